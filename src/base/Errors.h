@@ -1,0 +1,52 @@
+// Where unexpected failures go. Expected ones are result codes and never come here.
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumora {
+
+/// A file that the game ships with is missing or malformed.
+class ResourceError : public std::runtime_error {
+ public:
+  ResourceError(std::string_view file, std::string_view problem);
+};
+
+/// Collects the errors and missing resources of one run. The game goes on after either; a test fails on both.
+class ErrorLog {
+ public:
+  using Hook = std::function<void(const std::string& text)>;
+
+  /// Without a hook, errors are written to standard error.
+  void setHook(Hook hook) { hook_ = std::move(hook); }
+
+  void report(const std::string& text);
+  /// Notes, once, that a picture, layout, node, clip or table row is not there.
+  void reportMissing(std::string_view kind, std::string_view name);
+
+  /// Runs `step`, reporting what it throws.
+  template <class Step>
+  void guard(Step&& step) {
+    try {
+      step();
+    } catch (const std::exception& error) {
+      report(error.what());
+    }
+  }
+
+  /// The first errors of the run; an error on every frame must not fill the memory.
+  const std::vector<std::string>& errors() const { return errors_; }
+  const std::vector<std::string>& missing() const { return missing_; }
+  void clear();
+
+ private:
+  Hook hook_;
+  bool inHook_ = false;
+  std::vector<std::string> errors_;
+  std::vector<std::string> missing_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,200 @@
+// Turns structs into JSON and back from one list of their fields.
+//
+//     struct Order {
+//       int64_t id = 0;
+//       std::optional<double> money;
+//
+//       static void fields(auto& self, auto&& field) {
+//         field("id", self.id);
+//         field("money", self.money);
+//       }
+//     };
+//
+// Reading is lenient, for save files and replies: a missing or mistyped value leaves what was there, and a mistyped
+// element is left out of its list. Writing leaves out empty optionals.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Json.h"
+#include "base/Text.h"
+
+namespace lumora {
+
+template <class T>
+concept HasFields = requires(T& value) {
+  T::fields(value, [](std::string_view, auto&) {});
+};
+
+/// Specialise this for a type with a form of its own. `read` answers whether the value was of the right kind.
+template <class T>
+struct JsonForm;
+
+template <class T>
+bool readJson(const Json& json, T& value) {
+  return JsonForm<T>::read(json, value);
+}
+
+template <class T>
+Json toJson(const T& value) {
+  return JsonForm<T>::write(value);
+}
+
+template <class T>
+std::optional<T> fromJson(const Json& json) {
+  T value{};
+  if (!readJson(json, value)) return std::nullopt;
+  return value;
+}
+
+template <class T>
+T fromJsonOr(const Json& json, T fallback = {}) {
+  readJson(json, fallback);
+  return fallback;
+}
+
+template <>
+struct JsonForm<Json> {
+  static bool read(const Json& json, Json& value) {
+    if (!json.isNull()) value = json;
+    return !json.isNull();
+  }
+  static Json write(const Json& value) { return value; }
+};
+
+template <>
+struct JsonForm<bool> {
+  static bool read(const Json& json, bool& value) {
+    value = json.boolean().value_or(value);
+    return json.isBool();
+  }
+  static Json write(bool value) { return value; }
+};
+
+template <>
+struct JsonForm<std::string> {
+  static bool read(const Json& json, std::string& value) {
+    if (json.isString()) value = *json.string();
+    return json.isString();
+  }
+  static Json write(const std::string& value) { return value; }
+};
+
+template <std::floating_point T>
+struct JsonForm<T> {
+  static bool read(const Json& json, T& value) {
+    value = static_cast<T>(json.number().value_or(value));
+    return json.isNumber();
+  }
+  static Json write(T value) { return static_cast<double>(value); }
+};
+
+template <std::integral T>
+struct JsonForm<T> {
+  static bool read(const Json& json, T& value) {
+    const auto integer = json.integer();
+    if (!integer || !std::in_range<T>(*integer)) return false;
+    value = static_cast<T>(*integer);
+    return true;
+  }
+  static Json write(T value) { return value; }
+};
+
+template <class T>
+requires std::is_enum_v<T>
+struct JsonForm<T> {
+  static bool read(const Json& json, T& value) {
+    const auto number = fromJson<std::underlying_type_t<T>>(json);
+    if (number) value = static_cast<T>(*number);
+    return number.has_value();
+  }
+  static Json write(T value) { return value; }
+};
+
+template <class T>
+struct JsonForm<std::optional<T>> {
+  static bool read(const Json& json, std::optional<T>& value) {
+    T inner = value.value_or(T{});
+    if (!readJson(json, inner)) return false;
+    value = std::move(inner);
+    return true;
+  }
+  static Json write(const std::optional<T>& value) { return value ? toJson(*value) : Json(); }
+};
+
+/// The servers write an empty list as {} or [] as it falls, and an empty map likewise.
+inline bool isEmptyTable(const Json& json) {
+  return (json.isArray() || json.isObject()) && json.elements().empty() && json.members().empty();
+}
+
+template <class T>
+struct JsonForm<std::vector<T>> {
+  static bool read(const Json& json, std::vector<T>& list) {
+    if (!json.isArray() && !isEmptyTable(json)) return false;
+    list.clear();
+    for (const Json& element : json.elements()) {
+      if (auto value = fromJson<T>(element)) list.push_back(std::move(*value));
+    }
+    return true;
+  }
+  static Json write(const std::vector<T>& list) {
+    Json json = Json::Array{};
+    for (const T& value : list) json.push(toJson(value));
+    return json;
+  }
+};
+
+/// Keys are texts, or numbers and ids written as texts.
+template <class Key, class T, class Less>
+struct JsonForm<std::map<Key, T, Less>> {
+  static bool read(const Json& json, std::map<Key, T, Less>& map) {
+    if (!json.isObject() && !isEmptyTable(json)) return false;
+    map.clear();
+    for (const auto& [name, member] : json.members()) {
+      auto key = readKey(name);
+      auto value = fromJson<T>(member);
+      if (key && value) map.emplace(std::move(*key), std::move(*value));
+    }
+    return true;
+  }
+  static Json write(const std::map<Key, T, Less>& map) {
+    Json json = Json::Object{};
+    for (const auto& [key, value] : map) {
+      const Json name = toJson(key);
+      json.set(name.isString() ? *name.string() : name.dump(), toJson(value));
+    }
+    return json;
+  }
+
+ private:
+  static std::optional<Key> readKey(const std::string& name) {
+    if constexpr (std::same_as<Key, std::string>) {
+      return name;
+    } else {
+      const auto number = parseInteger(name);
+      return number ? fromJson<Key>(*number) : std::nullopt;
+    }
+  }
+};
+
+template <HasFields T>
+struct JsonForm<T> {
+  static bool read(const Json& json, T& record) {
+    if (!json.isObject() && !isEmptyTable(json)) return false;
+    T::fields(record, [&](std::string_view name, auto& value) { readJson(json[name], value); });
+    return true;
+  }
+  static Json write(const T& record) {
+    Json json = Json::Object{};
+    T::fields(record, [&](std::string_view name, const auto& value) {
+      if (Json member = toJson(value); !member.isNull()) json.set(name, std::move(member));
+    });
+    return json;
+  }
+};
+
+}  // namespace lumora
