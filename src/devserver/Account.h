@@ -1,0 +1,261 @@
+// Everything that the stand-in remembers of one player.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Json.h"
+
+namespace lumora::devserver {
+
+/// The red-diamond box or wheel: a few claims a day with a rest between them.
+struct TimedActivity {
+  /// The day that `left` belongs to.
+  int64_t day = 0;
+  int64_t left = 0;
+  int64_t restsUntil = 0;
+
+  static void fields(auto& self, auto&& field) {
+    field("day", self.day);
+    field("left", self.left);
+    field("restsUntil", self.restsUntil);
+  }
+};
+
+struct SignState {
+  int64_t count = 0;
+  int64_t lastDay = 0;
+  int64_t lastSlot = 0;
+  bool doubled = false;
+  std::vector<int64_t> thresholdsReceived;
+
+  static void fields(auto& self, auto&& field) {
+    field("count", self.count);
+    field("lastDay", self.lastDay);
+    field("lastSlot", self.lastSlot);
+    field("doubled", self.doubled);
+    field("thresholdsReceived", self.thresholdsReceived);
+  }
+};
+
+/// The boxes that stand on the farm's seats.
+struct SeatBoxes {
+  int64_t skyDropHeld = 0;
+  int64_t skyDropTotal = 0;
+  /// By quality.
+  std::map<int64_t, int64_t> refineHeld;
+  /// The client may report one refine box twice.
+  std::vector<int64_t> refineIds;
+
+  static void fields(auto& self, auto&& field) {
+    field("skyDropHeld", self.skyDropHeld);
+    field("skyDropTotal", self.skyDropTotal);
+    field("refineHeld", self.refineHeld);
+    field("refineIds", self.refineIds);
+  }
+};
+
+struct TierState {
+  int64_t uses = 0;
+  int64_t restsUntil = 0;
+
+  static void fields(auto& self, auto&& field) {
+    field("uses", self.uses);
+    field("restsUntil", self.restsUntil);
+  }
+};
+
+struct Order {
+  int64_t id = 0;
+  double yuan = 0;
+  int64_t time = 0;
+
+  static void fields(auto& self, auto&& field) {
+    field("id", self.id);
+    field("money", self.yuan);
+    field("tp", self.time);
+  }
+};
+
+/// The no-threshold activity.
+struct FreeTaskState {
+  /// In hundredths of a yuan.
+  int64_t amount = 0;
+  bool withdrawn = false;
+  /// By task group.
+  std::map<int64_t, int64_t> levels;
+
+  static void fields(auto& self, auto&& field) {
+    field("amount", self.amount);
+    field("withdrawn", self.withdrawn);
+    field("levels", self.levels);
+  }
+};
+
+struct Attachment {
+  int64_t item = 0;
+  double count = 0;
+
+  static void fields(auto& self, auto&& field) {
+    field("i", self.item);
+    field("c", self.count);
+  }
+};
+
+struct Mail {
+  enum class Kind { kService = 1, kNotice = 2 };
+  enum class Status { kUnread = 0, kClaimed = 2 };
+
+  int64_t id = 0;
+  Kind kind = Kind::kService;
+  int64_t time = 0;
+  Status status = Status::kUnread;
+  std::string title;
+  std::string content;
+  std::vector<Attachment> attachment;
+
+  static void fields(auto& self, auto&& field) {
+    field("id", self.id);
+    field("t", self.kind);
+    field("tp", self.time);
+    field("status", self.status);
+    field("title", self.title);
+    field("content", self.content);
+    field("attachment", self.attachment);
+  }
+};
+
+struct PlunderReport {
+  int64_t id = 0;
+  int64_t time = 0;
+  /// The plunderer.
+  int64_t pid = 0;
+  std::string name;
+  int64_t level = 0;
+  double gold = 0;
+
+  static void fields(auto& self, auto&& field) {
+    field("id", self.id);
+    field("tp", self.time);
+    field("pid", self.pid);
+    field("name", self.name);
+    field("level", self.level);
+    field("gold", self.gold);
+  }
+};
+
+struct Invitation {
+  std::string code;
+  /// 0 without an inviter.
+  int64_t parentPid = 0;
+  int64_t acceptedAt = 0;
+  /// By their number of friends.
+  std::vector<int64_t> achievementsReceived;
+
+  static void fields(auto& self, auto&& field) {
+    field("code", self.code);
+    field("parentPid", self.parentPid);
+    field("acceptedAt", self.acceptedAt);
+    field("achievementsReceived", self.achievementsReceived);
+  }
+};
+
+/// Times are seconds since 1970; days are numbered in UTC+8.
+struct Account {
+  int64_t pid = 0;
+  std::string uuid;
+  std::string udid;
+  std::string name;
+  std::string location;
+  int64_t nameChanges = 0;
+  int64_t registerTime = 0;
+  int64_t lastLoginTime = 0;
+  int64_t loginDays = 0;
+  int64_t lastLoginDay = 0;
+  std::string cohortTag = "a";
+  /// "auth" answers 102.
+  bool refused = false;
+  /// All that is kept of an attested ID number.
+  std::optional<int64_t> birthYear;
+
+  /// The parameters of the last "updateData", as they came; null before the first.
+  Json upload;
+  /// The highest level named by any call. The upload lags behind play.
+  int64_t levelSeen = 0;
+
+  int64_t diamond = 0;
+  int64_t redDiamond = 0;
+  std::string lastActKey;
+  int64_t lastDiamondDrawDay = 0;
+  int64_t videos = 0;
+
+  bool newcomerPacketTaken = false;
+  int64_t highestPacketLevel = 0;
+  std::map<int64_t, int64_t> mergeCounts;
+  SignState sign;
+  /// By task id, the day on which its reward was last received.
+  std::map<int64_t, int64_t> dayTasksReceived;
+  std::vector<int64_t> tasksReceived;
+  TimedActivity box;
+  TimedActivity wheel;
+  SeatBoxes seatBoxes;
+  FreeTaskState freeTask;
+
+  std::map<int64_t, TierState> tiers;
+  std::vector<Order> orders;
+  bool walletsBound = false;
+  std::string coinCode;
+
+  std::vector<Mail> mails;
+  std::vector<PlunderReport> plunderReports;
+  Invitation invitation;
+
+  /// 0 before the first upload.
+  int64_t uploadedLevel() const { return upload["player"]["level"].integer().value_or(0); }
+  int64_t highestLevel() const { return levelSeen > uploadedLevel() ? levelSeen : uploadedLevel(); }
+
+  static void fields(auto& self, auto&& field) {
+    field("pid", self.pid);
+    field("uuid", self.uuid);
+    field("udid", self.udid);
+    field("name", self.name);
+    field("location", self.location);
+    field("nameChanges", self.nameChanges);
+    field("registerTime", self.registerTime);
+    field("lastLoginTime", self.lastLoginTime);
+    field("loginDays", self.loginDays);
+    field("lastLoginDay", self.lastLoginDay);
+    field("cohortTag", self.cohortTag);
+    field("refused", self.refused);
+    field("birthYear", self.birthYear);
+    field("upload", self.upload);
+    field("levelSeen", self.levelSeen);
+    field("diamond", self.diamond);
+    field("redDiamond", self.redDiamond);
+    field("lastActKey", self.lastActKey);
+    field("lastDiamondDrawDay", self.lastDiamondDrawDay);
+    field("videos", self.videos);
+    field("newcomerPacketTaken", self.newcomerPacketTaken);
+    field("highestPacketLevel", self.highestPacketLevel);
+    field("mergeCounts", self.mergeCounts);
+    field("sign", self.sign);
+    field("dayTasksReceived", self.dayTasksReceived);
+    field("tasksReceived", self.tasksReceived);
+    field("box", self.box);
+    field("wheel", self.wheel);
+    field("seatBoxes", self.seatBoxes);
+    field("freeTask", self.freeTask);
+    field("tiers", self.tiers);
+    field("orders", self.orders);
+    field("walletsBound", self.walletsBound);
+    field("coinCode", self.coinCode);
+    field("mails", self.mails);
+    field("plunderReports", self.plunderReports);
+    field("invitation", self.invitation);
+  }
+};
+
+}  // namespace lumora::devserver
