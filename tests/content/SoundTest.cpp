@@ -1,0 +1,95 @@
+// Measures the built sounds as the game's own decoder delivers them.
+#include <cmath>
+#include <filesystem>
+#include <span>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "base/Install.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRate = 44100;
+constexpr size_t kTenthSecond = kRate / 10;
+
+double decibels(std::span<const double> samples) {
+  double energy = 0;
+  for (const double sample : samples) energy += sample * sample;
+  return 10 * std::log10(energy / static_cast<double>(samples.size()));
+}
+
+class SoundTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0), 0) << SDL_GetError();
+  }
+  void TearDown() override { Mix_CloseAudio(); }
+
+  /// The left channel.
+  std::vector<double> decode(const fs::path& path) const {
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV((root_ / path).c_str()),
+                                                                     Mix_FreeChunk);
+    if (!chunk) throw std::runtime_error(path.string() + ": " + SDL_GetError());
+    const std::span both(reinterpret_cast<const int16_t*>(chunk->abuf), chunk->alen / sizeof(int16_t));
+    std::vector<double> left;
+    for (size_t i = 0; i < both.size(); i += 2) left.push_back(both[i] / 32768.0);
+    return left;
+  }
+
+  const fs::path root_ = packagedResourceDirectories().back();
+};
+
+TEST_F(SoundTest, EverySoundIsEvenInLoudnessAndNeitherClipsNorClicks) {
+  for (const char* folder : {"back_music", "sound", "pet_sound"}) {
+    for (const auto& file : fs::directory_iterator(root_ / folder)) {
+      SCOPED_TRACE(file.path());
+      std::vector<double> samples = decode(file.path());
+      EXPECT_LT(std::max(std::ranges::max(samples), -std::ranges::min(samples)), 0.95);
+      EXPECT_NEAR(samples.front(), samples.back(), 0.03);
+
+      samples.resize(samples.size() + kTenthSecond);
+      double loudest = -100;
+      for (size_t start = 0; start + kTenthSecond <= samples.size(); start += kTenthSecond / 4) {
+        loudest = std::max(loudest, decibels(std::span(samples).subspan(start, kTenthSecond)));
+      }
+      EXPECT_NEAR(loudest, -19.5, 4.5);
+    }
+  }
+}
+
+TEST_F(SoundTest, MusicLoopsOnTheBeatWithoutAGap) {
+  constexpr double kBeats = 96;
+  constexpr size_t kEdge = kRate / 200;
+  for (const auto& [name, tempo] : {std::pair{"back_music/hall.mp3", 100}, {"back_music/fight.mp3", 135}}) {
+    SCOPED_TRACE(name);
+    const std::vector<double> samples = decode(name);
+    EXPECT_NEAR(static_cast<double>(samples.size()), kBeats * 60 / tempo * kRate, 1);
+    EXPECT_GT(decibels(std::span(samples).first(kEdge)), -45);
+    EXPECT_GT(decibels(std::span(samples).last(kEdge)), -45);
+  }
+}
+
+TEST_F(SoundTest, EveryEffectAndCryThatTheGamePlaysExists) {
+  for (const std::string name :
+       {"baoqi",  "caiquan_1", "caiquan_2", "caiquan_3", "caiquan_4",     "caiquan_5",       "click",
+        "click3", "draw",      "frog",      "gaingold",  "gaizhang",      "goods_fly",       "got_item",
+        "gowork", "hatchend",  "hehua",     "levelup",   "goldnotenough", "get_goods_heavy", "merge_pet",
+        "page",   "p_lose",    "p_win",     "search",    "tuboshu",       "vfx_newpet",      "vfx_vs"}) {
+    EXPECT_TRUE(fs::exists(root_ / "sound" / (name + ".mp3"))) << name;
+  }
+  for (int id = 1; id <= 906; id = id == 50 ? 901 : id + 1) {
+    for (const char* cry : {"attack1", "attack2", "attack3", "hurt1", "hurt2", "hurt3"}) {
+      EXPECT_TRUE(fs::exists(root_ / fmt::format("pet_sound/{:03}_{}.mp3", id, cry))) << id << cry;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumora
