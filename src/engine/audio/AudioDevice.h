@@ -1,0 +1,36 @@
+// What makes the sound. This base class is the silent back end.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace lumora {
+
+class AudioDevice {
+ public:
+  /// How many effects can sound at once.
+  static constexpr int kChannels = 32;
+
+  /// The sound card, or the silent device when there is none.
+  static std::unique_ptr<AudioDevice> open();
+
+  virtual ~AudioDevice() = default;
+
+  /// Whatever takes a file throws a ResourceError when it cannot be decoded.
+  virtual void playMusic(const std::filesystem::path& /*file*/, bool /*loop*/) {}
+  virtual void stopMusic() {}
+  virtual void setMusicPaused(bool /*paused*/) {}
+  virtual void setMusicVolume(float /*volume*/) {}
+  virtual bool isMusicSounding() const { return false; }
+
+  virtual void loadEffect(const std::filesystem::path& /*file*/) {}
+  virtual void unloadEffect(const std::filesystem::path& /*file*/) {}
+  virtual void unloadEffects() {}
+  virtual void playEffect(int /*channel*/, const std::filesystem::path& /*file*/, bool /*loop*/) {}
+  virtual void stopEffect(int /*channel*/) {}
+  virtual void setEffectPaused(int /*channel*/, bool /*paused*/) {}
+  virtual void setEffectsVolume(float /*volume*/) {}
+  virtual bool isEffectSounding(int /*channel*/) const { return false; }
+};
+
+}  // namespace lumora

@@ -1,0 +1,247 @@
+#include "engine/net/HttpService.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include <curl/curl.h>
+
+#include "base/Runtime.h"
+#include "base/Text.h"
+
+namespace lumora {
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+constexpr long kMaxRedirects = 5;
+constexpr int kWaitSliceMs = 20;
+// Transfers move only once a frame, so each turn must be able to take a lot.
+constexpr long kReceiveBufferBytes = 256 * 1024;
+
+bool isLoopback(const std::string& url) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+  char* text = nullptr;
+  if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
+  if (curl_url_get(parsed.get(), CURLUPART_HOST, &text, 0) != CURLUE_OK) return false;
+  const std::string host = toLower(text);
+  curl_free(text);
+  return host == "localhost" || host == "[::1]" ||
+         (host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos);
+}
+
+bool isWellFormed(const HttpRequest& request) {
+  const auto breaksLine = [](const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; };
+  return isWebAddress(request.url) && std::ranges::none_of(request.headers, [&](const auto& header) {
+           return breaksLine(header.first) || breaksLine(header.second);
+         });
+}
+
+HttpFailure failureOf(CURLcode code) {
+  switch (code) {
+    case CURLE_OK:
+      return HttpFailure::kNone;
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpFailure::kTimeout;
+    case CURLE_WRITE_ERROR:
+      return HttpFailure::kTooLarge;
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      return HttpFailure::kBadRequest;
+    default:
+      return HttpFailure::kConnection;
+  }
+}
+
+}  // namespace
+
+struct HttpService::Transfer {
+  ~Transfer() { close(); }
+
+  void open(CURLM* into) {
+    multi = into;
+    easy = curl_easy_init();
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                     toLower(request.url).starts_with("https") ? "https" : "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout * 1000));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (isLoopback(request.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    if (request.method == HttpMethod::kPost) {
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+      // When a reused connection dies unanswered, curl sends the request again; a purchase must not be made twice.
+      curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+      curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    }
+    headers = curl_slist_append(headers, "Expect:");
+    for (const auto& [name, value] : request.headers)
+      headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl_multi_add_handle(multi, easy);
+  }
+
+  void close() {
+    if (!easy) return;
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(std::exchange(easy, nullptr));
+    curl_slist_free_all(std::exchange(headers, nullptr));
+  }
+
+  static size_t receive(char* bytes, size_t, size_t count, void* self) {
+    auto& transfer = *static_cast<Transfer*>(self);
+    if (transfer.response.body.size() + count > transfer.request.maxBytes) return 0;
+    transfer.response.body.append(bytes, count);
+    transfer.total = static_cast<size_t>(std::max<curl_off_t>(0, transfer.info(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T)));
+    return count;
+  }
+
+  curl_off_t info(CURLINFO what) const {
+    curl_off_t value = 0;
+    curl_easy_getinfo(easy, what, &value);
+    return value;
+  }
+
+  /// Connecting has a limit of its own; the stall limit counts from there.
+  bool hasStalled() {
+    const auto now = RealClock::now();
+    const curl_off_t moved = info(CURLINFO_SIZE_DOWNLOAD_T) + info(CURLINFO_SIZE_UPLOAD_T);
+    if (info(CURLINFO_PRETRANSFER_TIME_T) == 0 || std::exchange(movedBytes, moved) != moved) lastMove = now;
+    return std::chrono::duration<double>(now - lastMove).count() > request.stallTimeout;
+  }
+
+  void reportProgress() {
+    const size_t received = response.body.size();
+    if (received <= reportedBytes || !request.onProgress || !owner.active()) return;
+    reportedBytes = received;
+    request.onProgress(received, total);
+  }
+
+  HttpRequestId id{};
+  Lifetime owner;
+  HttpRequest request;
+  Completion done;
+  HttpResponse response;
+  bool cancelled = false;
+  double heldUntil = 0;
+
+  CURLM* multi = nullptr;
+  /// Null once the transfer has ended.
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  size_t total = 0;
+  size_t reportedBytes = 0;
+  curl_off_t movedBytes = 0;
+  RealClock::time_point lastMove = RealClock::now();
+};
+
+HttpService::HttpService() {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = curl_multi_init();
+}
+
+HttpService::~HttpService() {
+  transfers_.clear();
+  curl_multi_cleanup(multi_);
+  curl_global_cleanup();
+}
+
+HttpRequestId HttpService::send(const Owner& owner, HttpRequest request, Completion done) {
+  Transfer& transfer = *transfers_.emplace_back(std::make_shared<Transfer>());
+  transfer.id = HttpRequestId{++lastId_};
+  transfer.owner = owner.lifetime();
+  transfer.request = std::move(request);
+  transfer.done = std::move(done);
+  if (isWellFormed(transfer.request)) {
+    transfer.open(multi_);
+  } else {
+    finish(transfer, HttpFailure::kBadRequest, "not a valid http or https request");
+  }
+  return transfer.id;
+}
+
+HttpRequestId HttpService::get(const Owner& owner, std::string url, Completion done) {
+  return send(owner, {.url = std::move(url)}, std::move(done));
+}
+
+void HttpService::cancel(HttpRequestId id) {
+  const auto found = std::ranges::find(transfers_, id, &Transfer::id);
+  if (found == transfers_.end()) return;
+  (*found)->cancelled = true;
+  (*found)->close();
+  transfers_.erase(found);
+}
+
+void HttpService::poll() {
+  if (transfers_.empty()) return;
+  pump();
+  // Callbacks send and cancel, so they run over a copy of the list.
+  auto batch = std::move(polled_);
+  batch = transfers_;
+  for (const auto& transfer : batch) {
+    if (!transfer->cancelled) runtime().errors.guard([&] { transfer->reportProgress(); });
+    if (transfer->cancelled || !isDeliverable(*transfer)) continue;
+    cancel(transfer->id);
+    if (transfer->done && transfer->owner.active()) runtime().errors.guard([&] { transfer->done(transfer->response); });
+  }
+  batch.clear();
+  polled_ = std::move(batch);
+}
+
+void HttpService::waitForReplies() {
+  const auto running = [&] {
+    return std::ranges::any_of(transfers_, [](const auto& t) { return t->easy != nullptr; });
+  };
+  while (running()) {
+    pump();
+    if (running()) curl_multi_poll(multi_, nullptr, 0, kWaitSliceMs, nullptr);
+  }
+}
+
+void HttpService::waitUntilIdle() {
+  waitForReplies();
+  while (std::ranges::any_of(transfers_, [&](const auto& transfer) { return isDeliverable(*transfer); })) {
+    poll();
+    waitForReplies();
+  }
+}
+
+void HttpService::pump() {
+  int count = 0;
+  curl_multi_perform(multi_, &count);
+  while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+    Transfer* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    finish(*transfer, failureOf(message->data.result), curl_easy_strerror(message->data.result));
+  }
+  for (const auto& transfer : transfers_) {
+    if (transfer->easy && transfer->hasStalled())
+      finish(*transfer, HttpFailure::kTimeout, "the server stopped answering");
+  }
+}
+
+void HttpService::finish(Transfer& transfer, HttpFailure failure, std::string error) {
+  if (failure == HttpFailure::kNone) {
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    transfer.response.status = static_cast<int>(status);
+  } else {
+    transfer.response = {.failure = failure, .error = std::move(error)};
+  }
+  transfer.close();
+  if (const double seconds = latency_ ? latency_(transfer.request) : 0; seconds > 0) {
+    transfer.heldUntil = runtime().clock.now() + seconds;
+  }
+}
+
+bool HttpService::isDeliverable(const Transfer& transfer) const {
+  return !transfer.easy && runtime().clock.now() >= transfer.heldUntil;
+}
+
+}  // namespace lumora

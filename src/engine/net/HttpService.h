@@ -1,0 +1,93 @@
+// HTTP requests that run beside the frame loop and complete on the main thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Owner.h"
+#include "base/Service.h"
+
+namespace lumora {
+
+enum class HttpMethod { kGet, kPost };
+
+struct HttpRequest {
+  static constexpr size_t kDefaultMaxBytes = size_t{16} << 20;
+
+  HttpMethod method = HttpMethod::kGet;
+  /// http or https; anything else fails without touching the network.
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+  /// Seconds of real time allowed for connecting, and for a stretch in which nothing arrives.
+  double connectTimeout = 10;
+  double stallTimeout = 20;
+  size_t maxBytes = kDefaultMaxBytes;
+  /// Called from poll() when more of the body has arrived. `total` is 0 while unknown.
+  std::function<void(size_t received, size_t total)> onProgress;
+};
+
+enum class HttpFailure { kNone, kBadRequest, kConnection, kTimeout, kTooLarge };
+
+struct HttpResponse {
+  HttpFailure failure = HttpFailure::kNone;
+  /// 0 after a failure.
+  int status = 0;
+  std::string body;
+  /// What went wrong, for the log.
+  std::string error;
+
+  /// A whole reply with a 2xx status.
+  bool ok() const { return status >= 200 && status < 300; }
+};
+
+enum class HttpRequestId : uint64_t { kNone };
+
+class HttpService : public Service<HttpService> {
+ public:
+  using Completion = std::function<void(const HttpResponse&)>;
+
+  HttpService();
+  ~HttpService();
+
+  /// `done` runs exactly once, from a later poll(), unless the request is cancelled or its owner has gone by then.
+  /// A request that has lost its owner still reaches the server.
+  HttpRequestId send(const Owner& owner, HttpRequest request, Completion done);
+  HttpRequestId get(const Owner& owner, std::string url, Completion done);
+  void cancel(HttpRequestId id);
+
+  /// Moves the transfers on and completes the finished ones in the order of sending. The engine calls this every
+  /// frame, also while it is paused.
+  void poll();
+  /// Requests that have not been completed yet.
+  size_t inFlight() const { return transfers_.size(); }
+
+  /// Blocks until every transfer has ended, completing none: the next poll() does. On a virtual clock this makes every
+  /// reply take exactly one frame.
+  void waitForReplies();
+  /// Blocks and polls until nothing is on its way, including the requests that completions send.
+  void waitUntilIdle();
+
+  /// Simulates a slow network: the function is asked, once a reply has arrived, for how many seconds of the run's
+  /// clock to keep it back. The waits above do not wait for such a reply.
+  void setLatency(std::function<double(const HttpRequest&)> latency) { latency_ = std::move(latency); }
+
+ private:
+  struct Transfer;
+
+  void pump();
+  void finish(Transfer& transfer, HttpFailure failure, std::string error);
+  bool isDeliverable(const Transfer& transfer) const;
+
+  void* multi_ = nullptr;
+  std::vector<std::shared_ptr<Transfer>> transfers_;
+  std::vector<std::shared_ptr<Transfer>> polled_;
+  std::function<double(const HttpRequest&)> latency_;
+  uint64_t lastId_ = 0;
+};
+
+}  // namespace lumora

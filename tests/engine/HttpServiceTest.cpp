@@ -1,0 +1,109 @@
+#include <atomic>
+#include <thread>
+
+#include <httplib.h>
+
+#include "engine/net/HttpService.h"
+#include "support/RuntimeTest.h"
+
+namespace lumora {
+namespace {
+
+class HttpServiceTest : public RuntimeTest {
+ protected:
+  HttpServiceTest() {
+    server.Post("/echo", [this](const httplib::Request& request, httplib::Response& reply) {
+      ++posts;
+      reply.set_content(request.get_header_value("X-Name") + request.body, "text/plain");
+    });
+    server.Get("/big", [](const auto&, httplib::Response& reply) { reply.set_content(std::string(kBig, 'x'), "a/b"); });
+    server.Get("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
+    server.Get("/escape", [](const auto&, httplib::Response& reply) { reply.set_redirect("file:///etc/passwd"); });
+    server.set_keep_alive_max_count(1);
+    host = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    thread = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+  }
+  ~HttpServiceTest() override {
+    server.stop();
+    thread.join();
+  }
+
+  HttpRequest echo(std::string body) { return {.method = HttpMethod::kPost, .url = host + "/echo", .body = body}; }
+
+  HttpResponse fetch(HttpRequest request) {
+    std::vector<HttpResponse> replies;
+    http.send(owner, std::move(request), [&](const HttpResponse& reply) { replies.push_back(reply); });
+    http.waitForReplies();
+    EXPECT_TRUE(replies.empty()) << "completed outside poll()";
+    http.poll();
+    http.poll();
+    EXPECT_EQ(replies.size(), 1u);
+    return replies.at(0);
+  }
+
+  static constexpr size_t kBig = 300'000;
+  httplib::Server server;
+  std::thread thread;
+  std::string host;
+  std::atomic<int> posts = 0;
+  HttpService http;
+  Owner owner;
+};
+
+TEST_F(HttpServiceTest, CarriesBytesAndHeadersPastAnyProxy) {
+  setenv("http_proxy", "http://127.0.0.1:1", 1);
+  HttpRequest request = echo(std::string("a\0b", 3));
+  request.headers = {{"X-Name", "n:"}};
+  EXPECT_EQ(fetch(request).body, std::string("n:a\0b", 5));
+  unsetenv("http_proxy");
+
+  const HttpResponse absent = fetch({.url = host + "/absent"});
+  EXPECT_EQ(absent.status, 404);
+  EXPECT_FALSE(absent.ok());
+
+  std::pair<size_t, size_t> progress;
+  fetch({.url = host + "/big", .onProgress = [&](size_t received, size_t total) { progress = {received, total}; }});
+  EXPECT_EQ(progress, std::pair(kBig, kBig));
+}
+
+TEST_F(HttpServiceTest, EveryFailureCompletesOnce) {
+  const std::pair<HttpRequest, HttpFailure> cases[] = {
+      {{.url = "file:///etc/passwd"}, HttpFailure::kBadRequest},
+      {{.url = host + "/escape"}, HttpFailure::kBadRequest},
+      {{.url = host + "/big", .headers = {{"A", "b\r\nC: d"}}}, HttpFailure::kBadRequest},
+      {{.url = "http://127.0.0.1:1/"}, HttpFailure::kConnection},
+      {{.url = host + "/big", .maxBytes = kBig - 1}, HttpFailure::kTooLarge},
+      {{.url = host + "/slow", .stallTimeout = 0.05}, HttpFailure::kTimeout},
+  };
+  for (const auto& [request, failure] : cases) {
+    const HttpResponse reply = fetch(request);
+    EXPECT_EQ(reply.failure, failure) << request.url;
+    EXPECT_FALSE(reply.ok());
+    EXPECT_EQ(reply.body, "");
+  }
+}
+
+TEST_F(HttpServiceTest, RepliesSkipGoneOwnersAndCancelledRequests) {
+  std::string order;
+  const auto note = [&](const HttpResponse& reply) { order += reply.body; };
+  HttpRequestId doomed{};
+  {
+    Owner brief;
+    http.send(brief, echo("x"), note);
+  }
+  http.send(owner, echo("a"), [&](const HttpResponse& reply) {
+    note(reply);
+    http.cancel(doomed);
+    http.send(owner, echo("c"), note);
+  });
+  doomed = http.send(owner, echo("y"), note);
+  http.send(owner, echo("b"), note);
+  http.waitUntilIdle();
+  EXPECT_EQ(order, "abc");
+  EXPECT_EQ(posts, 5);
+  EXPECT_EQ(http.inFlight(), 0u);
+}
+
+}  // namespace
+}  // namespace lumora
