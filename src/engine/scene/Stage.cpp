@@ -1,0 +1,85 @@
+#include "engine/scene/Stage.h"
+
+#include <cmath>
+
+namespace lumora {
+
+Stage::~Stage() { clear(); }
+
+void Stage::setSize(Size size) {
+  size_ = size;
+  for (Scene* scene : {leaving_.get(), running_.get(), next_.get()}) {
+    if (scene) scene->followScreen();
+  }
+}
+
+void Stage::replaceScene(std::unique_ptr<Scene> scene, double fadeSeconds) {
+  discard(std::exchange(next_, std::move(scene)));
+  nextFade_ = fadeSeconds;
+}
+
+void Stage::clear() {
+  input_.cancelTouch();
+  for (std::unique_ptr<Scene>* scene : {&leaving_, &running_, &next_}) {
+    if (*scene) (*scene)->leave();
+    discard(std::move(*scene));
+  }
+  endFrame();
+}
+
+void Stage::update(double dt) {
+  if (leaving_) {
+    fadeElapsed_ += dt;
+    if (next_ || fadeElapsed_ >= fade_ - kTimeSlack) endSwitch();
+  }
+  tickNodes(dt);
+  if (next_ && !leaving_) beginSwitch();
+}
+
+void Stage::beginSwitch() {
+  input_.cancelTouch();
+  fade_ = running_ ? nextFade_ : 0;
+  fadeElapsed_ = 0;
+  leaving_ = std::exchange(running_, std::move(next_));
+
+  if (leaving_) leaving_->startLeaving();
+  if (fade_ > 0) return running_->enter();
+  endSwitch();
+}
+
+void Stage::endSwitch() {
+  if (leaving_) leaving_->leave();
+  discard(std::move(leaving_));
+  running_->enter();
+  running_->finishEntering();
+}
+
+void Stage::tickNodes(double dt) {
+  // Nodes that start during this pass wait for the next; the list may grow, so no iterators.
+  for (size_t i = 0, count = ticking_.size(); i < count; ++i) {
+    if (Node* node = ticking_[i].get()) node->tick(dt);
+  }
+  std::erase_if(ticking_, [](const Weak<Node>& node) { return !node || !(node->ticking_ = node->wantsTicks()); });
+}
+
+void Stage::discard(std::unique_ptr<Node> node) {
+  if (!node) return;
+  node->cleanUp();
+  removed_.push_back(std::move(node));
+}
+
+void Stage::endFrame() {
+  while (!removed_.empty()) {
+    // Out of the list first: a destructor may remove further nodes.
+    const std::unique_ptr<Node> node = std::move(removed_.back());
+    removed_.pop_back();
+  }
+}
+
+Scene* Stage::visibleScene() const { return leaving_ && fadeElapsed_ < fade_ / 2 ? leaving_.get() : running_.get(); }
+
+float Stage::curtainOpacity() const {
+  return leaving_ && fade_ > 0 ? static_cast<float>(1 - std::abs(2 * fadeElapsed_ / fade_ - 1)) : 0;
+}
+
+}  // namespace lumora
