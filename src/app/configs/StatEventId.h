@@ -1,0 +1,76 @@
+// The ids under which statistics events go to the log server.
+#pragma once
+
+namespace lumora {
+
+enum class StatEventId {
+  kLEActive = 100,  ///< Sent by the launcher.
+  kLELoadingTime = 101,
+  kLENetworkError = 103,
+  kLEClientError = 104,
+  kLEDataChanged = 105,
+  kLEStartGameGuide = 110,  ///< The three events of id 110 differ by their labels.
+  kLEFightingGuide = 110,
+  kLEFightEndGuide = 110,
+  kLEGameGuide = 111,
+  kLEHomeActGuide = 112,
+  kLEHomeFuncGuide = 113,
+  kLEHomeButtonClicked = 120,
+  kLEChangeNickName = 121,
+  kLEMailClicked = 122,
+  kLEGetSignRewardSuccess = 123,
+  kLESettingAlertClicked = 124,
+  kLESettingAlertClose = 125,
+  kLEHelpAlertClicked = 126,
+  kLEFeedbackAlertClicked = 127,
+  kLEEggStoreAlertClicked = 128,
+  kLESkillCellClicked = 129,
+  kLERmbFuncActived = 130,
+  kLEBuidingLevelUp = 133,
+  kLETopPetLevelUp = 134,
+  kLEGotPetEgg = 135,
+  kLEGotPet = 136,
+  kLECollectPet = 137,
+  kLEChgDiamond = 138,
+  kLETrialSceneClicked = 140,
+  kLETrialStoreAlertClicked = 141,
+  kLETrialBuffAlertClicked = 142,
+  kLETrialBuffBuySuccess = 143,
+  kLEPlunderSceneClicked = 145,
+  kLESearchCompleted = 146,
+  kLEDistAlertClicked = 144,
+  kLEFightStart = 147,
+  kLEFighting = 148,
+  kLEFightEnd = 149,
+  kLEFightSceneClicked = 150,
+  kLEFightRetAlertClicked = 151,
+  kLESetPetGoWork = 152,
+  kLEHongzuanAlertClicked = 153,
+  kLENewPetHongzuanRecv = 154,
+  kLEWxCashoutAlertClicked = 155,
+  kLEAliCashoutAlertClicked = 156,
+  kLEHongzuanInvenstAlertClicked = 157,
+  kLEHongzuanDrawAlertClicked = 158,
+  kLEHongzuanRichAlertClicked = 159,
+  kLEShareGameAlertClicked = 160,
+  kLELjbAlertClicked = 161,
+
+  // The log server has given these no id of their own.
+  kLEAdClicked = 0,
+  kLEAdLoadFail = 0,
+  kLEAdShow = 0,
+  kLEAdVidePlayEnd = 0,
+  kLEAdVideoBtnClicked = 0,
+  kLEAdVideoBtnShowed = 0,
+  kLEAlertDuration = 0,
+  kLEAuthorizeBegan = 0,
+  kLEAuthorizeFinished = 0,
+  kLEGotDiamond = 0,
+  kLEGuideFinished = 0,
+  kLEGuideShowed = 0,
+  kLEHomeAdMenuShowed = 0,
+  kLESceneDuration = 0,
+};
+using enum StatEventId;
+
+}  // namespace lumora
