@@ -1,0 +1,132 @@
+// Everything that runs, shows and sounds a game, and the frame loop that drives it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Service.h"
+#include "engine/audio/Audio.h"
+#include "engine/net/HttpService.h"
+#include "engine/platform/Display.h"
+#include "engine/render/ResourceCache.h"
+#include "engine/scene/Stage.h"
+#include "engine/text/Typeface.h"
+
+namespace lumora {
+
+/// Which side of the design size is kept; the other follows the window's shape.
+enum class ResolutionPolicy { kFixedWidth, kFixedHeight };
+
+enum class Lifecycle {
+  kResignActive,
+  kEnterBackground,
+  kEnterForeground,
+  kBecomeActive,
+  /// The last word before the scenes are taken off: time to save.
+  kQuit,
+};
+
+/// Needs a Runtime, which must outlive it.
+class Engine : public Service<Engine> {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 30;
+
+  struct Options {
+    /// Off: no window and no sound, and no GL unless a frame is asked for.
+    bool windowed = false;
+    /// Without one, a window fits the screen and an off-screen frame has the design size.
+    std::optional<PixelSize> size;
+    std::string title;
+  };
+  using ResolutionRule = std::function<ResolutionPolicy(Size frame)>;
+
+  /// Throws a DisplayError when the window cannot be opened.
+  explicit Engine(const Options& options);
+  ~Engine();
+
+  Stage& stage() { return stage_; }
+  Input& input() { return stage_.input(); }
+  ResourceCache& resources() { return resources_; }
+  Audio& audio() { return audio_; }
+  HttpService& http() { return http_; }
+
+  /// Runs frames on the real clock, sleeping in between, until quit() is called or the window is closed.
+  void run();
+  /// One frame's logic: replies, timers, nodes. Drawing changes none of it.
+  void step(double dt);
+  /// Draws a frame, and gives the renderer for its figures or its pixels.
+  const Renderer& draw();
+  Bitmap screenshot() { return draw().readPixels(); }
+
+  /// Ends run() after the present frame.
+  void quit() { quitting_ = true; }
+  bool isQuitting() const { return quitting_; }
+  /// Announces Lifecycle::kQuit and takes the scenes off. Call it before tearing down what they use.
+  void shutDown();
+
+  /// Stops timers, actions and updates. Replies still arrive.
+  void pause() { paused_ = true; }
+  void resume() { paused_ = false; }
+  bool isPaused() const { return paused_; }
+
+  void onLifecycle(const Owner& owner, std::function<void(Lifecycle)> listener);
+  /// The window calls these, and so does the driver. Each change is announced once, in the order of a phone: the game
+  /// resigns before it enters the background, and is in the foreground before it becomes active.
+  void setActive(bool active);
+  void setInBackground(bool inBackground);
+
+  /// The rule is asked again after every resize. Until one is set, all of the 720 x 1280 design area stays in view.
+  void setDesignResolution(Size design, ResolutionRule rule);
+  /// The window's size in pixels.
+  Size frameSize() const;
+  /// For a run without a window.
+  void resize(PixelSize size);
+
+  /// Forgets pictures, sheets, rigs and sounds, for when a hot update has put new files on the search path.
+  void dropCaches();
+
+  /// Without a window the clipboard is the engine's own, and addresses are only noted.
+  std::string clipboardText() const;
+  void setClipboardText(const std::string& text);
+  /// Refuses anything but an http or https address.
+  bool openAddress(const std::string& url);
+  const std::string& lastOpenedAddress() const { return lastOpenedAddress_; }
+
+ private:
+  struct LifecycleListener {
+    Lifetime owner;
+    std::function<void(Lifecycle)> callback;
+  };
+
+  void handle(const WindowEvent& event);
+  void handleTyping(const WindowEvent& event);
+  void followTextFocus(Window& window);
+  void announce(Lifecycle event);
+  void fitStage();
+
+  Display display_;
+  ResourceCache resources_;
+  Typeface typeface_;
+  Audio audio_;
+  HttpService http_;
+
+  Size design_ = Stage::kDesignSize;
+  ResolutionRule resolutionRule_;
+  std::vector<LifecycleListener> lifecycleListeners_;
+  std::string clipboard_;
+  std::string lastOpenedAddress_;
+  bool paused_ = false;
+  bool active_ = true;
+  bool inBackground_ = false;
+  bool quitting_ = false;
+  bool shutDown_ = false;
+
+  // Last, so that nodes go before anything that they use.
+  Stage stage_;
+};
+
+inline constexpr Global<Engine> gEngine;
+
+}  // namespace lumora

@@ -1,0 +1,34 @@
+#include "engine/platform/Display.h"
+
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/Stage.h"
+#include "engine/text/GlyphAtlas.h"
+
+namespace lumora {
+
+struct Display::Graphics {
+  Renderer renderer;
+  GlyphAtlas glyphs;
+  std::optional<RenderTarget> offscreen;
+};
+
+Display::Display(std::unique_ptr<Window> window) : window_(std::move(window)) {}
+
+Display::Display(PixelSize offscreenSize) : offscreen_(offscreenSize) {}
+
+Display::~Display() = default;
+
+Renderer& Display::draw(const Stage& stage) {
+  if (!window_) window_ = Window::openOffscreen();
+  if (!graphics_) graphics_ = std::make_unique<Graphics>();
+  auto& [renderer, glyphs, target] = *graphics_;
+  if (offscreen_ && (!target || target->texture().size() != *offscreen_)) target.emplace(*offscreen_);
+
+  renderer.beginFrame(stage.size(), pixelSize(), target ? &*target : nullptr);
+  if (Scene* scene = stage.visibleScene()) scene->visit(renderer, {});
+  renderer.fillRect({}, {{}, stage.size()}, {lerp(kTransparent, kBlack, stage.curtainOpacity())});
+  renderer.endFrame();
+  return renderer;
+}
+
+}  // namespace lumora

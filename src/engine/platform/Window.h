@@ -1,0 +1,83 @@
+// The desktop window with its GL context, or a context without any window.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "base/Geometry.h"
+#include "engine/render/Bitmap.h"
+
+struct SDL_Window;
+
+namespace lumora {
+
+/// There is no display, or no OpenGL ES on it. The text is one line for the player.
+class DisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct WindowEvent {
+  enum class Kind {
+    kPressed,
+    kDragged,
+    kReleased,
+    kBackKey,
+    kText,
+    kComposition,
+    kBackspace,
+    kReturn,
+    kResized,
+    kMinimized,
+    kRestored,
+    kFocusLost,
+    kFocusGained,
+    kClosed,
+  };
+
+  Kind kind;
+  /// Of the pointer, in fractions of the window from its bottom left corner.
+  Vec2 place;
+  std::string text;
+};
+
+/// "720x1280".
+std::optional<PixelSize> parseWindowSize(std::string_view text);
+
+class Window {
+ public:
+  /// Without a size, the largest one of that shape that fits the screen comfortably. Both throw a DisplayError.
+  static std::unique_ptr<Window> open(const std::string& title, std::optional<PixelSize> size, Size shape);
+  static std::unique_ptr<Window> openOffscreen();
+
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  /// In real pixels, which a dense display has more of than the window's size says.
+  PixelSize pixelSize() const;
+  void present();
+  std::optional<WindowEvent> nextEvent();
+
+  /// Turns the input method on, with its candidates beside `area` (fractions of the window), or off.
+  void setTextArea(const std::optional<Rect>& area);
+
+  std::string clipboardText() const;
+  void setClipboardText(const std::string& text);
+  /// In the player's browser.
+  bool openAddress(const std::string& url);
+
+ private:
+  explicit Window(const char* driver);
+  void create(const std::string& title, PixelSize size, unsigned flags);
+  Size size() const;
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  std::optional<Rect> textArea_;
+  bool composing_ = false;
+};
+
+}  // namespace lumora

@@ -1,0 +1,98 @@
+#include "engine/render/Bitmap.h"
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "base/Errors.h"
+
+namespace lumora {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr uint32_t kMaxSide = 8192;
+constexpr uint32_t kPngSignature = 0x89504E47;
+constexpr int kPngSizeOffset = 16;
+constexpr uint32_t kJpegSignature = 0xFFD8;
+
+struct Header {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  const char* format = nullptr;
+};
+
+uint32_t readBigEndian(std::istream& in, int bytes) {
+  uint32_t value = 0;
+  while (bytes-- > 0) value = value << 8 | static_cast<uint8_t>(in.get());
+  return value;
+}
+
+bool startsJpegFrame(uint32_t marker) {
+  return marker >= 0xFFC0 && marker <= 0xFFCF && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC;
+}
+
+Header readJpegHeader(std::istream& in) {
+  while (in) {
+    const uint32_t marker = readBigEndian(in, 2);
+    const uint32_t length = readBigEndian(in, 2);
+    if (length < 2) break;
+    if (startsJpegFrame(marker)) {
+      in.ignore(1);  // The sample precision.
+      const uint32_t height = readBigEndian(in, 2);
+      return {readBigEndian(in, 2), height, "JPG"};
+    }
+    in.seekg(length - 2, std::ios::cur);
+  }
+  return {};
+}
+
+Header readHeader(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  Header header;
+  if (readBigEndian(in, 4) == kPngSignature) {
+    in.seekg(kPngSizeOffset);
+    header = {readBigEndian(in, 4), readBigEndian(in, 4), "PNG"};
+  } else if (readBigEndian(in.seekg(0), 2) == kJpegSignature) {
+    header = readJpegHeader(in);
+  }
+  if (!in || !header.format) throw ResourceError(file.string(), "not a PNG or JPEG picture");
+  if (header.width == 0 || header.height == 0 || header.width > kMaxSide || header.height > kMaxSide) {
+    throw ResourceError(file.string(), "the picture is empty or too large");
+  }
+  return header;
+}
+
+}  // namespace
+
+PixelSize Bitmap::measure(const std::filesystem::path& file) {
+  const Header header = readHeader(file);
+  return {static_cast<int>(header.width), static_cast<int>(header.height)};
+}
+
+Bitmap Bitmap::load(const std::filesystem::path& file) {
+  const char* format = readHeader(file).format;
+  const Surface decoded(IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, format), SDL_FreeSurface);
+  const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                     SDL_FreeSurface);
+  if (!rgba) throw ResourceError(file.string(), SDL_GetError());
+
+  // Rows of four-byte pixels have no padding.
+  const auto* first = static_cast<const Color*>(rgba->pixels);
+  const PixelSize size{rgba->w, rgba->h};
+  return {size, {first, first + size.area()}};
+}
+
+bool Bitmap::savePng(const std::filesystem::path& file) const {
+  constexpr int kBytes = sizeof(Color);
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), size.width, size.height,
+                                                           kBytes * 8, size.width * kBytes, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+}  // namespace lumora

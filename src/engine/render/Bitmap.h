@@ -1,0 +1,34 @@
+// Pixels in main memory, and the picture files that they come from.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "base/Color.h"
+
+namespace lumora {
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+
+  size_t area() const { return static_cast<size_t>(width) * static_cast<size_t>(height); }
+  bool operator==(const PixelSize&) const = default;
+};
+
+/// Rows go from the top down.
+struct Bitmap {
+  /// Decodes a PNG or JPEG file, whatever its name says. Throws a ResourceError.
+  static Bitmap load(const std::filesystem::path& file);
+  /// As load(), but reads the header only.
+  static PixelSize measure(const std::filesystem::path& file);
+
+  bool savePng(const std::filesystem::path& file) const;
+  Color at(int x, int y) const { return pixels.at(static_cast<size_t>(y) * size.width + x); }
+
+  PixelSize size;
+  std::vector<Color> pixels;
+};
+
+}  // namespace lumora

@@ -1,0 +1,171 @@
+#include "engine/render/QuadBatch.h"
+
+#include <bit>
+#include <stdexcept>
+
+#include <GLES2/gl2.h>
+#include <fmt/format.h>
+
+#include "base/Runtime.h"
+#include "engine/render/Texture.h"
+
+namespace lumora {
+namespace {
+
+constexpr size_t kMaxQuads = 4096;
+
+// A card that cannot branch, and any software rasteriser, samples every texture of a call for every pixel. So a call
+// takes on another texture only while its pixels, counted once for each texture, stay below this many screens.
+constexpr float kMaxSampledScreens = 0.8f;
+
+enum Attribute : GLuint { kCorner, kColor, kSlotAndGray };
+
+std::string shaderSource(std::string_view file) {
+  auto source = runtime().files.read(file);
+  if (!source) throw ResourceError(file, "not found");
+  return std::move(*source);
+}
+
+/// An expression that samples the one of `count` slots that the quad names.
+std::string pickExpression(int first, int count) {
+  if (count == 1) return fmt::format("SAMPLE({})", first);
+  const int half = count / 2;
+  return fmt::format("(mode.x < {}.5 ? {} : {})", first + half - 1, pickExpression(first, half),
+                     pickExpression(first + half, count - half));
+}
+
+void attachShader(GLuint program, GLenum kind, const std::string& source) {
+  const GLuint shader = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint linkProgram(int textures, bool gray, bool alphaTest) {
+  const GLuint program = glCreateProgram();
+  attachShader(program, GL_VERTEX_SHADER, shaderSource("shader/sprite.vsh"));
+  attachShader(program, GL_FRAGMENT_SHADER,
+               fmt::format("#define TEXTURES {}\n#define GRAY {:d}\n#define ALPHA_TEST {:d}\n#define PICK {}\n{}",
+                           textures, gray, alphaTest, pickExpression(0, textures), shaderSource("shader/sprite.fsh")));
+  glBindAttribLocation(program, kCorner, "corner");
+  glBindAttribLocation(program, kColor, "color");
+  glBindAttribLocation(program, kSlotAndGray, "slotAndGray");
+  glLinkProgram(program);
+
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    std::array<char, 512> log{};
+    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+    glDeleteProgram(program);
+    throw std::runtime_error(fmt::format("the sprite shader does not compile: {}", log.data()));
+  }
+  glUseProgram(program);
+  for (int slot = 0; slot < textures; ++slot) {
+    glUniform1i(glGetUniformLocation(program, fmt::format("pictures[{}]", slot).c_str()), slot);
+  }
+  return program;
+}
+
+/// With premultiplied colours, adding light is blending with no alpha.
+Color vertexColor(const Paint& paint) {
+  const uint8_t alpha = paint.color.a;
+  return paint.color * Color{alpha, alpha, alpha, paint.blend == Blend::kAdditive ? uint8_t{0} : uint8_t{255}};
+}
+
+void describeAttribute(Attribute attribute, int count, GLenum type, bool normalised, size_t stride, size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, count, type, normalised, static_cast<GLsizei>(stride),
+                        std::bit_cast<const void*>(offset));
+}
+
+}  // namespace
+
+QuadBatch::QuadBatch() {
+  vertices_.reserve(kMaxQuads * 4);
+  std::vector<uint16_t> indices;
+  for (size_t quad = 0; quad < kMaxQuads; ++quad) {
+    for (const size_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<uint16_t>(quad * 4 + corner));
+  }
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+}
+
+QuadBatch::~QuadBatch() {
+  for (const auto& byGray : programs_) {
+    for (const auto& byTest : byGray) {
+      for (const Program& program : byTest) glDeleteProgram(program.handle);
+    }
+  }
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+}
+
+void QuadBatch::add(Texture& texture, const Quad& quad, const Paint& paint, float coverage) {
+  const bool intoAlpha = paint.blend == Blend::kIntoAlpha;
+  if (intoAlpha != intoAlpha_ || vertices_.size() == kMaxQuads * 4) flush();
+  const auto slot = static_cast<uint8_t>(slotFor(texture, coverage));
+  intoAlpha_ = intoAlpha;
+  hasGray_ |= paint.gray;
+  coverage_ += coverage;
+  const Color color = vertexColor(paint);
+  for (const Corner& corner : quad) vertices_.push_back({corner, color, slot, paint.gray});
+}
+
+int QuadBatch::slotFor(Texture& texture, float coverage) {
+  const unsigned handle = texture.handle();
+  int slot = 0;
+  while (slot < textureCount_ && textures_[slot] != handle) ++slot;
+  const int needed = std::max(textureCount_, slot + 1);
+  if (needed > kMaxTextures || (needed > 1 && (coverage_ + coverage) * needed > kMaxSampledScreens)) {
+    flush();
+    slot = 0;
+  }
+  textures_[slot] = handle;
+  textureCount_ = std::max(textureCount_, slot + 1);
+  return slot;
+}
+
+const QuadBatch::Program& QuadBatch::program() {
+  const bool alphaTest = alphaThreshold_ >= 0;
+  Program& program = programs_[textureCount_ - 1][hasGray_][alphaTest];
+  if (!program.handle) {
+    const GLuint handle = linkProgram(textureCount_, hasGray_, alphaTest);
+    program = {handle, glGetUniformLocation(handle, "viewScale"), glGetUniformLocation(handle, "threshold")};
+  }
+  return program;
+}
+
+void QuadBatch::flush() {
+  if (vertices_.empty()) return;
+  const Program& shader = program();
+  glUseProgram(shader.handle);
+  glUniform2f(shader.viewScale, 2 / view_.width, 2 / view_.height);
+  glUniform1f(shader.threshold, alphaThreshold_);
+  for (int slot = textureCount_ - 1; slot >= 0; --slot) {
+    glActiveTexture(GL_TEXTURE0 + slot);
+    glBindTexture(GL_TEXTURE_2D, textures_[slot]);
+  }
+  glEnable(GL_BLEND);
+  intoAlpha_ ? glBlendFunc(GL_DST_ALPHA, GL_ZERO) : glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+  describeAttribute(kCorner, 4, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, corner));
+  describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, color));
+  describeAttribute(kSlotAndGray, 2, GL_UNSIGNED_BYTE, false, sizeof(Vertex), offsetof(Vertex, slot));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+
+  ++drawCalls_;
+  vertices_.clear();
+  textureCount_ = 0;
+  coverage_ = 0;
+  hasGray_ = false;
+}
+
+}  // namespace lumora

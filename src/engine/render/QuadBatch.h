@@ -1,0 +1,81 @@
+// Collects quads and hands them to the graphics card in as few draw calls as pays.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "base/Geometry.h"
+#include "engine/render/Paint.h"
+
+namespace lumora {
+
+class Texture;
+
+struct Corner {
+  Vec2 position;
+  /// Fractions of the texture, from its first row.
+  Vec2 uv;
+};
+
+/// Corners in order around the edge. A triangle repeats its last one.
+using Quad = std::array<Corner, 4>;
+
+/// One call draws from several textures, and mixes normal, additive and grey quads freely.
+class QuadBatch {
+ public:
+  QuadBatch();
+  QuadBatch(const QuadBatch&) = delete;
+  QuadBatch& operator=(const QuadBatch&) = delete;
+  ~QuadBatch();
+
+  /// `coverage` is the share of the view that the quad may cover.
+  void add(Texture& texture, const Quad& quad, const Paint& paint, float coverage);
+  void flush();
+
+  /// These two take effect on the quads that are waiting, too: flush first.
+  void setView(Size view) { view_ = view; }
+  /// Pixels no more opaque than this are not drawn at all. Negative: off.
+  void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+
+  /// Draw calls so far.
+  uint64_t drawCalls() const { return drawCalls_; }
+
+ private:
+  static constexpr int kMaxTextures = 8;
+
+  struct Vertex {
+    Corner corner;
+    /// Premultiplied.
+    Color color;
+    uint8_t slot;
+    uint8_t gray;
+    /// Cards want each vertex on a four-byte boundary.
+    uint16_t padding = 0;
+  };
+  struct Program {
+    unsigned handle = 0;
+    int viewScale = -1;
+    int threshold = -1;
+  };
+
+  int slotFor(Texture& texture, float coverage);
+  const Program& program();
+
+  std::vector<Vertex> vertices_;
+  std::array<unsigned, kMaxTextures> textures_{};
+  int textureCount_ = 0;
+  float coverage_ = 0;
+  bool hasGray_ = false;
+  bool intoAlpha_ = false;
+  Size view_;
+  float alphaThreshold_ = -1;
+
+  /// By texture count, grey and alpha test; each is compiled at its first use.
+  Program programs_[kMaxTextures][2][2];
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  uint64_t drawCalls_ = 0;
+};
+
+}  // namespace lumora

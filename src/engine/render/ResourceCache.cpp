@@ -1,0 +1,117 @@
+#include "engine/render/ResourceCache.h"
+
+#include "base/Runtime.h"
+#include "engine/render/ResourceReader.h"
+#include "engine/render/Sheet.h"
+
+namespace lumora {
+namespace {
+
+constexpr std::string_view kIndexFile = "texture/index.json";
+constexpr size_t kTextureBudget = size_t{192} << 20;
+
+}  // namespace
+
+ImagePtr ResourceCache::image(std::string_view source) {
+  ImagePtr image;
+  runtime().errors.guard([&] {
+    image = find(source);
+    if (!image) runtime().errors.reportMissing("picture", source);
+  });
+  return image;
+}
+
+bool ResourceCache::hasImage(std::string_view source) {
+  bool found = false;
+  runtime().errors.guard([&] { found = find(source) != nullptr; });
+  return found;
+}
+
+bool ResourceCache::isReadablePicture(std::string_view file) {
+  try {
+    const auto path = runtime().files.find(file);
+    return path && !Bitmap::load(*path).pixels.empty();
+  } catch (const ResourceError&) {
+    return false;
+  }
+}
+
+ImagePtr ResourceCache::find(std::string_view source) {
+  if (!source.starts_with('#')) {
+    auto file = texture(source);
+    return file ? std::make_shared<Image>(Image::of(std::move(file))) : nullptr;
+  }
+  const auto entry = index().find(source.substr(1));
+  if (entry == index().end()) return nullptr;
+  const auto sheet = load<Sheet>("sheet", entry->second);
+  return sheet ? sheet->frame(entry->first) : nullptr;
+}
+
+void ResourceCache::loadSheet(std::string_view file) {
+  const auto sheet = load<Sheet>("sheet", file);
+  if (!sheet) return;
+  runtime().errors.guard([&] {
+    for (const auto& [name, frame] : sheet->frames) index().insert_or_assign(name, std::string(file));
+  });
+}
+
+void ResourceCache::unload(std::string_view file) {
+  if (const auto found = textures_.find(file); found != textures_.end()) textures_.erase(found);
+
+  auto& sheets = loaded_[typeid(Sheet)];
+  const auto found = sheets.find(file);
+  if (found == sheets.end() || !found->second) return;
+  // The frames stay: they are small, and a second copy of the texture beside one still in use would not be.
+  const auto& frames = std::static_pointer_cast<const Sheet>(found->second)->frames;
+  if (!frames.empty()) frames.begin()->second->texture->unload();
+}
+
+void ResourceCache::clear() {
+  loaded_.clear();
+  textures_.clear();
+  index_.reset();
+}
+
+std::shared_ptr<Texture> ResourceCache::texture(std::string_view file) {
+  if (const auto found = textures_.find(file); found != textures_.end()) return found->second;
+  const auto path = runtime().files.find(file);
+  return path ? textures_.emplace(file, std::make_shared<Texture>(*path)).first->second : nullptr;
+}
+
+void ResourceCache::trim(const Renderer& renderer) {
+  while (renderer.textureBytes() > kTextureBudget) {
+    Texture* oldest = nullptr;
+    for (const auto& [file, texture] : textures_) {
+      const uint64_t limit = oldest ? oldest->lastDrawn : renderer.frameNumber();
+      if (texture->isLoaded() && texture->lastDrawn < limit) oldest = texture.get();
+    }
+    if (!oldest) return;
+    oldest->unload();
+  }
+}
+
+ResourceCache::Loaded ResourceCache::load(std::type_index type, std::string_view kind, std::string_view file,
+                                          const std::function<Loaded(const ResourceReader&)>& make) {
+  auto& files = loaded_[type];
+  if (const auto found = files.find(file); found != files.end()) return found->second;
+  if (!runtime().files.exists(file)) {
+    runtime().errors.reportMissing(kind, file);
+    return nullptr;
+  }
+  Loaded value;
+  runtime().errors.guard([&] { value = make(ResourceReader(file)); });
+  files.emplace(file, value);
+  return value;
+}
+
+ResourceCache::ByName<std::string>& ResourceCache::index() {
+  if (index_) return *index_;
+  index_.emplace();
+  if (runtime().files.exists(kIndexFile)) {
+    const ResourceReader file(kIndexFile);
+    for (const auto& [frame, sheet] : file.root().members()) index_->emplace(frame, file.text(sheet, frame));
+  }
+  return *index_;
+}
+
+}  // namespace lumora

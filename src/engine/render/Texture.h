@@ -1,0 +1,52 @@
+// Pixels for the graphics card. Nothing is decoded or uploaded before the first draw, so a run without a window pays
+// for neither.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "engine/render/Bitmap.h"
+
+namespace lumora {
+
+class Texture {
+ public:
+  enum class Format {
+    kColor,
+    /// White with one coverage value a pixel, for glyphs.
+    kCoverage,
+  };
+
+  /// Throws a ResourceError when the file does not begin like a picture.
+  explicit Texture(std::filesystem::path file);
+  /// One that is written or drawn into.
+  Texture(PixelSize size, Format format) : size_(size), format_(format) {}
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture() { unload(); }
+
+  PixelSize size() const { return size_; }
+
+  /// The GL name, uploading first when needed. A file that fails to decode is reported and draws as nothing.
+  unsigned handle();
+  /// Replaces a block of a coverage texture.
+  void write(int x, int y, PixelSize block, std::span<const uint8_t> coverage);
+  /// Frees the card's copy; a file's comes back at the next draw.
+  void unload();
+  bool isLoaded() const { return handle_ != 0; }
+
+  /// The renderer's frame number at the last draw.
+  uint64_t lastDrawn = 0;
+
+ private:
+  void uploadFile();
+
+  std::filesystem::path file_;
+  PixelSize size_;
+  Format format_ = Format::kColor;
+  unsigned handle_ = 0;
+  size_t bytes_ = 0;
+};
+
+}  // namespace lumora

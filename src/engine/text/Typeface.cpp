@@ -1,0 +1,93 @@
+#include "engine/text/Typeface.h"
+
+#include <cmath>
+#include <string>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_STROKER_H
+
+#include "base/Errors.h"
+
+namespace lumora {
+namespace {
+
+constexpr const char* kFontDirectories[] = {"/usr/share/fonts/opentype/noto/", "/usr/share/fonts/noto-cjk/",
+                                            "/usr/share/fonts/google-noto-cjk/"};
+// The collections hold the Japanese, Korean, simplified and traditional forms in this order.
+constexpr FT_Long kSimplifiedChineseFace = 2;
+
+FT_F26Dot6 toFixed(float pixels) { return std::lround(pixels * 64); }
+
+FT_Face openFace(FT_Library library, const std::string& file) {
+  for (const char* directory : kFontDirectories) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, (directory + file).c_str(), kSimplifiedChineseFace, &face) == 0) return face;
+  }
+  throw ResourceError(file, "the font is not installed (package fonts-noto-cjk)");
+}
+
+GlyphBitmap copyOf(const FT_BitmapGlyphRec& glyph) {
+  const FT_Bitmap& source = glyph.bitmap;
+  GlyphBitmap result{{static_cast<int>(source.width), static_cast<int>(source.rows)}, glyph.left, glyph.top};
+  for (int y = 0; y < result.size.height; ++y) {
+    const unsigned char* row = source.buffer + static_cast<ptrdiff_t>(y) * source.pitch;
+    result.coverage.insert(result.coverage.end(), row, row + source.width);
+  }
+  return result;
+}
+
+}  // namespace
+
+struct Typeface::Faces {
+  ~Faces() {
+    FT_Stroker_Done(stroker);
+    FT_Done_FreeType(library);
+  }
+
+  FT_Face weight(bool isBold) const { return isBold ? bold : regular; }
+
+  FT_Library library = nullptr;
+  FT_Stroker stroker = nullptr;
+  FT_Face regular = nullptr;
+  FT_Face bold = nullptr;
+};
+
+Typeface::Typeface() : faces_(std::make_unique<Faces>()) {
+  FT_Init_FreeType(&faces_->library);
+  FT_Stroker_New(faces_->library, &faces_->stroker);
+  faces_->regular = openFace(faces_->library, "NotoSansCJK-Regular.ttc");
+  faces_->bold = openFace(faces_->library, "NotoSansCJK-Bold.ttc");
+}
+
+Typeface::~Typeface() = default;
+
+float Typeface::advance(char32_t character, bool bold) const {
+  const FT_Face face = faces_->weight(bold);
+  FT_Fixed units = 0;
+  FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
+  return static_cast<float>(units) / face->units_per_EM;
+}
+
+GlyphBitmap Typeface::rasterize(const GlyphKey& key) {
+  const FT_Face face = faces_->weight(key.bold);
+  FT_Glyph glyph = nullptr;
+  if (FT_Set_Char_Size(face, 0, toFixed(key.size), 0, 0) != 0 ||
+      FT_Load_Char(face, key.character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
+      FT_Get_Glyph(face->glyph, &glyph) != 0) {
+    return {};
+  }
+  if (key.outline > 0) {
+    FT_Stroker_Set(faces_->stroker, toFixed(key.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, faces_->stroker, /*inside=*/false, /*destroy=*/true);
+  }
+  GlyphBitmap bitmap;
+  if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {
+    bitmap = copyOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+  }
+  FT_Done_Glyph(glyph);
+  return bitmap;
+}
+
+}  // namespace lumora
