@@ -60,8 +60,8 @@ void Engine::step(double dt) {
   ErrorLog& errors = runtime().errors;
   errors.guard([&] { http_.poll(); });
   if (!paused_) {
-    errors.guard([&] { runtime().scheduler.update(dt); });
     errors.guard([&] { stage_.update(dt); });
+    errors.guard([&] { runtime().scheduler.update(dt); });
   }
   stage_.endFrame();
 }
@@ -77,7 +77,6 @@ void Engine::shutDown() {
   if (std::exchange(shutDown_, true)) return;
   announce(Lifecycle::kQuit);
   stage_.clear();
-  stage_.endFrame();
 }
 
 void Engine::handle(const WindowEvent& event) {

@@ -54,7 +54,7 @@ class Engine : public Service<Engine> {
 
   /// Runs frames on the real clock, sleeping in between, until quit() is called or the window is closed.
   void run();
-  /// One frame's logic: replies, timers, nodes. Drawing changes none of it.
+  /// One frame's logic: replies, nodes, timers. Drawing changes none of it.
   void step(double dt);
   /// Draws a frame, and gives the renderer for its figures or its pixels.
   const Renderer& draw();

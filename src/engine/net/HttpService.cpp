@@ -14,7 +14,7 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 constexpr long kMaxRedirects = 5;
-constexpr int kWaitSliceMs = 20;
+constexpr int kWaitSliceMs = 5;
 // Transfers move only once a frame, so each turn must be able to take a lot.
 constexpr long kReceiveBufferBytes = 256 * 1024;
 
@@ -129,7 +129,6 @@ struct HttpService::Transfer {
   Completion done;
   HttpResponse response;
   bool cancelled = false;
-  double heldUntil = 0;
 
   CURLM* multi = nullptr;
   /// Null once the transfer has ended.
@@ -186,7 +185,7 @@ void HttpService::poll() {
   batch = transfers_;
   for (const auto& transfer : batch) {
     if (!transfer->cancelled) runtime().errors.guard([&] { transfer->reportProgress(); });
-    if (transfer->cancelled || !isDeliverable(*transfer)) continue;
+    if (transfer->cancelled || transfer->easy) continue;
     cancel(transfer->id);
     if (transfer->done && transfer->owner.active()) runtime().errors.guard([&] { transfer->done(transfer->response); });
   }
@@ -195,21 +194,15 @@ void HttpService::poll() {
 }
 
 void HttpService::waitForReplies() {
-  const auto running = [&] {
-    return std::ranges::any_of(transfers_, [](const auto& t) { return t->easy != nullptr; });
-  };
-  while (running()) {
+  const auto waiting = [&] { return running() > 0 && running() > (heldReplies_ ? heldReplies_() : 0); };
+  while (waiting()) {
     pump();
-    if (running()) curl_multi_poll(multi_, nullptr, 0, kWaitSliceMs, nullptr);
+    if (waiting()) curl_multi_poll(multi_, nullptr, 0, kWaitSliceMs, nullptr);
   }
 }
 
 void HttpService::waitUntilIdle() {
-  waitForReplies();
-  while (std::ranges::any_of(transfers_, [&](const auto& transfer) { return isDeliverable(*transfer); })) {
-    poll();
-    waitForReplies();
-  }
+  for (waitForReplies(); running() < inFlight(); waitForReplies()) poll();
 }
 
 void HttpService::pump() {
@@ -235,13 +228,10 @@ void HttpService::finish(Transfer& transfer, HttpFailure failure, std::string er
     transfer.response = {.failure = failure, .error = std::move(error)};
   }
   transfer.close();
-  if (const double seconds = latency_ ? latency_(transfer.request) : 0; seconds > 0) {
-    transfer.heldUntil = runtime().clock.now() + seconds;
-  }
 }
 
-bool HttpService::isDeliverable(const Transfer& transfer) const {
-  return !transfer.easy && runtime().clock.now() >= transfer.heldUntil;
+size_t HttpService::running() const {
+  return std::ranges::count_if(transfers_, [](const auto& transfer) { return transfer->easy != nullptr; });
 }
 
 }  // namespace lumora

@@ -72,21 +72,20 @@ class HttpService : public Service<HttpService> {
   /// Blocks and polls until nothing is on its way, including the requests that completions send.
   void waitUntilIdle();
 
-  /// Simulates a slow network: the function is asked, once a reply has arrived, for how many seconds of the run's
-  /// clock to keep it back. The waits above do not wait for such a reply.
-  void setLatency(std::function<double(const HttpRequest&)> latency) { latency_ = std::move(latency); }
+  /// The waits above do not wait for as many replies as this function says a server is keeping back until later.
+  void setHeldReplies(std::function<size_t()> count) { heldReplies_ = std::move(count); }
 
  private:
   struct Transfer;
 
   void pump();
   void finish(Transfer& transfer, HttpFailure failure, std::string error);
-  bool isDeliverable(const Transfer& transfer) const;
+  size_t running() const;
 
   void* multi_ = nullptr;
   std::vector<std::shared_ptr<Transfer>> transfers_;
   std::vector<std::shared_ptr<Transfer>> polled_;
-  std::function<double(const HttpRequest&)> latency_;
+  std::function<size_t()> heldReplies_;
   uint64_t lastId_ = 0;
 };
 
