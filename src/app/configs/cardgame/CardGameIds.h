@@ -1,4 +1,4 @@
-// Ids of the card game that this game shares its code and its servers with.
+// Ids of the card game that this game grew out of.
 #pragma once
 
 #include <array>
