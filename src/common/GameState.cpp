@@ -1,0 +1,114 @@
+#include "common/GameState.h"
+
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "base/Crypto.h"
+#include "base/Files.h"
+#include "base/Runtime.h"
+#include "common/Log.h"
+#include "common/NativeSide.h"
+
+namespace lumora {
+namespace {
+
+using enum GameState::Error;
+
+std::vector<GameState*>& openFiles() {
+  static std::vector<GameState*> files;
+  return files;
+}
+
+bool usesCipher() { return currentPlatform() != Platform::kWindows; }
+
+std::optional<Json> parseTable(std::string_view text) {
+  auto table = Json::parse(text);
+  return table && (table->isObject() || table->isArray()) ? table : std::nullopt;
+}
+
+std::nullopt_t fail(GameState::Error error, std::string_view reason = {}) {
+  if (!reason.empty()) printError(reason);
+  printError(fmt::format("errorCode{}", static_cast<int>(error)));
+  return std::nullopt;
+}
+
+}  // namespace
+
+GameState::Options GameState::Options::standard(std::string path, std::function<void(std::string_view)> log) {
+  const Settings& settings = runtime().settings;
+  return {.path = std::move(path),
+          .cipherKey = settings.text("kDataXXTEAKey"),
+          .secretKey = settings.text("kDataSecretKey"),
+          .log = std::move(log)};
+}
+
+GameState::GameState(Options options) : options_(std::move(options)) { openFiles().push_back(this); }
+
+GameState::~GameState() { std::erase(openFiles(), this); }
+
+bool GameState::exists() const { return isFile(options_.path); }
+
+std::optional<Json> GameState::load() const {
+  if (!exists()) return fail(ERROR_STATE_FILE_NOT_FOUND);
+  auto text = readFile(options_.path);
+  if (text && usesCipher()) text = xxteaDecrypt(*text, options_.cipherKey);
+  if (!text || text->empty()) return fail(ERROR_INVALID_FILE_CONTENTS);
+
+  if (options_.secretKey) return verify(*text);
+  auto values = parseTable(*text);
+  if (!values) return fail(ERROR_INVALID_FILE_CONTENTS);
+  return values;
+}
+
+std::optional<Json> GameState::verify(std::string_view markedText) const {
+  if (!markedText.starts_with(options_.prefix)) return fail(ERROR_HASH_MISS_MATCH);
+  const Json record = Json::parse(markedText.substr(options_.prefix.size())).value_or(nullptr);
+  const auto valuesText = record["s"].string();
+  if (!valuesText) return fail(ERROR_INVALID_FILE_CONTENTS, "GameState.decode__() - invalid contents");
+  if (record["h"].string() != md5Hex(*valuesText + *options_.secretKey)) {
+    return fail(ERROR_HASH_MISS_MATCH, "GameState.decode__() - invalid hash miss match");
+  }
+  auto values = parseTable(*valuesText);
+  if (!values) printError("GameState.decode__() - invalid data");
+  return values;
+}
+
+bool GameState::save(const Json& values) const {
+  auto text = values.isObject() || values.isArray() ? values.dumpExact() : std::nullopt;
+  if (!text) {
+    for (const std::string& line : dumpLines(values, "desciption, nesting")) log(line);
+    printError("GameState.save() - listener return invalid data");
+    return false;
+  }
+  if (options_.secretKey) {
+    text = options_.prefix + Json(Json::Object{{"h", md5Hex(*text + *options_.secretKey)}, {"s", *text}}).dump();
+  }
+  const bool written = writeFileAtomic(options_.path, usesCipher() ? xxteaEncrypt(*text, options_.cipherKey) : *text);
+  log(fmt::format("GameState.save() - update file \"{}\"", options_.path));
+  return written;
+}
+
+void GameState::delaySave(Snapshot snapshot, double delay) {
+  log("GameState.delaySave");
+  pending_ = std::move(snapshot);
+  if (!timer_.pending()) timer_ = runtime().scheduler.after(owner_, delay, [this] { flush(); });
+}
+
+void GameState::flush() {
+  timer_.cancel();
+  if (const Snapshot snapshot = std::exchange(pending_, nullptr)) save(snapshot());
+}
+
+void GameState::flushAll() {
+  // By index, since taking a snapshot may open another file. One owner's failure must not cost the others their data.
+  for (size_t index = 0; index < openFiles().size(); ++index) {
+    runtime().errors.guard([&] { openFiles()[index]->flush(); });
+  }
+}
+
+void GameState::log(std::string_view line) const {
+  if (options_.log) options_.log(line);
+}
+
+}  // namespace lumora

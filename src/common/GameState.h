@@ -1,0 +1,67 @@
+// One table kept in one signed and enciphered file.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Json.h"
+#include "base/Owner.h"
+#include "base/Scheduler.h"
+
+namespace lumora {
+
+/// The file holds XXTEA(prefix + {"h": MD5(s + digest key), "s": s}), s being the table's JSON text. One that is
+/// missing, damaged, edited or made with other keys loads as nothing.
+class GameState {
+ public:
+  enum class Error { ERROR_INVALID_FILE_CONTENTS = -1, ERROR_HASH_MISS_MATCH = -2, ERROR_STATE_FILE_NOT_FOUND = -3 };
+
+  struct Options {
+    std::string path;
+    std::string cipherKey;
+    /// Without one the file is the bare enciphered table.
+    std::optional<std::string> secretKey;
+    std::string prefix = "zy_sign";
+    /// Takes the routine log lines.
+    std::function<void(std::string_view line)> log;
+
+    /// With the two keys of the settings, which every save file of an installation shares.
+    static Options standard(std::string path, std::function<void(std::string_view)> log = {});
+  };
+
+  /// Gives the table as it is at that moment.
+  using Snapshot = std::function<Json()>;
+
+  static constexpr double kSaveDelay = 0.1;
+
+  explicit GameState(Options options);
+  /// A save that is still pending is dropped, as when the process is killed; see flushAll().
+  ~GameState();
+
+  const std::string& getGameStatePath() const { return options_.path; }
+  bool exists() const;
+
+  std::optional<Json> load() const;
+  /// Writes now. After a failure the old file is still whole.
+  bool save(const Json& values) const;
+  /// Asks for one write after the delay. While one is pending its deadline stands, and the latest snapshot is taken.
+  void delaySave(Snapshot snapshot, double delay = kSaveDelay);
+
+  /// Makes the pending save, if any, now.
+  void flush();
+  /// Does so for every save file of the run: before the game ends or is paused.
+  static void flushAll();
+
+ private:
+  std::optional<Json> verify(std::string_view markedText) const;
+  void log(std::string_view line) const;
+
+  Options options_;
+  Snapshot pending_;
+  Timer timer_;
+  Owner owner_;
+};
+
+}  // namespace lumora
