@@ -44,7 +44,8 @@ void describe(const Entry& entry, const std::string& indent, size_t keyWidth, in
   if (!isTable(value)) {
     std::string key = entry.key;
     key.resize(std::max(keyWidth, key.size()), ' ');
-    lines.push_back(fmt::format("{}{} = {}", indent, key, value.isString() ? quote(*value.string()) : plainText(value)));
+    lines.push_back(
+        fmt::format("{}{} = {}", indent, key, value.isString() ? quote(*value.string()) : plainText(value)));
   } else if (levelsLeft <= 0) {
     lines.push_back(fmt::format("{}{} = *MAX NESTING*", indent, entry.key));
   } else {

@@ -100,7 +100,4 @@ class NativeBridge : public Owner {
   std::map<std::string, std::optional<Answer>, std::less<>> cache_;
 };
 
-/// Opens an http or https address in the browser; refuses any other.
-bool openWebAddress(const std::string& url);
-
 }  // namespace lumora

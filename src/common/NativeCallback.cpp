@@ -15,6 +15,14 @@ std::optional<int> parseWholeNumber(std::string_view text) {
   return number ? fromJson<int>(*number) : std::nullopt;
 }
 
+std::vector<int> parseNumberList(std::string_view text) {
+  std::vector<int> numbers;
+  for (const std::string& item : split(text, ",")) {
+    if (const auto number = parseWholeNumber(item)) numbers.push_back(*number);
+  }
+  return numbers;
+}
+
 CallbackLine::CallbackLine(std::string_view line) : fields_(split(line, "|")) {}
 
 int CallbackLine::code() const { return numberField(1).value_or(0); }

@@ -37,6 +37,8 @@ class CallbackLine {
 
 /// The text as a number, cut to a whole one.
 std::optional<int> parseWholeNumber(std::string_view text);
+/// Those items of a text such as "1,2,x" that are numbers.
+std::vector<int> parseNumberList(std::string_view text);
 
 struct NativeDownloadStatus {
   int updateStatus = 0;

@@ -7,6 +7,8 @@ Platform currentPlatform() {
   return native ? native->platform() : Platform::kLinux;
 }
 
+bool isPhone() { return currentPlatform() == Platform::kAndroid || currentPlatform() == Platform::kIos; }
+
 std::string getOSPlatformType() {
   return currentPlatform() == Platform::kAndroid || currentPlatform() == Platform::kWindows ? "1" : "2";
 }

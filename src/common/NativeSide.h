@@ -42,6 +42,7 @@ class NativeSide : public Service<NativeSide> {
 };
 
 Platform currentPlatform();
+bool isPhone();
 
 /// The platform field of requests: "1" on Android and Windows, else "2".
 std::string getOSPlatformType();

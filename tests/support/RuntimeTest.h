@@ -14,6 +14,10 @@ class RuntimeTest : public testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 30;
 
+  explicit RuntimeTest(bool isRelease = true)
+      : run(clock,
+            {.settings = Settings::load(), .writablePath = dataDirectory.path(), .seed = 1, .isRelease = isRelease}) {}
+
   ~RuntimeTest() override {
     EXPECT_THAT(run.errors.errors(), testing::IsEmpty());
     EXPECT_THAT(run.errors.missing(), testing::IsEmpty());
@@ -31,7 +35,7 @@ class RuntimeTest : public testing::Test {
 
   TempDirectory dataDirectory;
   VirtualClock clock;
-  Runtime run{clock, {.settings = Settings::load(), .writablePath = dataDirectory.path(), .seed = 1}};
+  Runtime run;
 };
 
 }  // namespace lumora

@@ -1,5 +1,4 @@
 // The game's named events that carry nothing. One with a payload is declared beside that payload, where it is sent.
-// The bus ignores letter case, so names must differ by more than that.
 #pragma once
 
 #include "base/Event.h"

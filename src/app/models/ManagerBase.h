@@ -1,0 +1,43 @@
+// The base of every feature's manager. It ties the manager to the change of day and to lost connections.
+#pragma once
+
+#include "base/Event.h"
+#include "base/Owner.h"
+
+namespace lumora {
+
+struct HttpRequestFail {
+  int code = 0;
+  /// The player server has turned the session down.
+  bool needDisconnect = false;
+};
+
+inline constexpr Event<HttpRequestFail> EVENT_HTTP_REQUEST_FAIL{"didHttpRequestFail"};
+
+struct SocketStatus {
+  bool isLogin = false;
+};
+
+inline constexpr Event<SocketStatus> EVENT_SOCKET_CLOSE{"didSocketClose"};
+inline constexpr Event<SocketStatus> EVENT_SOCKET_CONNECT_FAIL{"didSocketConnectError"};
+
+/// Made by the registry (Managers.h). An override calls the base's version where it wants that work too.
+class ManagerBase : public Owner {
+ public:
+  virtual ~ManagerBase() = default;
+
+  /// Called once, right after construction.
+  virtual void init() { initEventListener(); }
+  virtual void clear() { clearEventListener(); }
+
+  virtual void initEventListener();
+  virtual void clearEventListener();
+  /// Where a manager reads its tables; its own init() calls it.
+  virtual void initConfig() {}
+
+  virtual void didChangeDay() {}
+  virtual void didDisconnectedSocket() {}
+  virtual void didDisconnectedHttp() {}
+};
+
+}  // namespace lumora

@@ -1,0 +1,167 @@
+#include "app/network/HttpClient.h"
+
+#include "app/utils/Hooks.h"
+#include "app/utils/Logging.h"
+#include "app/utils/UserDefaultManager.h"
+#include "app/utils/Utils.h"
+#include "app/utils/ZyTime.h"
+#include "base/Crypto.h"
+#include "base/Runtime.h"
+#include "common/LaunchState.h"
+#include "engine/net/HttpService.h"
+
+namespace lumora {
+namespace {
+
+constexpr Key<Json> kHostSession{"kHostSession"};
+constexpr std::string_view kAuthMethod = "auth";
+constexpr std::string_view kSwitchMethod = "switch";
+constexpr int kReplyDumpDepth = 10;
+
+HttpRequest postOf(std::string url, std::string body, std::string_view contentType) {
+  HttpRequest request{.method = HttpMethod::kPost, .url = std::move(url), .body = std::move(body)};
+  if (!contentType.empty()) request.headers.emplace_back("Content-type", contentType);
+  return request;
+}
+
+RequestBase::Callback tiedTo(const Owner* owner, RequestBase::Callback callback) {
+  if (!callback) return nullptr;
+  return owner->whileAlive(std::move(callback));
+}
+
+void logBody(const Json& body) {
+  if (GameLog::ifEnabled()) print_http("{}", maskSecrets(body).dump());
+}
+
+std::string shareEndpoint() {
+  const std::string endpoint = runtime().settings.text("shareEndpoint");
+  return endpoint.empty() ? hostSetting("resourceHost") + "/x/gapp/nlx-share" : endpoint;
+}
+
+}  // namespace
+
+struct HttpClient::Call {
+  RequestBase requester;
+  int64_t number;
+  /// Sent as a step of renewing the session.
+  bool renewsSession;
+};
+
+SendResult HttpClient::sendPlayerServer(const Owner* owner, Json params, Callback callback, std::string name) {
+  return sendEnveloped(PlayerUrl, owner, std::move(params), std::move(callback), std::move(name));
+}
+
+SendResult HttpClient::sendAuthServer(const Owner* owner, Json params, Callback callback, std::string name) {
+  return sendEnveloped(gLaunch->LaunchUserUrl, owner, std::move(params), std::move(callback), std::move(name));
+}
+
+SendResult HttpClient::sendEnveloped(const std::string& url, const Owner* owner, Json params, Callback callback,
+                                     std::string name) {
+  if (url.empty() || name.empty()) return SendResult::refused();
+  if (params.isNull()) params = Json::Object{};
+  const Json body = Json::Object{{"F", name}, {"D", params}};
+  const Json header = Json::Object{{"session", getValue(kHostSession, "")}, {"key", std::to_string(lastNumber_ + 1)}};
+  logBody(body);
+  post(postOf(url, sealEnvelope(body, ZyTime::GetCurrentTime(), header), kEnvelopeContentType),
+       {std::move(params), tiedTo(owner, std::move(callback)), std::move(name)});
+  return {};
+}
+
+SendResult HttpClient::sendLogServer(const Owner* owner, const LogPackage& package, Callback callback,
+                                     std::string name) {
+  if (gLaunch->LaunchLogUrl.empty() || name.empty()) return SendResult::refused();
+  const Json body = package.toJson();
+  logBody(body);
+  post(postOf(gLaunch->LaunchLogUrl, sealEnvelope(body, ZyTime::GetCurrentTime()), kEnvelopeContentType),
+       {body, tiedTo(owner, std::move(callback)), std::move(name)});
+  return {};
+}
+
+SendResult HttpClient::sendSdkAuthServer(const Owner* owner, const SdkAuthRequest& request, Callback callback,
+                                         std::string name) {
+  if (gLaunch->LaunchSdkAuthUrl.empty() || name.empty()) return SendResult::refused();
+  Json body = Json::Object{};
+  const auto add = [&](std::string_view key, const std::optional<std::string>& value) {
+    if (value) body.set(key, *value);
+  };
+  add("ticket", request.ticket);
+  add("platform", request.platform);
+  add("app_id", request.appId);
+  add("svr_ticket", request.svrTicket);
+
+  const int64_t tp = ZyTime::GetCurrentTime();
+  const std::string bodyText = body.dump();
+  const std::string sign =
+      md5Hex(fmt::format("{}{}{}{}", request.authType, bodyText, tp, runtime().settings.text("sdkAuthSalt")));
+  const Json message = Json::Object{{"tp", tp}, {"t", request.authType}, {"body", bodyText}, {"sign", sign}};
+  post(postOf(gLaunch->LaunchSdkAuthUrl, message.dump(), /*contentType=*/{}),
+       {message, tiedTo(owner, std::move(callback)), std::move(name)});
+  return {};
+}
+
+SendResult HttpClient::sendSdkShareServer(const Owner* owner, const std::map<std::string, std::string>& form,
+                                          std::function<void(const Json&)> callback) {
+  std::vector<std::string> pairs;
+  for (const auto& [name, value] : form) pairs.push_back(fmt::format("{}={}", name, percentEncode(value)));
+
+  const auto onFinished = [callback = std::move(callback)](const HttpResponse& response) {
+    const auto logError = [](const std::string& error) { printError("Share Error: " + error); };
+    std::optional<Json> reply;
+    if (std::string error; !isGoodStatus(response.status)) {
+      printError(fmt::format("Error:statusCode {} {}", response.status, response.error));
+    } else if (reply = Json::parse(response.body, &error); !reply) {
+      logError(error);
+    }
+    utils::tryCatch([&] { callback(reply.value_or(nullptr)); }, logError);
+  };
+  HttpService::current().send(*owner, postOf(shareEndpoint(), join(pairs, "&"), "application/x-www-form-urlencoded"),
+                              onFinished);
+  return {};
+}
+
+void HttpClient::setSession(const Json& id) { setValue(kHostSession, id); }
+
+void HttpClient::post(HttpRequest request, RequestBase requester) {
+  Call call{std::move(requester), ++lastNumber_, isRenewingSession_};
+  print_http("----> {} {} at {} to {}", call.number, call.requester.getName(), runtime().clock.seconds(), request.url);
+  HttpService::current().send(owner_, std::move(request), [this, call = std::move(call)](const HttpResponse& response) {
+    // 4 is the ready state of a request that is done.
+    if (!isGoodStatus(response.status))
+      print_http("error: readyState:4, statusCode:{} {}", response.status, response.error);
+    onRequestFinished(call, response.status, Reply::fromHttp(response.status, response.body));
+  });
+}
+
+void HttpClient::onRequestFinished(const Call& call, int status, const Reply& reply) {
+  // Before the callback, so that a request sent from inside it carries the new session.
+  if (reply.E == Reply::kSuccess && !reply.D["session"].isNull()) setSession(reply.D["session"]);
+
+  if (const double delay = runtime().kIsRelease ? 0 : getValue(kTestNetDelay); delay > 0) {
+    runtime().scheduler.after(owner_, delay, [=, this] { deliver(call, status, reply); });
+  } else {
+    deliver(call, status, reply);
+  }
+
+  // A server that turns the login itself down would otherwise be called in an endless loop.
+  const std::string& name = call.requester.getName();
+  const bool isLoginStep = name == kAuthMethod || (name == kSwitchMethod && call.renewsSession);
+  if (reply.E == Reply::kSessionExpired && !isLoginStep) renewSession();
+}
+
+void HttpClient::deliver(Call call, int status, const Reply& reply) {
+  const std::string& name = call.requester.getName();
+  print_http("<---- {} {} at {} status {} E {}", call.number, name, runtime().clock.seconds(), status, reply.E);
+  dump(reply.D, name, kReplyDumpDepth);
+  isRenewingSession_ = call.renewsSession && name == kAuthMethod;
+  call.requester.handleResponse(reply);
+  isRenewingSession_ = false;
+}
+
+void HttpClient::renewSession() {
+  print_http("连接超时，需要重新授权");
+  isRenewingSession_ = true;
+  runtime().errors.guard([] { gHooks->models->requestAuth(); });
+  isRenewingSession_ = false;
+}
+
+}  // namespace lumora

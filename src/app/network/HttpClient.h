@@ -1,0 +1,66 @@
+// The one object through which the game speaks to its servers.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/network/RequestBase.h"
+#include "base/Owner.h"
+#include "base/Service.h"
+
+namespace lumora {
+
+struct HttpRequest;
+
+struct SdkAuthRequest {
+  int authType = 0;
+  std::optional<std::string> ticket;
+  std::optional<std::string> platform;
+  std::optional<std::string> appId;
+  std::optional<std::string> svrTicket;
+};
+
+/// A callback is called once, also after a transport failure, unless its owner has gone by then. Nothing is retried
+/// or queued: a repeated request could pay or charge twice.
+class HttpClient : public Service<HttpClient> {
+ public:
+  using Callback = RequestBase::Callback;
+
+  /// `name` is the server method; `{}` stands for no parameters.
+  SendResult sendPlayerServer(const Owner* owner, Json params, Callback callback, std::string name);
+  SendResult sendAuthServer(const Owner* owner, Json params, Callback callback, std::string name);
+  /// For these two the name is not sent.
+  SendResult sendLogServer(const Owner* owner, const LogPackage& package, Callback callback, std::string name);
+  SendResult sendSdkAuthServer(const Owner* owner, const SdkAuthRequest& request, Callback callback, std::string name);
+  /// Posts a form to the publishing platform. The callback gets the decoded reply, or null after any failure.
+  SendResult sendSdkShareServer(const Owner* owner, const std::map<std::string, std::string>& form,
+                                std::function<void(const Json& reply)> callback);
+
+  /// The server's session id, kept across runs in the JSON type in which it was handed out. Null forgets it.
+  void setSession(const Json& id);
+
+  /// The player server's address; empty until the authorisation has named it.
+  std::string PlayerUrl;
+
+ private:
+  struct Call;
+
+  SendResult sendEnveloped(const std::string& url, const Owner* owner, Json params, Callback callback,
+                           std::string name);
+  void post(HttpRequest request, RequestBase requester);
+  void onRequestFinished(const Call& call, int status, const Reply& reply);
+  void deliver(Call call, int status, const Reply& reply);
+  void renewSession();
+
+  /// Counts the requests of this run.
+  int64_t lastNumber_ = 0;
+  /// Set while the steps of a login run that an expired session has started.
+  bool isRenewingSession_ = false;
+  Owner owner_;
+};
+
+inline constexpr Global<HttpClient> gHttpClient;
+
+}  // namespace lumora

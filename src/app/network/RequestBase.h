@@ -1,0 +1,45 @@
+// One server call, from the moment a model asks for it until its reply has been handled.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/network/NetCode.h"
+#include "base/Json.h"
+#include "common/Envelope.h"
+
+namespace lumora {
+
+class RequestBase {
+ public:
+  using Callback = std::function<void(const RequestBase&)>;
+
+  RequestBase(Json requestModel, Callback callback, std::string name);
+
+  /// The server method.
+  const std::string& getName() const { return name_; }
+  const Json& getRequestModel() const { return requestModel_; }
+  const Callback& getCallback() const { return callback_; }
+
+  /// 0 until answered; then 200 for success, 300 for a transport failure, 2 for an expired session, or the method's
+  /// own failure code.
+  int getCode() const { return code_; }
+  bool ok() const { return code_ == NetCode::OK; }
+  /// The reply's data; null when it had none.
+  const Json& getResponseModel() const { return responseModel_; }
+
+  /// Sets the game's clock by the reply, calls the callback, and then toasts or reports a failure. A model that
+  /// answers a call without any server hands in a reply of its own.
+  void handleResponse(const Reply& reply);
+
+ private:
+  void reportFailure() const;
+
+  std::string name_;
+  Json requestModel_;
+  Callback callback_;
+  int code_ = 0;
+  Json responseModel_;
+};
+
+}  // namespace lumora
