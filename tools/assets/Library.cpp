@@ -153,13 +153,18 @@ class Library::Expansion {
   int nextId_ = 0;
 };
 
-void Library::absorb(Element& root) {
+std::vector<std::string> Library::absorb(Element& root) {
+  std::vector<std::string> names;
   std::vector<Element> shared, rest;
   for (Element& child : root.children) {
     if (child.tag == "palette") {
-      for (const auto& [name, value] : child.attributes) palette_[name] = Scope{palette_}.substitute(value);
+      for (const auto& [name, value] : child.attributes) {
+        palette_[name] = Scope{palette_}.substitute(value);
+        names.push_back("$" + name);
+      }
     } else if (child.tag == "part") {
       const std::string id = child.get("id");
+      names.push_back("part " + id);
       parts_[id] = std::make_shared<const Element>(std::move(child));
     } else if (child.tag == "defs") {
       shared.insert(shared.end(), child.children.begin(), child.children.end());
@@ -168,7 +173,11 @@ void Library::absorb(Element& root) {
     }
   }
   root.children = std::move(rest);
-  for (const Element& definition : shared) define(definition);
+  for (const Element& definition : shared) {
+    define(definition);
+    if (definition.has("id")) names.push_back("#" + definition.get("id"));
+  }
+  return names;
 }
 
 void Library::define(const Element& definition) {

@@ -14,8 +14,8 @@ namespace lumora::assets {
 class Library {
  public:
   /// Moves the <palette>, <part>, <defs> and <style> children of `root` into the library.
-  /// They hide earlier ones of the same name.
-  void absorb(Element& root);
+  /// They hide earlier ones of the same name. Returns their names ("part pill", "$gold", "#glow").
+  std::vector<std::string> absorb(Element& root);
 
   /// `root` with its variables, <put>s, placements and brush tags resolved. Its attributes are variables too.
   /// A bone's `pivot` comes out in the coordinates of the whole picture.

@@ -133,10 +133,15 @@ Library readSharedLibrary(const fs::path& art) {
   std::vector<fs::path> files = filesBelow(art / "parts", ".svg");
   files.insert(files.begin(), art / "style.svg");
   Library library;
+  std::map<std::string, fs::path> owners;
   for (const fs::path& file : files) {
     within(file.string(), [&] {
       Element root = Element::load(file);
-      library.absorb(root);
+      for (const std::string& name : library.absorb(root)) {
+        if (const auto [first, fresh] = owners.emplace(name, file); !fresh) {
+          throw ArtError(fmt::format("{} is also in {}", name, first->second.string()));
+        }
+      }
     });
   }
   return library;
