@@ -170,6 +170,7 @@ void Engine::fitStage() {
 
 void Engine::dropCaches() {
   resources_.clear();
+  layouts_.dropCache();
   audio_.unloadAllEffects();
 }
 

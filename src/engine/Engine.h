@@ -8,6 +8,7 @@
 
 #include "base/Service.h"
 #include "engine/audio/Audio.h"
+#include "engine/layout/Layouts.h"
 #include "engine/net/HttpService.h"
 #include "engine/platform/Display.h"
 #include "engine/render/ResourceCache.h"
@@ -84,7 +85,7 @@ class Engine : public Service<Engine> {
   /// For a run without a window.
   void resize(PixelSize size);
 
-  /// Forgets pictures, sheets, rigs and sounds, for when a hot update has put new files on the search path.
+  /// Forgets pictures, layouts, rigs and sounds, for when a hot update has put new files on the search path.
   void dropCaches();
 
   /// Without a window the clipboard is the engine's own, and addresses are only noted.
@@ -109,6 +110,7 @@ class Engine : public Service<Engine> {
   Display display_;
   ResourceCache resources_;
   Typeface typeface_;
+  Layouts layouts_;
   Audio audio_;
   HttpService http_;
 

@@ -125,7 +125,7 @@ void Node::setContentSize(Size size) {
     Node& child = *children_[i];
     const Vec2 gained = growth.at(child.anchoring_.size);
     child.setPosition(child.position_ + growth.at(child.anchoring_.position));
-    child.setContentSize({child.size_.width + gained.x, child.size_.height + gained.y});
+    if (!child.fillsScreen_) child.setContentSize({child.size_.width + gained.x, child.size_.height + gained.y});
   }
   onContentSizeChanged();
 }

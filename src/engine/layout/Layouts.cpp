@@ -1,0 +1,118 @@
+#include "engine/layout/Layouts.h"
+
+#include "base/Runtime.h"
+#include "base/Text.h"
+#include "engine/layout/LayoutValues.h"
+#include "engine/layout/NodeBuilder.h"
+#include "engine/layout/Timeline.h"
+
+namespace lumora {
+namespace {
+
+constexpr std::string_view kSharedStylesFile = "ccs/styles.json";
+constexpr std::string_view kTimelineSuffix = ".csb";
+/// Of sub-layouts and styles within one another; more means that one contains itself.
+constexpr int kMaxNesting = 12;
+
+std::string fileOf(std::string_view name) { return std::string(name) + ".json"; }
+
+template <class Step>
+auto blamingFile(std::string_view name, Step step) {
+  try {
+    return step();
+  } catch (const LayoutError& error) {
+    throw ResourceError(fileOf(name), error.what());
+  }
+}
+
+/// Properties replace those below them; children are added to them.
+void overlay(Json& node, const Json& top) {
+  for (const auto& [key, value] : top.members()) {
+    if (key != "children") {
+      node.set(key, value);
+      continue;
+    }
+    for (const Json& child : value.elements()) node.member(key).push(child);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Node> Layouts::load(std::string_view name) {
+  return blamingFile(name, [&] {
+    std::unique_ptr<Node> root = buildLayout(expanded(name));
+    if (root->name().empty()) root->setName(std::string(name.substr(name.rfind('/') + 1)));
+    return root;
+  });
+}
+
+std::shared_ptr<const TimelineData> Layouts::timeline(std::string_view name) {
+  if (name.ends_with(kTimelineSuffix)) name.remove_suffix(kTimelineSuffix.size());
+  auto& cached = timelines_[std::string(name)];
+  if (!cached) cached = blamingFile(name, [&] { return readTimeline(expanded(name)["timeline"]); });
+  return cached;
+}
+
+void Layouts::dropCache() {
+  sharedStyles_ = {};
+  layouts_.clear();
+  timelines_.clear();
+}
+
+const Json& Layouts::expanded(std::string_view name, int depth) {
+  if (const auto found = layouts_.find(name); found != layouts_.end()) return found->second;
+  Json file = runtime().files.readJson(fileOf(name));
+  const Json localStyles = file["styles"];
+  file.erase("styles");
+  Json root = blamingFile(name, [&] { return expand(file, localStyles, depth); });
+  return layouts_.emplace(name, std::move(root)).first->second;
+}
+
+Json Layouts::expand(const Json& node, const Json& localStyles, int depth) {
+  if (depth > kMaxNesting) throw LayoutError("a layout or style contains itself");
+  if (!node.isObject()) throw LayoutError("a node must be an object, not " + node.dump());
+
+  Json result = node.contains("layout") ? expanded(readValue<std::string>(node["layout"]), depth + 1) : Json::Object{};
+  if (node.contains("style")) {
+    for (const std::string& name : split(readValue<std::string>(node["style"]), " ")) {
+      overlay(result, expand(style(name, localStyles), localStyles, depth + 1));
+    }
+  }
+  if (const Json& overrides = node["with"]; !overrides.isNull()) {
+    size_t applied = 0;
+    result = applyOverrides(result, overrides, localStyles, depth, applied);
+    if (applied < overrides.members().size()) throw LayoutError("\"with\" names a node that is not there");
+  }
+
+  Json own = node;
+  for (const char* key : {"layout", "style", "with", "children"}) own.erase(key);
+  for (const Json& child : readValue<Json::Array>(node["children"])) {
+    own.member("children").push(expand(child, localStyles, depth));
+  }
+  overlay(result, own);
+  return result;
+}
+
+Json Layouts::applyOverrides(const Json& node, const Json& overrides, const Json& localStyles, int depth,
+                             size_t& applied) {
+  Json result = node;
+  result.erase("children");
+  for (const Json& child : node["children"].elements()) {
+    Json changed = applyOverrides(child, overrides, localStyles, depth, applied);
+    if (const Json& change = overrides[child["name"].string().value_or("")]; !change.isNull()) {
+      overlay(changed, expand(change, localStyles, depth));
+      ++applied;
+    }
+    result.member("children").push(std::move(changed));
+  }
+  return result;
+}
+
+const Json& Layouts::style(const std::string& name, const Json& localStyles) {
+  if (localStyles.contains(name)) return localStyles[name];
+  if (sharedStyles_.isNull()) sharedStyles_ = runtime().files.readJson(kSharedStylesFile);
+  if (!sharedStyles_.contains(name)) throw LayoutError("no style is called " + name);
+  return sharedStyles_[name];
+}
+
+}  // namespace lumora

@@ -1,0 +1,40 @@
+// Builds node trees, and their timelines, from the layout files that docs/layouts.md describes.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "base/Json.h"
+#include "base/Service.h"
+#include "engine/scene/Node.h"
+
+namespace lumora {
+
+struct TimelineData;
+
+/// A layout's name is its path without ".json". A missing or malformed file throws a ResourceError that names it.
+class Layouts : public Service<Layouts> {
+ public:
+  std::unique_ptr<Node> load(std::string_view name);
+  /// The name may end in ".csb".
+  std::shared_ptr<const TimelineData> timeline(std::string_view name);
+
+  /// Forgets what has been read, after a hot update.
+  void dropCache();
+
+ private:
+  /// The file with its styles and sub-layouts written out.
+  const Json& expanded(std::string_view name, int depth = 0);
+  Json expand(const Json& node, const Json& localStyles, int depth);
+  Json applyOverrides(const Json& node, const Json& overrides, const Json& localStyles, int depth, size_t& applied);
+  const Json& style(const std::string& name, const Json& localStyles);
+
+  Json sharedStyles_;
+  std::map<std::string, Json, std::less<>> layouts_;
+  std::map<std::string, std::shared_ptr<const TimelineData>, std::less<>> timelines_;
+};
+
+inline std::unique_ptr<Node> loadLayout(std::string_view name) { return Layouts::current().load(name); }
+
+}  // namespace lumora

@@ -1,0 +1,108 @@
+#include "engine/widget/Button.h"
+#include "engine/widget/EditBox.h"
+#include "engine/widget/TableView.h"
+#include "support/EngineTest.h"
+
+namespace lumora {
+namespace {
+
+class WidgetTest : public EngineTest {
+ protected:
+  Button* addButton(Node& parent, Vec2 center) {
+    Button* button = parent.add<Button>();
+    button->setContentSize({100, 100});
+    button->setPosition(center);
+    button->setTouchCallback([this](TouchEventType type) { clicks += type == TouchEventType::kEnded; });
+    return button;
+  }
+
+  void swipe(Vec2 from, Vec2 to) {
+    constexpr int kSteps = 5;
+    input.touchBegan(from);
+    for (int i = 1; i <= kSteps; ++i) {
+      input.touchMoved(lerp(from, to, static_cast<float>(i) / kSteps));
+      step();
+    }
+    input.touchEnded(to);
+  }
+
+  void press(Vec2 point) { swipe(point, point); }
+
+  Node& root = *Stage::current().runningScene();
+  Input& input = Stage::current().input();
+  int clicks = 0;
+};
+
+TEST_F(WidgetTest, AButtonClicksOnlyWhenReleasedOnItVisibleAndEnabled) {
+  Panel* panel = root.add<Panel>();
+  addButton(*panel, {50, 50});
+  swipe({50, 50}, {200, 50});
+  panel->setVisible(false);
+  press({50, 50});
+  panel->setVisible(true);
+  panel->setEnabled(false);
+  press({50, 50});
+  EXPECT_EQ(clicks, 0);
+  panel->setEnabled(true);
+  swipe({50, 50}, {60, 60});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, ADragOnAButtonScrollsInsteadOfClickingAndBouncesBack) {
+  ScrollView* view = root.add<ScrollView>(Size(200, 300));
+  view->setInnerSize({200, 1000});
+  addButton(view->container(), {50, 950});
+  press({50, 250});
+  EXPECT_EQ(clicks, 1);
+
+  swipe({50, 280}, {50, 220});
+  EXPECT_LT(view->contentOffset().y, -700);
+  advance(2);
+  EXPECT_EQ(view->contentOffset().y, -700);
+
+  view->setContentOffset({0, -600});
+  press({50, 350});  // The button lies there now, clipped away.
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, ATableReusesItsCellsOverRowsOfDifferentHeights) {
+  int made = 0;
+  std::vector<size_t> touched;
+  TableView* table = root.add<TableView>(
+      Size(200, 300), TableView::Source{.numberOfCells = [] { return 100; },
+                                        .cellExtent = [](size_t row) { return row % 2 ? 50 : 100; },
+                                        .makeCell = [&] { return ++made, create<Node>(); },
+                                        .fillCell = [](Node& cell, size_t row) { cell.setName(std::to_string(row)); },
+                                        .cellTouched = [&](size_t row) { touched.push_back(row); }});
+  table->reloadData();
+  press({50, 175});
+  swipe({50, 20}, {50, 280});
+  table->setContentOffset({0, 500}, true);
+  advance(2);
+  press({50, 25});
+
+  EXPECT_EQ(touched, (std::vector<size_t>{1, 99}));
+  EXPECT_EQ(table->cellAt(98)->name(), "98");
+  EXPECT_EQ(table->cellAt(98)->worldPosition().y, 50);
+  EXPECT_LE(made, 6);
+}
+
+TEST_F(WidgetTest, AnEditBoxCountsCharactersAndGivesUpTheKeyboard) {
+  EditBox* box = root.add<EditBox>(EditBox::Options{.size = {200, 60}, .maxLength = 4});
+  box->setPosition({100, 30});
+  press({100, 30});
+  ASSERT_EQ(input.focus(), box);
+  box->insertText("九尾\n狐😀abc");
+  EXPECT_EQ(box->text(), "九尾狐😀");
+  box->deleteBackward();
+  EXPECT_EQ(box->text(), "九尾狐");
+
+  press({500, 500});
+  EXPECT_EQ(input.focus(), nullptr);
+  press({100, 30});
+  box->removeFromParent();
+  EXPECT_EQ(input.focus(), nullptr);
+}
+
+}  // namespace
+}  // namespace lumora
