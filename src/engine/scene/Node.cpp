@@ -14,6 +14,8 @@ namespace lumora {
 
 Size screenSize() { return Stage::current().size(); }
 
+void discardNode(std::unique_ptr<Node> node) { Stage::current().discard(std::move(node)); }
+
 Node::Node() = default;
 
 // Members of derived classes have gone by now, so nothing tied to this node may run while the children are destroyed.

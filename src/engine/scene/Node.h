@@ -265,6 +265,9 @@ std::unique_ptr<T> create(Args&&... args) {
   return node;
 }
 
+/// Ends a node that has no parent as if it had been removed: retired now, destroyed at the end of the frame.
+void discardNode(std::unique_ptr<Node> node);
+
 /// A node as large as the screen.
 class Layer : public Node {
  public:

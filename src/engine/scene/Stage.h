@@ -43,6 +43,7 @@ class Stage : public Service<Stage> {
 
  private:
   friend class Node;
+  friend void discardNode(std::unique_ptr<Node> node);
 
   void discard(std::unique_ptr<Node> node);
   void startTicking(Node& node) { ticking_.emplace_back(&node); }
