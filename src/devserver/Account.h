@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/configs/Item.h"
 #include "base/Json.h"
 
 namespace lumora::devserver {
@@ -61,10 +62,15 @@ struct SeatBoxes {
 struct TierState {
   int64_t uses = 0;
   int64_t restsUntil = 0;
+  /// Invited friends that the tier asks for, and their level. None, unless a test says so: nobody is there to invite.
+  int64_t friendsNeeded = 0;
+  int64_t friendLevel = 0;
 
   static void fields(auto& self, auto&& field) {
     field("uses", self.uses);
     field("restsUntil", self.restsUntil);
+    field("friendsNeeded", self.friendsNeeded);
+    field("friendLevel", self.friendLevel);
   }
 };
 
@@ -96,7 +102,7 @@ struct FreeTaskState {
 };
 
 struct Attachment {
-  int64_t item = 0;
+  ItemId item{};
   double count = 0;
 
   static void fields(auto& self, auto&& field) {
@@ -192,6 +198,8 @@ struct Account {
   int64_t lastDiamondDrawDay = 0;
   int64_t videos = 0;
 
+  /// When the box, the wheel, the sign-in and the no-threshold activity end; a login starts them anew in time.
+  int64_t activitiesEnd = 0;
   bool newcomerPacketTaken = false;
   int64_t highestPacketLevel = 0;
   std::map<int64_t, int64_t> mergeCounts;
@@ -238,6 +246,7 @@ struct Account {
     field("lastActKey", self.lastActKey);
     field("lastDiamondDrawDay", self.lastDiamondDrawDay);
     field("videos", self.videos);
+    field("activitiesEnd", self.activitiesEnd);
     field("newcomerPacketTaken", self.newcomerPacketTaken);
     field("highestPacketLevel", self.highestPacketLevel);
     field("mergeCounts", self.mergeCounts);

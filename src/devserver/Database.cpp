@@ -1,0 +1,67 @@
+#include "devserver/Database.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace lumora::devserver {
+namespace {
+
+/// Two games started from one data directory share the file.
+constexpr int kBusyTimeoutMs = 5000;
+
+int bind(sqlite3_stmt* statement, int position, const Database::Parameter& parameter) {
+  if (const auto* number = std::get_if<int64_t>(&parameter)) return sqlite3_bind_int64(statement, position, *number);
+  const auto text = std::get<std::string_view>(parameter);
+  return sqlite3_bind_text64(statement, position, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                             SQLITE_UTF8);
+}
+
+}  // namespace
+
+Database::Transaction::Transaction(Database& database) : database_(database) { database_.run("BEGIN IMMEDIATE"); }
+
+Database::Transaction::~Transaction() {
+  sqlite3* handle = database_.handle_.get();
+  if (!sqlite3_get_autocommit(handle)) sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Transaction::commit() { database_.run("COMMIT"); }
+
+Database::Database(const std::filesystem::path& file) : handle_(nullptr, sqlite3_close) {
+  sqlite3* handle = nullptr;
+  const int result = sqlite3_open(file.c_str(), &handle);
+  handle_.reset(handle);
+  if (result != SQLITE_OK) throwError();
+  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+  // A commit survives a kill of the process without waiting for the disk.
+  run("PRAGMA synchronous = NORMAL");
+  run("PRAGMA journal_mode = WAL");
+}
+
+std::vector<std::string> Database::run(const char* sql, std::initializer_list<Parameter> parameters) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(handle_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) throwError();
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+
+  int position = 0;
+  for (const Parameter& parameter : parameters) {
+    if (bind(statement, ++position, parameter) != SQLITE_OK) throwError();
+  }
+
+  std::vector<std::string> column;
+  int result = SQLITE_OK;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    column.emplace_back(text ? text : "");
+  }
+  if (result != SQLITE_DONE) throwError();
+  return column;
+}
+
+void Database::throwError() const {
+  throw std::runtime_error(fmt::format("stand-in database: {}", sqlite3_errmsg(handle_.get())));
+}
+
+}  // namespace lumora::devserver

@@ -1,0 +1,47 @@
+// A thin hold on one SQLite file. Values reach a statement only as bound parameters.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace lumora::devserver {
+
+/// Every failure throws a std::runtime_error. For one thread at a time.
+class Database {
+ public:
+  using Parameter = std::variant<int64_t, std::string_view>;
+
+  /// Undoes its changes unless it is committed.
+  class Transaction {
+   public:
+    explicit Transaction(Database& database);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void commit();
+
+   private:
+    Database& database_;
+  };
+
+  explicit Database(const std::filesystem::path& file);
+
+  /// Runs one statement and gives the first column of each row.
+  std::vector<std::string> run(const char* sql, std::initializer_list<Parameter> parameters = {});
+
+ private:
+  [[noreturn]] void throwError() const;
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+};
+
+}  // namespace lumora::devserver

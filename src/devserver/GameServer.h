@@ -1,0 +1,36 @@
+// The authorisation and player servers, without their transport.
+#pragma once
+
+#include <functional>
+#include <mutex>
+
+#include "base/Clock.h"
+#include "devserver/Call.h"
+
+namespace lumora::devserver {
+
+/// One call at a time, each in one transaction that only a success commits.
+class GameServer {
+ public:
+  GameServer(const Clock& clock, const std::filesystem::path& databaseFile, uint64_t seed);
+
+  Reply authorise(const Json& params, const std::string& playerUrl);
+  Reply call(std::string_view session, std::string_view method, const Json& params);
+
+  void setOnlineRules(std::string rules);
+  /// See StandIn::account().
+  void editCurrentAccount(const std::function<void(Account&)>& edit);
+
+ private:
+  Reply transact(const std::function<Reply(World&)>& work);
+
+  const Clock& clock_;
+  std::mutex mutex_;
+  AccountStore store_;
+  RewardTables tables_;
+  Random random_;
+  std::string onlineRules_;
+  Methods methods_;
+};
+
+}  // namespace lumora::devserver

@@ -1,0 +1,56 @@
+// The stand-in servers as a program of their own.
+#include <csignal>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "base/Clock.h"
+#include "base/Install.h"
+#include "base/Random.h"
+#include "base/Settings.h"
+#include "devserver/StandIn.h"
+
+namespace {
+
+/// Before any thread starts, so that all of them leave these signals to sigwait().
+sigset_t blockStopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  return signals;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  using namespace lumora;
+
+  int port = 0;
+  std::string dataDirectory = defaultDataDirectory();
+  std::string settingsFile;
+  std::string onlineRules;
+  CLI::App options{"Lumora's stand-in servers, for development and solo play."};
+  options.add_option("--port", port, "Loopback port; a free one by default")->check(CLI::Range(0, 65535));
+  options.add_option("--data-dir", dataDirectory, "Accounts and served files are kept in its folder stand-in/");
+  options.add_option("--settings", settingsFile, "Overrides single keys of config/settings.json");
+  options.add_option("--online-rules", onlineRules, "The table literal handed out at login, such as {netErrLog = 1}");
+  CLI11_PARSE(options, argc, argv);
+
+  const sigset_t stopSignals = blockStopSignals();
+  const SystemClock clock;
+  devserver::StandIn server(
+      clock, settingsFile.empty() ? Settings::load() : Settings::load(settingsFile),
+      {.directory = std::filesystem::path(dataDirectory) / "stand-in", .seed = Random::freshSeed(), .port = port});
+  server.setOnlineRules(onlineRules);
+  fmt::print("{}\n", server.address());
+  std::fflush(stdout);
+
+  int received = 0;
+  sigwait(&stopSignals, &received);
+  return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "lumora-devserver: {}\n", error.what());
+  return 1;
+}

@@ -1,0 +1,240 @@
+#include <fmt/format.h>
+
+#include "devserver/StandInTest.h"
+
+namespace lumora::devserver {
+namespace {
+
+using Methods = StandInTest;
+
+TEST_F(Methods, AnAccountIsNewUntilItsFirstUploadAndKnowsOnlyThatLevel) {
+  const Json pid = call("switch")["pid"];
+  EXPECT_GT(pid.integer(), 10'090'000);
+  EXPECT_EQ(login()["isNew"], 1);
+  EXPECT_EQ(call("getData")["total"]["gold"], 12'000);
+
+  upload(6);
+  call("recvMergePetRw", R"({"lv": 7, "mt": 1, "newPet": 1})");
+  clock.advance(kDay);
+  EXPECT_EQ(login()["isNew"], 0);
+  const Answer player = call("switch");
+  EXPECT_EQ(player["pid"], pid);
+  EXPECT_EQ(player["level"], 6);
+  EXPECT_EQ(player["ct"], VirtualClock::kDefaultStart);
+  EXPECT_EQ(call("getData")["total"]["gold"], 1.5e74);
+  EXPECT_EQ(call("pullData")["loginDayTl"], 2);
+
+  server->editAccount([](Account& account) { account.refused = true; });
+  EXPECT_EQ(login().code, 102);
+}
+
+TEST_F(Methods, EveryQueryAnswers) {
+  const std::pair<const char*, const char*> queries[] = {
+      {"ht", "svrTp"},           {"fetchSignActivityData", "activity_cfg"},
+      {"getRdBoxData", "rds"},   {"fetchFreeTaskData", "tasks"},
+      {"getLjbCode", "code"},    {"redPacketPullData", "opts"},
+      {"pullMails", "mails"},    {"getBrlWithdrawData", "pay_method"},
+      {"getInviteData", "achs"}, {"getPublicMsgList", "cashout"}};
+  for (const auto& [method, member] : queries) EXPECT_TRUE(call(method).data.contains(member)) << method;
+
+  EXPECT_EQ(call("getBrlWithdrawData", R"({"force": 1})")["is_bind_ali_pay"], 1);
+  EXPECT_EQ(call("getBrlWithdrawData", R"({"force": 0})")["is_bind_wx"], 1);
+  clock.advance(2 * kDay);
+  EXPECT_EQ(call("getLjbCode").code, 976);
+}
+
+TEST_F(Methods, ARewardClaimedTwicePaysOnce) {
+  server->editAccount([](Account& account) {
+    account.sign.count = 1;
+    account.seatBoxes = {.skyDropHeld = 1, .refineHeld = {{2, 1}}};
+  });
+  struct Claim {
+    const char* method;
+    std::string params;
+    int again;
+  };
+  const Claim claims[] = {{"recvMergePetRw", R"({"lv": 10, "mt": 2, "newPet": 1})", 153},
+                          {"newRecvRd", "{}", 709},
+                          {"signIn2", R"({"optId": 3})", 100},
+                          {"signInRetOpenAd2", R"({"optId": 3, "rdMt": 1})", 601},
+                          {"rcSignActivityReward", R"({"rc_lv": 2})", 303},
+                          {"recvDayTaskRw", R"({"id": 1, "type": 1})", 801},
+                          {"recvTaskRw", R"({"id": 2, "type": 2})", 801},
+                          {"rcRdBox", "{}", 923},
+                          {"rcRdDraw", "{}", 923},
+                          {"rcDwnBox", R"({"lv": 10, "id": 4})", 94},
+                          {"rcLhBox", R"({"t": 2, "id": 5})", 94},
+                          {"rcMailAttachment", fmt::format(R"({{"id": {}}})", server->account().mails[0].id), 303}};
+  for (const auto& [method, params, again] : claims) {
+    const int64_t before = server->account().redDiamond;
+    const Answer first = call(method, params);
+    const int64_t after = server->account().redDiamond;
+    EXPECT_GT(after, before) << method;
+    EXPECT_EQ(first.data.contains("rd") ? first["rd"] : first["rDiamond"], after) << method;
+    EXPECT_EQ(call(method, params).code, again) << method;
+    EXPECT_EQ(server->account().redDiamond, after) << method;
+  }
+}
+
+TEST_F(Methods, DailyRewardsComeBackAtMidnightInChina) {
+  const auto sign = [&] { return call("signIn2", R"({"optId": 1})"); };
+  EXPECT_EQ(sign()["addRd"], 500);
+  clock.advance(8 * 3600 - 1);
+  EXPECT_EQ(sign().code, 100);
+
+  clock.advance(1);
+  server->setOnlineRules("{rdOff = { {channel = {-1}} }}");
+  const Answer inDiamonds = sign();
+  EXPECT_EQ(inDiamonds["signDay"], 2);
+  EXPECT_EQ(inDiamonds["chgValue"], 10);
+  EXPECT_FALSE(inDiamonds.data.contains("addRd"));
+}
+
+TEST_F(Methods, ADiamondChangeAppliesOnceAndNeverOverdraws) {
+  const auto change = [&](int amount, int action, const char* key) {
+    const Answer answer =
+        call("chgDiamond", fmt::format(R"({{"chgValue": {}, "actId": {}, "actKey": "{}"}})", amount, action, key));
+    return std::pair(answer.code, answer["diamond"].integer().value_or(-1));
+  };
+  EXPECT_THAT(change(20, 99, "a"), testing::Pair(0, 20));
+  EXPECT_THAT(change(20, 99, "a"), testing::Pair(0, 20));
+  EXPECT_EQ(change(20, 99, "b").first, 100);
+  EXPECT_THAT(change(-21, -1, "c"), testing::Pair(94, 20));
+  EXPECT_EQ(call("pullData")["total"]["actKey"], "a");
+  EXPECT_THAT(change(-20, -1, "d"), testing::Pair(0, 0));
+}
+
+TEST_F(Methods, TheWheelPaysTheSectorThatItNames) {
+  const Json amounts = call("getRdDrawData")["rds"];
+  ASSERT_EQ(amounts.elements().size(), 8u);
+  for (int left = 9; left >= 0; --left, clock.advance(300)) {
+    const Answer turn = call("rcRdDraw");
+    EXPECT_EQ(turn["addRd"], amounts.at(turn["index"].integer().value()));
+    EXPECT_EQ(turn["count"], left);
+  }
+  EXPECT_EQ(call("rcRdDraw").code, 922);
+  clock.advance(8 * kDay);
+  EXPECT_EQ(call("rcRdDraw").code, 921);
+  login();
+  EXPECT_EQ(call("rcRdDraw")["count"], 9);
+}
+
+TEST_F(Methods, CountsMergesAndSeatBoxes) {
+  call("rcWtMergePetRw", R"({"nowLv": 5, "lv": 4, "rd": 7})");
+  const Answer merge = call("rcWtMergePetRw", R"({"nowLv": 5, "lv": 4, "rd": 7})");
+  EXPECT_EQ(merge["count"], 2);
+  EXPECT_EQ(merge["rDiamond"], 14);
+
+  for (int box = 0; box < 10; ++box) ASSERT_EQ(call("addDwnBox", R"({"lv": 5, "id": 1})").code, 0);
+  const Answer oneTooMany = call("addDwnBox", R"({"lv": 9, "id": 1})");
+  EXPECT_EQ(oneTooMany.code, 940);
+  EXPECT_EQ(oneTooMany["tl"], 10);
+  for (const char* box : {R"({"t": 3, "id": 7})", R"({"t": 3, "id": 7})", R"({"t": 3, "id": 8})"})
+    call("addLhBox", box);
+
+  const Answer farm = call("getData");
+  EXPECT_EQ(farm["dwnBoxCount"], 10);
+  EXPECT_EQ(farm["lhBoxs"].dump(), R"([{"c":2,"t":3}])");
+}
+
+TEST_F(Methods, CashingOutChecksTheTierAndBooksAnOrder) {
+  const auto withdraw = [&](int tier) {
+    const Answer answer = call("brlWithdraw", fmt::format(R"({{"opt_id": {}, "wd_type": "20000"}})", tier));
+    EXPECT_EQ(answer["opt"]["id"], tier);
+    return answer.code;
+  };
+  EXPECT_EQ(withdraw(99), 710);
+  server->editAccount([](Account& account) { account.redDiamond = 4500; });
+  EXPECT_EQ(withdraw(99), 0);
+  EXPECT_EQ(withdraw(99), 705);
+  EXPECT_EQ(call("redPacketPullData")["onceOpt"], 1);
+  EXPECT_EQ(call("redPacketPullOrders")["orders"].at(0)["money"], 0.45);
+
+  EXPECT_EQ(withdraw(2), 701);
+  EXPECT_EQ(withdraw(1), 712);
+  server->editAccount([](Account& account) {
+    account.redDiamond = 10'000'000;
+    account.videos = account.levelSeen = 10;
+    account.birthYear = 1990;
+    account.tiers[1].friendsNeeded = 1;
+  });
+  EXPECT_EQ(withdraw(1), 715);
+  EXPECT_EQ(call("getRedPacketInviteCount", R"({"optId": 1})")["count"], 0);
+  server->editAccount([](Account& account) { account.tiers[1] = {.uses = 1}; });
+  EXPECT_EQ(withdraw(1), 0);
+  EXPECT_EQ(withdraw(1), 702);
+  clock.advance(kDay);
+  EXPECT_EQ(withdraw(1), 0);
+  EXPECT_EQ(withdraw(1), 711);
+}
+
+TEST_F(Methods, TheLaddersFillThePacketForOneWithdrawal) {
+  const char* wallet = R"({"wd_type": "20001"})";
+  EXPECT_EQ(call("rcFreeTaskReward", R"({"group": 1})").code, 304);
+  EXPECT_EQ(call("brlFreeTaskWithdraw", wallet).code, 94);
+
+  server->editAccount([](Account& account) { account.sign.count = account.videos = account.levelSeen = 100'000; });
+  for (const char* group : {R"({"group": 1})", R"({"group": 2})", R"({"group": 3})"}) {
+    while (call("rcFreeTaskReward", group).code == 0) continue;
+  }
+  EXPECT_EQ(call("brlFreeTaskWithdraw", wallet)["wd_total"], 1);
+  EXPECT_EQ(call("brlFreeTaskWithdraw", wallet).code, 705);
+  EXPECT_EQ(call("fetchFreeTaskData")["wd_tl"], 1);
+}
+
+TEST_F(Methods, PlunderLeavesAReportThatLeadsToTheFarm) {
+  const auto revengeOn = [&](const Json& report) {
+    return call("matchPlunderData", fmt::format(R"({{"level": 8, "pid": {}}})", report["pid"].dump()));
+  };
+  EXPECT_EQ(call("matchPlunderData", R"({"level": 8})").code, 70);
+  EXPECT_EQ(call("matchPlunderData", R"({"level": 8, "pid": 5})").code, 77);
+  EXPECT_GE(revengeOn(call("pullData")["plunderMsgList"].at(0))["pets"].elements().size(), 3u);
+
+  const int64_t victim = server->account().pid;
+  login("raider");
+  upload(12);
+  EXPECT_EQ(call("finishPlunder", fmt::format(R"({{"pid": {}, "gold": 1e40}})", victim)).code, 0);
+  login();
+  const Json report = call("pullData")["plunderMsgList"].at(1);
+  EXPECT_EQ(report["gold"], 1e40);
+  EXPECT_EQ(revengeOn(report)["player"]["level"], 12);
+}
+
+TEST_F(Methods, AnInvitedFriendEarnsAnAchievement) {
+  const auto accept = [&](const std::string& code) {
+    return call("acceptInvite", fmt::format(R"({{"parentCode": "{}"}})", code)).code;
+  };
+  const char* first = R"({"tl": 1, "lv": 5})";
+  const std::string ownCode = call("getInviteData")["code"].string().value();
+  EXPECT_EQ(accept("short"), 964);
+  EXPECT_EQ(accept(ownCode), 965);
+  EXPECT_EQ(call("rcInviteAchieve", first).code, 961);
+
+  login("friend");
+  const std::string friendCode = server->account().invitation.code;
+  EXPECT_EQ(accept(ownCode), 0);
+  EXPECT_EQ(accept("LUMORA8888"), 963);
+  upload(5);
+
+  login();
+  EXPECT_EQ(accept(friendCode), 973);
+  EXPECT_EQ(call("getInviteChildList", R"({"idx": 1})")["childs"].at(0)["lv"], 5);
+  EXPECT_EQ(call("rcInviteAchieve", first)["ach"]["status"], 2);
+  EXPECT_EQ(call("rcInviteAchieve", first).code, 962);
+  upload(20);
+  EXPECT_EQ(accept("LUMORA8888"), 971);
+  clock.advance(3 * kDay);
+  EXPECT_EQ(accept("LUMORA8888"), 970);
+}
+
+TEST_F(Methods, ANameChangesThreeTimes) {
+  const std::pair<const char*, int> steps[] = {{"一", 0}, {"一", 91}, {"隔壁的阿狸", 93},
+                                               {"二", 0}, {"三", 0},  {"四", 92}};
+  for (const auto& [name, code] : steps) {
+    EXPECT_EQ(call("changeName", fmt::format(R"({{"name": "{}"}})", name)).code, code) << name;
+  }
+  EXPECT_EQ(call("switch")["name"], "三");
+}
+
+}  // namespace
+}  // namespace lumora::devserver

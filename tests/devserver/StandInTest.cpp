@@ -1,0 +1,206 @@
+#include "devserver/StandInTest.h"
+
+#include <future>
+
+#include <fmt/format.h>
+#include <httplib.h>
+#include <sys/wait.h>
+
+#include "base/Crypto.h"
+#include "base/Files.h"
+#include "base/JsonFields.h"
+
+namespace lumora::devserver {
+
+StandInTest::StandInTest() {
+  settings.set("signatureSalt", "salt");
+  settings.set("sdkAuthSalt", "pepper");
+  restart();
+  login();
+}
+
+void StandInTest::restart() {
+  server.emplace(clock, settings, StandIn::Options{.directory = directory.path()});
+  port = server->port();
+}
+
+StandInTest::Answer StandInTest::login(const std::string& device) {
+  Answer answer = post("/auth", envelope(Json::Object{{"F", "auth"}, {"D", Json::Object{{"udid", device}}}}));
+  session = answer["session"].string().value_or("");
+  call("pullData");
+  return answer;
+}
+
+StandInTest::Answer StandInTest::call(const std::string& method, std::string_view params) {
+  return post("/player", envelope(Json::Object{{"F", method}, {"D", Json::parse(params).value()}}));
+}
+
+void StandInTest::upload(int level) {
+  const std::string farm = replaceAll(R"({"player": {"level": LEVEL}, "feeder": {"level": 2}, "stockman": {"level": 3},
+    "hatchery": {"level": 4}, "total": {"gold": 1.5e74}, "pets": [{"id": 1}, {"id": 2}, {"id": 3}]})",
+                                      "LEVEL", std::to_string(level));
+  ASSERT_EQ(call("updateData", farm).code, 0);
+}
+
+std::string StandInTest::envelope(const Json& body) const {
+  const Json header = Json::Object{{"tp", 5}, {"sign", md5Hex(body.dump() + "5salt")}, {"session", session}};
+  return Json(Json::Object{{"H", header.dump()}, {"B", body.dump()}}).dump();
+}
+
+StandInTest::Answer StandInTest::post(const std::string& path, const std::string& body) const {
+  const auto result = httplib::Client("127.0.0.1", port).Post(path, body, "application/octet-stream");
+  const auto reply = result && result->status == 200 ? Json::parse(result->body) : std::nullopt;
+  if (!reply) return {};
+  if (!reply->contains("E")) return {0, *reply};
+  EXPECT_TRUE((*reply)["D"].isObject());
+  return {(*reply)["E"].integer().value(), (*reply)["D"]};
+}
+
+std::optional<std::string> StandInTest::get(const std::string& path) const {
+  httplib::Client client("127.0.0.1", port);
+  client.set_url_encode(false);
+  const auto result = client.Get(path);
+  if (!result || result->status != 200) return std::nullopt;
+  return result->body;
+}
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kGrant = R"({"chgValue": 10, "actId": 1, "actKey": "a"})";
+
+TEST_F(StandInTest, ServesTheChannelDocumentInBothEnvironments) {
+  for (const char* path : {"/resfile/lumora/dev/channel/1.json", "/resfile/lumora/pdenv/channel/35.json"}) {
+    const Json document = Json::parse(get(path).value()).value();
+    EXPECT_EQ(document["loginList"].at(0)["url"], server->authUrl());
+    EXPECT_EQ(document["dtlogUrl"].at(0)["url"], server->logUrl());
+    EXPECT_FALSE(document.contains("ver") || document.contains("upd"));
+  }
+
+  writeFileAtomic(server->servedDirectory() / "channel.json", R"({"lastForceVer": 7})");
+  server->setChannelDocument(Json::Object{{"upd", "offer"}, {"dtlogUrl", nullptr}});
+  const Json changed = Json::parse(get("/resfile/lumora/dev/channel/1.json").value()).value();
+  EXPECT_EQ(changed["lastForceVer"], 7);
+  EXPECT_FALSE(changed.contains("dtlogUrl"));
+  EXPECT_EQ(get("/resfile/lumora/dev/version_update?platform=1"), R"({"code":200,"params":{"upd":"offer"}})");
+}
+
+TEST_F(StandInTest, NoPathLeavesTheServedFolder) {
+  writeFileAtomic(server->servedDirectory() / "a b/c.txt", "inside");
+  writeFileAtomic(directory / "secret", "outside");
+  std::filesystem::create_symlink(directory / "secret", server->servedDirectory() / "link");
+
+  EXPECT_EQ(get("/a%20b/c.txt"), "inside");
+  EXPECT_THAT(get("/pub/prd/m66b.html?t=1").value(), HasSubstr("隐私政策"));
+  for (const std::string& path : {std::string("/../secret"), std::string("/%2e%2e/secret"), std::string("/link"),
+                                  std::string("/a%20b"), "/" + (directory / "secret").string()}) {
+    EXPECT_EQ(get(path), std::nullopt) << path;
+  }
+}
+
+TEST_F(StandInTest, ARefusedRequestChangesNothing) {
+  const Json before = toJson(server->account());
+  const std::string good = envelope(Json::Object{{"F", "chgDiamond"}, {"D", Json::parse(kGrant).value()}});
+
+  EXPECT_EQ(post("/player", replaceAll(good, ":10", ":99")).code, 10);
+  EXPECT_EQ(post("/player", good.substr(1)).code, 11);
+  EXPECT_EQ(post("/auth", good).code, 12);
+  EXPECT_EQ(call("buyFund").code, 12);
+  EXPECT_EQ(call("ht", "7").code, 11);
+  EXPECT_EQ(call("chgDiamond", R"({"chgValue": "10", "actId": 1, "actKey": "a"})").code, 11);
+  EXPECT_EQ(call("chgDiamond", R"({"chgValue": 1e30, "actId": 1, "actKey": "a"})").code, 11);
+  EXPECT_EQ(call("rcWtMergePetRw", R"({"nowLv": 9, "lv": 9, "rd": -5})").code, 11);
+  EXPECT_EQ(call("signIn2", R"({"optId": 11})").code, 11);
+  EXPECT_EQ(call("updateData", R"({"player": 3})").code, 11);
+  session = "' OR 1 --";
+  EXPECT_EQ(call("chgDiamond", kGrant).code, 2);
+
+  EXPECT_EQ(toJson(server->account()), before);
+}
+
+TEST_F(StandInTest, BalancesAndSessionsSurviveAKill) {
+  server.reset();
+  const pid_t child = fork();
+  if (child == 0) {
+    restart();
+    call("chgDiamond", kGrant);
+    raise(SIGKILL);
+  }
+  waitpid(child, nullptr, 0);
+
+  restart();
+  const std::string oldSession = session;
+  login();
+  EXPECT_NE(session, oldSession);
+  session = oldSession;
+  const Answer balances = call("getDiamond", "[]");
+  EXPECT_EQ(balances["diamond"], 10);
+  EXPECT_EQ(balances["actKey"], "a");
+}
+
+TEST_F(StandInTest, AnswersThePlatformAndLogAddresses) {
+  session = "stale";
+  EXPECT_EQ(post("/log", envelope(Json::Object{{"events", Json::Array{"date;1;100;x"}}})).code, 0);
+  EXPECT_THAT(server->takeLogEvents(), ElementsAre("date;1;100;x"));
+  EXPECT_TRUE(post("/x/gapp/nlx-share", "dtu=200")["data"]["option"]["link"].isString());
+
+  const std::string body = R"({"ticket":"t"})";
+  Json request = Json::Object{{"tp", 5}, {"t", 1}, {"body", body}, {"sign", md5Hex("1" + body + "5pepper")}};
+  EXPECT_TRUE(post("/sdk-auth", request.dump())["uuid"].isString());
+  request.set("t", 2);
+  EXPECT_EQ(post("/sdk-auth", request.dump()).code, 10);
+}
+
+TEST_F(StandInTest, KeepsOnlyTheBirthYearOfAnAttestation) {
+  const char* params = R"({"name": "王小明", "IDCard": "110105199003071239"})";
+  EXPECT_EQ(call("realNameAuth", params)["diamond"], 100);
+  EXPECT_EQ(call("realNameAuth", params).code, 101);
+  EXPECT_EQ(call("pullData")["IDCard"], "000000199001010000");
+
+  std::string kept = toJson(server->account()).dump();
+  for (const RecordedCall& recorded : server->takeRequests()) kept += recorded.params.dump();
+  EXPECT_THAT(kept, Not(testing::AnyOf(HasSubstr("王小明"), HasSubstr("03071239"))));
+}
+
+TEST_F(StandInTest, EachFaultMeetsOneCall) {
+  struct Case {
+    const char* how;
+    int code;
+    int applied;
+  };
+  for (const auto [how, code, applied] : {Case{"94", 94, 0}, Case{"refuse", kNoReply, 0}, Case{"garbage", kNoReply, 0},
+                                          Case{"lose-reply", kNoReply, 1}}) {
+    const int64_t before = server->account().videos;
+    ASSERT_TRUE(server->fail("openAd", how));
+    EXPECT_EQ(call("openAd", R"({"aid": 1})").code, code) << how;
+    EXPECT_EQ(call("openAd", R"({"aid": 1})")["adTl"], before + applied + 1) << how;
+  }
+  EXPECT_FALSE(server->fail("openAd", "delay=soon"));
+}
+
+TEST_F(StandInTest, HoldsADelayedReplyUntilTheClockHasMovedOrTheServerStops) {
+  const auto delayedCall = [&] {
+    server->fail("ht", "delay=3");
+    auto answer = std::async(std::launch::async, [&] { return call("ht"); });
+    while (server->heldReplies() == 0) std::this_thread::yield();
+    return answer;
+  };
+
+  auto first = delayedCall();
+  clock.advance(2.9);
+  EXPECT_EQ(server->heldReplies(), 1u);
+  EXPECT_EQ(call("ht").code, 0);
+  clock.advance(0.2);
+  EXPECT_EQ(server->heldReplies(), 0u);
+  EXPECT_EQ(first.get().code, 0);
+
+  auto second = delayedCall();
+  server.reset();
+  EXPECT_EQ(second.get().code, kNoReply);
+}
+
+}  // namespace
+}  // namespace lumora::devserver
