@@ -1,0 +1,111 @@
+// A call to a server as the models make it: the reply is decoded into a struct, and ends with its owner.
+//
+//     return callServer<Grant>(*this, "newRecvRd", {}, [this](const Answer<Grant>& answer) {
+//       if (answer.ok()) ...
+//       toastFailure(answer.code, {{709, "新人专属红包已经领取过"}}, kCannotClaimText);
+//       sendMsg(EVENT_RESPONSE_RECV_REG_RW, answer);
+//     });
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/network/NetCode.h"
+#include "base/Event.h"
+#include "base/JsonFields.h"
+#include "base/Owner.h"
+#include "common/Envelope.h"
+
+namespace lumora {
+
+struct NoData {
+  static void fields(auto&, auto&&) {}
+};
+
+/// A reply, and the payload of the event that announces it. Fields that the reply lacks hold their defaults.
+template <class Data = NoData>
+struct Answer {
+  int code = 0;
+  Data data{};
+
+  bool ok() const { return code == NetCode::OK; }
+};
+
+enum class Server { kPlayer, kAuth };
+
+/// Null `params` are sent as an empty record. The handler is never called when the call could not be sent.
+SendResult callServerForJson(const Owner& owner, std::string_view method, Json params,
+                             std::function<void(int code, const Json& data)> handler, Server server);
+
+template <class Data = NoData, class Handler>
+SendResult callServer(const Owner& owner, std::string_view method, Json params, Handler handler,
+                      Server server = Server::kPlayer) {
+  auto decode = [handler = std::move(handler)](int code, const Json& data) mutable {
+    handler(Answer<Data>{code, fromJsonOr<Data>(data)});
+  };
+  return callServerForJson(owner, method, std::move(params), std::move(decode), server);
+}
+
+/// The in-flight mark of a request of which only one may be on its way.
+class SingleCall : public Owner {
+ public:
+  bool inFlight() const { return inFlight_; }
+
+  /// Does nothing while the last call is unanswered. The mark is gone before the handler runs.
+  template <class Data = NoData, class Handler>
+  void send(std::string_view method, Json params, Handler handler) {
+    if (inFlight_) return;
+    auto release = [this, handler = std::move(handler)](Answer<Data> answer) mutable {
+      inFlight_ = false;
+      handler(std::move(answer));
+    };
+    inFlight_ = static_cast<bool>(callServer<Data>(*this, method, std::move(params), std::move(release)));
+  }
+
+ private:
+  bool inFlight_ = false;
+};
+
+/// A field whose absence means something, so that it must be told apart from nonsense.
+template <class T>
+struct Stated {
+  std::optional<T> value;
+  /// False when the field is there but of another type: what is held should then stay.
+  bool readable = true;
+};
+
+template <class T>
+struct JsonForm<Stated<T>> {
+  static bool read(const Json& json, Stated<T>& field) {
+    field.value = fromJson<T>(json);
+    field.readable = field.value || json.isNull();
+    return true;
+  }
+};
+
+/// A code or an order number, which a server may write as a text or as a number.
+struct WireText : std::string {};
+
+template <>
+struct JsonForm<WireText> {
+  static bool read(const Json& json, WireText& text);
+};
+
+struct FailureText {
+  int code;
+  std::string_view text;
+};
+
+inline constexpr std::string_view kCannotClaimText = "网络处理异常，无法领取奖励";
+inline constexpr std::string_view kTryLaterText = "网络处理异常，请稍后再试";
+/// kTryLaterText with the code in brackets.
+std::string tryLaterText(int code);
+
+/// Shows the text of a failure code, or else `otherwise`. Success and a missing reply show nothing.
+void toastFailure(int code, std::initializer_list<FailureText> texts, std::string_view otherwise);
+
+}  // namespace lumora

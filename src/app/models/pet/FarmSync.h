@@ -1,0 +1,28 @@
+// Keeps the phone's farm and the player server's copy of it in step.
+#pragma once
+
+#include "app/models/ServerCall.h"
+#include "app/models/pet/PetPart.h"
+
+namespace lumora {
+
+inline constexpr Event<Answer<>> EVENT_RESPONSE_UPLOAD{"responseUpload"};
+/// Sent once the reply has been handed to the parts that hold its data.
+inline constexpr Event<Answer<>> EVENT_RESPONSE_PULL_DATA{"responsePullData"};
+
+class FarmSync : public PetPart {
+ public:
+  using PetPart::PetPart;
+
+  SendResult requestUpload();
+  /// Whether the pets have changed since the server last accepted an upload.
+  bool hasUnsentChanges() const;
+
+  /// Rebuilds the farm from the data of a successful "getData".
+  void didDownloadComplete(const Json& data);
+
+  /// Fetches what the server owns: balances, plunder reports, activities, the ID card.
+  SendResult requestPullData();
+};
+
+}  // namespace lumora

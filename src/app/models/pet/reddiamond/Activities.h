@@ -1,0 +1,168 @@
+// The red-diamond activities that the server runs: the box, the draw, the fund, the older wheel and the dice board.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "app/configs/rows/RedDiamondRows.h"
+#include "app/models/ServerCall.h"
+#include "app/models/pet/PetPart.h"
+#include "app/models/pet/Reward.h"
+
+namespace lumora {
+
+/// The box or the draw.
+struct TimedActivity {
+  int64_t endTp = 0;
+  /// The end of the cool-down after the last claim.
+  int64_t rcEndTp = 0;
+  /// Claims left.
+  int count = 0;
+  /// The amounts, in the server's order.
+  std::vector<int64_t> rds;
+  /// Of the draw, once fetched: the amounts in rising order, and the place there of each of `rds`, both from 1.
+  std::vector<int64_t> rdsSort;
+  std::map<int, int> rdsDict;
+
+  static void fields(auto& self, auto&& field) {
+    field("endTp", self.endTp);
+    field("rcEndTp", self.rcEndTp);
+    field("count", self.count);
+    field("rds", self.rds);
+  }
+};
+
+struct DrawReward : Reward {
+  /// The prize's place in `rdsSort`, from 1; 0 when unknown.
+  int index = 0;
+};
+
+struct FundData {
+  /// 1 once the fund is bought.
+  int buyed = 0;
+  /// Login days since then.
+  int loginTl = 0;
+  std::vector<int> recvIds;
+
+  static void fields(auto& self, auto&& field) {
+    field("buyed", self.buyed);
+    field("loginTl", self.loginTl);
+    field("recvIds", self.recvIds);
+  }
+};
+
+enum class FundStatus { kNotDue = -1, kDue = 0, kPaid = 1 };
+
+struct FundDay : FundRow {
+  FundStatus status = FundStatus::kNotDue;
+};
+
+struct OldWheelData {
+  int freeCount = 0;
+  int adCount = 0;
+  std::vector<int64_t> rdRws;
+};
+
+enum class BoardCell {
+  kBlank = 0,
+  kRedDiamonds = 1,
+  kExtraThrow = 2,
+  kFingerGuess = 3,
+  kMoreRedDiamonds = 4,
+  kBigBox = 5,
+  kForward = 6,
+  kBack = 7,
+};
+
+/// What a reply tells of the dice board; each tells only some of it.
+struct BoardData {
+  struct Landing {
+    BoardCell t{};
+    int64_t c = 0;
+
+    static void fields(auto& self, auto&& field) {
+      field("t", self.t);
+      field("c", self.c);
+    }
+  };
+
+  std::vector<BoardCell> cellIds;
+  /// The pet's cell, from 0.
+  std::optional<int> index;
+  std::optional<int> dice;
+  std::optional<int> adCount;
+  std::optional<Landing> info;
+  std::optional<int64_t> rDiamond;
+
+  static void fields(auto& self, auto&& field) {
+    field("cellIds", self.cellIds);
+    field("index", self.index);
+    field("dice", self.dice);
+    field("adCount", self.adCount);
+    field("info", self.info);
+    field("rDiamond", self.rDiamond);
+  }
+};
+
+enum class BoardMove { kByCell = 0, kByThrow = 1 };
+
+inline constexpr Event<Answer<>> EVENT_RESPONSE_GET_RD_BOX_DATA{"responseGetRdBoxData"};
+inline constexpr Event<Answer<Reward>> EVENT_RESPONSE_REC_RD_BOX_RW{"responseRecRdBoxRw"};
+inline constexpr Event<Answer<>> EVENT_RESPONSE_GET_RD_DRAW_DATA{"responseGetRdDrawData"};
+inline constexpr Event<Answer<DrawReward>> EVENT_RESPONSE_REC_RD_DRAW_RW{"responseRecRdDrawRw"};
+inline constexpr Event<Answer<>> EVENT_RESPONSE_HONGZUAN_INVEST{"responseHongzuanInvest"};
+inline constexpr Event<Answer<Reward>> EVENT_RESPONSE_GET_HONGZUAN_BONUS{"responseGetHongzuanbonus"};
+inline constexpr Event<Answer<>> EVENT_RESPONSE_ROT_DRAW{"responseRotDraw"};
+inline constexpr Event<Answer<>> EVENT_RESPONSE_ROT_DRAW_OPEN_AD{"responseRotDrawOpenAd"};
+inline constexpr Event<Answer<BoardData>> EVENT_RESPONSE_GET_RD_RICH_DATA{"responseGetRDRichData"};
+inline constexpr Event<Answer<BoardData>> EVENT_RESPONSE_RICH_POINT_DATA{"responseRichPointData"};
+inline constexpr Event<Answer<BoardData>> EVENT_RESPONSE_CHESS_GUE_FG_RET{"responseChessGueFgRet"};
+inline constexpr Event<Answer<BoardData>> EVENT_RESPONSE_CHESS_OPEN_AD{"responseChessOpenAd"};
+
+class Activities : public PetPart {
+ public:
+  explicit Activities(PetManager& pets);
+
+  /// The setters show a used-up activity again once its last claim is two hours old.
+  const std::optional<TimedActivity>& getRdBoxData() const { return box_; }
+  void setRdBoxData(std::optional<TimedActivity> box);
+  SendResult requestGetRdBoxData();
+  SendResult requestRecRdBoxRw();
+
+  const std::optional<TimedActivity>& getRdDrawData() const { return draw_; }
+  void setRdDrawData(std::optional<TimedActivity> draw);
+  SendResult requestGetRdDrawData();
+  SendResult requestRecRdDrawRw();
+
+  const FundData& getHongzuanInvestData() const { return fund_; }
+  void setHongzuanInvestData(FundData fund);
+  const std::vector<FundDay>& getInvestConfigs() const { return fundDays_; }
+  int getHongzuanInvestUnread() const;
+  SendResult requestHongzuanInvest();
+  SendResult requestGetHongzuanbonus(int day);
+
+  const OldWheelData& getHongzuanDrawData() const { return oldWheel_; }
+  void setHongzuanDrawData(OldWheelData wheel) { oldWheel_ = std::move(wheel); }
+  const std::vector<int64_t>& getDrawConfigs() const { return oldWheel_.rdRws; }
+  SendResult requestRotDraw();
+  SendResult requestRotDrawOpenAd();
+
+  SendResult requestGetRDRichData();
+  /// `cells` is negative when a cell sends the pet back.
+  SendResult requestRichPointData(int cells, BoardMove cause);
+  SendResult requestChessGueFgRet(int result);
+  SendResult requestChessOpenAd();
+
+ private:
+  SendResult moveOnBoard(std::string_view method, Json params, Event<Answer<BoardData>> event);
+
+  std::optional<TimedActivity> box_;
+  std::optional<TimedActivity> draw_;
+  FundData fund_;
+  std::vector<FundDay> fundDays_;
+  OldWheelData oldWheel_;
+};
+
+}  // namespace lumora

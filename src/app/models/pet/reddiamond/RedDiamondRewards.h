@@ -1,0 +1,73 @@
+// The red diamonds that follow play: merges, new levels, the sign-in wheel, tasks and the newcomer's packet.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "app/configs/TaskId.h"
+#include "app/configs/rows/AdRows.h"
+#include "app/models/ServerCall.h"
+#include "app/models/pet/PetPart.h"
+#include "app/models/pet/Reward.h"
+
+namespace lumora {
+
+struct PetRedDiamondRow;
+
+struct LevelReward : Reward {
+  /// The packet of a new level, not the reward of a merge.
+  bool newPet = false;
+};
+
+struct SignDrawReward : Reward {
+  /// The slot that was won.
+  int pos = 0;
+  int signDay = 0;
+};
+
+/// The server's answer to a claim of red diamonds.
+struct RedDiamondGrant {
+  /// The new balance.
+  std::optional<int64_t> rDiamond;
+  int64_t addRd = 0;
+
+  static void fields(auto& self, auto&& field) {
+    field("rDiamond", self.rDiamond);
+    field("addRd", self.addRd);
+  }
+};
+
+inline constexpr Event<Answer<Reward>> EVENT_RESPONSE_RECV_MERGE_PET_REWARD{"responseRecvMergePetReward"};
+inline constexpr Event<Answer<LevelReward>> EVENT_RESPONSE_RECV_MERGE_PET_RW{"responseRecvMergePetRw"};
+inline constexpr Event<Answer<SignDrawReward>> EVENT_RESPONSE_GET_SIGN_DRAW_AWARD{"responseGetSignDrawAward"};
+inline constexpr Event<Answer<>> EVENT_RESPONSE_SIGN_AD_AWARD{"responseSignAdAward"};
+/// Without items when the task was not due.
+inline constexpr Event<Answer<Reward>> EVENT_RESPONSE_RECV_TASK_RW{"responseRecvTaskRw"};
+inline constexpr Event<Answer<RedDiamondGrant>> EVENT_RESPONSE_RECV_REG_RW{"responseRecvRegRw"};
+
+class RedDiamondRewards : public PetPart {
+ public:
+  /// Codes that the dialogs tell apart.
+  static constexpr int kAlreadyDrawn = 100;
+  static constexpr int kSignAdAlreadyTaken = 601;
+  static constexpr int kPacketAlreadyTaken = 709;
+  static constexpr int kTaskAlreadyTaken = 801;
+
+  using PetPart::PetPart;
+
+  /// The row of the player's cohort, or null.
+  const PetRedDiamondRow* getPetRDRewardData(int level) const;
+  /// Draws what a merge into that level earns, if anything.
+  std::optional<int64_t> getMergeRDReward(int level) const;
+  /// Claims what getMergeRDReward() has drawn.
+  SendResult requestRecvMergePetReward(int level, int64_t redDiamonds);
+  /// Claims the packet of a new level.
+  SendResult requestRecvMergePetRw(int level, int multiple, bool newPet);
+
+  SendResult requestGetSignDrawAward(int slot);
+  SendResult requestSignAdAward(int slot, int extraMultiple);
+  SendResult requestRecvTaskRw(TaskId id, TaskType type);
+  SendResult requestRegisterRw();
+};
+
+}  // namespace lumora

@@ -1,0 +1,50 @@
+// The red-diamond boxes on the seats. They are made on the phone, so the server must accept each before it opens.
+#pragma once
+
+#include "app/models/ServerCall.h"
+#include "app/models/pet/PetData.h"
+#include "app/models/pet/PetPart.h"
+#include "app/models/pet/Reward.h"
+
+namespace lumora {
+
+struct RefineBoxRow;
+
+struct BoxReward : Reward {
+  /// The box's seat; 0 when it is no longer on the farm.
+  int seatId = 0;
+};
+
+inline constexpr Event<Answer<>> EVENT_RESPONSE_GOT_RD_DP_BOX{"responseGotRdDpBox"};
+inline constexpr Event<Answer<BoxReward>> EVENT_RESPONSE_REC_RD_DP_BOX_RW{"responseRecRdDpBoxRw"};
+inline constexpr Event<Answer<>> EVENT_RESPONSE_GOT_RD_LH_BOX{"responseGotRdLhBox"};
+inline constexpr Event<Answer<BoxReward>> EVENT_RESPONSE_REC_RD_LH_BOX_RW{"responseRecRdLhBoxRw"};
+
+/// "Dp" is the sky-drop box, and "Lh" the refine box that two pets of the highest level merge into.
+class SeatBoxes : public PetPart {
+ public:
+  /// The answer to opening a box that the server does not know.
+  static constexpr int kUnknownBox = 94;
+
+  using PetPart::PetPart;
+
+  const RefineBoxRow* getLHBoxData(int quality) const;
+  int drawRefineQuality() const;
+  /// Turns a record into a box; quality 0 is the sky-drop box.
+  void makeBox(PetData& record, int quality, BoxSyncFlag flag) const;
+
+  /// These two report a box that is unreported, and ignore any other.
+  void requestGotRdDpBox(PetData& box);
+  void requestGotRdLhBox(PetData& box);
+
+  SendResult requestRecRdDpBoxRw(const PetData& box);
+  SendResult requestRecRdLhBoxRw(const PetData& box);
+
+ private:
+  struct Opening;
+
+  SendResult open(PetId id, Json params, const Opening& kind);
+  void setFlag(PetId id, BoxSyncFlag flag);
+};
+
+}  // namespace lumora

@@ -1,0 +1,80 @@
+// The pet save file: a table of typed values that stops taking writes once tampering is suspected.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "app/models/pet/PetPart.h"
+#include "app/models/pet/save/SaveKeys.h"
+#include "base/JsonFields.h"
+#include "common/GameState.h"
+
+namespace lumora {
+
+/// A stored value of another type than its key's counts as absent. Each server environment has a file of its own.
+class PetSave : public PetPart {
+ public:
+  /// Opens the file. Without a usable one the table starts empty, and is saved so.
+  explicit PetSave(PetManager& pets);
+
+  template <class T>
+  std::optional<T> findValue(Key<T> key) const {
+    return fromJson<T>(read(key.name));
+  }
+  template <class T>
+  T getValueForKey(Key<T> key) const {
+    return findValue(key).value_or(key.defaultValue());
+  }
+
+  /// The file follows a moment later, with all that has been written by then.
+  template <class T>
+  void setValueForKey(Key<T> key, const std::type_identity_t<T>& value) {
+    write(key.name, toJson(value));
+  }
+  template <class T>
+  void removeValue(Key<T> key) {
+    write(key.name, nullptr);
+  }
+  /// Adds one to a counter.
+  void count(Key<int> key);
+
+  /// From now on every save writes `record` as it then is. For the records that screens change in place; it must
+  /// live as long as this table.
+  template <class T>
+  void follow(Key<T> key, const T& record) {
+    live_[std::string(key.name)] = [&record] { return toJson(record); };
+  }
+  /// Asks for a save, unless the tamper guard objects.
+  void saveRecords();
+
+  /// Writes past the tamper guard, and stops following the key: for the server's copy of the farm.
+  template <class T>
+  void restore(Key<T> key, const std::type_identity_t<T>& value) {
+    store(key.name, toJson(value));
+  }
+  /// Empties the table, past the tamper guard.
+  void initLocalData();
+
+  /// Makes the pending save, if any, now.
+  void flush() { file_.flush(); }
+  /// The whole table as a save would write it.
+  Json values() const;
+  const std::string& getGameStatePath() const { return file_.getGameStatePath(); }
+
+  /// By bare names, for values that only pass through. Writing null removes the key.
+  Json read(std::string_view name) const;
+  void write(std::string_view name, Json value);
+
+ private:
+  void store(std::string_view name, Json value);
+  void delaySave();
+
+  Json values_;
+  std::map<std::string, std::function<Json()>, std::less<>> live_;
+  GameState file_;
+};
+
+}  // namespace lumora

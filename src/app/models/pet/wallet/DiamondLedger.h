@@ -1,0 +1,80 @@
+// Spends and grants diamonds through the player server, so that each change is paid and applied exactly once.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/models/ServerCall.h"
+#include "app/models/pet/PetPart.h"
+#include "app/models/pet/wallet/DiamondChange.h"
+
+namespace lumora {
+
+/// The server's balances, with the key of the last change that it applied.
+struct BalanceRecord {
+  std::optional<int64_t> diamond;
+  std::optional<int64_t> rDiamond;
+  std::string actKey;
+
+  static void fields(auto& self, auto&& field) {
+    field("diamond", self.diamond);
+    field("rDiamond", self.rDiamond);
+    field("actKey", self.actKey);
+  }
+};
+
+struct DiamondAnswer {
+  /// The server holds fewer diamonds than the change needs, and has told its balance.
+  static constexpr int kBalanceShort = 94;
+
+  int code = 0;
+  AdPosition actId{};
+  DiamondChange params;
+  /// The change went through and the balance rose.
+  bool diamondUp = false;
+
+  bool ok() const { return code == NetCode::OK; }
+  bool toldBalance() const { return ok() || code == kBalanceShort; }
+};
+
+struct DiamondEgg {
+  int count = 1;
+  int level = 0;
+};
+
+/// Sent after the effect of a confirmed change has been applied.
+inline constexpr Event<DiamondAnswer> EVENT_RESPONSE_CHANGE_DIAMOND{"responseChangeDiamond"};
+inline constexpr Event<Answer<BalanceRecord>> EVENT_RESPONSE_GET_DIAMOND{"responseGetDiamond"};
+/// An egg has been paid for, and waits among the free eggs.
+inline constexpr Event<DiamondEgg> EVENT_DIAMOND_BUY_EGG{"event_diamond_buy_egg"};
+
+/// A change's key is on disk before the change is sent, and stays there until its fate is known. When the reply is
+/// lost, the next balance record tells whether the server applied that key; if so, the effect is replayed from it.
+class DiamondLedger : public PetPart {
+ public:
+  using PetPart::PetPart;
+  void load();
+
+  /// Tells the player itself why it refuses. A spend with a `statPosition` is reported to the statistics.
+  SendResult requestChangeDiamond(DiamondChange change, std::optional<AdPosition> statPosition = {}, int statIndex = 0);
+  SendResult requestGetDiamond();
+  /// Whether a change of this run is still unsettled.
+  bool getChangeDiamondRequesting() const { return requesting_; }
+
+  /// Takes the balances, and settles a change whose reply never came.
+  void setTotalData(const BalanceRecord& total);
+  /// Applies the effect of a change that the server has confirmed.
+  void dealWithChangeDiamond(const DiamondChange& change);
+
+ private:
+  SendResult send(DiamondChange change);
+  void responseChangeDiamond(const DiamondChange& change, int code, std::optional<int64_t> balance);
+  void clearPending();
+
+  /// Mirrors the saved key, which the tamper guard may keep from being written or removed.
+  std::optional<std::string> pendingKey_;
+  bool requesting_ = false;
+  bool inFlight_ = false;
+};
+
+}  // namespace lumora
