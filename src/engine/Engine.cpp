@@ -13,6 +13,8 @@ using Kind = WindowEvent::Kind;
 
 // A longer gap between frames is a stopped process, not time that was played.
 constexpr double kLongestStep = 1;
+// How long quitting waits for the requests that are still on their way.
+constexpr double kLastRequestsSeconds = 1;
 
 Display openDisplay(const Engine::Options& options) {
   constexpr Size kDesign = Stage::kDesignSize;
@@ -77,6 +79,7 @@ void Engine::shutDown() {
   if (std::exchange(shutDown_, true)) return;
   announce(Lifecycle::kQuit);
   stage_.clear();
+  http_.waitForReplies(kLastRequestsSeconds);
 }
 
 void Engine::handle(const WindowEvent& event) {

@@ -18,6 +18,10 @@ constexpr int kWaitSliceMs = 5;
 // Transfers move only once a frame, so each turn must be able to take a lot.
 constexpr long kReceiveBufferBytes = 256 * 1024;
 
+double secondsSince(RealClock::time_point then) {
+  return std::chrono::duration<double>(RealClock::now() - then).count();
+}
+
 bool isLoopback(const std::string& url) {
   const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
   char* text = nullptr;
@@ -58,7 +62,9 @@ struct HttpService::Transfer {
   ~Transfer() { close(); }
 
   void open(CURLM* into) {
+    if (easy || ended) return;
     multi = into;
+    lastMove = RealClock::now();
     easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
@@ -110,10 +116,9 @@ struct HttpService::Transfer {
 
   /// Connecting has a limit of its own; the stall limit counts from there.
   bool hasStalled() {
-    const auto now = RealClock::now();
     const curl_off_t moved = info(CURLINFO_SIZE_DOWNLOAD_T) + info(CURLINFO_SIZE_UPLOAD_T);
-    if (info(CURLINFO_PRETRANSFER_TIME_T) == 0 || std::exchange(movedBytes, moved) != moved) lastMove = now;
-    return std::chrono::duration<double>(now - lastMove).count() > request.stallTimeout;
+    if (info(CURLINFO_PRETRANSFER_TIME_T) == 0 || std::exchange(movedBytes, moved) != moved) lastMove = RealClock::now();
+    return secondsSince(lastMove) > request.stallTimeout;
   }
 
   void reportProgress() {
@@ -128,16 +133,17 @@ struct HttpService::Transfer {
   HttpRequest request;
   Completion done;
   HttpResponse response;
+  bool ended = false;
   bool cancelled = false;
 
   CURLM* multi = nullptr;
-  /// Null once the transfer has ended.
+  /// Null unless the transfer is under way.
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   size_t total = 0;
   size_t reportedBytes = 0;
   curl_off_t movedBytes = 0;
-  RealClock::time_point lastMove = RealClock::now();
+  RealClock::time_point lastMove;
 };
 
 HttpService::HttpService() {
@@ -157,9 +163,7 @@ HttpRequestId HttpService::send(const Owner& owner, HttpRequest request, Complet
   transfer.owner = owner.lifetime();
   transfer.request = std::move(request);
   transfer.done = std::move(done);
-  if (isWellFormed(transfer.request)) {
-    transfer.open(multi_);
-  } else {
+  if (!isWellFormed(transfer.request)) {
     finish(transfer, HttpFailure::kBadRequest, "not a valid http or https request");
   }
   return transfer.id;
@@ -179,13 +183,14 @@ void HttpService::cancel(HttpRequestId id) {
 
 void HttpService::poll() {
   if (transfers_.empty()) return;
+  for (const auto& transfer : transfers_) transfer->open(multi_);
   pump();
   // Callbacks send and cancel, so they run over a copy of the list.
   auto batch = std::move(polled_);
   batch = transfers_;
   for (const auto& transfer : batch) {
     if (!transfer->cancelled) runtime().errors.guard([&] { transfer->reportProgress(); });
-    if (transfer->cancelled || transfer->easy) continue;
+    if (transfer->cancelled || !transfer->ended) continue;
     cancel(transfer->id);
     if (transfer->done && transfer->owner.active()) runtime().errors.guard([&] { transfer->done(transfer->response); });
   }
@@ -193,16 +198,19 @@ void HttpService::poll() {
   polled_ = std::move(batch);
 }
 
-void HttpService::waitForReplies() {
-  const auto waiting = [&] { return running() > 0 && running() > (heldReplies_ ? heldReplies_() : 0); };
-  while (waiting()) {
-    pump();
-    if (waiting()) curl_multi_poll(multi_, nullptr, 0, kWaitSliceMs, nullptr);
+void HttpService::waitForReplies(double limit) {
+  const auto start = RealClock::now();
+  for (const auto& transfer : transfers_) {
+    transfer->open(multi_);
+    for (pump(); isAwaitingReply(); pump()) {
+      if (secondsSince(start) > limit) return;
+      curl_multi_poll(multi_, nullptr, 0, kWaitSliceMs, nullptr);
+    }
   }
 }
 
 void HttpService::waitUntilIdle() {
-  for (waitForReplies(); running() < inFlight(); waitForReplies()) poll();
+  for (waitForReplies(); std::ranges::any_of(transfers_, &Transfer::ended); waitForReplies()) poll();
 }
 
 void HttpService::pump() {
@@ -227,11 +235,13 @@ void HttpService::finish(Transfer& transfer, HttpFailure failure, std::string er
   } else {
     transfer.response = {.failure = failure, .error = std::move(error)};
   }
+  transfer.ended = true;
   transfer.close();
 }
 
-size_t HttpService::running() const {
-  return std::ranges::count_if(transfers_, [](const auto& transfer) { return transfer->easy != nullptr; });
+bool HttpService::isAwaitingReply() const {
+  const size_t running = std::ranges::count_if(transfers_, [](const auto& transfer) { return transfer->easy != nullptr; });
+  return running > 0 && running > (heldReplies_ ? heldReplies_() : 0);
 }
 
 }  // namespace lumora

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -66,9 +67,10 @@ class HttpService : public Service<HttpService> {
   /// Requests that have not been completed yet.
   size_t inFlight() const { return transfers_.size(); }
 
-  /// Blocks until every transfer has ended, completing none: the next poll() does. On a virtual clock this makes every
-  /// reply take exactly one frame.
-  void waitForReplies();
+  /// Blocks until every transfer has ended or the seconds have passed, completing none: the next poll() does. The
+  /// requests go one after the other, so on a virtual clock a server sees the same order in every run, and every reply
+  /// takes exactly one frame.
+  void waitForReplies(double limit = std::numeric_limits<double>::infinity());
   /// Blocks and polls until nothing is on its way, including the requests that completions send.
   void waitUntilIdle();
 
@@ -80,7 +82,7 @@ class HttpService : public Service<HttpService> {
 
   void pump();
   void finish(Transfer& transfer, HttpFailure failure, std::string error);
-  size_t running() const;
+  bool isAwaitingReply() const;
 
   void* multi_ = nullptr;
   std::vector<std::shared_ptr<Transfer>> transfers_;

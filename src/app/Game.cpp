@@ -1,0 +1,13 @@
+#include "app/Game.h"
+
+namespace lumora {
+
+Game::Game(const Clock& clock, Runtime::Options run, const Engine::Options& engine)
+    : runtime_(clock, std::move(run)), engine_(engine) {}
+
+// The scenes go first, while everything that their hooks use is still there.
+Game::~Game() { engine_.shutDown(); }
+
+void Game::start() { engine_.stage().replaceScene(create<Scene>()); }
+
+}  // namespace lumora

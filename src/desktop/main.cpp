@@ -1,0 +1,33 @@
+// The game in a desktop window.
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/Game.h"
+#include "base/Install.h"
+#include "devserver/BuiltIn.h"
+
+int main(int argc, char** argv) try {
+  using namespace lumora;
+
+  std::string dataDirectory = defaultDataDirectory();
+  std::optional<std::string> settingsFile;
+  std::string size;
+  CLI::App options{"Lumora: hatch pets, merge them, and put them to work."};
+  options.add_option("--data-dir", dataDirectory, "Where your farm is kept")->capture_default_str();
+  options.add_option("--settings", settingsFile, "Overrides single keys of config/settings.json");
+  options.add_option("--size", size, "The window's size, such as 540x960; by default it fits the screen")
+      ->check([](const std::string& text) { return parseWindowSize(text) ? "" : "not a window size"; });
+  CLI11_PARSE(options, argc, argv);
+
+  const SystemClock clock;
+  Settings settings = Settings::load(settingsFile);
+  const auto server = devserver::startBuiltIn(clock, settings, dataDirectory, Random::freshSeed());
+  Game game(clock, {.settings = settings, .writablePath = dataDirectory, .seed = Random::freshSeed(), .isRelease = true},
+            {.windowed = true, .size = parseWindowSize(size), .title = "Lumora"});
+  game.start();
+  game.engine().run();
+  return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "lumora: {}\n", error.what());
+  return 1;
+}

@@ -1,0 +1,149 @@
+#include "drive/driver/Commands.h"
+
+#include <fmt/format.h>
+
+#include "base/Text.h"
+#include "drive/driver/Driver.h"
+#include "drive/driver/Monkey.h"
+#include "drive/driver/Targets.h"
+
+namespace lumora::drive {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+// About three years; keeps a mistyped number from overflowing the clock.
+constexpr double kLargestNumber = 1e8;
+
+/// What is left of a line.
+class Arguments {
+ public:
+  explicit Arguments(std::string_view text) : text_(trim(text)) {}
+
+  bool empty() const { return text_.empty(); }
+
+  std::string_view word() {
+    require();
+    const std::string_view word = text_.substr(0, text_.find_first_of(kBlanks));
+    text_ = trim(text_.substr(word.size()));
+    return word;
+  }
+  /// All of it, blanks included.
+  std::string_view rest() {
+    require();
+    return std::exchange(text_, {});
+  }
+  std::string_view restOrNothing() { return std::exchange(text_, {}); }
+
+  double number() { return toNumber(rest()); }
+  /// Takes a number off the end, when one follows something else.
+  double lastNumberOr(double fallback) {
+    const size_t blank = text_.find_last_of(kBlanks);
+    if (blank == text_.npos || !parseNumber(text_.substr(blank))) return fallback;
+    return toNumber(std::exchange(text_, trim(text_.substr(0, blank))).substr(blank));
+  }
+
+ private:
+  void require() const {
+    if (empty()) throw DriveError("an argument is missing");
+  }
+  static double toNumber(std::string_view text) {
+    const double value = parseNumber(text).value_or(-1);
+    if (value < 0 || value > kLargestNumber) throw DriveError(fmt::format("\"{}\" is not a usable number", trim(text)));
+    return value;
+  }
+
+  std::string_view text_;
+};
+
+struct Call {
+  Driver& driver;
+  Arguments arguments;
+  Json answer = Json::Object{};
+};
+
+void until(Call& call) {
+  const double patience = call.arguments.lastNumberOr(Driver::kDefaultPatience);
+  call.driver.until(call.arguments.rest(), patience);
+}
+
+void gone(Call& call) {
+  const double patience = call.arguments.lastNumberOr(Driver::kDefaultPatience);
+  call.driver.gone(call.arguments.rest(), patience);
+}
+
+void drag(Call& call) {
+  const std::string_view from = call.arguments.word();
+  call.driver.drag(from, call.arguments.rest());
+}
+
+void expect(Call& call) {
+  const std::string_view target = call.arguments.word();
+  const std::string_view wanted = call.arguments.restOrNothing();
+  const std::string shown = call.driver.text(target);
+  // A line of a script can hold neither a line break nor blanks at its ends.
+  if (replaceAll(trim(shown), "\n", "\\n") != wanted) {
+    throw DriveError(fmt::format("{} shows \"{}\", not \"{}\"", target, shown, wanted));
+  }
+}
+
+void tree(Call& call) {
+  Node& top = call.arguments.empty() ? call.driver.root() : call.driver.node(call.arguments.rest());
+  Json& nodes = call.answer.set("nodes", Json::Array{});
+  for (const Node* node : visibleNodes(top)) nodes.push(describe(*node));
+}
+
+void requests(Call& call) {
+  // What the game has just sent is still on its way.
+  call.driver.engine().http().waitForReplies();
+  Json& list = call.answer.set("requests", Json::Array{});
+  for (const auto& [method, params] : call.driver.server().takeRequests()) {
+    list.push(Json::Object{{"method", method}, {"params", params}});
+  }
+}
+
+void fail(Call& call) {
+  const std::string_view method = call.arguments.word();
+  const std::string_view how = call.arguments.rest();
+  // A call that has been made already is not the next one.
+  call.driver.engine().http().waitForReplies();
+  if (!call.driver.server().fail(method, how)) throw DriveError(fmt::format("\"{}\" is no way to fail", how));
+}
+
+struct Command {
+  std::string_view name;
+  void (*run)(Call&);
+  bool worksAfterQuitting = false;
+};
+
+constexpr Command kCommands[] = {
+    {"wait", [](Call& call) { call.driver.wait(call.arguments.number()); }},
+    {"until", until},
+    {"gone", gone},
+    {"tap", [](Call& call) { call.driver.tap(call.arguments.rest()); }},
+    {"drag", drag},
+    {"type", [](Call& call) { call.driver.type(call.arguments.rest()); }},
+    {"back", [](Call& call) { call.driver.back(); }},
+    {"away", [](Call& call) { call.driver.away(call.arguments.number()); }},
+    {"expect", expect},
+    {"tree", tree},
+    {"requests", requests, true},
+    {"fail", fail},
+    {"monkey", [](Call& call) { runMonkey(call.driver, static_cast<int>(call.arguments.number())); }},
+    {"shot", [](Call& call) { call.driver.shot(call.arguments.rest()); }},
+    {"stats", [](Call& call) { call.answer = call.driver.stats(); }, true},
+    {"restart", [](Call& call) { call.driver.restart(call.arguments.empty() ? 0 : call.arguments.number()); }, true},
+};
+
+}  // namespace
+
+Json runCommand(Driver& driver, std::string_view line) {
+  Call call{driver, Arguments(line)};
+  const std::string_view name = call.arguments.word();
+  const auto* command = std::ranges::find(kCommands, name, &Command::name);
+  if (command == std::end(kCommands)) throw DriveError(fmt::format("unknown command \"{}\"", name));
+  if (driver.hasQuit() && !command->worksAfterQuitting) throw DriveError("the game has quit");
+  command->run(call);
+  return call.answer;
+}
+
+}  // namespace lumora::drive

@@ -1,0 +1,129 @@
+// Plays the real game without a window, on a virtual clock, against the stand-in servers. See docs/driver.md.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "base/Settings.h"
+#include "devserver/StandIn.h"
+#include "drive/driver/ClockFile.h"
+#include "drive/driver/DriveError.h"
+#include "engine/Engine.h"
+#include "support/TempDirectory.h"
+
+namespace lumora {
+class Game;
+}
+
+namespace lumora::drive {
+
+/// Targets are as in Targets.h; those of touches may be points too. Whatever cannot be done throws a DriveError.
+class Driver {
+ public:
+  static constexpr double kDefaultPatience = 30;
+
+  struct Options {
+    /// Without one, a temporary directory.
+    std::optional<std::filesystem::path> dataDirectory;
+    Settings settings = Settings::load();
+    uint64_t seed = 1;
+    std::optional<double> date;
+    /// Starts as a returning player whose pet save holds the keys of this object.
+    std::optional<Json> farm;
+    std::optional<PixelSize> size;
+    bool debug = false;
+    /// Shows this layout, with its timeline looping, in place of the game.
+    std::string layout;
+    /// Runs once, when the stand-in is up and the game has not started.
+    std::function<void(devserver::StandIn&)> prepareServer;
+  };
+
+  /// Starts the game and runs its first frame.
+  explicit Driver(Options options);
+  ~Driver();
+
+  /// One line of a script. Never throws: the answer has "ok", and "error" when that is false.
+  Json execute(std::string_view line);
+
+  /// In game time, which stands still while a reply is on its way.
+  void wait(double seconds);
+  void frame();
+  /// Runs frames until the condition holds; `what` names it in the failure.
+  void waitFor(std::string_view what, const std::function<bool()>& condition, double patience = kDefaultPatience);
+  /// Also waits for a change of scene to end, as touches are not heard during one.
+  void until(std::string_view target, double patience = kDefaultPatience);
+  void gone(std::string_view target, double patience = kDefaultPatience);
+
+  void tap(std::string_view target) { tap(pointOf(target)); }
+  void tap(Vec2 point);
+  void drag(std::string_view from, std::string_view to) { drag(pointOf(from), pointOf(to)); }
+  void drag(Vec2 from, Vec2 to);
+  void type(std::string_view text);
+  void back();
+  /// That long in the background, without frames.
+  void away(double seconds);
+
+  /// Null when the target does not show.
+  Node* find(std::string_view target);
+  bool shows(std::string_view target) { return find(target) != nullptr; }
+  template <class T = Node>
+  T& node(std::string_view target) {
+    T* found = dynamic_cast<T*>(find(target));
+    if (!found) throw DriveError("nothing shows as " + std::string(target));
+    return *found;
+  }
+  std::string text(std::string_view target);
+  /// The scene on the screen.
+  Node& root();
+
+  void shot(const std::filesystem::path& file);
+  /// Draws a frame for its figures. `updateMs` is the mean since the last time asked.
+  Json stats();
+
+  /// Ends the game in the orderly way. The stand-in and the clock stay.
+  void quit();
+  /// Quits, and after that many seconds starts again on the same data directory.
+  void restart(double secondsLater = 0);
+  /// Also true when the player has quit.
+  bool hasQuit() const;
+
+  /// What the error hook was told and what was found missing, over all runs.
+  std::vector<std::string> errors() const;
+  std::vector<std::string> missing() const;
+  /// For a test that has provoked them.
+  void clearErrors();
+
+  Game& game();
+  Engine& engine();
+  devserver::StandIn& server();
+  VirtualClock& clock() { return clock_; }
+  const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
+  /// The driver's own, so that a monkey does not use up the game's luck.
+  Random& random() { return random_; }
+
+ private:
+  void start();
+  Vec2 pointOf(std::string_view target);
+
+  Options options_;
+  std::optional<TempDirectory> temporary_;
+  std::filesystem::path dataDirectory_;
+  VirtualClock clock_;
+  ClockFile clockFile_;
+  Random random_;
+  std::unique_ptr<devserver::StandIn> server_;
+  std::unique_ptr<Game> game_;
+
+  std::vector<std::string> earlierErrors_;
+  std::vector<std::string> earlierMissing_;
+  double updateSeconds_ = 0;
+  int updates_ = 0;
+};
+
+}  // namespace lumora::drive
