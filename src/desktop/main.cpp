@@ -22,7 +22,8 @@ int main(int argc, char** argv) try {
   const SystemClock clock;
   Settings settings = Settings::load(settingsFile);
   const auto server = devserver::startBuiltIn(clock, settings, dataDirectory, Random::freshSeed());
-  Game game(clock, {.settings = settings, .writablePath = dataDirectory, .seed = Random::freshSeed(), .isRelease = true},
+  Game game(clock,
+            {.settings = settings, .writablePath = dataDirectory, .seed = Random::freshSeed(), .isRelease = true},
             {.windowed = true, .size = parseWindowSize(size), .title = "Lumora"});
   game.start();
   game.engine().run();

@@ -20,22 +20,24 @@ struct CommandLine {
     app.add_option("--date", date, "Where the clock starts, such as 2027-01-15T08:00:00Z")
         ->check([](const std::string& text) { return parseDate(text) ? "" : "not a date"; });
     app.add_option("--farm", farm, "Starts as a returning player whose pet save holds this JSON object's keys");
-    app.add_option("--size", size, "The screen in pixels, by default 720x1280")
-        ->check([](const std::string& text) { return parseWindowSize(text) ? "" : "not a screen size"; });
+    app.add_option("--size", size, "The screen in pixels, by default 720x1280")->check([](const std::string& text) {
+      return parseWindowSize(text) ? "" : "not a screen size";
+    });
     app.add_flag("--debug", debug, "Turns the release flag off");
     app.add_option("--layout", layout, "Shows one layout, such as ccs/app/vfxs/node_vs, in place of the game");
     app.add_option("script", script, "One command a line; by default standard input")->check(CLI::ExistingFile);
   }
 
   Driver::Options options() const {
-    return {.dataDirectory = dataDirectory,
-            .settings = Settings::load(settings),
-            .seed = seed,
-            .date = parseDate(date),
-            .farm = farm ? std::optional(SearchPaths().readJson(std::filesystem::absolute(*farm).string())) : std::nullopt,
-            .size = parseWindowSize(size),
-            .debug = debug,
-            .layout = layout};
+    return {
+        .dataDirectory = dataDirectory,
+        .settings = Settings::load(settings),
+        .seed = seed,
+        .date = parseDate(date),
+        .farm = farm ? std::optional(SearchPaths().readJson(std::filesystem::absolute(*farm).string())) : std::nullopt,
+        .size = parseWindowSize(size),
+        .debug = debug,
+        .layout = layout};
   }
 
   std::optional<std::string> dataDirectory, settings, farm, script;

@@ -117,7 +117,8 @@ struct HttpService::Transfer {
   /// Connecting has a limit of its own; the stall limit counts from there.
   bool hasStalled() {
     const curl_off_t moved = info(CURLINFO_SIZE_DOWNLOAD_T) + info(CURLINFO_SIZE_UPLOAD_T);
-    if (info(CURLINFO_PRETRANSFER_TIME_T) == 0 || std::exchange(movedBytes, moved) != moved) lastMove = RealClock::now();
+    if (info(CURLINFO_PRETRANSFER_TIME_T) == 0 || std::exchange(movedBytes, moved) != moved)
+      lastMove = RealClock::now();
     return secondsSince(lastMove) > request.stallTimeout;
   }
 
@@ -240,7 +241,8 @@ void HttpService::finish(Transfer& transfer, HttpFailure failure, std::string er
 }
 
 bool HttpService::isAwaitingReply() const {
-  const size_t running = std::ranges::count_if(transfers_, [](const auto& transfer) { return transfer->easy != nullptr; });
+  const size_t running =
+      std::ranges::count_if(transfers_, [](const auto& transfer) { return transfer->easy != nullptr; });
   return running > 0 && running > (heldReplies_ ? heldReplies_() : 0);
 }
 

@@ -169,6 +169,7 @@ class Node : public Owner {
   /// Listeners are asked in reverse drawing order, also those of hidden nodes.
   TouchListenerHandle addTouchListener(TouchListener listener);
   void removeTouchListener(const TouchListenerHandle& handle);
+  bool hasTouchListeners() const { return !touchListeners_.empty(); }
   /// Handlers are asked in reverse drawing order until one answers true.
   void setBackKeyHandler(std::function<bool()> handler) { backKeyHandler_ = std::move(handler); }
 

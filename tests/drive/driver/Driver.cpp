@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kDragFrames = 8;
 
-int64_t framesIn(double seconds) { return static_cast<int64_t>(std::ceil(seconds / Engine::kFrameSeconds - kTimeSlack)); }
+int64_t framesIn(double seconds) {
+  return static_cast<int64_t>(std::ceil(seconds / Engine::kFrameSeconds - kTimeSlack));
+}
 
 size_t countNodes(const Node& node) {
   size_t count = 1;
@@ -35,7 +37,8 @@ Driver::Driver(Options options)
       dataDirectory_(options_.dataDirectory ? *options_.dataDirectory : temporary_.emplace().path()),
       clockFile_(clock_, dataDirectory_, options_.date),
       random_(~options_.seed) {
-  if (options_.layout.empty()) server_ = devserver::startBuiltIn(clock_, options_.settings, dataDirectory_, options_.seed);
+  if (options_.layout.empty())
+    server_ = devserver::startBuiltIn(clock_, options_.settings, dataDirectory_, options_.seed);
   if (options_.prepareServer) options_.prepareServer(server());
   start();
 }
@@ -109,11 +112,13 @@ void Driver::waitFor(std::string_view what, const std::function<bool()>& conditi
 }
 
 void Driver::until(std::string_view target, double patience) {
-  waitFor(target, [&] { return shows(target) && !engine().stage().isSwitching(); }, patience);
+  waitFor(
+      target, [&] { return shows(target) && !engine().stage().isSwitching(); }, patience);
 }
 
 void Driver::gone(std::string_view target, double patience) {
-  waitFor(fmt::format("{} to go", target), [&] { return !shows(target); }, patience);
+  waitFor(
+      fmt::format("{} to go", target), [&] { return !shows(target); }, patience);
 }
 
 Vec2 Driver::pointOf(std::string_view target) {

@@ -14,7 +14,8 @@ std::unique_ptr<Scene> previewLayout(std::string_view name) {
   scene->add<ColorLayer>(kBackdrop);
   Node* layout = scene->addChild(loadLayout(name));
   layout->setPosition(layout->position() + scene->contentSize().center() - layout->boundingBox().center());
-  if (runtime().files.readJson(std::string(name) + ".json").contains("timeline")) playTimeline(*layout, name, {.loop = true});
+  if (runtime().files.readJson(std::string(name) + ".json").contains("timeline"))
+    playTimeline(*layout, name, {.loop = true});
   return scene;
 }
 

@@ -32,7 +32,8 @@ Vec2 pickPoint(Driver& driver) {
   std::vector<Vec2> aims;
   for (const Node* node : visibleNodes(driver.root())) {
     const Rect box = node->worldBox();
-    if (node->hasTouchListeners() && std::max(box.width, box.height) < kLargestAimedSide && screen.contains(box.center())) {
+    if (node->hasTouchListeners() && std::max(box.width, box.height) < kLargestAimedSide &&
+        screen.contains(box.center())) {
       aims.push_back(box.center());
     }
   }

@@ -1,0 +1,4 @@
+// Benchmarks. Measure with the release build.
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();

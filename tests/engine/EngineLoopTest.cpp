@@ -1,0 +1,68 @@
+#include "support/EngineTest.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using EngineLoopTest = EngineTest;
+
+TEST_F(EngineLoopTest, APauseStopsTimeButNotReplies) {
+  int calls = 0;
+  bool replied = false;
+  run.scheduler.after(scene(), 0.5, [&] { ++calls; });
+  scene().performWithDelay([&] { ++calls; }, 0.5);
+  engine.http().get(scene(), "http://127.0.0.1:1/", [&](const HttpResponse&) { replied = true; });
+  engine.pause();
+  advance(1);
+  EXPECT_TRUE(replied);
+  EXPECT_EQ(calls, 0);
+  engine.resume();
+  advance(0.5);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(EngineLoopTest, LifecycleEventsComeOnceAndInOrder) {
+  using enum Lifecycle;
+  std::vector<Lifecycle> heard;
+  const Owner owner;
+  engine.onLifecycle(owner, [&](Lifecycle event) { heard.push_back(event); });
+  engine.setActive(true);
+  engine.setInBackground(true);
+  engine.setActive(false);
+  engine.setActive(true);
+  engine.setInBackground(false);
+  engine.shutDown();
+  engine.shutDown();
+  EXPECT_THAT(heard, ElementsAre(kResignActive, kEnterBackground, kEnterForeground, kBecomeActive, kQuit));
+}
+
+TEST_F(EngineLoopTest, TheDesignAreaFollowsTheWindowsShape) {
+  const std::pair<PixelSize, Size> cases[] = {
+      {{1080, 1920}, {720, 1280}}, {{1080, 2340}, {720, 1560}}, {{1080, 1800}, {768, 1280}}};
+  for (const auto& [window, design] : cases) {
+    engine.resize(window);
+    EXPECT_EQ(scene().contentSize(), design);
+  }
+}
+
+TEST_F(EngineLoopTest, OnlyWebAddressesAreOpened) {
+  EXPECT_FALSE(engine.openAddress("file:///etc/passwd"));
+  EXPECT_TRUE(engine.openAddress("https://example.com/"));
+}
+
+TEST_F(EngineLoopTest, SoundsPlayThroughTheMixerAndAStaleHandleStopsNothing) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto device = AudioDevice::open();
+  device->playEffect(0, *run.files.find("sound/click.mp3"), true);
+  EXPECT_TRUE(device->isEffectSounding(0));
+  EXPECT_THROW(device->playMusic(*run.files.find("shader/sprite.vsh"), true), ResourceError);
+
+  Audio& audio = engine.audio();
+  const SoundHandle ended = audio.playEffect("sound/click.mp3");
+  const SoundHandle looping = audio.playEffect("sound/click.mp3", true);
+  audio.stopEffect(ended);
+  EXPECT_TRUE(audio.isEffectPlaying(looping));
+}
+
+}  // namespace
+}  // namespace lumora

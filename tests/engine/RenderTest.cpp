@@ -1,0 +1,184 @@
+#include "engine/PictureTest.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/ClippingRectNode.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/PolygonNode.h"
+#include "engine/render/ProgressBar.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/text/Label.h"
+#include "support/Allocations.h"
+
+namespace lumora {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using RenderTest = PictureTest;
+
+std::unique_ptr<PolygonNode> box(const Rect& rect) {
+  auto node = create<PolygonNode>();
+  node->drawRect(rect);
+  return node;
+}
+
+TEST_F(RenderTest, SpritesStretchFlipAndKeepNinePatchBorders) {
+  Sprite* sprite = place(scene().add<Sprite>("quarters.png", Size{200, 200}), {});
+  EXPECT_THAT(colorsAt({{50, 150}, {150, 150}, {50, 50}, {150, 50}}), ElementsAre(kRed, kGreen, kBlue, kBlack));
+  sprite->setFlippedX(true);
+  EXPECT_THAT(colorsAt({{50, 150}, {150, 50}}), ElementsAre(kGreen, kBlue));
+  sprite->setFlippedX(false);
+  sprite->setInsets(Insets{20, 20, 4, 4});
+  EXPECT_THAT(colorsAt({{14, 186}, {18, 186}, {14, 182}, {100, 100}}), ElementsAre(kRed, kGreen, kBlue, kBlack));
+}
+
+TEST_F(RenderTest, FramesComeThroughTheIndexWithTheirTrimmedMargins) {
+  writeResource("texture/index.json", R"({"a.png": "s.plist"})");
+  writeResource("s.plist", R"({"texture": "quarters.png", "scale": 0.5,
+      "frames": {"a.png": {"rect": [16, 0, 16, 16], "offset": [10, 0], "size": [100, 100]}}})");
+  EXPECT_EQ(place(scene().add<Sprite>("#a.png"), {})->contentSize(), Size(100, 100));
+  EXPECT_THAT(colorsAt({{36, 84}, {10, 84}, {36, 60}}), ElementsAre(kGreen, kBlack, kBlack));
+
+  writeResource("s.plist",
+                R"({"texture": "quarters.png", "frames": {"a.png": {"rect": [0, 0, 8, 8], "size": [8, 8]}}})");
+  engine.dropCaches();
+  EXPECT_EQ(create<Sprite>("#a.png")->contentSize(), Size(8, 8));
+  EXPECT_THAT(colorsAt({{36, 84}}), ElementsAre(kGreen)) << "a sprite keeps the picture that it has";
+}
+
+TEST_F(RenderTest, GrayAdditiveAndSeveralTexturesShareOneDrawCall) {
+  scene().add<ColorLayer>(kBlue, Size{32, 32});
+  place(scene().add<Sprite>("quarters.png"), {})->setAdditive(true);
+  Node* group = scene().add<Node>();
+  group->setGray(true);
+  place(group->add<Sprite>("quarters.png"), {100, 0});
+  place(scene().add<Sprite>("quarters.png"), {200, 0})->setOpacity(102);
+  scene().add<Label>("字")->setPosition({300, 300});
+  EXPECT_THAT(colorsAt({{8, 24}, {108, 24}, {208, 24}}),
+              ElementsAre(Color::rgb(0xFF00FF), Color::rgb(0x4C4C4C), Color::rgb(0x660000)));
+  EXPECT_EQ(engine.draw().drawCalls(), 1);
+}
+
+TEST_F(RenderTest, RectangularClipsNestAndTurnAtAnyWindowScale) {
+  engine.resize({360, 640});
+  Node* outer = place(scene().add<ClippingRectNode>(Rect{0, 0, 200, 200}), {100, 100});
+  place(outer->add<ClippingRectNode>(Rect{0, 0, 500, 50}), {50, 0})->add<ColorLayer>(kRed);
+  scene().add<ColorLayer>(kGreen, Size{20, 20});
+  EXPECT_THAT(colorsAt({{152, 102}, {298, 148}, {302, 120}, {200, 152}, {10, 10}}),
+              ElementsAre(kRed, kRed, kBlack, kBlack, kGreen));
+
+  outer->removeAllChildren();
+  outer->add<ColorLayer>(kRed);
+  outer->setRotation(45);
+  EXPECT_THAT(colorsAt({{240, 100}, {110, 200}, {370, 200}}), ElementsAre(kRed, kBlack, kBlack));
+}
+
+TEST_F(RenderTest, StencilsNestInvertAndFollowAPicturesAlpha) {
+  auto* outer = scene().add<ClippingNode>(box({100, 100, 200, 200}));
+  auto* hole = outer->add<ClippingNode>(box({150, 150, 400, 50}));
+  hole->setInverted(true);
+  hole->add<ColorLayer>(kRed);
+  outer->add<ColorLayer>(kBlue, Size{170, 170});
+
+  auto* shaped = scene().add<ClippingNode>();
+  place(shaped->setStencil(create<Sprite>("quarters.png", Size{100, 100})), {400, 400});
+  shaped->add<ColorLayer>(kWhite);
+
+  EXPECT_THAT(colorsAt({{250, 250}, {250, 175}, {160, 160}, {50, 50}, {400, 250}}),
+              ElementsAre(kRed, kBlack, kBlue, kBlack, kBlack));
+  EXPECT_THAT(colorsAt({{425, 425}, {475, 425}}), ElementsAre(kWhite, kBlack));
+}
+
+TEST_F(RenderTest, ProgressShowsItsShareOfThePicture) {
+  auto* bar = place(scene().add<ProgressBar>("quarters.png"), {});
+  bar->setContentSize({200, 200});
+  const std::initializer_list<Vec2> probes = {{120, 180}, {180, 120}, {50, 50}, {20, 120}, {80, 180}};
+  const std::tuple<ProgressFill, double, std::vector<Color>> cases[] = {
+      {ProgressFill::kLeftToRight, 30, {kBlack, kBlack, kBlue, kRed, kBlack}},
+      {ProgressFill::kTopToBottom, 30, {kGreen, kBlack, kBlack, kBlack, kRed}},
+      {ProgressFill::kClockwise, 12.5, {kGreen, kBlack, kBlack, kBlack, kBlack}},
+      {ProgressFill::kClockwise, 87.5, {kGreen, kGreen, kBlue, kRed, kBlack}},
+      {ProgressFill::kCounterClockwise, 12.5, {kBlack, kBlack, kBlack, kBlack, kRed}},
+      {ProgressFill::kCounterClockwise, 250, {kGreen, kGreen, kBlue, kRed, kRed}},
+  };
+  for (const auto& [fill, percent, colors] : cases) {
+    bar->setFill(fill);
+    bar->setPercent(percent);
+    EXPECT_EQ(colorsAt(probes), colors) << static_cast<int>(fill) << " at " << percent;
+  }
+}
+
+TEST_F(RenderTest, ARenderTextureCutsAPictureToAMask) {
+  auto* clip = scene().add<ClippingNode>(box({100, 100, 200, 180}));
+  auto* texture = place(clip->add<RenderTexture>(Size{200, 200}), {100, 100});
+  texture->canvas().add<ColorLayer>(kWhite, Size{80, 200});
+  place(texture->canvas().add<Sprite>("quarters.png", Size{200, 200}), {})->setBlend(Blend::kIntoAlpha);
+  EXPECT_THAT(colorsAt({{150, 250}, {150, 150}, {250, 250}, {150, 290}}), ElementsAre(kRed, kBlue, kBlack, kBlack));
+}
+
+TEST_F(RenderTest, ASteadyFrameAllocatesNothing) {
+  writeResource("p.json", R"({"image": "quarters.png", "rate": 50, "duration": -1, "speed": 80})");
+  auto* clip = scene().add<ClippingRectNode>(Rect{0, 0, 500, 500})->add<ClippingNode>(box({0, 0, 400, 400}));
+  clip->add<Label>("合成 12", TextStyle{.outline = TextOutline{}, .shadow = TextShadow{}});
+  clip->add<ProgressBar>("quarters.png", ProgressFill::kClockwise)->setPercent(70);
+  clip->add<ParticleSystem>("p.json");
+  clip->add<Skeleton>("spines/spine_pet_2_01.json")->play("idle", true);
+  const auto frames = [&](int count) {
+    while (count-- > 0) {
+      engine.step(0.25);
+      engine.draw();
+    }
+  };
+  frames(10);
+  const size_t before = gAllocations;
+  frames(20);
+  EXPECT_EQ(gAllocations - before, 0u);
+}
+
+TEST_F(RenderTest, AMalformedFileIsAnErrorThatNamesIt) {
+  const std::string png = *run.files.read("quarters.png");
+  const std::string sheet = R"({"texture": "quarters.png", "frames": {"0": {"rect": [0, 0, 8, 8], "size": [8, 8]}},)";
+  const std::string rig = sheet + R"("bones": [{"parent": -1}],)";
+  using Use = std::function<void(const std::string&)>;
+  const Use asPicture = [&](const auto& file) { scene().add<Sprite>(file); };
+  const Use asSheet = [&](const auto& file) { engine.resources().loadSheet(file); };
+  const Use asFont = [&](const auto& file) { scene().add<BitmapLabel>("0", file); };
+  const Use asRig = [&](const auto& file) { scene().add<Skeleton>(file)->play("a"); };
+  const Use asParticles = [&](const auto& file) { scene().add<ParticleSystem>(file); };
+  const std::pair<Use, std::string> cases[] = {
+      {asPicture, ""},
+      {asPicture, "\xFF\xD8\xFF\xE0"},
+      {asPicture, png.substr(0, 50)},
+      {asPicture, png.substr(0, 16) + "\x7F\xFF\xFF\xFF" + png.substr(20)},
+      {asSheet, "{"},
+      {asSheet, R"({"texture": "absent.png", "frames": {}})"},
+      {asSheet, R"({"texture": "quarters.png", "frames": {"a": {"rect": [30, 0, 8, 8], "size": [8, 8]}}})"},
+      {asFont, sheet + R"("lineHeight": "tall"})"},
+      {asRig, sheet + R"("bones": [{"parent": 0}]})"},
+      {asRig, rig + R"("slots": [{"bone": 1, "frame": "0"}]})"},
+      {asRig, rig + R"("slots": [{"bone": 0, "frame": "1"}]})"},
+      {asRig, rig + R"("clips": {"a": {"duration": 1, "tracks": [{"bone": 0, "property": "x", "keys": []}]}}})"},
+      {asParticles, R"({"image": "quarters.png", "life": 0})"},
+      {asParticles, R"({"image": "quarters.png", "sped": 3})"},
+  };
+  int number = 0;
+  for (const auto& [use, bytes] : cases) {
+    const std::string file = fmt::format("bad{}", ++number);
+    writeResource(file, bytes);
+    use(file);
+    advance(0.1);
+    engine.draw();
+    EXPECT_THAT(run.errors.errors(), ElementsAre(HasSubstr(file)));
+    run.errors.clear();
+  }
+
+  EXPECT_EQ(create<Sprite>("#absent.png")->contentSize(), Size());
+  EXPECT_THAT(run.errors.missing(), Contains(HasSubstr("absent.png")));
+  run.errors.clear();
+}
+
+}  // namespace
+}  // namespace lumora
