@@ -1,5 +1,6 @@
 // The pets and the farm's characters, as the engine loads them from the built pack.
 #include "app/configs/Tables.h"
+#include "app/configs/rows/PetRows.h"
 #include "app/utils/ResourceNames.h"
 #include "engine/anim/Rig.h"
 #include "engine/render/ResourceCache.h"
@@ -13,7 +14,7 @@ class CastTest : public EngineTest {
  protected:
   /// Throws when the rig or the clip is missing.
   static const Clip& clip(const std::string& rigName, const std::string& name) {
-    const auto rig = ->load<Rig>("rig", "spines/" + rigName + ".json");
+    const auto rig = ResourceCache::current().load<Rig>("rig", "spines/" + rigName + ".json");
     const Clip* found = rig ? rig->clip(name) : nullptr;
     if (!found) throw std::runtime_error(rigName + " has no clip " + name);
     return *found;
@@ -21,8 +22,8 @@ class CastTest : public EngineTest {
 
   static void expectComplete(const PetSpecies& pet, int picId) {
     SCOPED_TRACE(fmt::format("{} ({})", pet.name, picId));
-    EXPECT_TRUE(->image("#" + getPetIcon(pet.type, picId)));
-    const ImagePtr picture = ->image("#" + getPetName(pet.type, picId));
+    EXPECT_TRUE(ResourceCache::current().image("#" + getPetIcon(pet.type, picId)));
+    const ImagePtr picture = ResourceCache::current().image("#" + getPetName(pet.type, picId));
     ASSERT_TRUE(picture);
     const Rect& drawn = picture->painted;
     EXPECT_TRUE(drawn.x > 0 && drawn.right() < picture->size.width && drawn.top() < picture->size.height)
