@@ -1,9 +1,8 @@
 #include <atomic>
 #include <thread>
 
-#include <httplib.h>
-
 #include "engine/net/HttpService.h"
+#include "support/LoopbackServer.h"
 #include "support/RuntimeTest.h"
 
 namespace lumora {
@@ -19,15 +18,9 @@ class HttpServiceTest : public RuntimeTest {
     server.Get("/big", [](const auto&, httplib::Response& reply) { reply.set_content(std::string(kBig, 'x'), "a/b"); });
     server.Get("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
     server.Get("/escape", [](const auto&, httplib::Response& reply) { reply.set_redirect("file:///etc/passwd"); });
-    server.set_keep_alive_max_count(1);
-    host = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
+    server.start();
   }
-  ~HttpServiceTest() override {
-    server.stop();
-    thread.join();
-  }
+  ~HttpServiceTest() override { server.finish(); }
 
   HttpRequest echo(std::string body) { return {.method = HttpMethod::kPost, .url = host + "/echo", .body = body}; }
 
@@ -43,9 +36,8 @@ class HttpServiceTest : public RuntimeTest {
   }
 
   static constexpr size_t kBig = 300'000;
-  httplib::Server server;
-  std::thread thread;
-  std::string host;
+  LoopbackServer server;
+  const std::string host = server.host;
   std::atomic<int> posts = 0;
   HttpService http;
   Owner owner;

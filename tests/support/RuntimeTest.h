@@ -14,9 +14,11 @@ class RuntimeTest : public testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 30;
 
-  explicit RuntimeTest(bool isRelease = true)
-      : run(clock,
-            {.settings = Settings::load(), .writablePath = dataDirectory.path(), .seed = 1, .isRelease = isRelease}) {}
+  explicit RuntimeTest(bool isRelease = true, Settings settings = Settings::load())
+      : run(clock, {.settings = std::move(settings),
+                    .writablePath = dataDirectory.path(),
+                    .seed = 1,
+                    .isRelease = isRelease}) {}
 
   ~RuntimeTest() override {
     EXPECT_THAT(run.errors.errors(), testing::IsEmpty());

@@ -32,7 +32,10 @@ class RecordingAppHost : public AppHost, public Owner {
 
 class ServicesTest : public RuntimeTest {
  protected:
-  explicit ServicesTest(bool isRelease = true) : RuntimeTest(isRelease) { startServices(); }
+  explicit ServicesTest(bool isRelease = true, Settings settings = Settings::load())
+      : RuntimeTest(isRelease, std::move(settings)) {
+    startServices();
+  }
 
   /// As a new start on the same data directory. Saves that are still pending are lost.
   void startServices() {

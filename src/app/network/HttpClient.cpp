@@ -20,6 +20,7 @@ constexpr int kReplyDumpDepth = 10;
 
 HttpRequest postOf(std::string url, std::string body, std::string_view contentType) {
   HttpRequest request{.method = HttpMethod::kPost, .url = std::move(url), .body = std::move(body)};
+  request.stallTimeout = runtime().settings["replyTimeout"].number().value_or(request.stallTimeout);
   if (!contentType.empty()) request.headers.emplace_back("Content-type", contentType);
   return request;
 }

@@ -38,6 +38,11 @@ class HttpClient : public Service<HttpClient> {
   SendResult sendSdkShareServer(const Owner* owner, const std::map<std::string, std::string>& form,
                                 std::function<void(const Json& reply)> callback);
 
+  /// Today's servers have neither the old login nor the game server's calls, nor schema messages: these refuse.
+  SendResult sendLoginServer(const RequestBase&) { return {false}; }
+  SendResult sendGameServer(const RequestBase&) { return {false}; }
+  SendResult send_proto_request(const RequestBase&) { return {false, "晴川小筑不支持proto通讯"}; }
+
   /// The server's session id, kept across runs in the JSON type in which it was handed out. Null forgets it.
   void setSession(const Json& id);
 

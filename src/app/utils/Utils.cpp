@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "app/configs/TableReader.h"
 #include "app/utils/Hooks.h"
 #include "app/utils/Logging.h"
 #include "app/utils/TextHelpers.h"
@@ -16,6 +17,13 @@
 
 namespace lumora {
 namespace {
+
+struct IDCardRow {
+  int code = 0;
+
+  int key() const { return code; }
+  static void fields(auto& self, auto&& field) { field("code", self.code); }
+};
 
 /// ISO 7064 MOD 11-2.
 char checkCharacterOf(std::string_view digits) {
@@ -58,7 +66,7 @@ std::string utils::jsonEncode(const Json& value, const std::string& fallback) {
   return value.dumpExact().value_or(fallback);
 }
 
-bool utils::checkIDCard(std::string_view text, std::span<const int> areaCodes) {
+bool utils::checkIDCard(std::string_view text) {
   constexpr size_t kDigits = 17;
   constexpr int kFirstYear = 1900;
   const std::string_view digits = text.substr(0, kDigits);
@@ -67,7 +75,7 @@ bool utils::checkIDCard(std::string_view text, std::span<const int> areaCodes) {
   const auto field = [&](size_t start, size_t length) {
     return static_cast<int>(*parseInteger(text.substr(start, length)));
   };
-  return std::ranges::count(areaCodes, field(0, 6)) > 0 && field(6, 4) >= kFirstYear &&
+  return gTables->table<IDCardRow>("IDCardConfig").find(field(0, 6)) && field(6, 4) >= kFirstYear &&
          checkYMD(field(6, 4), field(10, 2), field(12, 2)) && text.back() == checkCharacterOf(digits);
 }
 

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,8 +26,8 @@ void tryCatch(const std::function<void()>& step, const std::function<void(const 
 Json jsonDecode(std::string_view text, const Json& fallback = {});
 std::string jsonEncode(const Json& value, const std::string& fallback = {});
 
-/// Whether the text is a well-formed 18-character ID-card number of one of these six-digit areas.
-bool checkIDCard(std::string_view text, std::span<const int> areaCodes);
+/// Whether the text is a well-formed 18-character ID-card number of an area that IDCardConfig lists.
+bool checkIDCard(std::string_view text);
 bool checkYMD(int year, int month, int day);
 /// Whether the text is not empty and all of its characters are multi-byte ones.
 bool checkIsCCodeByStr(std::string_view text);
