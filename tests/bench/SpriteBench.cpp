@@ -15,6 +15,7 @@ namespace lumora {
 namespace {
 
 constexpr int kSprites = 300;
+constexpr int kWarmUpFrames = 10;
 constexpr Size kScreen = Stage::kDesignSize;
 constexpr Size kSprite{100, 100};
 // One sheet holds both pictures, the sprite to the right of the background.
@@ -127,7 +128,11 @@ void spritesAgainstOneDrawCall(benchmark::State& state) {
   };
   millisecondsOf(graphFrame);
   const HandWritten handWritten(quads, sheet->handle());
-  millisecondsOf([&] { handWritten.draw(); });
+  // The GL driver compiles its shaders during the first frames.
+  for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+    millisecondsOf([&] { handWritten.draw(); });
+    millisecondsOf(graphFrame);
+  }
 
   // Turn by turn, and by the median, so that other load on the machine weighs on both alike.
   std::vector<double> graphMs;

@@ -16,7 +16,7 @@ constexpr size_t kMaxQuads = 4096;
 
 // A card that cannot branch, and any software rasteriser, samples every texture of a call for every pixel. So a call
 // takes on another texture only while its pixels, counted once for each texture, stay below this many screens.
-constexpr float kMaxSampledScreens = 0.8f;
+constexpr float kMaxSampledScreens = 0.3f;
 
 enum Attribute : GLuint { kCorner, kColor, kSlotAndGray };
 

@@ -126,6 +126,7 @@ constexpr Command kCommands[] = {
     {"away", [](Call& call) { call.driver.away(call.arguments.number()); }},
     {"expect", expect},
     {"tree", tree},
+    {"save", [](Call& call) { call.answer.set("values", call.driver.save()); }, true},
     {"requests", requests, true},
     {"fail", fail},
     {"monkey", [](Call& call) { runMonkey(call.driver, static_cast<int>(call.arguments.number())); }},

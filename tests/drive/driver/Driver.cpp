@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "devserver/BuiltIn.h"
 #include "drive/driver/Commands.h"
+#include "drive/driver/Farm.h"
 #include "drive/driver/LayoutPreview.h"
 #include "drive/driver/Targets.h"
 
@@ -39,7 +40,6 @@ Driver::Driver(Options options)
       random_(~options_.seed) {
   if (options_.layout.empty())
     server_ = devserver::startBuiltIn(clock_, options_.settings, dataDirectory_, options_.seed);
-  if (options_.prepareServer) options_.prepareServer(server());
   start();
 }
 
@@ -53,6 +53,8 @@ void Driver::start() {
                                                   .isRelease = !options_.debug},
                                  Engine::Options{.size = options_.size});
   if (server_) engine().http().setHeldReplies([this] { return server_->heldReplies(); });
+  if (const auto farm = std::exchange(options_.farm, {})) plantFarm(*farm, server());
+  if (const auto prepare = std::exchange(options_.prepareServer, {})) prepare(server());
   if (options_.layout.empty()) {
     game_->start();
   } else {
@@ -182,6 +184,11 @@ Node& Driver::root() {
   Scene* scene = engine().stage().visibleScene();
   if (!scene) throw DriveError("no scene is running");
   return *scene;
+}
+
+Json Driver::save() {
+  if (!game_) throw DriveError("the game has quit");
+  return readFarm();
 }
 
 void Driver::shot(const std::filesystem::path& file) {

@@ -82,6 +82,8 @@ class Driver {
   /// The scene on the screen.
   Node& root();
 
+  /// The pet save's table.
+  Json save();
   void shot(const std::filesystem::path& file);
   /// Draws a frame for its figures. `updateMs` is the mean since the last time asked.
   Json stats();

@@ -1,0 +1,123 @@
+#include "engine/text/Label.h"
+#include "support/GameTest.h"
+
+namespace lumora::drive {
+namespace {
+
+/// The driver on a scene of the test's own, in place of the game's.
+class DriverTest : public GameTest {
+ protected:
+  Scene& showEmptyScene(Driver& game) {
+    game.engine().stage().replaceScene(create<Scene>());
+    game.frame();
+    return *game.engine().stage().runningScene();
+  }
+
+  static Node* addPad(Node& parent, const std::string& name, Rect box, std::string& touches) {
+    Node* pad = parent.add<Node>();
+    pad->setName(name);
+    pad->setPosition(box.origin());
+    pad->setContentSize(box.size());
+    pad->addTouchListener({.began = [pad](const Touch& touch) { return pad->isHit(touch.location); },
+                           .ended = [&touches, name](const Touch&) { touches += name; }});
+    return pad;
+  }
+
+  static constexpr const char* kAnyLayout = "ccs/app/anims/node_guide_hand";
+};
+
+TEST_F(DriverTest, CommandsFindTargetsAndTouchWhatIsOnTop) {
+  Driver& game = start({.layout = kAnyLayout});
+  Scene& scene = showEmptyScene(game);
+  std::string touches;
+  addPad(scene, "a", {0, 0, 100, 100}, touches)->add<Label>("确 定")->setPosition({50, 50});
+  addPad(scene, "b", {200, 0, 100, 100}, touches)->add<Label>("one");
+  addPad(scene, "c", {150, 0, 200, 200}, touches);
+  Node* late = addPad(scene, "b", {0, 500, 100, 100}, touches);
+  late->setVisible(false);
+  late->performWithDelay([late] { late->setVisible(true); }, 2);
+
+  const std::pair<std::string, bool> script[] = {
+      {"tap text=确 定", true},
+      {"tap b", true},
+      {"tap @10,10", true},
+      {"expect a 确 定", true},
+      {"expect a 确定", false},
+      {"tap d", false},
+      {"tap @-5,0", false},
+      {"until a/b 1", false},
+      {"wait 1", true},
+      {"tap Scene/b", true},
+      {"expect b/Label one", true},
+      {"gone a 0.5", false},
+      {"type x", false},
+      {"wait soon", false},
+      {"dance", false},
+  };
+  for (const auto& [line, succeeds] : script) EXPECT_EQ(game.execute(line)["ok"].boolean(), succeeds) << line;
+  EXPECT_EQ(touches, "acab");
+  EXPECT_EQ(game.execute("tree c")["nodes"].dump(),
+            R"([{"box":[150,0,200,200],"class":"Node","name":"c","opacity":255,"path":"Scene/c","text":""}])");
+}
+
+TEST_F(DriverTest, AMonkeyRepeatsItselfAndNeverConfirmsTheExit) {
+  const auto play = [&] {
+    Driver game({.seed = 7, .layout = kAnyLayout});
+    Scene& scene = showEmptyScene(game);
+    std::string touches;
+    addPad(scene, "a", {0, 0, 100, 100}, touches);
+    addPad(scene, "b", {200, 0, 100, 100}, touches);
+    Node* question = addPad(scene, "!", {0, 0, 720, 1280}, touches);
+    question->add<Label>("确认退出游戏吗？");
+    question->setVisible(false);
+    scene.setBackKeyHandler([&] {
+      question->setVisible(!question->isVisible());
+      touches += '<';
+      return true;
+    });
+    EXPECT_EQ(game.execute("monkey 200")["ok"].boolean(), true);
+    return touches;
+  };
+  const std::string touches = play();
+  EXPECT_THAT(touches, testing::AllOf(testing::HasSubstr("ab"), testing::HasSubstr("<<"),
+                                      testing::Not(testing::HasSubstr("!"))));
+  EXPECT_EQ(play(), touches);
+}
+
+TEST_F(DriverTest, TheClockGoesOnWithTheDataDirectory) {
+  const TempDirectory directory;
+  const auto startAndStayAway = [&](std::optional<double> date) {
+    Driver game({.dataDirectory = directory.path(), .date = date, .layout = kAnyLayout});
+    const int64_t started = game.clock().seconds();
+    game.away(100);
+    return started;
+  };
+  const double date = *parseDate("2027-01-15T08:00:00Z");
+  EXPECT_EQ(startAndStayAway(date), 1'800'000'000);
+  EXPECT_EQ(startAndStayAway(std::nullopt), 1'800'000'100);
+  EXPECT_EQ(startAndStayAway(date), 1'800'000'200);
+  EXPECT_EQ(startAndStayAway(date - 50), 1'799'999'950);
+}
+
+TEST_F(DriverTest, TimeRunsForADelayedReplyOnly) {
+  Driver& game = start();
+  const Owner owner;
+  std::vector<double> answered;
+  const double sent = game.clock().now();
+  game.execute("fail slow.txt delay=2");
+  for (const char* file : {"/slow.txt", "/quick.txt"}) {
+    game.engine().http().get(owner, game.server().address() + file,
+                             [&](const HttpResponse&) { answered.push_back(game.clock().now() - sent); });
+  }
+  game.wait(3);
+  EXPECT_THAT(answered,
+              testing::ElementsAre(testing::DoubleNear(Engine::kFrameSeconds, 0.001), testing::DoubleNear(2, 0.1)));
+}
+
+TEST_F(DriverTest, APlantedFarmIsThePetSave) {
+  Driver& game = start({.farm = Json::Object{{"kGold", 777}}});
+  EXPECT_EQ(game.execute("save")["values"]["kGold"].number(), 777);
+}
+
+}  // namespace
+}  // namespace lumora::drive

@@ -1,0 +1,49 @@
+#include "drive/driver/Farm.h"
+
+#include "app/utils/GameStateConfig.h"
+#include "base/Runtime.h"
+#include "common/LaunchState.h"
+#include "devserver/Account.h"
+#include "devserver/StandIn.h"
+#include "drive/driver/DriveError.h"
+
+namespace lumora::drive {
+namespace {
+
+GameState saveFile(std::string_view name) {
+  return GameState(GameState::Options::standard(runtime().writablePath / name));
+}
+
+GameState petSave() {
+  const std::string environment = gLaunch ? gLaunch->LaunchSrvPath : LaunchState().LaunchSrvPath;
+  return saveFile("lm_" + environment + ".data");
+}
+
+}  // namespace
+
+void plantFarm(const Json& values, devserver::StandIn& server) {
+  if (!values.isObject()) throw DriveError("a farm must be a JSON object");
+  server.editAccount([](devserver::Account& account) {
+    // An earlier upload of a higher level would be restored over this farm.
+    account.upload = nullptr;
+    account.newcomerPacketTaken = true;
+  });
+
+  // The login clears the pet save of anybody whose id it has not seen before.
+  const devserver::Account account = server.account();
+  const GameState userFile = saveFile(kUserDefaultFileName);
+  Json user = userFile.load().value_or(Json());
+  user.set(kPid.name, account.pid);
+  user.set(kUuid.name, account.uuid);
+  user.set("kAgreeSrvAndSct", true);
+  if (!userFile.save(user) || !petSave().save(values)) throw DriveError("cannot write the farm's save files");
+}
+
+Json readFarm() {
+  GameState::flushAll();
+  auto values = petSave().load();
+  if (!values) throw DriveError("there is no pet save yet");
+  return std::move(*values);
+}
+
+}  // namespace lumora::drive
