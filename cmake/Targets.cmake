@@ -49,9 +49,9 @@ function(lumora_program name)
   lumora_use_pch(${name} ${ARG_PCH})
 endfunction()
 
-# Makes a program wait for the pictures and sounds.
+# Makes a program wait for the pictures, the sounds and the list of all resources.
 function(lumora_needs_content name)
-  foreach(content assets sounds)
+  foreach(content assets sounds flist)
     if(TARGET ${name} AND TARGET ${content})
       add_dependencies(${name} ${content})
     endif()

@@ -1,0 +1,42 @@
+#include "launch/Boot.h"
+
+
+#include "base/Runtime.h"
+#include "common/LaunchState.h"
+#include "engine/Engine.h"
+#include "launch/models/regeng/RegengFolders.h"
+
+namespace lumora::launch {
+namespace {
+
+/// All of the design area stays in view; the window's spare side shows more.
+ResolutionPolicy resolutionPolicy(Size frame) {
+  constexpr Size kDesign = Stage::kDesignSize;
+  const bool isWider = frame.width * kDesign.height > frame.height * kDesign.width;
+  return isWider ? ResolutionPolicy::kFixedHeight : ResolutionPolicy::kFixedWidth;
+}
+
+void initPath(const std::filesystem::path& regeng) {
+  for (const std::filesystem::path& directory :
+       {runtime().writablePath, regeng, regeng / "res", regeng / "res/audio/mp3", regeng / "res/audio/ogg"}) {
+    runtime().files.addFront(directory);
+  }
+}
+
+void checkRegengVersion(const InstalledFolder& installed) {
+  installed.recover();
+  const int64_t version = installed.getRegengVersion().value_or(0);
+  if (version <= LaunchState::kPackagedResVersion) return installed.remove();
+  gLaunch->kResVersion = version;
+}
+
+}  // namespace
+
+void boot() {
+  gEngine->setDesignResolution(Stage::kDesignSize, resolutionPolicy);
+  const InstalledFolder installed(runtime().writablePath);
+  initPath(installed.path());
+  checkRegengVersion(installed);
+}
+
+}  // namespace lumora::launch

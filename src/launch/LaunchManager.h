@@ -1,0 +1,57 @@
+// Owns the launcher's managers, which go on serving while the game runs, and answers the game's calls.
+#pragma once
+
+
+#include "base/Service.h"
+#include "common/LaunchState.h"
+#include "common/Log.h"
+#include "launch/models/regeng/RegengLaunchManager.h"
+#include "launch/models/st/STManager.h"
+#include "launch/models/update/UpdateManager.h"
+#include "launch/network/LaunchHttpManager.h"
+#include "launch/utils/LaunchAppMiddleManager.h"
+#include "launch/utils/LaunchOnlineParamManager.h"
+#include "launch/utils/LaunchUserDefaultManager.h"
+
+namespace lumora::launch {
+
+class LaunchManager final : public Service<LaunchManager>, public Owner, private AppToLaunch {
+ public:
+  /// Alerts that were due while the game allowed none. They outlive the scene, for the next one to show.
+  struct DueAlerts {
+    bool update = false;
+    bool regeng = false;
+  };
+
+  LaunchManager();
+
+  LogFile& getLogFile() { return logFile_; }
+  LaunchAppMiddleManager& getAppMiddleManager() { return bridge_; }
+  LaunchUserDefaultManager& getUserDefaultManager() { return store_; }
+  LaunchOnlineParamManager& getOnlineParamManager() { return onlineParams_; }
+  LaunchHttpManager& getHttpManager() { return http_; }
+  STManager& getSTManager() { return statistics_; }
+  UpdateManager& getUpdateManager() { return update_; }
+  RegengLaunchManager& getRegengManager() { return regeng_; }
+  DueAlerts& dueAlerts() { return dueAlerts_; }
+
+ private:
+  void checkUpdate(bool isAuto) override { update_.requestVersion(isAuto); }
+  std::optional<OnlineParams> getOnlineParam(int64_t leastTime) override;
+  Json readStore(std::string_view name) override { return store_.read(name); }
+  void writeStore(std::string_view name, const Json& value) override { store_.write(name, value); }
+
+  LogFile logFile_;
+  LaunchAppMiddleManager bridge_;
+  LaunchUserDefaultManager store_;
+  LaunchOnlineParamManager onlineParams_;
+  LaunchHttpManager http_;
+  STManager statistics_;
+  UpdateManager update_;
+  RegengLaunchManager regeng_;
+  DueAlerts dueAlerts_;
+};
+
+inline constexpr Global<LaunchManager> gLaunchMgr;
+
+}  // namespace lumora::launch

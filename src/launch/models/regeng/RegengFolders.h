@@ -1,0 +1,72 @@
+// The folders of the hot update on disk: the installed one, and the one that collects downloads.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "launch/models/regeng/FileList.h"
+
+namespace lumora::launch {
+
+/// "regeng/", which stands in front of the packaged resources. It is only ever replaced whole.
+class InstalledFolder {
+ public:
+  /// Answers whether it succeeded.
+  using Step = std::function<bool()>;
+
+  struct Update {
+    int64_t resVersion = 0;
+    /// The whole server list, and those of its files that lie in `downloads`.
+    FileList listed;
+    FileList changed;
+    std::filesystem::path downloads;
+  };
+
+  explicit InstalledFolder(const std::filesystem::path& writablePath);
+
+  const std::filesystem::path& path() const { return live_; }
+  /// The installed resource version, when the version file is whole and names this application version.
+  std::optional<int64_t> getRegengVersion() const;
+  Md5Map digests() const;
+  void remove() const;
+
+  /// Builds the new folder beside the old one and swaps them. After a failure the old one stands.
+  bool install(const Update& update) const;
+  /// What install() does, in order. The process may be killed after any of them.
+  std::vector<Step> installSteps(const Update& update) const;
+  /// Puts right whatever an unfinished install has left.
+  void recover() const;
+
+ private:
+  std::filesystem::path live_;
+  std::filesystem::path next_;
+  std::filesystem::path previous_;
+};
+
+/// "regeng_temp/", which outlives a run so that the next one can go on.
+class DownloadFolder {
+ public:
+  explicit DownloadFolder(const std::filesystem::path& writablePath) : path_(writablePath / "regeng_temp") {}
+
+  const std::filesystem::path& path() const { return path_; }
+  void remove() const;
+
+  /// `source` names the update that a list belongs to. A list stored for another is deleted.
+  std::optional<std::string> storedFlist(std::string_view source) const;
+  bool storeFlist(std::string_view bytes, std::string_view source) const;
+  void deleteFlist() const;
+
+  /// The digests noted for finished files. A damaged list is begun anew.
+  Md5Map openFinishedList() const;
+  /// Whether the file is there and has the record's digest.
+  bool holds(const FileRecord& record) const;
+  /// Writes the file whole or not at all, and notes it as finished.
+  bool store(const FileRecord& record, std::string_view bytes) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace lumora::launch

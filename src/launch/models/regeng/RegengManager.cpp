@@ -1,0 +1,166 @@
+#include "launch/models/regeng/RegengManager.h"
+
+
+#include "base/Crypto.h"
+#include "base/Files.h"
+#include "base/Runtime.h"
+#include "common/LaunchState.h"
+#include "engine/net/HttpService.h"
+#include "launch/LaunchManager.h"
+#include "launch/utils/LaunchLog.h"
+
+namespace lumora::launch {
+namespace {
+
+constexpr int kHttpOk = 200;
+constexpr size_t kLargestFile = size_t{256} << 20;
+constexpr double kDownloadShare = 0.9;
+
+const std::string* find(const Md5Map& map, std::string_view file) {
+  const auto found = map.find(file);
+  return found == map.end() ? nullptr : &found->second;
+}
+
+bool lists(const Md5Map& map, const FileRecord& record) {
+  const std::string* md5 = find(map, record.file);
+  return md5 && *md5 == record.md5;
+}
+
+}  // namespace
+
+std::string fileBaseUrl(const HotUpdateOffer& offer) {
+  return offer.path ? gLaunch->LaunchParamHttpUrl() + "/" + *offer.path : "";
+}
+
+bool isOnWifi() { return gLaunchMgr->getAppMiddleManager().app_getNetworkType() == NetworkType::kWiFi; }
+
+RegengManager::RegengManager() : installed_(runtime().writablePath), downloads_(runtime().writablePath) {}
+
+void RegengManager::start() {
+  offer_ = getOffer();
+  if (const auto stored = downloads_.storedFlist(flistSource())) return didDownloadFlist(*stored);
+  downloadFlist();
+}
+
+void RegengManager::startDownloadFile() {
+  using enum RegengStatus;
+  const bool isAtRest = status_ == NONE || status_ == FLIST_COMPLETE || status_ == FAIL || status_ == PAUSE;
+  if (!isAtRest) return;
+  if (!update_) return start();
+  dispatchStatus({downloadingStatus(), 0});
+  loopDownloadFile();
+}
+
+double RegengManager::getProgress() const {
+  if (!update_) return 0;
+  const size_t total = update_->changed.size();
+  return total == 0 ? 1 : static_cast<double>(total - queue_.size()) / static_cast<double>(total);
+}
+
+bool RegengManager::isDidDownloadServerFlist() const { return isFile(downloads_.path() / kServerFlistName); }
+
+void RegengManager::downloadFile(const std::string& name, const std::string& md5, int attempts,
+                                 std::function<void(const std::string* body)> done) {
+  HttpRequest request{.url = fileBaseUrl(offer_) + percentEncode(name, "/"), .maxBytes = kLargestFile};
+  print_launch("GET {}", request.url);
+  HttpService::current().send(*this, std::move(request), [=, this](const HttpResponse& response) {
+    print_launch("<==HTTPRequest<=handleReponse: {}", response.status);
+    if (response.status == kHttpOk) {
+      const std::string received = md5Hex(response.body);
+      if (md5.empty() || received == md5) return done(&response.body);
+      print_launch("md5不一样 {} {}", received, md5);
+    }
+    if (attempts > 1) return downloadFile(name, md5, attempts - 1, done);
+    done(nullptr);
+  });
+}
+
+void RegengManager::downloadFlist() {
+  dispatchStatus({RegengStatus::FLIST_DOWNLOADING, 0});
+  downloadFile(kServerFlistName, "", kAttempts, [this](const std::string* body) {
+    if (!body || !downloads_.storeFlist(*body, flistSource())) return updateFail();
+    didDownloadFlist(*body);
+  });
+}
+
+void RegengManager::didDownloadFlist(std::string_view deflated) {
+  auto listed = readServerFlist(deflated);
+  if (!listed) {
+    downloads_.deleteFlist();
+    return updateFail();
+  }
+  update_ = {.resVersion = offer_.resCode, .listed = std::move(*listed), .downloads = downloads_.path()};
+  initDownloadQueue();
+  dispatchStatus({RegengStatus::FLIST_COMPLETE, 0});
+}
+
+void RegengManager::initDownloadQueue() {
+  const auto packagedList = runtime().files.read(kServerFlistName);
+  if (!packagedList) print_launch("src里面的flist不存在");
+  const Md5Map packaged = readPackagedFlist(packagedList.value_or(""));
+  const Md5Map installed = installed_.digests();
+  const Md5Map finished = downloads_.openFinishedList();
+
+  queue_.clear();
+  totalDownloadSize_ = 0;
+  for (const FileRecord& record : update_->listed) {
+    // An installed file hides the packaged one.
+    if (lists(find(installed, record.file) ? installed : packaged, record)) continue;
+    update_->changed.push_back(record);
+    totalDownloadSize_ += record.size;
+    if (!lists(finished, record) || !downloads_.holds(record)) queue_.push_back(record);
+  }
+}
+
+void RegengManager::loopDownloadFile() {
+  if (queue_.empty()) return updateComplete();
+  downloadFile(queue_.front().file, queue_.front().md5, kAttempts, [this](const std::string* body) {
+    if (!body || !downloads_.store(queue_.front(), *body)) return updateFail();
+    queue_.pop_front();
+    didDownloadFile();
+  });
+}
+
+void RegengManager::didDownloadFile() {
+  dispatchStatus({downloadingStatus(), getProgress() * (backDownload_ ? 1 : kDownloadShare)});
+  if (queue_.empty()) return updateComplete();
+  if (!isOnWifi() && !isSmallResDownload() && !nonWifiDownload_) return dispatchStatus({RegengStatus::PAUSE});
+  if (kIsDebug()) return nextFileWithDebugAids();
+  loopDownloadFile();
+}
+
+void RegengManager::nextFileWithDebugAids() {
+  const auto& store = gLaunchMgr->getUserDefaultManager();
+  const int64_t remaining = std::ssize(queue_);
+  if (remaining == store.getValueForKey(kDebugDownloadFailIndex1) ||
+      remaining == store.getValueForKey(kDebugDownloadFailIndex2)) {
+    return updateFail();
+  }
+  const double rest = store.getValueForKey(kDebugMinDownloadDuration);
+  if (rest <= 0) return loopDownloadFile();
+  runtime().scheduler.after(*this, rest, [this] { loopDownloadFile(); });
+}
+
+void RegengManager::updateComplete() {
+  if (backDownload_) return dispatchStatus({RegengStatus::BACK_COMPLETE, 1});
+  if (!installed_.install(*update_)) {
+    // A download may have gone missing, so another try looks at all of them again.
+    update_.reset();
+    return updateFail();
+  }
+  didInstall(update_->resVersion);
+  downloads_.remove();
+  dispatchStatus({RegengStatus::COMPLETE, 1});
+}
+
+void RegengManager::updateFail() { dispatchStatus({RegengStatus::FAIL}); }
+
+RegengStatus RegengManager::downloadingStatus() const {
+  return backDownload_ ? RegengStatus::BACK_DOWNLOADING : RegengStatus::DOWNLOADING;
+}
+
+std::string RegengManager::flistSource() const {
+  return fmt::format("{},{},{}", LaunchState::kAppVersion, offer_.resCode, offer_.path.value_or(""));
+}
+
+}  // namespace lumora::launch

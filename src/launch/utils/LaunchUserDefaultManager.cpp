@@ -1,0 +1,24 @@
+#include "launch/utils/LaunchUserDefaultManager.h"
+
+
+#include "base/Runtime.h"
+#include "common/LaunchState.h"
+#include "launch/utils/LaunchLog.h"
+
+namespace lumora::launch {
+
+LaunchUserDefaultManager::LaunchUserDefaultManager(const std::string& directory)
+    : KeyValueStore(GameState::Options::standard(directory + kLaunchUserDefaultFileName,
+                                                 [](std::string_view line) { print_launch(line); })) {
+  if (kIsDebug()) gLaunch->LaunchSrvPath = getValueForKey(kLaunchSrvPath, gLaunch->LaunchSrvPath);
+  if (!values().members().empty()) dump_launch(values(), "LocalData:");
+}
+
+int64_t LaunchUserDefaultManager::getClientActivateTime() {
+  if (getValueForKey(kLuanchClientActivateTime) == 0) {
+    setValueForKey(kLuanchClientActivateTime, runtime().clock.seconds());
+  }
+  return getValueForKey(kLuanchClientActivateTime);
+}
+
+}  // namespace lumora::launch

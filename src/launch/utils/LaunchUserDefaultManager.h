@@ -1,0 +1,19 @@
+// The launcher's own store, kept apart from the game's.
+#pragma once
+
+
+#include "common/KeyValueStore.h"
+#include "launch/configs/LaunchGameStateConfig.h"
+
+namespace lumora::launch {
+
+class LaunchUserDefaultManager : public KeyValueStore {
+ public:
+  /// `directory` ends with its separator. With kIsDebug on, a stored server environment replaces the settings' one.
+  explicit LaunchUserDefaultManager(const std::string& directory);
+
+  /// The time of the first activation, which the first reader fixes.
+  int64_t getClientActivateTime();
+};
+
+}  // namespace lumora::launch

@@ -1,0 +1,20 @@
+// One line of tips, in which the next rolls over the last.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace lumora::launch {
+
+/// The tip stands centred on the node's origin.
+class TipsLabelNode : public Node {
+ public:
+  void showTip(std::string_view text);
+
+ private:
+  Weak<Node> labelNode_;
+  std::string tipString_;
+};
+
+}  // namespace lumora::launch

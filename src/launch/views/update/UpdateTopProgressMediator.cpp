@@ -1,0 +1,32 @@
+#include "launch/views/update/UpdateTopProgressMediator.h"
+
+
+#include "launch/LaunchManager.h"
+
+namespace lumora::launch {
+namespace {
+
+/// In the order of DownloadStatus.
+constexpr DownloadPhase kPhases[] = {DownloadPhase::kWaiting,  DownloadPhase::kRunning, DownloadPhase::kRunning,
+                                     DownloadPhase::kFinished, DownloadPhase::kFailed,  DownloadPhase::kPaused};
+
+}  // namespace
+
+void UpdateTopProgressMediator::initUI() {
+  makeTopBar([] { sendLaunchMsg(EVENT_UPDATE_TOP_BAR_CLICKED); });
+  refresh();
+  for (const auto& event : kDownloadEvents) regLaunchMsg(this, [this] { refresh(); }, event);
+}
+
+void UpdateTopProgressMediator::refresh() {
+  const UpdateManager& manager = gLaunchMgr->getUpdateManager();
+  updateProgress(manager.getProgress());
+  const auto before = std::exchange(status_, manager.getDownloadStatus());
+  if (before == status_) return;
+
+  const DownloadPhase phase = kPhases[static_cast<size_t>(*status_)];
+  showPhase(phase);
+  if (before && needsAttention(phase)) sendLaunchMsg(EVENT_UPDATE_AUTO_SHOW_ALERT, *status_);
+}
+
+}  // namespace lumora::launch

@@ -1,0 +1,26 @@
+// The store update's progress bar at the top of the game's scenes.
+#pragma once
+
+
+#include "base/Event.h"
+#include "launch/configs/LaunchStatusConfig.h"
+#include "launch/views/public/ProgressMediator.h"
+
+namespace lumora::launch {
+
+inline constexpr Event<> EVENT_UPDATE_TOP_BAR_CLICKED{"e_update_top_bar_clicked"};
+/// The download has ended or stopped while the bar was up.
+inline constexpr Event<DownloadStatus> EVENT_UPDATE_AUTO_SHOW_ALERT{"e_update_auto_show_alert"};
+
+class UpdateTopProgressMediator : public ProgressMediator {
+ public:
+  explicit UpdateTopProgressMediator(Node& component) : ProgressMediator(component) {}
+
+ private:
+  void initUI() override;
+  void refresh();
+
+  std::optional<DownloadStatus> status_;
+};
+
+}  // namespace lumora::launch
