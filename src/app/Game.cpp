@@ -1,13 +1,22 @@
 #include "app/Game.h"
 
+#include "common/GameState.h"
+
 namespace lumora {
 
 Game::Game(const Clock& clock, Runtime::Options run, const Engine::Options& engine)
     : runtime_(clock, std::move(run)), engine_(engine) {}
 
 // The scenes go first, while everything that their hooks use is still there.
-Game::~Game() { engine_.shutDown(); }
+Game::~Game() {
+  engine_.shutDown();
+  GameState::flushAll();
+}
 
-void Game::start() { engine_.stage().replaceScene(create<Scene>()); }
+void Game::start() {
+  launcher_.emplace([this] { startApp(); });
+}
+
+void Game::startApp() { engine_.stage().replaceScene(create<Scene>()); }
 
 }  // namespace lumora

@@ -1,8 +1,12 @@
 // One run of the game, whole. Every program starts it through this class.
 #pragma once
 
+#include <optional>
+
 #include "base/Runtime.h"
+#include "common/LaunchState.h"
 #include "engine/Engine.h"
+#include "launch/Launcher.h"
 
 namespace lumora {
 
@@ -22,8 +26,13 @@ class Game {
   Engine& engine() { return engine_; }
 
  private:
+  /// The launcher's hand-over: the servers are chosen, and any hot update is in place.
+  void startApp();
+
   Runtime runtime_;
   Engine engine_;
+  LaunchState launchState_;
+  std::optional<launch::Launcher> launcher_;
 };
 
 }  // namespace lumora

@@ -1,6 +1,5 @@
 #include "launch/Boot.h"
 
-
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
 #include "engine/Engine.h"

@@ -1,6 +1,5 @@
 #include "launch/ChannelDocument.h"
 
-
 #include "base/JsonFields.h"
 #include "common/LaunchState.h"
 #include "launch/utils/LaunchUtils.h"

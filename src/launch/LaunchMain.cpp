@@ -1,6 +1,5 @@
 #include "launch/LaunchMain.h"
 
-
 #include "base/Files.h"
 #include "base/Runtime.h"
 #include "engine/Engine.h"

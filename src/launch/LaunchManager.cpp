@@ -1,7 +1,5 @@
 #include "launch/LaunchManager.h"
 
-
-
 namespace lumora::launch {
 
 LaunchManager::LaunchManager()

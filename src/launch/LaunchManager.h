@@ -1,7 +1,6 @@
 // Owns the launcher's managers, which go on serving while the game runs, and answers the game's calls.
 #pragma once
 
-
 #include "base/Service.h"
 #include "common/LaunchState.h"
 #include "common/Log.h"

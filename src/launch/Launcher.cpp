@@ -1,6 +1,5 @@
 #include "launch/Launcher.h"
 
-
 #include "launch/Boot.h"
 #include "launch/LaunchMain.h"
 #include "launch/LaunchManager.h"

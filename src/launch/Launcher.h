@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-
 namespace lumora::launch {
 
 class LaunchMain;

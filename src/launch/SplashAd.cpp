@@ -1,7 +1,8 @@
 #include "launch/SplashAd.h"
 
-#include <fmt/format.h>
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "base/Runtime.h"
 #include "common/WallClock.h"

@@ -1,9 +1,9 @@
 #include "hotupdate/Packer.h"
 
-#include <fmt/format.h>
-
 #include <map>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "base/Crypto.h"
 #include "base/Files.h"

@@ -1,9 +1,9 @@
 // Makes a hot-update folder from resource folders, or only their file list.
-#include <fmt/format.h>
-
 #include <cstdio>
 #include <exception>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "base/Files.h"
 #include "base/Install.h"

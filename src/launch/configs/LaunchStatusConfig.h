@@ -1,8 +1,6 @@
 // The states of the launcher and of its two kinds of update. Their numbers index texts and go into files.
 #pragma once
 
-
-
 namespace lumora::launch {
 
 enum class LaunchStatus { NONE, SHOWLOGO, SHOWUPDATE, SHOWREGENG, SHOWTRANSITION, END };

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 namespace lumora::launch {
 namespace {
 
@@ -31,7 +30,11 @@ const Texts& texts(RegengStatus status) {
       kRunning,
       {"下载完成，立即启动游戏", kRestartToast, {}, {}, "更新完成"},
       kRunning,
-      {"下载完成，为了让您有更好的体验\n建议重新进入游戏完成更新", kRestartToast, {kTitleExit}, {kTitleHide, kTitleExit}, "更新完成"},
+      {"下载完成，为了让您有更好的体验\n建议重新进入游戏完成更新",
+       kRestartToast,
+       {kTitleExit},
+       {kTitleHide, kTitleExit},
+       "更新完成"},
       {kFailed, kFailedToast, {kTitleExit, kTitleResume}, {kTitleHide, kTitleResume}, "更新失败"},
       {kPaused, kPausedToast, {"", kTitleExit}, {kTitleHide, kTitleResume}, "更新暂停"},
       kRunning,
@@ -46,7 +49,10 @@ const Texts& texts(DownloadStatus status) {
       {"发现新版本{}，是否立即更新？", "", {kTitleExit, kTitleDownload}, {kTitleIgnore, kTitleDownload}},
       kRunning,
       kRunning,
-      {"下载完成，请安装游戏完成更新", "下载完成，请点击安装", {kTitleExit, kTitleInstall}, {kTitleIgnoreInstall, kTitleInstall}},
+      {"下载完成，请安装游戏完成更新",
+       "下载完成，请点击安装",
+       {kTitleExit, kTitleInstall},
+       {kTitleIgnoreInstall, kTitleInstall}},
       {kFailed, kFailedToast, {kTitleExit, kTitleResume}, {"", kTitleResume}},
       {kPaused, kPausedToast, {kTitleExit, kTitleResume}, {"", kTitleResume}},
   };

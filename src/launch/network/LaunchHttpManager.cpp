@@ -1,6 +1,5 @@
 #include "launch/network/LaunchHttpManager.h"
 
-
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
 #include "engine/net/HttpService.h"
@@ -20,15 +19,15 @@ SendResult LaunchHttpManager::sendLogServer(LogPackage package, Callback callbac
   dump_launch(body, "log content");
   print_launch("session:{} name:{} url:{}", session, name, gLaunch->LaunchLogUrl);
 
-  auto onRequestFinished = [session, callback = std::move(callback),
-                            request = LaunchRequestBase{std::move(name), std::move(package)}](
-                               const HttpResponse& response) mutable {
-    print_launch("<-- LaunchHttpManager:onRequestFinished session:{} statusCode:{}", session, response.status);
-    request.responseModel = Reply::fromHttp(response.status, response.body);
-    request.code = request.responseModel.code();
-    dump_launch(request.responseModel.D, request.name);
-    if (callback) callback(request);
-  };
+  auto onRequestFinished =
+      [session, callback = std::move(callback),
+       request = LaunchRequestBase{std::move(name), std::move(package)}](const HttpResponse& response) mutable {
+        print_launch("<-- LaunchHttpManager:onRequestFinished session:{} statusCode:{}", session, response.status);
+        request.responseModel = Reply::fromHttp(response.status, response.body);
+        request.code = request.responseModel.code();
+        dump_launch(request.responseModel.D, request.name);
+        if (callback) callback(request);
+      };
   HttpService::current().send(*this,
                               {.method = HttpMethod::kPost,
                                .url = gLaunch->LaunchLogUrl,

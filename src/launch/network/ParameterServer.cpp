@@ -1,6 +1,5 @@
 #include "launch/network/ParameterServer.h"
 
-
 #include "common/Envelope.h"
 #include "common/LaunchState.h"
 #include "engine/net/HttpService.h"

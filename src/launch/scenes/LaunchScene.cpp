@@ -1,6 +1,5 @@
 #include "launch/scenes/LaunchScene.h"
 
-
 #include "engine/layout/Layouts.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"

@@ -1,6 +1,5 @@
 #include "launch/scenes/LogoScene.h"
 
-
 #include "base/Runtime.h"
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"

@@ -1,7 +1,6 @@
 // The splash picture and its sound, shown for a second while the channel document is fetched.
 #pragma once
 
-
 #include "launch/scenes/LaunchScene.h"
 
 namespace lumora::launch {

@@ -1,6 +1,5 @@
 #include "launch/scenes/RegengScene.h"
 
-
 #include "engine/Engine.h"
 #include "launch/LaunchManager.h"
 #include "launch/views/public/SceneBackgroundMediator.h"
@@ -23,10 +22,13 @@ void RegengScene::init() {
 void RegengScene::onEnterTransitionFinish() {
   LaunchScene::onEnterTransitionFinish();
   Mediator::attach<RegengAlertMediator>(addLayoutAt(*this, RegengAlertMediator::kLayout, kAnchorCenter, 1));
-  regLaunchMsg(this, [this] { endScene(); }, EVENT_REGENG_ALERT_CANCEL);
-  regLaunchMsg(this, [] { gEngine->quit(); }, EVENT_REGENG_ALERT_EXIT);
+  regLaunchMsg(
+      this, [this] { endScene(); }, EVENT_REGENG_ALERT_CANCEL);
+  regLaunchMsg(
+      this, [] { gEngine->quit(); }, EVENT_REGENG_ALERT_EXIT);
   for (const auto& event : kRegengStatusEvents) {
-    regLaunchMsg(this, [this](const RegengChange& change) { statusChange(change.status); }, event);
+    regLaunchMsg(
+        this, [this](const RegengChange& change) { statusChange(change.status); }, event);
   }
 
   // The download went on during the fade.

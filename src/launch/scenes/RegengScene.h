@@ -1,7 +1,6 @@
 // Hosts the hot update's alert and shows its progress.
 #pragma once
 
-
 #include "launch/configs/LaunchStatusConfig.h"
 #include "launch/scenes/LaunchScene.h"
 
@@ -9,7 +8,8 @@ namespace lumora::launch {
 
 class RegengScene : public LaunchScene {
  public:
-  explicit RegengScene(std::function<void()> endCall) : LaunchScene("ccs/launch/regeng/scene_regeng", std::move(endCall)) {}
+  explicit RegengScene(std::function<void()> endCall)
+      : LaunchScene("ccs/launch/regeng/scene_regeng", std::move(endCall)) {}
 
  private:
   void init() override;

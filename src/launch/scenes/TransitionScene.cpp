@@ -1,6 +1,5 @@
 #include "launch/scenes/TransitionScene.h"
 
-
 #include "engine/widget/Widget.h"
 #include "launch/LaunchManager.h"
 #include "launch/configs/LaunchStringConfig.h"

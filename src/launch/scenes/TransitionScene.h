@@ -1,7 +1,6 @@
 // Waits for the channel document or the hot update's file list, and offers to retry or quit when that takes long.
 #pragma once
 
-
 #include "base/Event.h"
 #include "launch/scenes/LaunchScene.h"
 

@@ -1,6 +1,5 @@
 #include "launch/utils/LaunchAppMiddleManager.h"
 
-
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
 #include "common/NativeCallback.h"

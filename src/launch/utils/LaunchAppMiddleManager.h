@@ -1,7 +1,6 @@
 // The launcher's bridge to the native side. Only this one knows the store update.
 #pragma once
 
-
 #include "base/Scheduler.h"
 #include "common/NativeBridge.h"
 

@@ -1,6 +1,5 @@
 #include "launch/utils/LaunchLog.h"
 
-
 #include "common/Log.h"
 #include "launch/LaunchManager.h"
 

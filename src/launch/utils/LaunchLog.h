@@ -1,8 +1,9 @@
 // The launcher's log, on the console and in "launch_<time>.txt". It is silent unless the setting kIsDebug is on.
 #pragma once
 
-#include <fmt/format.h>
 #include <source_location>
+
+#include <fmt/format.h>
 
 #include "base/Json.h"
 #include "launch/utils/LaunchUtils.h"

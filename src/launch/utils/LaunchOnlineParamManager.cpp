@@ -1,6 +1,5 @@
 #include "launch/utils/LaunchOnlineParamManager.h"
 
-
 #include "common/LaunchState.h"
 #include "launch/LaunchManager.h"
 #include "launch/network/ParameterServer.h"

@@ -1,6 +1,5 @@
 #include "launch/utils/LaunchUserDefaultManager.h"
 
-
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
 #include "launch/utils/LaunchLog.h"

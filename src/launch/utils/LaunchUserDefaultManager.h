@@ -1,7 +1,6 @@
 // The launcher's own store, kept apart from the game's.
 #pragma once
 
-
 #include "common/KeyValueStore.h"
 #include "launch/configs/LaunchGameStateConfig.h"
 

@@ -18,7 +18,8 @@ struct VersionCode {
   bool hasLetter = false;
 };
 
-/// The parts as the digits of one base-100 number. One that is not a number counts as its first byte, an empty one as 0.
+/// The parts as the digits of one base-100 number. One that is not a number counts as its first byte, an empty one as
+/// 0.
 VersionCode versionToCode(std::string_view version);
 /// Part by part from the left, a missing part counting as 0. The codes would put 1.27 below 1.26.1.
 std::partial_ordering compareVersions(std::string_view left, std::string_view right);

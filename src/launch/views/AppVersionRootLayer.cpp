@@ -1,6 +1,5 @@
 #include "launch/views/AppVersionRootLayer.h"
 
-
 #include "engine/Engine.h"
 #include "engine/render/ColorLayer.h"
 #include "launch/LaunchManager.h"
@@ -49,17 +48,25 @@ void AppVersionRootLayer::onEnter() {
     if (check.hasUpdate) return addUpdateAlert();
     gLaunch->launchToApp->showToast(check.code == kAnswerFailed ? StrAppCheckUpdateError : StrAppCheckUpdateNone);
   };
-  regLaunchMsg(this, [this] { removeUpdateAlert(); }, EVENT_UPDATE_ALERT_CANCEL);
-  regLaunchMsg(this, [this] { removeUpdateAlert(); }, EVENT_UPDATE_ALERT_HIDE);
-  regLaunchMsg(this, [] { gEngine->quit(); }, EVENT_UPDATE_ALERT_EXIT);
-  regLaunchMsg(this, [this] { addUpdateAlert(); }, EVENT_UPDATE_TOP_BAR_CLICKED);
+  regLaunchMsg(
+      this, [this] { removeUpdateAlert(); }, EVENT_UPDATE_ALERT_CANCEL);
+  regLaunchMsg(
+      this, [this] { removeUpdateAlert(); }, EVENT_UPDATE_ALERT_HIDE);
+  regLaunchMsg(
+      this, [] { gEngine->quit(); }, EVENT_UPDATE_ALERT_EXIT);
+  regLaunchMsg(
+      this, [this] { addUpdateAlert(); }, EVENT_UPDATE_TOP_BAR_CLICKED);
   regLaunchMsg(this, updateStopped, EVENT_UPDATE_AUTO_SHOW_ALERT);
-  regLaunchMsg(this, [this] { removeRegengAlert(); }, EVENT_REGENG_ALERT_CANCEL);
-  regLaunchMsg(this, [] { gEngine->quit(); }, EVENT_REGENG_ALERT_EXIT);
-  regLaunchMsg(this, [this] { addRegengAlert(); }, EVENT_REGENG_TOP_BAR_CLICKED);
+  regLaunchMsg(
+      this, [this] { removeRegengAlert(); }, EVENT_REGENG_ALERT_CANCEL);
+  regLaunchMsg(
+      this, [] { gEngine->quit(); }, EVENT_REGENG_ALERT_EXIT);
+  regLaunchMsg(
+      this, [this] { addRegengAlert(); }, EVENT_REGENG_TOP_BAR_CLICKED);
   regLaunchMsg(this, regengStopped, EVENT_REGENG_AUTO_SHOW_ALERT);
   regLaunchMsg(this, handleCheckUpdate, EVENT_RESPONSE_CHECK_UPDATE);
-  regLaunchMsg(this, [this] { handleAppAutoShowAlert(); }, EVENT_APP_AUTO_SHOW_ALERT);
+  regLaunchMsg(
+      this, [this] { handleAppAutoShowAlert(); }, EVENT_APP_AUTO_SHOW_ALERT);
 }
 
 void AppVersionRootLayer::onExit() {
@@ -104,8 +111,8 @@ void AppVersionRootLayer::handleAppAutoShowAlert() {
 template <class TopBar>
 void AppVersionRootLayer::showTopBar(Views& views) {
   if (!views.topBar) {
-    views.topBar = Mediator::attach<TopBar>(addLayoutAt(*progressRootNode_, "ccs/launch/public/node_top_progress_bar",
-                                                        {0.5f, 1}, 0, {0, -kTopBarMargin}));
+    views.topBar = Mediator::attach<TopBar>(
+        addLayoutAt(*progressRootNode_, "ccs/launch/public/node_top_progress_bar", {0.5f, 1}, 0, {0, -kTopBarMargin}));
   }
   views.topBar->setVisible(!views.alert);
 }

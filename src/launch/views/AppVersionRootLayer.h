@@ -1,7 +1,6 @@
 // The launcher's layer in every scene of the game: the bars and alerts of updates that go on while it runs.
 #pragma once
 
-
 #include "base/Event.h"
 #include "engine/scene/Node.h"
 

@@ -1,6 +1,5 @@
 #include "launch/views/Mediator.h"
 
-
 #include "base/Runtime.h"
 #include "engine/action/Actions.h"
 #include "engine/layout/Layouts.h"

@@ -1,8 +1,9 @@
 #include "launch/models/regeng/FileList.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
+
+#include <fmt/format.h>
 
 #include "base/Crypto.h"
 #include "base/Files.h"
@@ -30,7 +31,8 @@ Md5Map md5Map(const Json& records) {
 
 bool isSafe(const FileRecord& record) {
   const std::string_view top = std::string_view(record.file).substr(0, record.file.find('/'));
-  const bool isOurs = top == kServerFlistName || top == kFlistName || top == kRegengVersionName || top == kFlistSourceName;
+  const bool isOurs =
+      top == kServerFlistName || top == kFlistName || top == kRegengVersionName || top == kFlistSourceName;
   // Our own lists could not hold a quote.
   return !isOurs && isSafeRelativePath(record.file) && record.file.find('"') == std::string::npos &&
          record.md5.size() == kMd5Length &&

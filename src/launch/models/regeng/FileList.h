@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-
 namespace lumora::launch {
 
 /// The server's list and the packaged one: a bare zlib stream, despite the name.

@@ -1,7 +1,8 @@
 #include "launch/models/regeng/RegengFolders.h"
 
-#include <fmt/format.h>
 #include <fstream>
+
+#include <fmt/format.h>
 
 #include "base/Crypto.h"
 #include "base/Files.h"

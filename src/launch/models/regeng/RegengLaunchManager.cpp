@@ -1,6 +1,5 @@
 #include "launch/models/regeng/RegengLaunchManager.h"
 
-
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
 #include "engine/Engine.h"

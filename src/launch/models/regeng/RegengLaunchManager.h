@@ -1,7 +1,6 @@
 // The deciding part of the hot update: whether there is one, whether it is forced or small, and what is to be shown.
 #pragma once
 
-
 #include "base/Event.h"
 #include "launch/models/regeng/RegengManager.h"
 
@@ -18,8 +17,8 @@ inline constexpr Event<RegengChange> EVENT_REGENG_STATUS_FLIST_COMPLETE{"e_regen
 
 /// In the order of RegengStatus, without NONE.
 inline constexpr Event<RegengChange> kRegengStatusEvents[] = {
-    EVENT_REGENG_STATUS_DOWNLOADING, EVENT_REGENG_STATUS_COMPLETE, EVENT_REGENG_STATUS_BACK_DOWNLOADING,
-    EVENT_REGENG_STATUS_BACK_COMPLETE, EVENT_REGENG_STATUS_FAIL, EVENT_REGENG_STATUS_PAUSE,
+    EVENT_REGENG_STATUS_DOWNLOADING,       EVENT_REGENG_STATUS_COMPLETE,      EVENT_REGENG_STATUS_BACK_DOWNLOADING,
+    EVENT_REGENG_STATUS_BACK_COMPLETE,     EVENT_REGENG_STATUS_FAIL,          EVENT_REGENG_STATUS_PAUSE,
     EVENT_REGENG_STATUS_FLIST_DOWNLOADING, EVENT_REGENG_STATUS_FLIST_COMPLETE};
 
 inline constexpr double kBytesPerMegabyte = 1024 * 1024;

@@ -1,6 +1,5 @@
 #include "launch/models/regeng/RegengManager.h"
 
-
 #include "base/Crypto.h"
 #include "base/Files.h"
 #include "base/Runtime.h"

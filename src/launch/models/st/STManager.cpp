@@ -1,6 +1,5 @@
 #include "launch/models/st/STManager.h"
 
-
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
 #include "common/WallClock.h"

@@ -32,7 +32,8 @@ class STManager {
   std::string stRegengStatusChange(bool force, std::optional<bool> big, RegengStatus status) const;
   std::string stRegengAlertStatusChange(bool force, RegengStatus status) const;
   std::string stRegengAlertOnClicked(bool force, RegengStatus status, std::string_view title) const;
-  std::string stUpdateCheck(CheckUpdateType type, CheckUpdateResult result, int force, int silent, bool downloaded) const;
+  std::string stUpdateCheck(CheckUpdateType type, CheckUpdateResult result, int force, int silent,
+                            bool downloaded) const;
   std::string stUpdateStatusChange(bool force, bool silent, DownloadStatus status, std::string_view message) const;
   std::string stUpdateAlertStatusChange(bool force, bool silent, DownloadStatus status) const;
   std::string stUpdateAlertOnClicked(bool force, bool silent, DownloadStatus status, std::string_view title) const;

@@ -1,6 +1,5 @@
 #include "launch/models/update/UpdateManager.h"
 
-
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
 #include "common/NativeCallback.h"

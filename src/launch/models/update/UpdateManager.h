@@ -22,9 +22,9 @@ inline constexpr Event<DownloadChange> EVENT_DID_DOWNLOAD_UPDATE_PROGRESS{"e_did
 inline constexpr Event<DownloadChange> EVENT_DID_DOWNLOAD_PAUSE{"e_did_download_pause"};
 inline constexpr Event<DownloadChange> EVENT_DID_DOWNLOAD_FINISHED{"e_did_download_finished"};
 inline constexpr Event<DownloadChange> EVENT_DID_DOWNLOAD_FAIL{"e_did_download_fail"};
-inline constexpr Event<DownloadChange> kDownloadEvents[] = {EVENT_DID_DOWNLOAD_START, EVENT_DID_DOWNLOAD_UPDATE_PROGRESS,
-                                                            EVENT_DID_DOWNLOAD_PAUSE, EVENT_DID_DOWNLOAD_FINISHED,
-                                                            EVENT_DID_DOWNLOAD_FAIL};
+inline constexpr Event<DownloadChange> kDownloadEvents[] = {
+    EVENT_DID_DOWNLOAD_START, EVENT_DID_DOWNLOAD_UPDATE_PROGRESS, EVENT_DID_DOWNLOAD_PAUSE, EVENT_DID_DOWNLOAD_FINISHED,
+    EVENT_DID_DOWNLOAD_FAIL};
 
 struct UpdateCheck {
   bool isAuto = false;

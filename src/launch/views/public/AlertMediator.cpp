@@ -1,6 +1,5 @@
 #include "launch/views/public/AlertMediator.h"
 
-
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 

@@ -1,7 +1,6 @@
 // What the alerts of both kinds of update have in common: a message over two buttons.
 #pragma once
 
-
 #include "launch/configs/LaunchStringConfig.h"
 #include "launch/views/Mediator.h"
 

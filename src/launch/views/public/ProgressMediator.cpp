@@ -82,7 +82,8 @@ void ProgressMediator::showGlow(DownloadPhase phase, std::string_view colour) {
     return;
   }
   panel_->setOpacity(kOpaque);
-  if (!glow_->hasActions()) glow_->runAction(act::forever(act::sequence(act::fadeOut(kPulseTime), act::fadeIn(kPulseTime))));
+  if (!glow_->hasActions())
+    glow_->runAction(act::forever(act::sequence(act::fadeOut(kPulseTime), act::fadeIn(kPulseTime))));
 }
 
 }  // namespace lumora::launch

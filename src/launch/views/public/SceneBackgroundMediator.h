@@ -1,7 +1,6 @@
 // The background of the launcher's scenes: the version line, the progress point and the tip.
 #pragma once
 
-
 #include "launch/views/Mediator.h"
 
 namespace lumora {

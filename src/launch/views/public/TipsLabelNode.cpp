@@ -1,6 +1,5 @@
 #include "launch/views/public/TipsLabelNode.h"
 
-
 #include "engine/action/Actions.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/text/Label.h"

@@ -23,7 +23,8 @@ void RegengAlertMediator::initUI() {
   attach<RegengProgressMediator>(findViewByName("node_alert_progress_bar"));
   setStatus(gLaunchMgr->getRegengManager().getStatus());
   for (const auto& event : kRegengStatusEvents) {
-    regLaunchMsg(this, [this](const RegengChange& change) { setStatus(change.status); }, event);
+    regLaunchMsg(
+        this, [this](const RegengChange& change) { setStatus(change.status); }, event);
   }
 }
 

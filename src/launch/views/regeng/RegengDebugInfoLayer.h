@@ -1,7 +1,6 @@
 // A developer's overlay with the state of the hot update.
 #pragma once
 
-
 #include "engine/scene/Node.h"
 
 namespace lumora {

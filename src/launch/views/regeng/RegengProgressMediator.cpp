@@ -1,6 +1,5 @@
 #include "launch/views/regeng/RegengProgressMediator.h"
 
-
 #include "launch/LaunchManager.h"
 
 namespace lumora::launch {
@@ -19,7 +18,8 @@ DownloadPhase phaseOf(RegengStatus status) {
 void RegengProgressMediator::initUI() {
   setStatus(gLaunchMgr->getRegengManager().getStatus());
   for (const auto& event : kRegengStatusEvents) {
-    regLaunchMsg(this, [this](const RegengChange& change) { setStatus(change.status); }, event);
+    regLaunchMsg(
+        this, [this](const RegengChange& change) { setStatus(change.status); }, event);
   }
 }
 

@@ -1,6 +1,5 @@
 #include "launch/views/update/BannerCache.h"
 
-
 #include "base/Files.h"
 #include "base/Runtime.h"
 #include "base/Text.h"

@@ -1,6 +1,5 @@
 #include "launch/views/update/UpdateAlertMediator.h"
 
-
 #include "engine/render/Sprite.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
@@ -34,7 +33,8 @@ void UpdateAlertMediator::initUI() {
   notes_ = manager.getNewVerInfo();
   setStatus(manager.getDownloadStatus());
   for (const auto& event : kDownloadEvents) {
-    regLaunchMsg(this, [this](const DownloadChange& change) { setStatus(change.status); }, event);
+    regLaunchMsg(
+        this, [this](const DownloadChange& change) { setStatus(change.status); }, event);
   }
 }
 

@@ -44,7 +44,9 @@ class AppUpdateAlertMediator : public UpdateAlertMediator {
   using UpdateAlertMediator::UpdateAlertMediator;
 
  private:
-  ButtonTitles titles(bool forced, DownloadStatus status) const override { return StrAppUpdateBtnTitle(forced, status); }
+  ButtonTitles titles(bool forced, DownloadStatus status) const override {
+    return StrAppUpdateBtnTitle(forced, status);
+  }
 };
 
 }  // namespace lumora::launch

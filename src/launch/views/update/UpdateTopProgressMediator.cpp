@@ -1,6 +1,5 @@
 #include "launch/views/update/UpdateTopProgressMediator.h"
 
-
 #include "launch/LaunchManager.h"
 
 namespace lumora::launch {
@@ -15,7 +14,9 @@ constexpr DownloadPhase kPhases[] = {DownloadPhase::kWaiting,  DownloadPhase::kR
 void UpdateTopProgressMediator::initUI() {
   makeTopBar([] { sendLaunchMsg(EVENT_UPDATE_TOP_BAR_CLICKED); });
   refresh();
-  for (const auto& event : kDownloadEvents) regLaunchMsg(this, [this] { refresh(); }, event);
+  for (const auto& event : kDownloadEvents)
+    regLaunchMsg(
+        this, [this] { refresh(); }, event);
 }
 
 void UpdateTopProgressMediator::refresh() {

@@ -1,7 +1,6 @@
 // The store update's progress bar at the top of the game's scenes.
 #pragma once
 
-
 #include "base/Event.h"
 #include "launch/configs/LaunchStatusConfig.h"
 #include "launch/views/public/ProgressMediator.h"
