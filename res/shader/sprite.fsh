@@ -1,5 +1,5 @@
-// Compiled in variants: the renderer defines TEXTURES, GRAY, ALPHA_TEST, and PICK, which samples the slot in mode.x.
-// Colours are premultiplied.
+// Compiled in variants: the renderer defines TEXTURES, SHADING, and PICK, which samples the slot in mode.x.
+// Each SHADING adds to the one before: 0 copies, 1 tints, 2 greys, 3 tests the alpha. Colours are premultiplied.
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
@@ -13,11 +13,15 @@ varying vec2 mode;
 // The bias picks the larger of two mipmap levels, which keeps scaled-down art crisp.
 #define SAMPLE(slot) texture2D(pictures[slot], uv, -0.5)
 void main() {
+#if SHADING == 0
+  vec4 pixel = texture2D(pictures[0], uv);
+#else
   vec4 pixel = PICK * tint;
-#if GRAY
+#endif
+#if SHADING >= 2
   pixel.rgb = mix(pixel.rgb, vec3(dot(pixel.rgb, vec3(0.299, 0.587, 0.114))), mode.y);
 #endif
-#if ALPHA_TEST
+#if SHADING >= 3
   if (pixel.a <= threshold) discard;
 #endif
   gl_FragColor = pixel;

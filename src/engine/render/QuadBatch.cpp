@@ -43,12 +43,12 @@ void attachShader(GLuint program, GLenum kind, const std::string& source) {
   glDeleteShader(shader);
 }
 
-GLuint linkProgram(int textures, bool gray, bool alphaTest) {
+GLuint linkProgram(int textures, int shading) {
   const GLuint program = glCreateProgram();
   attachShader(program, GL_VERTEX_SHADER, shaderSource("shader/sprite.vsh"));
   attachShader(program, GL_FRAGMENT_SHADER,
-               fmt::format("#define TEXTURES {}\n#define GRAY {:d}\n#define ALPHA_TEST {:d}\n#define PICK {}\n{}",
-                           textures, gray, alphaTest, pickExpression(0, textures), shaderSource("shader/sprite.fsh")));
+               fmt::format("#define TEXTURES {}\n#define SHADING {}\n#define PICK {}\n{}", textures, shading,
+                           pickExpression(0, textures), shaderSource("shader/sprite.fsh")));
   glBindAttribLocation(program, kCorner, "corner");
   glBindAttribLocation(program, kColor, "color");
   glBindAttribLocation(program, kSlotAndGray, "slotAndGray");
@@ -96,23 +96,22 @@ QuadBatch::QuadBatch() {
 }
 
 QuadBatch::~QuadBatch() {
-  for (const auto& byGray : programs_) {
-    for (const auto& byTest : byGray) {
-      for (const Program& program : byTest) glDeleteProgram(program.handle);
-    }
+  for (const auto& byShading : programs_) {
+    for (const Program& program : byShading) glDeleteProgram(program.handle);
   }
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
 }
 
-void QuadBatch::add(Texture& texture, const Quad& quad, const Paint& paint, float coverage) {
+void QuadBatch::add(Texture& texture, const Quad& quad, const Paint& paint, Footprint footprint) {
   const bool intoAlpha = paint.blend == Blend::kIntoAlpha;
   if (intoAlpha != intoAlpha_ || vertices_.size() == kMaxQuads * 4) flush();
-  const auto slot = static_cast<uint8_t>(slotFor(texture, coverage));
+  const auto slot = static_cast<uint8_t>(slotFor(texture, footprint.coverage));
   intoAlpha_ = intoAlpha;
-  hasGray_ |= paint.gray;
-  coverage_ += coverage;
+  coverage_ += footprint.coverage;
   const Color color = vertexColor(paint);
+  const bool isCopy = color == kWhite && !footprint.shrunk && slot == 0;
+  shading_ = std::max(shading_, paint.gray ? kGray : isCopy ? kCopy : kTint);
   for (const Corner& corner : quad) vertices_.push_back({corner, color, slot, paint.gray});
 }
 
@@ -131,10 +130,10 @@ int QuadBatch::slotFor(Texture& texture, float coverage) {
 }
 
 const QuadBatch::Program& QuadBatch::program() {
-  const bool alphaTest = alphaThreshold_ >= 0;
-  Program& program = programs_[textureCount_ - 1][hasGray_][alphaTest];
+  const Shading shading = alphaThreshold_ >= 0 ? kAlphaTest : shading_;
+  Program& program = programs_[textureCount_ - 1][shading];
   if (!program.handle) {
-    const GLuint handle = linkProgram(textureCount_, hasGray_, alphaTest);
+    const GLuint handle = linkProgram(textureCount_, shading);
     program = {handle, glGetUniformLocation(handle, "viewScale"), glGetUniformLocation(handle, "threshold")};
   }
   return program;
@@ -165,7 +164,7 @@ void QuadBatch::flush() {
   vertices_.clear();
   textureCount_ = 0;
   coverage_ = 0;
-  hasGray_ = false;
+  shading_ = kCopy;
 }
 
 }  // namespace lumora

@@ -21,6 +21,14 @@ struct Corner {
 /// Corners in order around the edge. A triangle repeats its last one.
 using Quad = std::array<Corner, 4>;
 
+/// How a quad falls on the screen.
+struct Footprint {
+  /// The share of the view that it may cover.
+  float coverage = 0;
+  /// Whether it is drawn small enough for mipmaps to matter.
+  bool shrunk = false;
+};
+
 /// One call draws from several textures, and mixes normal, additive and grey quads freely.
 class QuadBatch {
  public:
@@ -29,8 +37,7 @@ class QuadBatch {
   QuadBatch& operator=(const QuadBatch&) = delete;
   ~QuadBatch();
 
-  /// `coverage` is the share of the view that the quad may cover.
-  void add(Texture& texture, const Quad& quad, const Paint& paint, float coverage);
+  void add(Texture& texture, const Quad& quad, const Paint& paint, Footprint footprint);
   void flush();
 
   /// These two take effect on the quads that are waiting, too: flush first.
@@ -59,6 +66,9 @@ class QuadBatch {
     int threshold = -1;
   };
 
+  /// Each can do all that those before it can, at a higher price for every pixel.
+  enum Shading { kCopy, kTint, kGray, kAlphaTest, kShadingCount };
+
   int slotFor(Texture& texture, float coverage);
   const Program& program();
 
@@ -66,13 +76,13 @@ class QuadBatch {
   std::array<unsigned, kMaxTextures> textures_{};
   int textureCount_ = 0;
   float coverage_ = 0;
-  bool hasGray_ = false;
+  Shading shading_ = kCopy;
   bool intoAlpha_ = false;
   Size view_;
   float alphaThreshold_ = -1;
 
-  /// By texture count, grey and alpha test; each is compiled at its first use.
-  Program programs_[kMaxTextures][2][2];
+  /// By texture count and shading; each is compiled at its first use.
+  Program programs_[kMaxTextures][kShadingCount];
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   uint64_t drawCalls_ = 0;

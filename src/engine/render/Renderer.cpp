@@ -22,6 +22,13 @@ bool canMipmapAnySize() {
   return has(GL_EXTENSIONS, "GL_OES_texture_npot") || !has(GL_VERSION, "OpenGL ES 2");
 }
 
+/// Whether an edge gets so few pixels for its texels that the card would turn to a smaller mipmap level.
+bool isShrunk(const Corner& from, const Corner& to, PixelSize texture, float pixelsPerPoint) {
+  const Vec2 pixels = (to.position - from.position) * pixelsPerPoint;
+  const Vec2 texels = Size(texture.width, texture.height).at(to.uv - from.uv);
+  return texels.x * texels.x + texels.y * texels.y > 2 * (pixels.x * pixels.x + pixels.y * pixels.y);
+}
+
 }  // namespace
 
 Rect intersection(const Rect& a, const Rect& b) {
@@ -103,7 +110,11 @@ void Renderer::submit(Texture& texture, const Quad& quad, const Paint& paint) {
   const float height = std::min(high.y, surface.scissor.top()) - std::max(low.y, surface.scissor.y);
   if (!(width > 0 && height > 0)) return;
   texture.lastDrawn = frameNumber_;
-  batch_.add(texture, quad, paint, width * height / (surface.view.width * surface.view.height));
+  const float density = pixelsPerPoint();
+  batch_.add(texture, quad, paint,
+             {.coverage = width * height / (surface.view.width * surface.view.height),
+              .shrunk = isShrunk(quad[0], quad[1], texture.size(), density) ||
+                        isShrunk(quad[1], quad[2], texture.size(), density)});
 }
 
 void Renderer::pushScissor(const Rect& world) {
