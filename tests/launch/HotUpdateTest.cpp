@@ -3,8 +3,8 @@
 #include "base/Crypto.h"
 #include "base/Files.h"
 #include "engine/render/Sprite.h"
-#include "hotupdate/Packer.h"
 #include "launch/LauncherTest.h"
+#include "support/HotUpdateOffer.h"
 
 namespace lumora::launch {
 namespace {
@@ -21,8 +21,7 @@ class HotUpdate : public LauncherTest {
   /// Offers an update in which each of kFiles holds `content`. `rules` are members of the channel document.
   void publish(int64_t version, std::string_view content, std::string_view rules = "") {
     for (const char* name : kFiles) writeFileAtomic(resources / name, content);
-    hotupdate::pack({resources.path()}, served);
-    setDocument(fmt::format(R"({{{} "ver": {{"1.26": {{"resCode": {}, "path": "update/"}}}}}})", rules, version));
+    served = offerHotUpdate(server, resources.path(), version, rules);
   }
 
   void serveList(std::string_view file, std::string_view md5) {
@@ -49,7 +48,7 @@ class HotUpdate : public LauncherTest {
   static RegengStatus regengStatus() { return gLaunchMgr->getRegengManager().getStatus(); }
 
   TempDirectory resources;
-  const fs::path served = server.servedDirectory() / "resfile/lumora/dev/update";
+  fs::path served;
 };
 
 TEST_F(HotUpdate, ASmallOneInstallsUnaskedAndShowsInTheSameRun) {

@@ -8,9 +8,13 @@ namespace lumora::launch {
 
 class LaunchAppMiddleManager : public NativeBridge {
  public:
+  static constexpr int kApnWifi = 1;
+
   /// Takes the native side's callback lines until the game's bridge does.
   LaunchAppMiddleManager();
 
+  /// A desktop counts as on Wi-Fi here.
+  int device_getApnType() override { return askOnce("device_getApnType", kApnWifi); }
   std::string device_getUUID();
   void ad_loadAndShowSplash(int sdkId, const std::string& adId) { showSplash(sdkId, adId); }
 

@@ -103,6 +103,10 @@ const std::optional<std::vector<UpdateAward>>& UpdateManager::getNewAppAward() {
   return award_;
 }
 
+bool UpdateManager::isSupportUpdate() const { return bridge().update_isSupportUpdate(); }
+
+bool UpdateManager::isWifi() const { return bridge().device_getApnType() == LaunchAppMiddleManager::kApnWifi; }
+
 bool UpdateManager::startDownload() {
   bridge().update_setSilenceDownload(false);
   bridge().update_setWifiOnlyDownload(false);

@@ -73,6 +73,11 @@ class UpdateManager : public Owner {
   /// The first list that could be read is held for the run.
   const std::optional<std::vector<UpdateAward>>& getNewAppAward();
 
+  bool isSupportUpdate() const;
+  bool isWifi() const;
+  void hideUpdate() { isHideUpdate_ = true; }
+  bool getIsHideUpdate() const { return isHideUpdate_; }
+
   bool startDownload();
   void resumeDownload();
   void pauseDownload();
@@ -94,6 +99,7 @@ class UpdateManager : public Owner {
   std::string verInfo_;
   std::optional<std::vector<UpdateAward>> award_;
   bool force_ = false;
+  bool isHideUpdate_ = false;
   bool didShowUpdateScene_ = false;
   DownloadStatus downloadStatus_ = DownloadStatus::NONE;
   double progress_ = 0;
