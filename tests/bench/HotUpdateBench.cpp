@@ -17,18 +17,27 @@ constexpr double kPatience = 600;
 void hotUpdate(benchmark::State& state) {
   const TempDirectory resources;
   for (int64_t file = 0; file < state.range(); ++file) {
-    writeFileAtomic(resources / fmt::format("{}/{}.bin", file % kFolders, file), fmt::format("{:{}}", file, kFileBytes));
+    writeFileAtomic(resources / fmt::format("{}/{}.bin", file % kFolders, file),
+                    fmt::format("{:{}}", file, kFileBytes));
   }
   drive::Driver game(
       {.prepareServer = [&](devserver::StandIn& server) { offerHotUpdate(server, resources.path(), kVersion); }});
 
   for ([[maybe_unused]] const auto iteration : state) {
-    game.waitFor("the install", [] { return gLaunch->kResVersion == kVersion; }, kPatience);
+    game.waitFor(
+        "the install", [] { return gLaunch->kResVersion == kVersion; }, kPatience);
   }
   state.SetItemsProcessed(state.range());
   state.SetComplexityN(state.range());
 }
-BENCHMARK(hotUpdate)->Arg(200)->Arg(600)->Arg(2000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(hotUpdate)
+    ->Arg(200)
+    ->Arg(600)
+    ->Arg(2000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 }  // namespace lumora

@@ -186,7 +186,8 @@ TEST_F(HotUpdate, ADamagedOneLeavesTheOldResourcesWhole) {
         writeFileAtomic(served / "res/deep", "new");
         serveList("res/deep", md5);
       }};
-  for (const char* name : {"../../escaped", "/escaped", "res//a.txt", "res\\a.txt", "", "RegengInfo.txt", "flist.txt"}) {
+  for (const char* name :
+       {"../../escaped", "/escaped", "res//a.txt", "res\\a.txt", "", "RegengInfo.txt", "flist.txt"}) {
     damages.emplace_back([&, name] {
       writeFileAtomic(served / "../../escaped", "new");
       writeFileAtomic(served / "RegengInfo.txt", "new");

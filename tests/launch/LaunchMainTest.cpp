@@ -35,9 +35,10 @@ TEST_F(Launch, ReportsEveryStartWithTheTimeOfTheFirst) {
 }
 
 TEST_F(Launch, TheGateKeepsOnlyANewerUpdateOfThisVersion) {
-  const std::pair<const char*, int64_t> cases[] = {
-      {"1.26,126102", 126102}, {"1.26, 126103\n", 126103}, {"1.26,126101", 0}, {"1.27,126102", 0},
-      {"1.26 ,126102", 0},     {"1.26,", 0},               {"1.26,soon", 0},   {"", 0}};
+  const std::pair<const char*, int64_t> cases[] = {{"1.26,126102", 126102}, {"1.26, 126103\n", 126103},
+                                                   {"1.26,126101", 0},      {"1.27,126102", 0},
+                                                   {"1.26 ,126102", 0},     {"1.26,", 0},
+                                                   {"1.26,soon", 0},        {"", 0}};
   for (const auto& [versionFile, kept] : cases) {
     writeFileAtomic(data / "regeng/RegengInfo.txt", versionFile);
     writeFileAtomic(data / "regeng/res/a.txt", "new");
@@ -155,8 +156,9 @@ TEST_F(Launch, OnlineParametersAreKeptOnlyFromAGoodReply) {
 
 TEST_F(Launch, WritesALogOnlyForDevelopers) {
   const auto logs = [&] {
-    return std::ranges::count_if(std::filesystem::directory_iterator(data),
-                                 [](const auto& file) { return file.path().filename().string().starts_with("launch_"); });
+    return std::ranges::count_if(std::filesystem::directory_iterator(data), [](const auto& file) {
+      return file.path().filename().string().starts_with("launch_");
+    });
   };
   launch();
   EXPECT_EQ(logs(), 0);

@@ -13,7 +13,8 @@ inline std::filesystem::path offerHotUpdate(devserver::StandIn& server, const st
                                             int64_t version, std::string_view rules = "") {
   const std::filesystem::path served = server.servedDirectory() / "resfile/lumora/dev/update";
   hotupdate::pack({resources}, served);
-  const auto document = fmt::format(R"({{{} "ver": {{"1.26": {{"resCode": {}, "path": "update/"}}}}}})", rules, version);
+  const auto document =
+      fmt::format(R"({{{} "ver": {{"1.26": {{"resCode": {}, "path": "update/"}}}}}})", rules, version);
   server.setChannelDocument(Json::parse(document).value());
   return served;
 }
