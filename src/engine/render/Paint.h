@@ -12,6 +12,16 @@ enum class Blend : uint8_t {
   kIntoAlpha,
 };
 
+/// Turns colours round the colour wheel, in degrees: all of them, and further the reds, the greens and the blues.
+struct HueShift {
+  float all = 0;
+  float red = 0;
+  float green = 0;
+  float blue = 0;
+  /// Also lightens them.
+  bool bright = false;
+};
+
 struct Paint {
   Color color;
   bool gray = false;

@@ -18,6 +18,9 @@ constexpr size_t kMaxQuads = 4096;
 // takes on another texture only while its pixels, counted once for each texture, stay below this many screens.
 constexpr float kMaxSampledScreens = 0.3f;
 
+/// The share of the way to white.
+constexpr float kBrightLift = 0.55f;
+
 enum Attribute : GLuint { kCorner, kColor, kSlotAndGray };
 
 std::string shaderSource(std::string_view file) {
@@ -130,11 +133,12 @@ int QuadBatch::slotFor(Texture& texture, float coverage) {
 }
 
 const QuadBatch::Program& QuadBatch::program() {
-  const Shading shading = alphaThreshold_ >= 0 ? kAlphaTest : shading_;
+  const Shading shading = hue_ ? kHue : alphaThreshold_ >= 0 ? kAlphaTest : shading_;
   Program& program = programs_[textureCount_ - 1][shading];
   if (!program.handle) {
     const GLuint handle = linkProgram(textureCount_, shading);
-    program = {handle, glGetUniformLocation(handle, "viewScale"), glGetUniformLocation(handle, "threshold")};
+    program = {handle, glGetUniformLocation(handle, "viewScale"), glGetUniformLocation(handle, "threshold"),
+               glGetUniformLocation(handle, "hue"), glGetUniformLocation(handle, "bright")};
   }
   return program;
 }
@@ -145,6 +149,10 @@ void QuadBatch::flush() {
   glUseProgram(shader.handle);
   glUniform2f(shader.viewScale, 2 / view_.width, 2 / view_.height);
   glUniform1f(shader.threshold, alphaThreshold_);
+  if (hue_) {
+    glUniform4f(shader.hue, hue_->red, hue_->green, hue_->blue, hue_->all);
+    glUniform1f(shader.bright, hue_->bright ? kBrightLift : 0);
+  }
   for (int slot = textureCount_ - 1; slot >= 0; --slot) {
     glActiveTexture(GL_TEXTURE0 + slot);
     glBindTexture(GL_TEXTURE_2D, textures_[slot]);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/Geometry.h"
@@ -40,10 +41,11 @@ class QuadBatch {
   void add(Texture& texture, const Quad& quad, const Paint& paint, Footprint footprint);
   void flush();
 
-  /// These two take effect on the quads that are waiting, too: flush first.
+  /// These three take effect on the quads that are waiting, too: flush first.
   void setView(Size view) { view_ = view; }
   /// Pixels no more opaque than this are not drawn at all. Negative: off.
   void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+  void setHue(const std::optional<HueShift>& hue) { hue_ = hue; }
 
   /// Draw calls so far.
   uint64_t drawCalls() const { return drawCalls_; }
@@ -64,10 +66,12 @@ class QuadBatch {
     unsigned handle = 0;
     int viewScale = -1;
     int threshold = -1;
+    int hue = -1;
+    int bright = -1;
   };
 
   /// Each can do all that those before it can, at a higher price for every pixel.
-  enum Shading { kCopy, kTint, kGray, kAlphaTest, kShadingCount };
+  enum Shading { kCopy, kTint, kGray, kAlphaTest, kHue, kShadingCount };
 
   int slotFor(Texture& texture, float coverage);
   const Program& program();
@@ -80,6 +84,7 @@ class QuadBatch {
   bool intoAlpha_ = false;
   Size view_;
   float alphaThreshold_ = -1;
+  std::optional<HueShift> hue_;
 
   /// By texture count and shading; each is compiled at its first use.
   Program programs_[kMaxTextures][kShadingCount];

@@ -63,6 +63,12 @@ class Renderer : public Service<Renderer> {
   void pushTarget(RenderTarget& target, Size view);
   void popTarget();
 
+  /// For everything that is drawn until it is set again.
+  void setHue(const std::optional<HueShift>& hue) {
+    flush();
+    batch_.setHue(hue);
+  }
+
   /// Sends the waiting shapes off. Needed only before changing a texture that they use.
   void flush() { batch_.flush(); }
 

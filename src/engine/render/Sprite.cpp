@@ -24,7 +24,10 @@ void Sprite::setImage(ImagePtr image) {
 std::optional<Insets> Sprite::insets() const { return insets_ || !image_ ? insets_ : image_->insets; }
 
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
-  if (image_) image_->draw(renderer, flipped(state.transform), contentSize(), paint(state), insets());
+  if (!image_) return;
+  if (hue_) renderer.setHue(hue_);
+  image_->draw(renderer, flipped(state.transform), contentSize(), paint(state), insets());
+  if (hue_) renderer.setHue(std::nullopt);
 }
 
 Transform Sprite::flipped(const Transform& transform) const {

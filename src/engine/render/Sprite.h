@@ -40,6 +40,8 @@ class Sprite : public Node {
 
   void setBlend(Blend blend) { blend_ = blend; }
   void setAdditive(bool additive) { blend_ = additive ? Blend::kAdditive : Blend::kNormal; }
+  /// For this sprite's own picture, at the price of a draw call.
+  void setHue(std::optional<HueShift> hue) { hue_ = hue; }
 
  protected:
   void draw(Renderer& renderer, const DrawState& state) override;
@@ -51,6 +53,7 @@ class Sprite : public Node {
   ImagePtr image_;
   std::string source_;
   std::optional<Insets> insets_;
+  std::optional<HueShift> hue_;
   bool flippedX_ = false;
   bool flippedY_ = false;
   Blend blend_ = Blend::kNormal;
