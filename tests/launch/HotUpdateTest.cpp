@@ -162,6 +162,18 @@ TEST_F(HotUpdate, AResumedOneTrustsOnlyFilesThatAreStillRight) {
   EXPECT_EQ(running(), "126102 new new new");
 }
 
+TEST_F(HotUpdate, AListThatIsInBeforeTheTransitionSceneEntersIsNotWaitedFor) {
+  publish(126102, "new");
+  failThrice("c.txt");
+  launch();
+  publish(126102, "new", R"("upd": {"newAppVer": "t.1", "maxVer": "t.2", "newAppUrl": "x"},)");
+  launch();
+  tap("Button_green");
+  advance(2);
+  EXPECT_EQ(handOvers, 1);
+  EXPECT_EQ(running(), "126102 new new new");
+}
+
 TEST_F(HotUpdate, AListStoredForAnotherUpdateIsNotUsed) {
   publish(126102, "old");
   failThrice("c.txt");

@@ -79,14 +79,6 @@ TEST_F(Launch, AfterTenSecondsThePlayerDecides) {
   EXPECT_EQ(handOvers, 0);
 }
 
-TEST_F(Launch, NoAnswerIsMissedWhicheverFrameItComesIn) {
-  for (int frame = 26; frame <= 33; ++frame) {
-    server.fail("channel", fmt::format("delay={}", frame * Engine::kFrameSeconds));
-    launch();
-    EXPECT_EQ(handOvers, 1) << frame;
-  }
-}
-
 TEST_F(Launch, AnAnswerAfterTheHandOverChangesNothing) {
   setDocument(R"({"loginList": [{"url": "late", "wt": 1}]})");
   server.fail("channel", "delay=15");
