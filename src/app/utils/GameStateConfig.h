@@ -81,7 +81,7 @@ inline constexpr Key<bool> kNeedUmengUpdate{"needUmengUpdate"};
 
 // Advertising. The two dictionaries are values of the per-day store.
 inline constexpr Key<Json> kAdExposureDict{"adExposureDict_"};
-inline constexpr Key<Json> kAdAwardedDict{"adAwardedDict"};
+inline constexpr Key<std::map<std::string, int>> kAdAwardedDict{"adAwardedDict"};
 inline constexpr Key<Json> kAdLastExposureTime{"adLastExposureTime"};
 
 // Payment.

@@ -1,0 +1,44 @@
+#include "app/models/item/ItemData.h"
+
+#include <algorithm>
+
+#include "app/utils/ResourceNames.h"
+#include "base/Runtime.h"
+#include "base/Text.h"
+
+namespace lumora {
+namespace {
+
+/// In the order of ItemData::IconSize. Each setting holds "%d" for the item's id.
+constexpr std::string_view kIconFormatSettings[] = {"kBigIconAFormat", "kMiddleIconBFormat", "kSmallIconAFormat",
+                                                    "kMaxIconBFormat", "kBigIconBFormat",    "kBtnIconCouponFormat"};
+constexpr std::string_view kCurrencyNames[] = {"金币", "钻石", "经验", "金豆"};
+
+}  // namespace
+
+std::string ItemData::getNameWithCount(double amount) const {
+  const std::string text = name.value_or("");
+  if (isCoupon()) return text;
+  if (std::ranges::count(kCurrencyNames, text) > 0) return numberText(amount) + text;
+  if (hasLastDate) return text + numberText(amount) + "天";
+  return text + "x" + numberText(amount);
+}
+
+const std::string& ItemData::iconName(IconSize size) const {
+  auto& icon = icons_[size].name;
+  if (!icon) icon = replaceAll(runtime().settings.text(kIconFormatSettings[size]), "%d", std::to_string(id));
+  return *icon;
+}
+
+const std::string& ItemData::iconUrl(IconSize size) const {
+  auto& url = icons_[size].url;
+  if (!url) url = NetImageUrl(iconName(size));
+  return *url;
+}
+
+ItemKind ItemData::kind() const {
+  if (!kind_) kind_ = type;
+  return *kind_;
+}
+
+}  // namespace lumora

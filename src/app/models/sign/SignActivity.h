@@ -1,0 +1,76 @@
+// The seven-day sign activity: red diamonds, each for a video, once enough days have been signed.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/models/ServerCall.h"
+
+namespace lumora {
+
+struct SignActReward {
+  enum class Status { kNotReached = 0, kClaimable = 1, kReceived = 2 };
+
+  int total = 0;       ///< Sign-ins needed.
+  int64_t amount = 0;  ///< Red diamonds.
+  Status status = Status::kNotReached;
+};
+
+struct SignActReceipt {
+  std::optional<int64_t> rd;  ///< The new balance, not the reward.
+  std::optional<int> total;
+
+  static void fields(auto& self, auto&& field) {
+    field("rd", self.rd);
+    field("rc_lv", self.total);
+  }
+};
+inline constexpr Event<Answer<SignActReceipt>> EVENT_RESPONSE_REC_SIGN_AWARD{"responseRecSignAward"};
+
+class SignActivity : public Owner {
+ public:
+  int getSignCount() const { return signCount_; }
+  void setSignCount(int count) { signCount_ = count; }
+
+  /// Fetches the rewards when that time is still ahead.
+  void setSignActEndTime(int64_t time);
+  /// Until the server has told, seven days after registering; that then counts as the end.
+  int64_t getSignActEndTime();
+  bool boolInSignActTime() const;
+
+  /// Fewest sign-ins first; empty until fetched.
+  std::vector<SignActReward> getSignActRwDatas() const;
+  bool boolGetRwWithDay(int total) const;
+  /// Rewards that can be claimed while the activity runs.
+  int getUnreadNum() const;
+
+  SendResult requestContinuousSignData();
+  SendResult requestRecSignActReward(int total);
+
+ private:
+  struct Row {
+    int total = 0;
+    int64_t rd = 0;
+
+    static void fields(auto& self, auto&& field) {
+      field("total", self.total);
+      field("rd", self.rd);
+    }
+  };
+  struct Rewards {
+    std::vector<Row> rows;
+    std::vector<int> received;
+
+    static void fields(auto& self, auto&& field) {
+      field("activity_cfg", self.rows);
+      field("act_rec_list", self.received);
+    }
+  };
+
+  int signCount_ = 0;
+  std::optional<int64_t> endTime_;
+  Rewards rewards_;
+};
+
+}  // namespace lumora

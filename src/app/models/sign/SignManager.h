@@ -1,0 +1,115 @@
+// The daily sign-in: its wheel, the streak of days signed, and the seven-day activity.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/models/ManagerBase.h"
+#include "app/models/ServerCall.h"
+#include "app/models/pet/Reward.h"
+#include "app/models/sign/SignActivity.h"
+#include "app/models/sign/SignWheel.h"
+#include "common/Key.h"
+
+namespace lumora {
+
+enum class SignState { kPending = 0, kSigned = 1, kReceived = 2 };
+
+struct SignDay {
+  int day = 0;  ///< Of the streak.
+  SignState state = SignState::kPending;
+
+  static void fields(auto& self, auto&& field) {
+    field("day", self.day);
+    field("state", self.state);
+  }
+};
+
+struct SignInfo {
+  /// A day as the older cumulative dialog lists it.
+  struct DayInfo {
+    SignState status = SignState::kPending;
+
+    static void fields(auto& self, auto&& field) { field("status", self.status); }
+  };
+
+  int totalTimes = 0;  ///< The streak.
+  int64_t lstTime = 0;
+  /// The present window of five streak days.
+  std::vector<SignDay> gotStates;
+  std::optional<int> rdSignDay;
+  std::optional<std::vector<DayInfo>> dayInfoList;
+
+  static void fields(auto& self, auto&& field) {
+    field("totalTimes", self.totalTimes);
+    field("lstTime", self.lstTime);
+    field("gotStates", self.gotStates);
+    field("rdSignDay", self.rdSignDay);
+    field("dayInfoList", self.dayInfoList);
+  }
+};
+
+/// In the user defaults: where the wheel came to rest, in degrees.
+inline constexpr Key<double> kLastDrawAngle{"kLastDrawAngle"};
+
+struct SignAwardAnswer : Answer<Reward> {
+  int day = 0;
+};
+
+/// Today's sign has succeeded.
+inline constexpr Event<Answer<>> EVENT_RESPONSE_CONTINUOUS_SIGN{"responseContinuousSign"};
+inline constexpr Event<Answer<SignInfo>> EVENT_RESPONSE_SIGN_INFO{"responseSignInfo"};
+inline constexpr Event<SignAwardAnswer> EVENT_RESPONSE_SIGN_AWARD{"responseSignAward"};
+
+/// The slot is drawn here; the pet model sends it to the server, which pays.
+class SignManager : public ManagerBase {
+ public:
+  void init() override;
+  void didChangeDay() override { isDidGetSignInfo_ = false; }
+  void didDisconnectedSocket() override { isDidGetSignInfo_ = false; }
+  void didDisconnectedHttp() override { isDidGetSignInfo_ = false; }
+  /// Forgets the streak: the server has named another player.
+  void clearLocalData();
+
+  SignWheel& wheel() { return wheel_; }
+  SignActivity& activity() { return activity_; }
+
+  /// The server has accepted today's draw.
+  void signDrawSuccess(int signDay);
+  bool boolTodayIsSignAction() const;
+  /// For the home screen's red point.
+  int getSignUnreadNum();
+  /// The dialog has opened in this run.
+  bool getSignAlertShowed() const { return signAlertShowed_; }
+  void setSignAlertShowed(bool showed) { signAlertShowed_ = showed; }
+
+  /// The record as of today: a missed day has ended the streak, and an open sign is listed as pending. Changes to it
+  /// are saved with the next sign.
+  SignInfo& getSignInfo();
+  void setSignInfo(SignInfo info) { signInfo_ = std::move(info); }
+  std::optional<SignState> getSignState(int day) const;
+  void setSignState(int day, SignState state);
+
+  // The cumulative rewards of the older dialog, which are answered on the phone.
+  /// Red diamonds; while those are off, gold.
+  double getSignAward(int day) const;
+  void requestSignInfo();
+  SendResult requestGetSignAward(int day, double gold);
+  bool isAllAwardGot() const;
+  bool getIsDidGetSignInfo() const { return isDidGetSignInfo_; }
+  void setIsDidGetSignInfo(bool fetched) { isDidGetSignInfo_ = fetched; }
+  /// The sum of i to the power p, for i from 1 to n.
+  static double getAsynParam(int n, double p);
+
+ private:
+  void responseSignAward(int code, int day, const Item& gold);
+
+  SignWheel wheel_;
+  SignActivity activity_;
+  SignInfo signInfo_;
+  bool isDidGetSignInfo_ = false;
+  bool signAlertShowed_ = false;
+};
+
+}  // namespace lumora

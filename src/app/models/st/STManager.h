@@ -1,0 +1,163 @@
+// Statistics: one method for each kind of happening that the log server is told about.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/configs/AdPosition.h"
+#include "app/configs/Item.h"
+#include "app/configs/StatEventId.h"
+#include "app/models/ManagerBase.h"
+#include "app/models/pet/PetData.h"
+#include "app/models/st/EventQueue.h"
+#include "app/models/st/StField.h"
+#include "base/Service.h"
+
+namespace lumora {
+
+enum class FightMode;
+
+/// The steps from the offer of a video to its reward.
+enum class FuncStep {
+  kOffered = 1,
+  kRequested = 2,
+  kClosed = 3,
+  kRewarded = 4,
+  kPaidWithDiamonds = 5,
+  kFailed = 6,
+  kShown = 8,
+  kPlayedToEnd = 9,
+  kNotReady = 10,
+  kClicked = 11,
+};
+
+/// "9_2": a position, and the index by which its dialogs tell their offers apart.
+std::string adStatId(AdPosition position, int index = 0);
+
+enum class GuideState { kStarted = 1, kDone = 2 };
+enum class DataChange { kClock = 1, kCurrency = 2 };
+enum class SignRewardKind { kDiamondWheel = 1, kCumulative = 2, kRedDiamondWheel = 3 };
+
+/// What the view ads' events say about their ad.
+struct StAdInfo {
+  StField id;
+  StField positionId;
+  StField adType;
+  StField adNo;
+  StField name;
+  StField limit;
+  StField awardGold;
+};
+
+/// A line of the log that the developer menu shows about the advertising networks.
+struct SdkMessage {
+  std::string adId;
+  std::string data;
+};
+
+class STManager : public ManagerBase, public Service<STManager> {
+ public:
+  STManager() = default;
+
+  EventQueue& queue() { return queue_; }
+  void addEvent(int id = 0, std::string label = {}) { queue_.addEvent(id, std::move(label)); }
+  void startSendEventScheduler() { queue_.startSendEventScheduler(); }
+
+  /// Replaces by "*" whatever would break a label's field.
+  static std::string changeString(std::string text);
+  /// The class name of the running scene, or "UNKNOWN".
+  std::string getSceneName() const;
+
+  /// Kept only while the release flag is off.
+  void setSDKMsg(std::string_view stage, StField code, StField statId, StField sdkId);
+  const std::vector<SdkMessage>& getSDKMsg() const { return sdkMsg_; }
+
+  // The run.
+  void stLELoadingTime(StField seconds);
+  void stLENetworkError(StField message);
+  void stLEClientError(std::string_view error);
+  void stLEDataChanged(DataChange kind, int64_t count);
+  void stLEAuthorizeBegan(StField value);
+  void stLEAuthorizeFinished(StField value);
+  void stLESceneDuration(StField scene, StField seconds);
+  void stAlertDuration(StField dialog, StField seconds);
+
+  // The tutorial.
+  void stLEGuideShowed(StField value);
+  void stLEGuideFinished(StField step, StField value);
+  void stLEStartGameGuide(int piece, bool skipped = false);
+  void stLEFightingGuide(int step, int turn, const PetData* mine, const PetData* rival);
+  void stLEFightEndGuide(int step, bool win);
+  /// `extra` is written for the step of collecting only.
+  void stLEGameGuide(int guideId, GuideState state, const std::optional<std::string>& extra = std::nullopt);
+
+  // The farm and its fights. `rival` is the tower's floor or the other player's id.
+  void stLETopPetLevelUp(double gold, int topLevel, int feederLevel, int stockmanLevel, int hatcheryLevel);
+  void stLECollectPet(int topLevel, int petLevel, double price, double gold);
+  void stLEGotDiamond();
+  void stLEChgDiamond(StField first, StField second, StField third);
+  void stLEFightStart(FightMode mode, StField rival, std::span<const PetPtr> mine, std::span<const PetPtr> theirs);
+  /// Call it after the rewards have been added.
+  void stLEFightEnd(FightMode mode, StField rival, bool win, StField rwGold, StField rwTrial);
+  void stLEFightRetAlertClicked(StField first, StField second, StField third);
+
+  // Rewards and red diamonds.
+  void stLEMailClicked(StField type, StField status, std::span<const Item> attachments);
+  void stLEGetSignRewardSuccess(SignRewardKind kind, std::optional<int> day = std::nullopt);
+  void stLERmbFuncActived(StField statId, FuncStep step, StField message = {}, StField sdkId = {});
+  void stLEHongzuanTxAlertClicked(StField name, bool flag);
+  void stLENewPetHongzuanRecv(StField button, int level, std::optional<bool> adChosen = std::nullopt);
+  void stLEWxCashoutAlertClicked(StField button);
+  void stLEAliCashoutAlertClicked(StField button);
+  void stLEHongzuanInvenstAlertClicked(StField button, StField reward = {});
+  void stLEHongzuanDrawAlertClicked(StField first, StField second = {}, StField third = {}, StField fourth = {});
+  void stLEHongzuanRichAlertClicked(StField first, StField second = {}, StField third = {}, StField fourth = {});
+  void stLEShareGameAlertClicked(int topLevel);
+  void stLLjbAlertClicked(StField button);
+
+  // View ads. `message` is the bridge's, with its parts joined by "##".
+  void stLEAdShow(const StAdInfo& ad, std::string_view message);
+  void stLEAdClicked(const StAdInfo& ad, std::string_view message, StField value);
+  void stLEHomeMenuAdShowed(const StAdInfo& ad);
+  void stLEAdVideoBtnShowed(const StAdInfo& ad);
+  void stLEAdVideoBtnClicked(const StAdInfo& ad, StField button);
+  void stLEAdVidePlayEnd(const StAdInfo& ad);
+  void stLEAdLoadFail(StField first, StField second);
+
+  // The log server does not collect these at present. They are still reported where they happen, with any fields.
+  void stLEHomeButtonClicked(const auto&...) {}
+  void stLEChangeNickName(const auto&...) {}
+  void stLESettingAlertClose(const auto&...) {}
+  void stLEHelpAlertClicked(const auto&...) {}
+  void stLEFeedbackAlertClicked(const auto&...) {}
+  void stLEEggStoreAlertClicked(const auto&...) {}
+  void stLESkillCellClicked(const auto&...) {}
+  void stLEBuidingLevelUp(const auto&...) {}
+  void stLEGotPetEgg(const auto&...) {}
+  void stLEGotPet(const auto&...) {}
+  void stLETrialSceneClicked(const auto&...) {}
+  void stLETrialStoreAlertClicked(const auto&...) {}
+  void stLETrialBuffAlertClicked(const auto&...) {}
+  void stLEPlunderSceneClicked(const auto&...) {}
+  void stLESearchCompleted(const auto&...) {}
+  void stLEDistAlertClicked(const auto&...) {}
+  void stLEFighting(const auto&...) {}
+  void stLEFightSceneClicked(const auto&...) {}
+  void stLESetPetGoWork(const auto&...) {}
+  void stLEHongzuanAlertClicked(const auto&...) {}
+
+ private:
+  /// Queues an event whose label is the fields joined by ";".
+  void report(StatEventId id, std::initializer_list<StField> fields);
+
+  EventQueue queue_;
+  std::vector<SdkMessage> sdkMsg_;
+};
+
+inline constexpr Global<STManager> gZySTMgr;
+
+}  // namespace lumora

@@ -1,0 +1,19 @@
+// Hands out the configured toasts with their placeholders filled in.
+#pragma once
+
+#include "app/configs/rows/MessageRows.h"
+#include "app/models/ManagerBase.h"
+#include "app/models/alert/MessageTexts.h"
+
+namespace lumora {
+
+class ToastManager : public ManagerBase {
+ public:
+  /// Null for an id without a row. Without `params` the content is that of the last look-up.
+  const ToastRow* getToastData(ToastId id, const std::optional<Placeholders>& params = std::nullopt);
+
+ private:
+  MessageTexts<ToastRow, &ToastRow::content> toasts_;
+};
+
+}  // namespace lumora
