@@ -67,6 +67,14 @@ Header readHeader(const std::filesystem::path& file) {
   return header;
 }
 
+Surface surfaceOver(const Bitmap& bitmap) {
+  constexpr int kBytes = sizeof(Color);
+  const auto [width, height] = bitmap.size;
+  return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(bitmap.pixels.data()), width, height, kBytes * 8,
+                                             width * kBytes, SDL_PIXELFORMAT_RGBA32),
+          SDL_FreeSurface};
+}
+
 }  // namespace
 
 PixelSize Bitmap::measure(const std::filesystem::path& file) {
@@ -88,11 +96,14 @@ Bitmap Bitmap::load(const std::filesystem::path& file) {
 }
 
 bool Bitmap::savePng(const std::filesystem::path& file) const {
-  constexpr int kBytes = sizeof(Color);
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), size.width, size.height,
-                                                           kBytes * 8, size.width * kBytes, SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
+  const Surface surface = surfaceOver(*this);
   return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+bool Bitmap::saveJpeg(const std::filesystem::path& file) const {
+  constexpr int kQuality = 90;
+  const Surface surface = surfaceOver(*this);
+  return surface && IMG_SaveJPG(surface.get(), file.c_str(), kQuality) == 0;
 }
 
 }  // namespace lumora

@@ -1,0 +1,187 @@
+#include "app/GameApp.h"
+
+#include "app/configs/Events.h"
+#include "app/models/Managers.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/OnlineReward.h"
+#include "app/models/advertisement/RewardedVideo.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/farm/Production.h"
+#include "app/models/pet/farm/SkyDrop.h"
+#include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/save/SaveKeys.h"
+#include "app/models/st/STManager.h"
+#include "app/scenes/Scenes.h"
+#include "app/uikit/controller/ControllerBase.h"
+#include "app/uikit/root/ToastRootLayer.h"
+#include "app/utils/Utils.h"
+#include "base/Install.h"
+#include "base/Runtime.h"
+#include "engine/Engine.h"
+
+namespace lumora {
+namespace {
+
+constexpr int kFirstSecondEditionChannel = 32;
+constexpr int kLastSecondEditionChannel = 35;
+/// After more than this many seconds in the background the player logs in again.
+constexpr int64_t kMaxAwaySeconds = 300;
+constexpr double kForegroundEventDelay = 0.1;
+
+constexpr Key<int64_t> kPlayTotalTime{"kPlayTotalTime"};
+
+PetManager& pets() { return gMgr->getPetManager(); }
+AdManager& ads() { return gMgr->getAdManager(); }
+LoginManager& login() { return gMgr->getLoginManager(); }
+
+/// Icons are also found by their bare names, in a hot update first.
+void addIconPaths() {
+  SearchPaths& files = runtime().files;
+  for (const std::filesystem::path& directory : packagedResourceDirectories()) files.addFront(directory / "image/icon");
+  files.addFront(gLaunch->kRegengPath() + "res/image/icon");
+}
+
+}  // namespace
+
+GameApp::GameApp() {
+  addIconPaths();
+  gHooks->app.plug(this, *this);
+  gLaunch->launchToApp.plug(this, *this);
+  runtime().errors.setHook([this](const std::string& message) { debugTrace(message); });
+  gEngine->onLifecycle(*this, [this](Lifecycle event) { handleLifecycle(event); });
+}
+
+GameApp::~GameApp() {
+  runtime().errors.setHook({});
+  retire();
+}
+
+void GameApp::run() {
+  models_.prepareAdvertising();
+  const int channel = gAppMiddleMgr->device_getChannelId();
+  isSecondEdition_ = channel >= kFirstSecondEditionChannel && channel <= kLastSecondEditionChannel;
+  enterScene(isSecondEdition_ ? SceneId::kAuthorizeScene : SceneId::kLoginScene, 0);
+  ads().video().preloadVideo();
+  enterTime_ = ZyTime::GetCurrentTime();
+}
+
+bool GameApp::switchScene(SceneId scene, const std::any& params, double fadeSeconds) {
+  if (std::exchange(sceneLocked_, true)) return false;
+  runtime().scheduler.after(*this, fadeSeconds, [this] { releaseSceneLock(); });
+
+  std::unique_ptr<SceneBase> next = createScene(scene, params);
+  next->getController().history().didShowScene(scene);
+  gEngine->stage().replaceScene(std::move(next), fadeSeconds);
+  return true;
+}
+
+void GameApp::releaseSceneLock() {
+  sceneLocked_ = false;
+  if (std::exchange(reloginWaiting_, false)) relogin();
+}
+
+ControllerBase* GameApp::getController() const {
+  if (controller_) return controller_.get();
+  auto* scene = dynamic_cast<SceneBase*>(gEngine->stage().runningScene());
+  return scene ? &scene->getController() : nullptr;
+}
+
+void GameApp::setController(ControllerBase& controller) {
+  if (controller_ && controller_ != &controller) controller_->setWillEnterController(controller);
+  controller_ = &controller;
+}
+
+// WIRE GuideRootLayer
+std::unique_ptr<GuideHostLayer> GameApp::createGuideRootLayer() { return create<GuideHostLayer>(); }
+
+// WIRE showGainAwardAlert
+void GameApp::showGainAward([[maybe_unused]] const std::vector<Item>& items) {}
+
+void GameApp::checkIsSameDay() {
+  if (!login().isSwitchSuccess() || ZyTime::CheckIsSameDay()) return;
+  sendMsg(EVENT_CHANGE_DAY);
+  if (!runtime().kIsRelease) addToastById(ToastId::kDayChanged);
+}
+
+int64_t GameApp::updatePlayTime() {
+  const int64_t now = ZyTime::GetCurrentTime();
+  if (enterTime_ && *enterTime_ < now) {
+    setTodayValue(kPlayTotalTime, getTodayValue(kPlayTotalTime) + now - *enterTime_);
+    enterTime_ = now;
+  }
+  return getTodayValue(kPlayTotalTime);
+}
+
+void GameApp::exit() {
+  updatePlayTime();
+  utils::exit();
+}
+
+void GameApp::handleLifecycle(Lifecycle event) {
+  switch (event) {
+    case Lifecycle::kEnterBackground:
+      return onEnterBackground();
+    case Lifecycle::kEnterForeground:
+      return onEnterForeground();
+    case Lifecycle::kQuit:
+      updatePlayTime();
+      return;
+    case Lifecycle::kResignActive:
+    case Lifecycle::kBecomeActive:
+      return;
+  }
+}
+
+void GameApp::onEnterBackground() {
+  gAudioMgr->stopBackgroundMusic();
+  outTime_ = ZyTime::GetCurrentTime();
+  updatePlayTime();
+  pets().save().setValueForKey(petkey::kExitHomeTime, *outTime_);
+  sendMsg(EVENT_PAUSE_TABLE_SEAT);
+  // The save timers are about to stand still, and a process in the background may be killed without warning.
+  GameState::flushAll();
+  gEngine->pause();
+}
+
+void GameApp::onEnterForeground() {
+  const bool wasPaused = gEngine->isPaused();
+  gEngine->resume();
+  const auto* scene = dynamic_cast<SceneBase*>(gEngine->stage().runningScene());
+  if (scene && !ads().video().isPlaying()) gAudioMgr->playBackgroundMusic(scene->getMusicName());
+
+  enterTime_ = ZyTime::GetCurrentTime();
+  if (outTime_ && *enterTime_ - *outTime_ > kMaxAwaySeconds) return relogin();
+  if (outTime_) login().requestHeartBeat(outTime_);
+  outTime_.reset();
+  if (wasPaused) runtime().scheduler.after(*this, kForegroundEventDelay, [] { sendMsg(APP_ENTER_FOREGROUND_EVENT); });
+}
+
+void GameApp::relogin() {
+  login().setIsLogin(false);
+  ads().online().stopOnlineSchedule();
+  pets().production().setEnterHomeTime(std::nullopt);
+  pets().skyDrop().stopLandEggHandle();
+  pets().production().stopOnlineScoreSchedule();
+  pets().production().setOfflineChecked(false);
+  reloginWaiting_ = !enterScene(SceneId::kLoginScene, 0);
+}
+
+void GameApp::debugTrace(const std::string& message) {
+  const std::string text = "error: " + message;
+  printInfo("{}", text);
+  printError(text);
+  gZySTMgr->stLEClientError(message);
+  sendMsg(EVENT_ON_DEBUG, {text});
+}
+
+void GameApp::addToastFor(const std::string& text, double seconds) { lumora::showToast(text, seconds); }
+
+void GameApp::addToastById(ToastId id) { lumora::showToast(id); }
+
+// WIRE showAdAlertLayer
+void GameApp::showAdAlertLayer([[maybe_unused]] const AdRequest& request) {}
+
+void GameApp::endMainLoop() { gEngine->quit(); }
+
+}  // namespace lumora

@@ -1,0 +1,32 @@
+#include "app/ModelScreens.h"
+
+#include "app/uikit/controller/ControllerBase.h"
+#include "app/uikit/dialog/AlertRootLayer.h"
+#include "engine/scene/Stage.h"
+
+namespace lumora {
+
+std::string ModelScreens::getSceneName() {
+  const Scene* scene = Stage::current().runningScene();
+  return scene ? scene->name() : "";
+}
+
+bool ModelScreens::isHomeScene() {
+  return app->getController() && currentController().getSceneId() == SceneId::kHomeScene;
+}
+
+int ModelScreens::getAlertCount() {
+  return app->getController() ? static_cast<int>(currentController().getAlertCount()) : 0;
+}
+
+bool ModelScreens::isGuideShowing() {
+  return app->getController() && currentController().getGuideRootLayer().isGuideShowing();
+}
+
+void ModelScreens::showDataErrorAlert() {
+  if (app->getController()) alertRoot().showDataErrorAlert();
+}
+
+void ModelScreens::enterAuthorizeScene() { app->enterScene(SceneId::kAuthorizeScene, 0); }
+
+}  // namespace lumora

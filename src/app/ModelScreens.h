@@ -1,0 +1,22 @@
+// Gives the models their view of the screens: where the player is, and the few dialogs that they open.
+#pragma once
+
+#include "app/models/ModelUi.h"
+
+namespace lumora {
+
+class ModelScreens final : public ModelUi {
+ public:
+  std::string getSceneName() override;
+  bool isHomeScene() override;
+  int getAlertCount() override;
+  bool isGuideShowing() override;
+
+  void showDataErrorAlert() override;
+  // WIRE showDiamondNotenough
+  // WIRE showAttestAlert
+  // WIRE showSelfAdAlertLayer
+  void enterAuthorizeScene() override;
+};
+
+}  // namespace lumora

@@ -1,0 +1,46 @@
+#include "app/scenes/Scenes.h"
+
+#include "app/controllers/LoginController.h"
+#include "app/utils/ResourceNames.h"
+
+namespace lumora {
+namespace {
+
+template <class Params>
+Params paramsOf(const std::any& params) {
+  return params.has_value() ? std::any_cast<Params>(params) : Params{};
+}
+
+template <class Controller, class... Args>
+std::unique_ptr<SceneBase> makeScene(std::string name, std::string_view music, Args... args) {
+  auto scene = create<SceneBase>([args...] { return create<Controller>(args...); }, music.empty() ? "" : musicFile(music));
+  scene->setName(std::move(name));
+  return scene;
+}
+
+}  // namespace
+
+std::unique_ptr<SceneBase> createScene(SceneId scene, [[maybe_unused]] const std::any& params) {
+  switch (scene) {
+    case SceneId::kLoginScene:
+      return makeScene<LoginController>("LoginScene", "");
+
+    case SceneId::kAuthorizeScene:
+      return makeScene<ControllerBase>("AuthorizeScene", "", scene);
+
+    case SceneId::kHomeScene:
+      return makeScene<ControllerBase>("HomeScene", "hall", scene);
+
+    case SceneId::kPlunderScene:
+      return makeScene<ControllerBase>("PlunderScene", "hall", scene);
+
+    case SceneId::kTowerScene:
+      return makeScene<ControllerBase>("TowerScene", "hall", scene);
+
+    case SceneId::kFightScene:
+      return makeScene<ControllerBase>("FightScene", "fight", scene);
+  }
+  throw std::logic_error("no such scene");
+}
+
+}  // namespace lumora

@@ -1,0 +1,11 @@
+// Which controller and which music each scene has.
+#pragma once
+
+#include "app/uikit/controller/SceneBase.h"
+
+namespace lumora {
+
+/// `params` holds the scene's parameter struct, or nothing for its defaults. The node is named after the scene.
+std::unique_ptr<SceneBase> createScene(SceneId scene, const std::any& params);
+
+}  // namespace lumora

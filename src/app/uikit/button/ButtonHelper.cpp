@@ -1,0 +1,163 @@
+#include "app/uikit/button/ButtonHelper.h"
+
+#include <fmt/format.h>
+
+#include "app/configs/Tables.h"
+#include "app/configs/rows/ButtonRows.h"
+#include "app/uikit/NodeEx.h"
+#include "app/uikit/button/ZySwitchButton.h"
+#include "app/uikit/richlabel/RichLabel.h"
+#include "app/utils/Logging.h"
+#include "engine/render/Sprite.h"
+
+namespace lumora::ButtonHelper {
+namespace {
+
+/// The button pictures have a thick lower edge, so the middle of their face lies this far above their centre.
+constexpr float kTitleLift = 4;
+
+/// What a row of the button table says of one state.
+struct StateStyle {
+  ButtonState state;
+  std::optional<std::string> image;
+  std::optional<Color> imageColor;
+  std::optional<float> fontSize;
+  std::optional<Color> fontColor;
+  std::optional<Color> shadow;
+  std::optional<std::string> title;
+};
+
+std::unique_ptr<Node> spriteOf(const std::string& image) { return image.empty() ? nullptr : create<Sprite>(image); }
+
+std::unique_ptr<Node> emptyNode(Size size) {
+  auto node = create<Node>();
+  node->setContentSize(size);
+  return node;
+}
+
+ZyButton* replaceWith(Button& old, std::unique_ptr<ZyButton> button) {
+  return button ? replaceNode(old, std::move(button)) : nullptr;
+}
+
+class AutoClicker : public NodeBase {
+ public:
+  AutoClicker(ZyButton& button, double countdown)
+      : button_(button), title_(button.getTitleForState()), remaining_(countdown) {}
+
+ private:
+  void onEnterTransitionFinish() override { setUpdating(remaining_ >= 0); }
+
+  void update(double dt) override {
+    remaining_ -= dt;
+    button_.setTitleForAllState(fmt::format("{}({:.0f})", title_, std::max(0.0, std::ceil(remaining_))));
+    if (remaining_ >= 0) return;
+    setUpdating(false);
+    if (const auto listener = button_.getClickedListener()) listener();
+    printInfo("...........auto button time over.........");
+  }
+
+  ZyButton& button_;
+  std::string title_;
+  double remaining_;
+};
+
+}  // namespace
+
+std::unique_ptr<ZyButton> createButtonWithType(ButtonId id, const Titles& titles, std::optional<float> width,
+                                               bool isSwallowTouches) {
+  const ButtonRow* row = gTables->BottonConfig().find(id);
+  return row ? createButtonWithConfig(*row, titles, width, isSwallowTouches) : nullptr;
+}
+
+std::unique_ptr<ZyButton> createButtonWithConfig(const ButtonRow& row, const Titles& titles, std::optional<float> width,
+                                                 bool isSwallowTouches) {
+  auto label = create<RichLabel>(RichLabel::Params{
+      .fontSize = row.normalFontSize, .fontColor = row.normalFontColor, .type = RichLabelType::DEFAULT_TYPE_DIV1, .bold = true});
+  label->setString(titles.normal);
+  const Size size(width.value_or(std::max(label->getSize().width + 2 * row.minPaddingX, row.minWidth)), row.height);
+
+  auto button = ZyButton::createWithNode(size, {.label = std::move(label)}, isSwallowTouches);
+  button->getLabel()->setPosition(size.center() + Vec2(0, kTitleLift));
+  button->setOnScale(row.onScale);
+
+  const StateStyle styles[] = {
+      {.state = kNormalButtonState, .image = row.normalImage},
+      {kOnButtonState, row.onImage, row.onImageColor, row.onFontSize, row.onFontColor, row.onShadow, titles.on},
+      {kDisabledButtonState, row.disImage, row.disImageColor, row.disFontSize, row.disFontColor, row.disShadow, titles.disabled},
+      {kSelectedButtonState, row.selectedImage, row.selectedImageColor, row.selectedFontSize, row.selectedFontColor, row.selectedShadow, titles.selected}};
+  for (const StateStyle& style : styles) {
+    if (auto background = spriteOf(style.image.value_or(""))) {
+      background->setContentSize(size);
+      background->setColor(style.imageColor.value_or(row.normalImageColor));
+      button->setBackground(style.state, std::move(background));
+    }
+    ZyButton::TitleProperties properties{style.fontSize.value_or(row.normalFontSize), style.fontColor.value_or(row.normalFontColor)};
+    if (const auto shadow = style.shadow ? style.shadow : row.normalShadow) properties.shadow = TextShadow{*shadow};
+    button->setTitlePropertiesForState(properties, style.state);
+    button->setTitleForState(style.title.value_or(titles.normal), style.state);
+  }
+  return button;
+}
+
+std::unique_ptr<ZyButton> createScaleButton(std::unique_ptr<Node> node, float onScale, std::optional<Size> size,
+                                            bool isSwallowTouches) {
+  return createScaleButtonEx({.normal = std::move(node)}, onScale, size, isSwallowTouches);
+}
+
+std::unique_ptr<ZyButton> createScaleButtonEx(ZyButton::Parts parts, float onScale, std::optional<Size> size,
+                                              bool isSwallowTouches) {
+  const Size natural = parts.normal ? parts.normal->contentSize() : Size();
+  auto button = ZyButton::createWithNode(size.value_or(natural), std::move(parts), isSwallowTouches);
+  button->setOnScale(onScale);
+  return button;
+}
+
+std::unique_ptr<ZyButton> createPushButton(const Button::Images& images, float onScale, std::optional<Size> size,
+                                           bool isSwallowTouches) {
+  return createScaleButtonEx({spriteOf(images.normal), spriteOf(images.pressed), spriteOf(images.disabled)}, onScale,
+                             size, isSwallowTouches);
+}
+
+ZyButton* exchangeCcsScaleButton(Button& button, float onScale, const ExchangeOptions& options) {
+  Button::Images images = button.images();
+  if (options.withoutPressedImage) images.pressed.clear();
+  if (options.withoutDisabledImage) images.disabled.clear();
+  return replaceWith(button, createPushButton(images, onScale, options.size, options.isSwallowTouches));
+}
+
+ZyButton* exchangeCcsButton(Button& button, ButtonId id, const Titles& titles, std::optional<float> width,
+                            bool isSwallowTouches) {
+  ZyButton* exchanged = replaceWith(button, createButtonWithType(id, titles, width, isSwallowTouches));
+  if (exchanged) exchanged->setOpacity(255);
+  return exchanged;
+}
+
+std::unique_ptr<ZyButton> createImageTitleButton(const Button::Images& images, std::string_view titleImage,
+                                                 float rotation, ZyButton::Listener callback) {
+  auto button = createPushButton(images, 1.1f);
+  button->setLabel(create<Sprite>(titleImage));
+  button->setRotation(rotation);
+  button->onButtonClicked(std::move(callback));
+  return button;
+}
+
+std::unique_ptr<ZyButton> createAutoButtonWithType(ButtonId id, const std::string& title, std::optional<float> width,
+                                                   double countdown, bool isSwallowTouches) {
+  auto button = createButtonWithType(id, title, width, isSwallowTouches);
+  if (button) button->add<AutoClicker>(*button, countdown)->setName("autoNode");
+  return button;
+}
+
+std::unique_ptr<ZySwitchButton> createSwitchButton() {
+  constexpr Size kSize{174, 64};
+  constexpr Size kThumbSize{114, 0};
+  auto thumb = emptyNode(kThumbSize);
+  thumb->add<Sprite>("#btn_switch_dot.png")->setPosition(kThumbSize.center());
+  return ZySwitchButton::create({.mask = emptyNode(kSize),
+                                 .off = emptyNode(kSize),
+                                 .on = emptyNode(kSize),
+                                 .offThumb = std::move(thumb),
+                                 .offFrame = create<Sprite>("#btn_switch_bg.png")});
+}
+
+}  // namespace lumora::ButtonHelper

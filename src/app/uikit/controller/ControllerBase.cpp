@@ -1,0 +1,173 @@
+#include "app/uikit/controller/ControllerBase.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "app/configs/Events.h"
+#include "app/configs/rows/MessageRows.h"
+#include "app/models/Managers.h"
+#include "app/models/advertisement/PositionRewards.h"
+#include "app/models/marquee/MarqueeManager.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/PlayerFlags.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/uikit/root/LoadingRootLayer.h"
+#include "app/uikit/root/ToastRootLayer.h"
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/GameParams.h"
+#include "app/utils/Logging.h"
+#include "app/utils/NetworkManager.h"
+#include "app/utils/Utils.h"
+#include "app/utils/ZyTime.h"
+#include "base/Runtime.h"
+#include "common/LaunchState.h"
+#include "engine/Engine.h"
+#include "engine/action/Actions.h"
+
+namespace lumora {
+namespace {
+
+/// For so many whole seconds after entering, the back key does not reach the scene.
+constexpr int64_t gBackAfterTime = 1;
+constexpr int kShareToChat = 1;
+
+constexpr const char* kCommonSheets[] = {"texture/unc_alert.plist", "texture/unc_btn.plist", "texture/unc_public.plist",
+                                         "texture/pet_2.plist"};
+
+/// What the got-items dialog shows of a confirmed change of diamonds. The sign-in dialogs show their own.
+std::optional<Item> awardOf(const DiamondChange& change) {
+  const AdPosition action = change.actId;
+  if (action == kDiamondBuyGold) return Item{ItemId::kGold, change.gold.value_or(0)};
+  if (action <= AdPosition{} || action == kDebugAddDiamond || action == kAdPosDraw || action == kAdPosSign ||
+      action == kAdPosSignRd) {
+    return std::nullopt;
+  }
+  return Item{ItemId::kDiamond, static_cast<double>(change.chgValue)};
+}
+
+}  // namespace
+
+void ControllerBase::init() {
+  for (const char* sheet : kCommonSheets) addPlist(sheet);
+  app->setController(*this);
+  initRootLayers();
+  setBackKeyHandler([this] {
+    didClickedBackKey();
+    return true;
+  });
+  reloadProfile();
+}
+
+// The scene's own layer comes last, so that it finds the others there while it is built.
+void ControllerBase::initRootLayers() {
+  guideRootLayer_ = addChild(app->createGuideRootLayer(), kGuideDepth);
+  alertRootLayer_ = addChild(create<AlertRootLayer>(*this), kAlertDepth);
+  loadingRootLayer_ = addChild(create<LoadingRootLayer>(), kLoadingDepth);
+  toastRootLayer_ = addChild(create<ToastRootLayer>(), kToastDepth);
+  // WIRE launch::AppVersionRootLayer(addChild(create<Node>(), kUpdateProgressDepth)) at kVersionDepth
+  sceneRootLayer_ = addChild(createSceneRootLayer(), kSceneDepth);
+}
+
+std::unique_ptr<SceneRootLayer> ControllerBase::createSceneRootLayer() { return create<SceneRootLayer>(); }
+
+size_t ControllerBase::getAlertCount() const { return alertRootLayer_->getAlertArr().size(); }
+
+void ControllerBase::onEnterTransitionFinish() {
+  initEventListener();
+  reloadProfile();
+  enableBack_ = true;
+  gLaunch->appToLaunch->autoShowUpdateAlert();
+  restartBackKeyGuard();
+  gMgr->getPetManager().flags().checkPlayTimeLimit();
+}
+
+void ControllerBase::onExitTransitionStart() {
+  NodeBase::onExitTransitionStart();
+  enableBack_ = false;
+}
+
+void ControllerBase::onCleanup() {
+  if (!willEnterController_) return;
+  for (const std::string& sheet : plistArr_ | std::views::reverse) {
+    if (std::ranges::count(willEnterController_->plistArr_, sheet) > 0) continue;
+    printInfo("remove plist {}", sheet);
+    gEngine->resources().unload(sheet);
+  }
+}
+
+void ControllerBase::addPlist(const std::string& sheet) {
+  if (std::ranges::count(plistArr_, sheet) > 0 || !runtime().files.exists(sheet)) return;
+  gEngine->resources().loadSheet(plistArr_.emplace_back(sheet));
+}
+
+void ControllerBase::initEventListener() {
+  regMsg(this, [this] { restartBackKeyGuard(); }, APP_ENTER_FOREGROUND_EVENT);
+  if (!runtime().kIsRelease) regMsg(this, [this](const DebugMessage& error) { handleDebug(error.msg); }, EVENT_ON_DEBUG);
+
+  regMsg(this, [this](const SocketStatus& socket) { connection_.socketClosed(socket.isLogin); }, EVENT_SOCKET_CLOSE);
+  regMsg(this, [this] { connection_.socketConnectFailed(); }, EVENT_SOCKET_CONNECT_FAIL);
+  regMsg(this, [this] { connection_.httpRequestFailed(); }, EVENT_HTTP_REQUEST_FAIL);
+  regMsg(this, [this] { connection_.reconnectTimeout(); }, EVENT_RECONNECT_TIMEOUT);
+  regMsg(this, [this] { connection_.networkStatusChanged(); }, EVENT_NETWORK_STATUS_CHANGE);
+
+  regMsg(this, &handleGetAdAward, EVENT_GET_AD_AWARD);
+  regMsg(this, &handleResponseChangeDiamond, EVENT_RESPONSE_CHANGE_DIAMOND);
+  regMsg(this, [this] { sceneRootLayer_->scrollShowMarquee(); }, EVENT_RESPONSE_MARQUEE_INFO);
+}
+
+void ControllerBase::handleDebug(const std::string& text) {
+  if (text.empty()) return;
+  alertRootLayer_->addAlertLayer({.name = "错误提示",
+                                  .msg = "verion:" + gAppMiddleMgr->getVersion() + "\n" + replaceAll(replaceAll(text, "<", "《"), ">", "》"),
+                                  .rightBtnIcon = "btn_word_qd.png"});
+}
+
+void ControllerBase::handleGetAdAward(const AdAward& award) {
+  if (award.ok()) app->showGainAward(award.data.items);
+}
+
+void ControllerBase::handleResponseChangeDiamond(const DiamondAnswer& answer) {
+  if (!answer.ok()) return;
+  if (const auto award = awardOf(answer.params)) app->showGainAward({*award});
+}
+
+void ControllerBase::restartBackKeyGuard() { enterTime_ = ZyTime::GetCurrentTime(); }
+
+void ControllerBase::didClickedBackKey() {
+  if (loadingRootLayer_->backKeyOnClicked() || alertRootLayer_->backKeyOnClicked()) return;
+  if (enableBack_ && ZyTime::GetCurrentTime() > enterTime_ + gBackAfterTime) backOnClicked();
+}
+
+bool ControllerBase::checkNetword() const { return gAppMiddleMgr->app_isNetworkConnected(); }
+
+void ControllerBase::setDidShowWebView(bool shown) {
+  didShowWebView_ = shown;
+  if (!shown) return;
+  alertRootLayer_->popAllAlertLayer();
+  loadingRootLayer_->hideLoading();
+}
+
+void ControllerBase::shareScreenToWX() const {
+  const std::string file = getFilePath("VURNCaptureScreen.jpg");
+  if (!gEngine->screenshot().saveJpeg(file)) return toastRootLayer_->addToast("分享失败");
+  const ShareOutcome outcome = gAppMiddleMgr->share_image2WX(file, kShareToChat);
+  if (outcome.installed && !outcome.shared) toastRootLayer_->addToast("不支持分享图片到微信");
+}
+
+void ControllerBase::shareScreenToWXWeb() const {
+  const ShareOutcome outcome = gAppMiddleMgr->share_web2WX(getParamValue("shareUrl"), getParamValue("shareTitle"),
+                                                           getParamValue("shareDescription"), "", kShareToChat);
+  if (outcome.installed && !outcome.shared) toastRootLayer_->addToast("不支持分享到微信");
+}
+
+void ControllerBase::shakeAction() {
+  constexpr double kStepSeconds = 0.04;
+  std::vector<ActionPtr> steps;
+  for (const Vec2 offset : {Vec2(6, 6), Vec2(-12, -12), Vec2(0, 12), Vec2(12, -12), Vec2(-6, 6)}) {
+    steps.push_back(act::moveBy(kStepSeconds, offset));
+  }
+  runAction(act::sequence(std::move(steps)));
+}
+
+}  // namespace lumora

@@ -1,0 +1,131 @@
+#include "app/uikit/dialog/AlertRootLayer.h"
+
+#include <ranges>
+
+#include "app/configs/Events.h"
+#include "app/configs/rows/MessageRows.h"
+#include "app/models/Managers.h"
+#include "app/models/alert/AlertManager.h"
+#include "app/models/authorize/AuthorizeManager.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/st/STManager.h"
+#include "app/uikit/controller/ControllerBase.h"
+#include "app/uikit/dialog/NormalAlertLayer.h"
+#include "app/uikit/root/LoadingRootLayer.h"
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/GameStateConfig.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/UserDefaultManager.h"
+
+namespace lumora {
+namespace {
+
+constexpr int kTopZ = 100;
+
+}  // namespace
+
+void AlertRootLayer::push(std::unique_ptr<AlertLayerBase> dialog) {
+  if (dialog->getHiding() || controller_.getDidShowWebView()) return discardNode(std::move(dialog));
+
+  const Weak<AlertLayerBase> pushed = alerts_.emplace_back(dialog.get());
+  pushed->setTarget(&controller_);
+  pushed->setAlertTarget({this, *this});
+  addChild(std::move(dialog), isTopId(pushed->getId()) ? kTopZ : 0);
+  sendMsg(EVENT_UI_DID_PUSH_ALERT, {pushed});
+}
+
+void AlertRootLayer::didCloseAlertLayer(AlertLayerBase& alert) {
+  if (std::erase(alerts_, &alert) > 0 && alerts_.empty()) sendMsg(EVENT_UI_CLOSE_ALL_ALERT);
+}
+
+void AlertRootLayer::popAllAlertLayer(bool includeTopIds, bool onlyBackClosable) {
+  const auto open = alerts_;
+  for (const Weak<AlertLayerBase>& alert : open | std::views::reverse) {
+    if (!alert || alert->getHiding() || (isTopId(alert->getId()) && !includeTopIds)) continue;
+    if (!onlyBackClosable || alert->getEnableBackKeyToClose()) alert->close();
+  }
+}
+
+AlertLayerBase* AlertRootLayer::getAlertLayerWithId(AlertId id) const {
+  for (const Weak<AlertLayerBase>& alert : alerts_ | std::views::reverse) {
+    if (alert && alert->getId() == id) return alert.get();
+  }
+  return nullptr;
+}
+
+void AlertRootLayer::removeAlertLayerWithId(AlertId id) {
+  if (AlertLayerBase* alert = getAlertLayerWithId(id)) alert->close();
+}
+
+bool AlertRootLayer::backKeyOnClicked() {
+  if (alerts_.empty()) return false;
+  alerts_.back()->backKeyOnClicked();
+  return true;
+}
+
+Weak<NormalAlertLayer> AlertRootLayer::addAlertLayer(const AlertRow& config) {
+  return pushAlertLayer(create<NormalAlertLayer>(config));
+}
+
+Weak<NormalAlertLayer> AlertRootLayer::addAlertLayerWithConfig(AlertId id, const std::optional<Placeholders>& values) {
+  const AlertRow* row = gMgr->getAlertManager().getAlertData(id, values);
+  return row ? addAlertLayer(*row) : nullptr;
+}
+
+void AlertRootLayer::showExit() {
+  if (!gMgr->getAuthorizeManager().showExit()) addAlertLayerWithConfig(AlertId::kExit1);
+}
+
+void AlertRootLayer::showDataErrorAlert() {
+  if (getAlertLayerWithId(AlertId::kDataError)) return;
+  addAlertLayer({.id = AlertId::kDataError,
+                 .name = "数据错误",
+                 .msg = "游戏出现异常，请退出游戏并重启",
+                 .rightBtnIcon = "btn_word_qd.png"});
+}
+
+void AlertRootLayer::showNetworkError(const std::string& reason) {
+  if (!app->getController()->getNeedShowNetworkError() || controller_.getDidShowWebView() ||
+      getAlertLayerWithId(AlertId::kNetworkError)) {
+    return;
+  }
+  popAllAlertLayer();
+  controller_.getGuideRootLayer().removeGuideLayer();
+
+  AlertRow config = *gMgr->getAlertManager().getAlertData(AlertId::kNetworkError);
+  // The farm can be played without the server; from anywhere else the only way on is a new login.
+  config.needCloseBtn = config.enableBack = config.enableOutside = controller_.getSceneId() == SceneId::kHomeScene;
+  addAlertLayer(config);
+  gZySTMgr->stLENetworkError(reason);
+  logOut();
+}
+
+void AlertRootLayer::showLoginAgain() {
+  const AlertId id = gParamsManager->getBoolValueWithVersionCode(kConfigSingleOpen) ? AlertId::kLoginAgain
+                                                                                    : AlertId::kLoginAgainNoSingle;
+  if (!app->getController()->getNeedShowNetworkError() || getAlertLayerWithId(id)) return;
+  popAllAlertLayer();
+  addAlertLayerWithConfig(id);
+  logOut();
+}
+
+void AlertRootLayer::logOut() {
+  controller_.getLoadingRootLayer().hideLoading();
+  gMgr->getLoginManager().closeConnect();
+}
+
+void AlertRootLayer::showSaveInfo() { addAlertLayerWithConfig(AlertId::kSaveProfile); }
+
+void AlertRootLayer::showCallService() {
+  const std::string appVersion = gAppMiddleMgr->device_getVersion();
+  const std::string resVersion = fmt::to_string(gAppMiddleMgr->getResVersion());
+  const auto pid = gUserDefaultMgr->findValue(kPid);
+  addAlertLayerWithConfig(AlertId::kCallService,
+                          Placeholders{{"pid", pid ? std::to_string(*pid) : "未登录"},
+                                       {"versionName", fmt::format("版本号: {}    资源号: {}", appVersion, resVersion)},
+                                       {"appVersion", appVersion},
+                                       {"resVersion", resVersion},
+                                       {"serviceCall", gParamsManager->getNormalValue(kConfigServiceCall)}});
+}
+
+}  // namespace lumora
