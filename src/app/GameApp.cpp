@@ -5,6 +5,7 @@
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/OnlineReward.h"
 #include "app/models/advertisement/RewardedVideo.h"
+#include "app/models/login/Edition.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/farm/Production.h"
@@ -23,8 +24,6 @@
 namespace lumora {
 namespace {
 
-constexpr int kFirstSecondEditionChannel = 32;
-constexpr int kLastSecondEditionChannel = 35;
 /// After more than this many seconds in the background the player logs in again.
 constexpr int64_t kMaxAwaySeconds = 300;
 constexpr double kForegroundEventDelay = 0.1;
@@ -34,6 +33,8 @@ constexpr Key<int64_t> kPlayTotalTime{"kPlayTotalTime"};
 PetManager& pets() { return gMgr->getPetManager(); }
 AdManager& ads() { return gMgr->getAdManager(); }
 LoginManager& login() { return gMgr->getLoginManager(); }
+
+bool runsSecondEdition() { return isSecondEdition(gAppMiddleMgr->device_getChannelId()); }
 
 /// Icons are also found by their bare names, in a hot update first.
 void addIconPaths() {
@@ -59,9 +60,7 @@ GameApp::~GameApp() {
 
 void GameApp::run() {
   models_.prepareAdvertising();
-  const int channel = gAppMiddleMgr->device_getChannelId();
-  isSecondEdition_ = channel >= kFirstSecondEditionChannel && channel <= kLastSecondEditionChannel;
-  enterScene(isSecondEdition_ ? SceneId::kAuthorizeScene : SceneId::kLoginScene, 0);
+  enterScene(runsSecondEdition() ? SceneId::kAuthorizeScene : SceneId::kLoginScene, 0);
   ads().video().preloadVideo();
   enterTime_ = ZyTime::GetCurrentTime();
 }
@@ -97,6 +96,8 @@ std::unique_ptr<GuideHostLayer> GameApp::createGuideRootLayer() { return create<
 
 // WIRE showGainAwardAlert
 void GameApp::showGainAward([[maybe_unused]] const std::vector<Item>& items) {}
+
+std::string_view GameApp::gAppName() const { return runsSecondEdition() ? "kivo" : "lumora"; }
 
 void GameApp::checkIsSameDay() {
   if (!login().isSwitchSuccess() || ZyTime::CheckIsSameDay()) return;

@@ -27,7 +27,7 @@ class GameApp final : public Owner, public Application, private AppHost, private
   ControllerBase* getController() const override;
   void setController(ControllerBase& controller) override;
   void checkIsSameDay() override;
-  std::string_view gAppName() const override { return isSecondEdition_ ? "kivo" : "lumora"; }
+  std::string_view gAppName() const override;
   std::unique_ptr<GuideHostLayer> createGuideRootLayer() override;
   void showGainAward(const std::vector<Item>& items) override;
 
@@ -65,7 +65,6 @@ class GameApp final : public Owner, public Application, private AppHost, private
   std::optional<int64_t> outTime_;
   bool sceneLocked_ = false;
   bool reloginWaiting_ = false;
-  bool isSecondEdition_ = false;
 };
 
 }  // namespace lumora

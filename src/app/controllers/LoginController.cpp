@@ -69,8 +69,10 @@ void LoginController::initEventListener() {
   regMsg(this, handleAuth, EVENT_RESPONSE_AUTH);
   regMsg(this, handleSwitch, EVENT_RESPONSE_SWITCH);
   regMsg(this, handleDownload, EVENT_RESPONSE_DOWNLOAD);
-  regMsg(this, [this] { didLoginFailed(); }, EVENT_HTTP_REQUEST_FAIL);
-  regMsg(this, [this] { didLoginFailed(); }, EVENT_NETWORK_STATUS_CHANGE);
+  regMsg(
+      this, [this] { didLoginFailed(); }, EVENT_HTTP_REQUEST_FAIL);
+  regMsg(
+      this, [this] { didLoginFailed(); }, EVENT_NETWORK_STATUS_CHANGE);
 }
 
 void LoginController::endFirstPhase() {

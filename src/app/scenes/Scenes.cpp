@@ -13,7 +13,8 @@ Params paramsOf(const std::any& params) {
 
 template <class Controller, class... Args>
 std::unique_ptr<SceneBase> makeScene(std::string name, std::string_view music, Args... args) {
-  auto scene = create<SceneBase>([args...] { return create<Controller>(args...); }, music.empty() ? "" : musicFile(music));
+  auto scene =
+      create<SceneBase>([args...] { return create<Controller>(args...); }, music.empty() ? "" : musicFile(music));
   scene->setName(std::move(name));
   return scene;
 }

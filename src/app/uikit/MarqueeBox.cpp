@@ -37,7 +37,8 @@ void MarqueeBox::showMessage() {
   if (!text) return scheduleAttempt();
 
   clearShowContent();
-  auto* label = content_->add<RichLabel>(RichLabel::Params{.fontSize = 22, .fontColor = kYellowColor, .type = RichLabelType::DEFAULT_TYPE_DIV1});
+  auto* label = content_->add<RichLabel>(
+      RichLabel::Params{.fontSize = 22, .fontColor = kYellowColor, .type = RichLabelType::DEFAULT_TYPE_DIV1});
   label->setAnchorPoint({0, 0.5});
   label->setString(*text);
   endX_ = -label->getSize().width - kInset;

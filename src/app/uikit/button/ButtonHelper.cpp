@@ -71,8 +71,10 @@ std::unique_ptr<ZyButton> createButtonWithType(ButtonId id, const Titles& titles
 
 std::unique_ptr<ZyButton> createButtonWithConfig(const ButtonRow& row, const Titles& titles, std::optional<float> width,
                                                  bool isSwallowTouches) {
-  auto label = create<RichLabel>(RichLabel::Params{
-      .fontSize = row.normalFontSize, .fontColor = row.normalFontColor, .type = RichLabelType::DEFAULT_TYPE_DIV1, .bold = true});
+  auto label = create<RichLabel>(RichLabel::Params{.fontSize = row.normalFontSize,
+                                                   .fontColor = row.normalFontColor,
+                                                   .type = RichLabelType::DEFAULT_TYPE_DIV1,
+                                                   .bold = true});
   label->setString(titles.normal);
   const Size size(width.value_or(std::max(label->getSize().width + 2 * row.minPaddingX, row.minWidth)), row.height);
 
@@ -83,15 +85,18 @@ std::unique_ptr<ZyButton> createButtonWithConfig(const ButtonRow& row, const Tit
   const StateStyle styles[] = {
       {.state = kNormalButtonState, .image = row.normalImage},
       {kOnButtonState, row.onImage, row.onImageColor, row.onFontSize, row.onFontColor, row.onShadow, titles.on},
-      {kDisabledButtonState, row.disImage, row.disImageColor, row.disFontSize, row.disFontColor, row.disShadow, titles.disabled},
-      {kSelectedButtonState, row.selectedImage, row.selectedImageColor, row.selectedFontSize, row.selectedFontColor, row.selectedShadow, titles.selected}};
+      {kDisabledButtonState, row.disImage, row.disImageColor, row.disFontSize, row.disFontColor, row.disShadow,
+       titles.disabled},
+      {kSelectedButtonState, row.selectedImage, row.selectedImageColor, row.selectedFontSize, row.selectedFontColor,
+       row.selectedShadow, titles.selected}};
   for (const StateStyle& style : styles) {
     if (auto background = spriteOf(style.image.value_or(""))) {
       background->setContentSize(size);
       background->setColor(style.imageColor.value_or(row.normalImageColor));
       button->setBackground(style.state, std::move(background));
     }
-    ZyButton::TitleProperties properties{style.fontSize.value_or(row.normalFontSize), style.fontColor.value_or(row.normalFontColor)};
+    ZyButton::TitleProperties properties{style.fontSize.value_or(row.normalFontSize),
+                                         style.fontColor.value_or(row.normalFontColor)};
     if (const auto shadow = style.shadow ? style.shadow : row.normalShadow) properties.shadow = TextShadow{*shadow};
     button->setTitlePropertiesForState(properties, style.state);
     button->setTitleForState(style.title.value_or(titles.normal), style.state);

@@ -24,6 +24,7 @@
 #include "common/LaunchState.h"
 #include "engine/Engine.h"
 #include "engine/action/Actions.h"
+#include "launch/views/AppVersionRootLayer.h"
 
 namespace lumora {
 namespace {
@@ -65,7 +66,8 @@ void ControllerBase::initRootLayers() {
   alertRootLayer_ = addChild(create<AlertRootLayer>(*this), kAlertDepth);
   loadingRootLayer_ = addChild(create<LoadingRootLayer>(), kLoadingDepth);
   toastRootLayer_ = addChild(create<ToastRootLayer>(), kToastDepth);
-  // WIRE launch::AppVersionRootLayer(addChild(create<Node>(), kUpdateProgressDepth)) at kVersionDepth
+  Node* progressRootNode = addChild(create<Node>(), kUpdateProgressDepth);
+  addChild(create<launch::AppVersionRootLayer>(progressRootNode), kVersionDepth);
   sceneRootLayer_ = addChild(createSceneRootLayer(), kSceneDepth);
 }
 
@@ -102,25 +104,35 @@ void ControllerBase::addPlist(const std::string& sheet) {
 }
 
 void ControllerBase::initEventListener() {
-  regMsg(this, [this] { restartBackKeyGuard(); }, APP_ENTER_FOREGROUND_EVENT);
-  if (!runtime().kIsRelease) regMsg(this, [this](const DebugMessage& error) { handleDebug(error.msg); }, EVENT_ON_DEBUG);
+  regMsg(
+      this, [this] { restartBackKeyGuard(); }, APP_ENTER_FOREGROUND_EVENT);
+  if (!runtime().kIsRelease)
+    regMsg(
+        this, [this](const DebugMessage& error) { handleDebug(error.msg); }, EVENT_ON_DEBUG);
 
-  regMsg(this, [this](const SocketStatus& socket) { connection_.socketClosed(socket.isLogin); }, EVENT_SOCKET_CLOSE);
-  regMsg(this, [this] { connection_.socketConnectFailed(); }, EVENT_SOCKET_CONNECT_FAIL);
-  regMsg(this, [this] { connection_.httpRequestFailed(); }, EVENT_HTTP_REQUEST_FAIL);
-  regMsg(this, [this] { connection_.reconnectTimeout(); }, EVENT_RECONNECT_TIMEOUT);
-  regMsg(this, [this] { connection_.networkStatusChanged(); }, EVENT_NETWORK_STATUS_CHANGE);
+  regMsg(
+      this, [this](const SocketStatus& socket) { connection_.socketClosed(socket.isLogin); }, EVENT_SOCKET_CLOSE);
+  regMsg(
+      this, [this] { connection_.socketConnectFailed(); }, EVENT_SOCKET_CONNECT_FAIL);
+  regMsg(
+      this, [this] { connection_.httpRequestFailed(); }, EVENT_HTTP_REQUEST_FAIL);
+  regMsg(
+      this, [this] { connection_.reconnectTimeout(); }, EVENT_RECONNECT_TIMEOUT);
+  regMsg(
+      this, [this] { connection_.networkStatusChanged(); }, EVENT_NETWORK_STATUS_CHANGE);
 
   regMsg(this, &handleGetAdAward, EVENT_GET_AD_AWARD);
   regMsg(this, &handleResponseChangeDiamond, EVENT_RESPONSE_CHANGE_DIAMOND);
-  regMsg(this, [this] { sceneRootLayer_->scrollShowMarquee(); }, EVENT_RESPONSE_MARQUEE_INFO);
+  regMsg(
+      this, [this] { sceneRootLayer_->scrollShowMarquee(); }, EVENT_RESPONSE_MARQUEE_INFO);
 }
 
 void ControllerBase::handleDebug(const std::string& text) {
   if (text.empty()) return;
-  alertRootLayer_->addAlertLayer({.name = "错误提示",
-                                  .msg = "verion:" + gAppMiddleMgr->getVersion() + "\n" + replaceAll(replaceAll(text, "<", "《"), ">", "》"),
-                                  .rightBtnIcon = "btn_word_qd.png"});
+  alertRootLayer_->addAlertLayer(
+      {.name = "错误提示",
+       .msg = "verion:" + gAppMiddleMgr->getVersion() + "\n" + replaceAll(replaceAll(text, "<", "《"), ">", "》"),
+       .rightBtnIcon = "btn_word_qd.png"});
 }
 
 void ControllerBase::handleGetAdAward(const AdAward& award) {

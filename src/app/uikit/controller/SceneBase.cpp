@@ -29,9 +29,12 @@ void SceneBase::init() {
 void SceneBase::onEnter() { gAudioMgr->playBackgroundMusic(musicName_); }
 
 void SceneBase::onEnterTransitionFinish() {
-  regMsg(this, [](const AuthFinished& result) { handleAccountChange(result.code); }, EVENT_AUTH_FINISHED);
-  regMsg(this, [](const AuthNotice& result) { handleAccountChange(result.code); }, EVENT_AUTH_SWITCH_ACCOUNT_FINISHED);
-  regMsg(this, [] { app->enterScene(SceneId::kAuthorizeScene, 0); }, EVENT_AUTH_EXIT);
+  regMsg(
+      this, [](const AuthFinished& result) { handleAccountChange(result.code); }, EVENT_AUTH_FINISHED);
+  regMsg(
+      this, [](const AuthNotice& result) { handleAccountChange(result.code); }, EVENT_AUTH_SWITCH_ACCOUNT_FINISHED);
+  regMsg(
+      this, [] { app->enterScene(SceneId::kAuthorizeScene, 0); }, EVENT_AUTH_EXIT);
 }
 
 void SceneBase::onExitTransitionStart() { stopListening(*this); }

@@ -62,9 +62,15 @@ Button* NormalAlertLayer::initButton(std::string_view side, const std::string& c
 std::unique_ptr<Node> NormalAlertLayer::createMessage(float width) const {
   const TextAlign align = textAlignOf(config_.alignment);
   if (config_.msg.find("<div") == std::string::npos && config_.msg.find("<img") == std::string::npos) {
-    return create<Label>(config_.msg, TextStyle{.size = kFontSize, .color = kTextColor, .align = align, .valign = TextVAlign::kCenter, .lineHeight = 36, .dimensions = {width, 0}});
+    return create<Label>(config_.msg, TextStyle{.size = kFontSize,
+                                                .color = kTextColor,
+                                                .align = align,
+                                                .valign = TextVAlign::kCenter,
+                                                .lineHeight = 36,
+                                                .dimensions = {width, 0}});
   }
-  auto label = create<RichLabel>(RichLabel::Params{.fontSize = kFontSize, .fontColor = kTextColor, .maxWidth = width, .lineSpace = 5, .align = align});
+  auto label = create<RichLabel>(RichLabel::Params{
+      .fontSize = kFontSize, .fontColor = kTextColor, .maxWidth = width, .lineSpace = 5, .align = align});
   label->setString(config_.msg);
   return label;
 }

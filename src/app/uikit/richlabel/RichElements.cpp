@@ -41,12 +41,14 @@ TextStyle styleOf(const RichElement& element, TextStyle style) {
   style.size = bounded(element.number("fontsize").value_or(style.size), 1, kMaxFontSize);
   style.color = convertColor(element.text("fontcolor").value_or("")).value_or(style.color);
   if (element.labelname == "div1") style.bold = element.flag("bold").value_or(style.bold);
-  if (const auto glow = element.text("glow")) style.outline = TextOutline{color(*glow).withAlpha(kGlowAlpha), kGlowWidth};
+  if (const auto glow = element.text("glow"))
+    style.outline = TextOutline{color(*glow).withAlpha(kGlowAlpha), kGlowWidth};
   if (const auto parts = effectParts(element, "outline", 2)) {
     style.outline = TextOutline{color((*parts)[1]), length((*parts)[0], 0)};
   }
   if (const auto parts = effectParts(element, "shadow", 4)) {
-    style.shadow = TextShadow{color((*parts)[3]), {length((*parts)[0], -kMaxEffectSize), length((*parts)[1], -kMaxEffectSize)}};
+    style.shadow =
+        TextShadow{color((*parts)[3]), {length((*parts)[0], -kMaxEffectSize), length((*parts)[1], -kMaxEffectSize)}};
   }
   return style;
 }
@@ -67,8 +69,9 @@ Nodes buildText(const RichElement& element, const TextStyle& defaults) {
 Nodes buildPicture(const RichElement& element) {
   const auto source = element.text("src");
   if (!source) return {};
-  const bool usable = source->starts_with('#') ? ResourceCache::current().hasImage(*source)
-                                               : isSafeRelativePath(*source) && ResourceCache::isReadablePicture(*source);
+  const bool usable = source->starts_with('#')
+                          ? ResourceCache::current().hasImage(*source)
+                          : isSafeRelativePath(*source) && ResourceCache::isReadablePicture(*source);
   if (!usable) {
     printInfo("RichLabel# <img> - create sprite failde");
     return {};

@@ -115,7 +115,8 @@ void RichLabel::layout() {
 
 // Among whole pieces, one that holds a line break sends the next back to the left, lower down within the same line.
 bool RichLabel::startsNewRow(const Node& node) const {
-  return params_.type == RichLabelType::DEFAULT_TYPE_DIV1 && node.plainText().value_or("").find('\n') != std::string::npos;
+  return params_.type == RichLabelType::DEFAULT_TYPE_DIV1 &&
+         node.plainText().value_or("").find('\n') != std::string::npos;
 }
 
 float RichLabel::lineWidth(const Line& line) const {
@@ -175,8 +176,8 @@ void RichLabel::playAnimation(double speed, const std::function<void(Node&, size
         if (onNode) onNode(*node, line, place);
       };
       node->setOpacity(0);
-      node->runAction(act::sequence(act::delay(++fadesRunning_ / speed), act::call(announce), act::fadeIn(kFadeInSeconds),
-                                    act::call([this] { --fadesRunning_; })));
+      node->runAction(act::sequence(act::delay(++fadesRunning_ / speed), act::call(announce),
+                                    act::fadeIn(kFadeInSeconds), act::call([this] { --fadesRunning_; })));
     }
   }
 }

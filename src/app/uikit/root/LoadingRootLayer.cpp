@@ -42,7 +42,8 @@ void LoadingLayer::reset(const LoadingOptions& options) {
 
   if (!options.delayTime) return;
   stopAction(timeOut_);
-  timeOut_ = performWithDelay([this, callback = options.callBack] { callback ? callback(*this) : hide(); }, *options.delayTime);
+  timeOut_ = performWithDelay([this, callback = options.callBack] { callback ? callback(*this) : hide(); },
+                              *options.delayTime);
 }
 
 void LoadingRootLayer::init() {
@@ -75,11 +76,18 @@ bool LoadingRootLayer::backKeyOnClicked() {
 }
 
 void LoadingRootLayer::showLoginAgain() {
-  showLoading({.delayShowTime = 0.2, .needBlock = true, .text = "正在登录...", .delayTime = kLoginTimeOut, .callBack = failWithNetworkError("重新连接超时")});
+  showLoading({.delayShowTime = 0.2,
+               .needBlock = true,
+               .text = "正在登录...",
+               .delayTime = kLoginTimeOut,
+               .callBack = failWithNetworkError("重新连接超时")});
 }
 
 void LoadingRootLayer::showSwitchAccount() {
-  showLoading({.needBlock = true, .text = "切换账号中...", .delayTime = kLoginTimeOut, .callBack = failWithNetworkError("登录超时")});
+  showLoading({.needBlock = true,
+               .text = "切换账号中...",
+               .delayTime = kLoginTimeOut,
+               .callBack = failWithNetworkError("登录超时")});
 }
 
 void LoadingRootLayer::showPayLoading() {
@@ -98,7 +106,9 @@ void LoadingRootLayer::showCheckVersionLoading(std::function<void()> timedOut) {
   showLoading({.needBlock = true, .text = "正在检查版本更新...", .delayTime = 15, .callBack = giveUp});
 }
 
-void LoadingRootLayer::showRestoreLoading() { showLoading({.needBlock = true, .text = "正在回到牌局...", .delayTime = 30}); }
+void LoadingRootLayer::showRestoreLoading() {
+  showLoading({.needBlock = true, .text = "正在回到牌局...", .delayTime = 30});
+}
 
 void LoadingRootLayer::showGetingActivityInfoLoading() { showLoading({.text = "正在获取活动信息中..."}); }
 

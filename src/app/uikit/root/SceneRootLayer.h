@@ -28,7 +28,8 @@ class SceneRootLayer : public LayerBase {
 /// A picture as wide as the screen.
 class SceneBackgroundLayer : public LayerBase {
  public:
-  explicit SceneBackgroundLayer(std::string bgImage = "image/scene_bg/scene_bg_03.jpg") : bgImage_(std::move(bgImage)) {}
+  explicit SceneBackgroundLayer(std::string bgImage = "image/scene_bg/scene_bg_03.jpg")
+      : bgImage_(std::move(bgImage)) {}
 
  protected:
   void init() override;

@@ -66,7 +66,8 @@ void ToastRootLayer::addToastByConfigId(ToastId id, const std::optional<Placehol
 }
 
 void showToast(std::string text, double seconds) {
-  if (ControllerBase* controller = app->getController()) controller->getToastRootLayer().addToast(std::move(text), seconds);
+  if (ControllerBase* controller = app->getController())
+    controller->getToastRootLayer().addToast(std::move(text), seconds);
 }
 
 void showToast(ToastId id, const std::optional<Placeholders>& values) {

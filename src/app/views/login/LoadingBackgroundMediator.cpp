@@ -34,7 +34,8 @@ void LoadingBackgroundMediator::setProgress(double percent, double seconds) {
   const double from = bar_->percent();
   const double to = std::clamp(percent, 0.0, 100.0);
   if (to <= from || seconds <= 0) return showProgress(to);
-  walk_ = bar_->runAction(act::tween(seconds, whileAlive([=, this](float t) { showProgress(std::lerp(from, to, double{t})); })));
+  walk_ = bar_->runAction(
+      act::tween(seconds, whileAlive([=, this](float t) { showProgress(std::lerp(from, to, double{t})); })));
 }
 
 void LoadingBackgroundMediator::showProgress(double percent) {
