@@ -1,0 +1,129 @@
+#include "app/models/advertisement/PositionRewards.h"
+
+#include "app/models/Managers.h"
+#include "app/models/advertisement/AdPositions.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/battle/Plunder.h"
+#include "app/models/pet/farm/EggShop.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/farm/Skills.h"
+#include "app/models/pet/reddiamond/Activities.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/models/pet/wallet/Wallet.h"
+#include "app/models/sign/SignManager.h"
+#include "app/utils/MsgManager.h"
+
+namespace lumora {
+namespace {
+
+/// Whatever the item's count says.
+constexpr int kPlunderChancesOfAVideo = 3;
+
+/// For the positions whose reward the server decides without being told more.
+void claimFromServer(AdPosition position) {
+  const PetManager& pets = gMgr->getPetManager();
+  if (position == kAdPosRotDraw) pets.activities().requestRotDrawOpenAd();
+  if (position == kAdPosAddRich) pets.activities().requestChessOpenAd();
+  if (position == kAdRegisterRD) pets.rewards().requestRegisterRw();
+  if (position == kAdRdBox) pets.activities().requestRecRdBoxRw();
+  if (position == kAdRdDraw) pets.activities().requestRecRdDrawRw();
+}
+
+/// For the shapes that name what another model is to claim or start.
+void handOver(AdPosition position, const AwardRecord& record) {
+  const PetManager& pets = gMgr->getPetManager();
+  if (const auto* skills = std::get_if<SkillsAward>(&record)) {
+    pets.skills().startSkills(skills->skillIds);
+  } else if (const auto* packet = std::get_if<NewPetAward>(&record)) {
+    pets.rewards().requestRecvMergePetRw(packet->level, packet->mt, /*newPet=*/true);
+  } else if (const auto* sign = std::get_if<SignAward>(&record)) {
+    pets.rewards().requestSignAdAward(sign->pos, sign->mt);
+  } else if (const auto* activity = std::get_if<SignActAward>(&record)) {
+    gMgr->getSignManager().activity().requestRecSignActReward(activity->total);
+  } else if (const auto* award = std::get_if<BoxAward>(&record); award && award->box) {
+    if (position == kAdRdDpBox) pets.boxes().requestRecRdDpBoxRw(*award->box);
+    if (position == kAdRdLhBox) pets.boxes().requestRecRdLhBoxRw(*award->box);
+  }
+}
+
+void announce(AdPosition position, const AwardItem& item) {
+  sendMsg(EVENT_GET_AD_AWARD, {{NetCode::OK, {.items = {{item.id, item.count}}}}, position});
+}
+
+bool showsGold(AdPosition position, const AwardItem& item) {
+  return position == kAdPosRelieve || position == kAdPosHehua || (position == kAdPosLiaoshi && !item.notNeedShow);
+}
+
+/// The got-items dialog and the position's follow-ups come with the server's answer.
+void requestDiamonds(AdPosition position, double count, const ItemsAward& award) {
+  AwardItems extras{.taskId = award.taskId, .gid = award.gid};
+  for (const AwardItem& item : award.items) extras.items.push_back({item.id, item.count});
+  gMgr->getPetManager().diamonds().requestChangeDiamond(
+      {.actId = position, .chgValue = static_cast<int64_t>(count), .awardItems = std::move(extras)});
+}
+
+void evolve(const PetPtr& pet) {
+  // The offer is taken up once only.
+  if (!pet || !pet->superLevel) return;
+  pet->level = *std::exchange(pet->superLevel, std::nullopt);
+  pet->type = std::exchange(pet->superType, std::nullopt).value_or(pet->type);
+  pet->picId = std::exchange(pet->superPicId, std::nullopt).value_or(pet->picId);
+
+  Roster& roster = gMgr->getPetManager().roster();
+  roster.resetPetDataDict(/*loading=*/false, pet);
+  roster.setPetGotFlag(pet, "超级进化");
+  sendMsg(EVENT_SUPER_LVUP, {pet});
+}
+
+}  // namespace
+
+void PositionRewards::getPositionAward(AdPosition position) {
+  // A copy: a listener may ask for the position's next video while this one is being paid.
+  const AwardRecord record = records_[position];
+  if (position == kAdPosRelieve) receiptRelieve();
+  claimFromServer(position);
+  handOver(position, record);
+  if (const auto* award = std::get_if<ItemsAward>(&record)) {
+    for (const AwardItem& item : award->items) grantItem(position, item, *award);
+  }
+}
+
+void PositionRewards::grantItem(AdPosition position, const AwardItem& item, const ItemsAward& award) {
+  const PetManager& pets = gMgr->getPetManager();
+  if (const auto eggLevel = freeEggLevel(item.id)) {
+    pets.eggs().gotFreePetEggs(*eggLevel, static_cast<int>(item.count));
+    sendMsg(EVENT_GOT_FREE_EGGS);
+    if (position == kAdPosEggStore) receiptShopFreeEgg();
+    return;
+  }
+  switch (item.id) {
+    case ItemId::kGold:
+      pets.wallet().goldReward(item.count);
+      if (showsGold(position, item)) announce(position, item);
+      break;
+    case ItemId::kDiamond:
+      requestDiamonds(position, item.count, award);
+      break;
+    case ItemId::kRedDiamond:
+      if (item.day) pets.activities().requestGetHongzuanbonus(*item.day);
+      break;
+    case ItemId::kTrialCoin:
+      pets.wallet().addTrial(item.count);
+      if (position == kAdPosTrial) announce(position, item);
+      break;
+    case ItemId::kPlunderChances:
+      pets.plunder().plunderReward(kPlunderChancesOfAVideo);
+      break;
+    case ItemId::kSuperEvolution:
+      evolve(item.petData);
+      break;
+  }
+}
+
+void PositionRewards::receiptRelieve() { positions_.setAdTaskComplete(kAdPosRelieve); }
+
+void PositionRewards::receiptShopFreeEgg() { positions_.setAdTaskComplete(kAdPosEggStore); }
+
+}  // namespace lumora

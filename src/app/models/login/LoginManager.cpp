@@ -1,0 +1,296 @@
+#include "app/models/login/LoginManager.h"
+
+#include "app/models/Managers.h"
+#include "app/models/pet/FarmSync.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/PetTables.h"
+#include "app/models/pet/PlayerFlags.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/save/TamperGuard.h"
+#include "app/models/pet/social/Invitations.h"
+#include "app/models/pet/social/Mailbox.h"
+#include "app/models/sign/SignManager.h"
+#include "app/models/st/STManager.h"
+#include "app/network/HttpClient.h"
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/TodayManager.h"
+#include "app/utils/UserDefaultManager.h"
+#include "app/utils/ZyTime.h"
+#include "base/Runtime.h"
+#include "common/LaunchState.h"
+
+namespace lumora {
+namespace {
+
+constexpr double kHeartBeatSeconds = 120;
+constexpr double kFirstExtrasDelay = 5;
+
+constexpr Key<std::string> kSvrTicket{"kSvrTicket"};
+constexpr Key<bool> kIsGuidedSecondWeekSign{"kIsGuidedSecondWeekSign"};
+constexpr Key<Json> kRechargeCarnivalInfo{"rechargeCarnivalInfo"};
+constexpr Key<bool> kDidViewMoneyPool{"didViewMoneyPool"};
+
+struct SdkAuthReply {
+  Stated<std::string> svrTicket;
+  Stated<std::string> uuid;
+
+  static void fields(auto& self, auto&& field) {
+    field("svr_ticket", self.svrTicket);
+    field("uuid", self.uuid);
+  }
+};
+
+/// A field that the reply leaves out removes the stored value; one that is nonsense leaves it alone.
+template <class T>
+void storeStated(Key<T> key, const Stated<T>& field) {
+  if (field.value) {
+    setValue(key, *field.value);
+  } else if (field.readable) {
+    gUserDefaultMgr->removeValue(key);
+  }
+}
+
+std::string storedUuid() {
+  const int loginType = getValue(kLoginType);
+  return getValue(loginType == kPhoneLoginType ? kPhUuid : loginType == kSdkLoginType ? kSdkUuid : kUuid);
+}
+
+std::string sdkAuthAppId() {
+  const int channel = gAppMiddleMgr->device_getChannelId();
+  return runtime().settings.text(channel == 34 || channel == 35 ? "sdkAuthAppIdAlternative" : "sdkAuthAppId");
+}
+
+void storeSdkLogin(const SdkAuthReply& reply) {
+  setValue(kLoginType, kSdkLoginType);
+  storeStated(kSdkUuid, reply.uuid);
+  storeStated(kSvrTicket, reply.svrTicket);
+  if (reply.uuid.value) gLaunch->appToLaunch->setValueForKey(kLuanchUuid, *reply.uuid.value);
+}
+
+void storeNickname(const std::string& name) {
+  const std::string oldName = getValue(kNickname);
+  if (name == oldName) return;
+  gZySTMgr->stLEChangeNickName(oldName, name);
+  setValue(kChangeNameTime, getValue(kChangeNameTime) + 1);
+  setValue(kNickname, name);
+}
+
+}  // namespace
+
+struct LoginManager::AuthReply {
+  std::optional<std::string> playerUrl;
+  Stated<std::string> uuid;
+  int isNew = 0;
+
+  static void fields(auto& self, auto&& field) {
+    field("playerURL", self.playerUrl);
+    field("uuid", self.uuid);
+    field("isNew", self.isNew);
+  }
+};
+
+struct LoginManager::SwitchReply {
+  Stated<int64_t> pid;
+  std::optional<std::string> name;
+  std::optional<std::string> location;
+  Stated<int64_t> registerTime;
+  std::optional<std::string> rdCfgTag;
+  int newRecvRd = 0;
+  Json extKwArgs;
+  std::optional<int64_t> rdTouched;
+  /// The top level of the server's copy of the farm.
+  int level = 0;
+
+  static void fields(auto& self, auto&& field) {
+    field("pid", self.pid);
+    field("name", self.name);
+    field("location", self.location);
+    field("ct", self.registerTime);
+    field("rdCfgTag", self.rdCfgTag);
+    field("newRecvRd", self.newRecvRd);
+    field("extKwArgs", self.extKwArgs);
+    field("rdTouched", self.rdTouched);
+    field("level", self.level);
+  }
+};
+
+LoginManager& Managers::getLoginManager() { return getManager<LoginManager>(); }
+
+void LoginManager::init() {
+  ManagerBase::init();
+  lastLaunchTime_ = ZyTime::GetCurrentTime();
+}
+
+SendResult LoginManager::requestAuth(const std::optional<std::string>& uuid) {
+  AppMiddleManager& device = *gAppMiddleMgr;
+  const Json::Object params{{"uuid", uuid && !runtime().kIsRelease ? *uuid : storedUuid()},
+                            {"udid", device.device_getUDID()},
+                            {"idfa", device.device_getIDFA()},
+                            {"channel", device.device_getChannelId()},
+                            {"ver", reportedVersion()},
+                            {"isp", device.device_getOperator()},
+                            {"phone", device.device_getDeviceInfo()},
+                            {"netState", device.device_getApnType()}};
+  const auto responseAuth = [this](const Answer<AuthReply>& answer) {
+    if (answer.ok()) didAuthorize(answer.data);
+    sendMsg(EVENT_RESPONSE_AUTH, {answer.code});
+  };
+  return callServer<AuthReply>(*this, "auth", params, responseAuth, Server::kAuth);
+}
+
+void LoginManager::didAuthorize(const AuthReply& reply) {
+  if (reply.playerUrl) gHttpClient->PlayerUrl = *reply.playerUrl;
+  ZyTime::InitCheckIsSameDay();
+  isNew_ = reply.isNew == 1;
+  storeStated(gLaunch->isDevelopmentServer() ? kDevUuid : kPdenvUuid, reply.uuid);
+  if (const std::string uuid = reply.uuid.value.value_or(""); !uuid.empty() && uuid != getValue(kUuid)) {
+    setValue(kUuid, uuid);
+    gLaunch->appToLaunch->setValueForKey(kLuanchUuid, uuid);
+  }
+  gUserDefaultMgr->delaySave();
+  requestSwitch();
+}
+
+SendResult LoginManager::requestSwitch() {
+  return callServer<SwitchReply>(*this, "switch", {}, [this](const Answer<SwitchReply>& answer) {
+    const bool needDownload = answer.ok() && didSwitch(answer.data);
+    sendMsg(EVENT_RESPONSE_SWITCH, {answer.code, needDownload});
+  });
+}
+
+bool LoginManager::storePlayer(const SwitchReply& reply) {
+  storeStated(gLaunch->isDevelopmentServer() ? kDevPid : kPdenvPid, reply.pid);
+  const bool isOtherPlayer = reply.pid.value && reply.pid.value != getValue(kPid);
+  if (isOtherPlayer) {
+    setValue(kPid, *reply.pid.value);
+    gLaunch->appToLaunch->setValueForKey(kLuanchUid, *reply.pid.value);
+    clearUserCache();
+  }
+  if (reply.name) setValue(kNickname, *reply.name);
+  if (!reply.location.value_or("").empty()) setValue(kLocation, *reply.location);
+  storeStated(kRegisterTime, reply.registerTime);
+  return isOtherPlayer;
+}
+
+bool LoginManager::didSwitch(const SwitchReply& reply) {
+  const bool isOtherPlayer = storePlayer(reply);
+  const bool isTampered = TamperGuard::isLimitReached();
+  if (isTampered) TamperGuard::resetCounters();
+  gUserDefaultMgr->delaySave();
+
+  PetManager& pets = gMgr->getPetManager();
+  pets.tables().setRdCfgTag(reply.rdCfgTag);
+  pets.flags().setNewRecvRdFlag(reply.newRecvRd);
+  gParamsManager->setOnlineParams(reply.extKwArgs, reply.rdTouched, reply.location);
+
+  const bool isBehind = isOtherPlayer || pets.roster().getTopPetLevel() < reply.level;
+  const bool needDownload = isTampered || (isBehind && !isNew_);
+  if (needDownload) {
+    requestDownload();
+  } else {
+    pets.sync().requestUpload();
+  }
+  return needDownload;
+}
+
+SendResult LoginManager::requestDownload() {
+  return callServer<Json>(*this, "getData", {}, [this](const Answer<Json>& answer) {
+    if (answer.ok()) {
+      gMgr->getPetManager().sync().didDownloadComplete(answer.data);
+      // A restore empties the balances and the mailbox, and after an expired session no login scene refills them.
+      if (isLogin_) pullServerState();
+    }
+    sendMsg(EVENT_RESPONSE_DOWNLOAD, {answer.code});
+  });
+}
+
+void LoginManager::clearUserCache() {
+  gMgr->getSignManager().clearLocalData();
+  gMgr->getPetManager().clearLocalData();
+  setValue(kIsGuidedSecondWeekSign, false);
+  gUserDefaultMgr->removeValue(kRechargeCarnivalInfo);
+  setTodayValue(kDidViewMoneyPool, false);
+}
+
+void LoginManager::didLoginSuccess() {
+  const bool isFirstLogin = !isSwitchSuccess_;
+  isSwitchSuccess_ = true;
+  isLogin_ = true;
+  heartBeat_.cancel();
+  heartBeat_ = runtime().scheduler.every(*this, kHeartBeatSeconds, [this] { requestHeartBeat(); });
+  pullServerState();
+  if (!isFirstLogin) return;
+
+  runtime().scheduler.after(*this, kFirstExtrasDelay, [this] {
+    requestHeartBeat();
+    Invitations& invitations = gMgr->getPetManager().invitations();
+    if (gParamsManager->isRdOpen() && !invitations.getInviteInfoData()) invitations.requestGetInviteData();
+  });
+}
+
+void LoginManager::pullServerState() {
+  PetManager& pets = gMgr->getPetManager();
+  pets.sync().requestPullData();
+  pets.mailbox().requestPullMails();
+}
+
+SendResult LoginManager::requestHeartBeat(std::optional<int64_t> leaveTime) {
+  if (leaveTime) exitHomeTime_ = leaveTime;
+  return callServer(*this, "ht", {}, [this](const Answer<>& answer) { responseHeartBeat(answer.ok()); });
+}
+
+void LoginManager::responseHeartBeat(bool ok) {
+  const auto leaveTime = std::exchange(exitHomeTime_, std::nullopt);
+  if (!ok || !leaveTime) return;
+
+  PetManager& pets = gMgr->getPetManager();
+  const int64_t now = ZyTime::GetCurrentTime();
+  // So that the home screen does not pay for the same absence again.
+  pets.save().setValueForKey(petkey::kExitHomeTime, now);
+  if (now - *leaveTime <= Production::kMinOfflineSeconds) return;
+
+  const OfflineData income = pets.production().calOfflineData(now - *leaveTime, /*apply=*/true);
+  if (income.score > 0) sendMsg(EVENT_GET_OFFLINE_REWARD, income);
+}
+
+SendResult LoginManager::requestSdkAuthLogin(const NativeLogin& login) {
+  const SdkAuthRequest request{.authType = login.authType.value_or(0),
+                               .ticket = login.ticket,
+                               .platform = login.platform,
+                               .appId = sdkAuthAppId(),
+                               .svrTicket = getValue(kSvrTicket)};
+  const auto responseSdkAuthLogin = [](const RequestBase& answered) {
+    if (answered.ok()) storeSdkLogin(fromJsonOr<SdkAuthReply>(answered.getResponseModel()));
+    sendMsg(EVENT_RESPONSE_SDK_AUTH_LOGIN, {answered.getCode()});
+  };
+  return gHttpClient->sendSdkAuthServer(this, request, responseSdkAuthLogin, "SdkAuthLogin");
+}
+
+SendResult LoginManager::requestChangeName(const std::string& name) {
+  return callServer(*this, "changeName", Json::Object{{"name", name}}, [name](const Answer<>& answer) {
+    if (answer.ok()) storeNickname(name);
+    sendMsg(EVENT_RESPONSE_CHANGE_NAME, answer);
+  });
+}
+
+void LoginManager::closeConnect() {
+  isLogin_ = false;
+  legacy_.setIsLogining(false);
+}
+
+std::optional<int64_t> LoginManager::getRegisterTime() const { return gUserDefaultMgr->findValue(kRegisterTime); }
+
+int LoginManager::getRegisterDay() const {
+  const int64_t now = ZyTime::GetCurrentTime();
+  return static_cast<int>(ZyTime::getDeltaDay(now, getRegisterTime().value_or(now)) + 1);
+}
+
+bool LoginManager::isFirstDayOfRegister() const {
+  const auto registerTime = getRegisterTime();
+  return registerTime && ZyTime::IsToday(*registerTime);
+}
+
+}  // namespace lumora

@@ -1,0 +1,148 @@
+#include "app/models/user/WumkManager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/configs/Tables.h"
+#include "app/models/Managers.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/PetTables.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/sign/SignManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/TodayManager.h"
+#include "app/utils/ZyTime.h"
+
+namespace lumora {
+namespace {
+
+constexpr Key<int> kWumkRedPoint{"kWumkRedPoint"};
+
+struct ListReply {
+  std::optional<int64_t> amount;
+  Stated<int64_t> withdrawals;
+  std::vector<LadderLevel> tasks;
+
+  static void fields(auto& self, auto&& field) {
+    field("amount", self.amount);
+    field("wd_tl", self.withdrawals);
+    field("tasks", self.tasks);
+  }
+};
+
+struct AwardReply {
+  std::optional<int64_t> amount;
+  std::optional<LadderLevel> task;
+  WumkAward award;
+
+  static void fields(auto& self, auto&& field) {
+    field("amount", self.amount);
+    field("task", self.task);
+    field("add_amount", self.award.addAmount);
+    field("group", self.award.group);
+  }
+};
+
+struct CashoutReply {
+  Stated<int64_t> withdrawals;
+
+  static void fields(auto& self, auto&& field) { field("wd_total", self.withdrawals); }
+};
+
+std::vector<const WithdrawTaskRow*> rowsTagged(std::string_view tag) {
+  std::vector<const WithdrawTaskRow*> rows;
+  for (const WithdrawTaskRow& row : gTables->withdrawTasks()) {
+    if (row.group_tag == tag) rows.push_back(&row);
+  }
+  return rows;
+}
+
+void takeWithdrawals(int64_t& state, const Stated<int64_t>& stated) {
+  if (stated.readable) state = stated.value.value_or(0);
+}
+
+}  // namespace
+
+WumkManager& Managers::getWumkRdManager() { return getManager<WumkManager>(); }
+
+const std::vector<const WithdrawTaskRow*>& WumkManager::cohortRows() {
+  if (!rows_) {
+    rows_ = rowsTagged(gMgr->getPetManager().tables().getRdCfgTag().value_or(""));
+    if (rows_->empty()) rows_ = rowsTagged(kDefaultLadderTag);
+  }
+  return *rows_;
+}
+
+std::vector<const WithdrawTaskRow*> WumkManager::loadWumkRdConfi200() {
+  auto next = cohortRows();
+  std::erase_if(next, [&](const WithdrawTaskRow* row) { return row->lv - 1 != getWumkSecondRdLevelWith(row->group); });
+  return next;
+}
+
+int WumkManager::getWumkSecondRdLevelWith(LadderGroup group) const {
+  const auto level = levels_.find(group);
+  return level == levels_.end() ? 0 : level->second;
+}
+
+int64_t WumkManager::getWumkFinishNumWith(LadderGroup group) const {
+  switch (group) {
+    case LadderGroup::kSignIns:
+      return gMgr->getSignManager().activity().getSignCount();
+    case LadderGroup::kPetLevel:
+      return gMgr->getPetManager().roster().getTopPetLevel();
+    case LadderGroup::kVideos:
+      return gMgr->getAdManager().getAdTotal().value_or(0);
+    default:
+      return 0;
+  }
+}
+
+int WumkManager::getWumkRdUnreadNum() {
+  if (!amount_) return getTodayValue(kWumkRedPoint);
+  const auto isReached = [&](const WithdrawTaskRow* row) { return getWumkFinishNumWith(row->group) >= row->condition; };
+  const int count = withdrawalState_ > 0 ? 0 : static_cast<int>(std::ranges::count_if(loadWumkRdConfi200(), isReached));
+  setTodayValue(kWumkRedPoint, count);
+  return count;
+}
+
+int64_t WumkManager::getLeftTimeOfActivity() const {
+  const int64_t now = ZyTime::GetCurrentTime();
+  return std::max(endTime_, now) - now;
+}
+
+SendResult WumkManager::requestFetchWumkListData200() {
+  return callServer<ListReply>(*this, "fetchFreeTaskData", {}, [this](const Answer<ListReply>& answer) {
+    if (answer.ok()) {
+      if (answer.data.amount) amount_ = answer.data.amount;
+      takeWithdrawals(withdrawalState_, answer.data.withdrawals);
+      for (const LadderLevel& reached : answer.data.tasks) updateWumkSecondRdLevel(reached);
+    }
+    toastFailure(answer.code, {}, fmt::format("拉取无门槛红包数据获取失败(code={})", answer.code));
+    if (getLeftTimeOfActivity() > 0) sendMsg(EVENT_RESPONSE_FETCH_WUMK_INFO_200, {answer.code});
+  });
+}
+
+SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
+  const Json::Object params{{"group", group}};
+  return callServer<AwardReply>(*this, "rcFreeTaskReward", params, [this](const Answer<AwardReply>& answer) {
+    if (!answer.ok()) return sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {answer.code});
+    if (answer.data.amount) amount_ = answer.data.amount;
+    if (answer.data.task) updateWumkSecondRdLevel(*answer.data.task);
+    sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {answer.code, answer.data.award});
+  });
+}
+
+SendResult WumkManager::requestActivityBrelCashout200(BrelWallet wallet) {
+  Json params = toJson(gMgr->getUserManager().getBrelDeviceInfo());
+  params.set("wd_type", std::to_string(static_cast<int>(wallet)));
+  return callServer<CashoutReply>(*this, "brlFreeTaskWithdraw", params, [this](const Answer<CashoutReply>& answer) {
+    if (answer.ok()) takeWithdrawals(withdrawalState_, answer.data.withdrawals);
+    toastFailure(answer.code, {}, fmt::format("提现失败(code={})", answer.code));
+    sendMsg(EVENT_RESPONSE_BREL_CASHOUT_200, {answer.code});
+  });
+}
+
+}  // namespace lumora
