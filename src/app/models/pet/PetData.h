@@ -124,6 +124,9 @@ struct JsonForm<PetPtr> {
   static Json write(const PetPtr& pet);
 };
 
+/// False for none, and for nonsense from a file or a reply.
+bool isElement(PetElement element);
+
 /// Strongest first; pets of one level keep their order.
 void sortByLevel(PetList& pets);
 

@@ -39,6 +39,8 @@ class BattleRules : public PetPart {
   /// The last level before the first that is stronger than this, and at least 1.
   static int getPetLevelBySword(double sword);
 
+  /// Marks the first three as the line-up, and the others as not in it.
+  static void markSoldiers(const PetList& pets);
   /// The pets that can fight, best first, with the first three marked and, in the tower, the stat buffs applied.
   PetList getCanWarPetDatas(FightMode mode);
   /// Those that are marked, in their order.

@@ -82,6 +82,9 @@ class EggShop : public PetPart {
   void reportEgg(int level, std::string_view source, double price, double currency) const;
 
  private:
+  void addFreeEggs(int level, int count);
+  void setRotationRow(int row);
+
   std::vector<EggBoughtRecord> boughts_;
   std::vector<FreeEggRecord> freeEggs_;
   std::vector<EggOffer> rotation_;

@@ -91,7 +91,7 @@ class Roster : public PetPart {
   /// Sells a record.
   void recycle(PetPtr pet);
   /// Neither saves nor re-indexes.
-  void removePetData(const PetPtr& pet);
+  void removePetData(PetPtr pet);
 
   /// Works out the top and lowest levels again. `newPet` is flagged when it has raised the top level.
   void resetPetDataDict(bool loading = false, const PetPtr& newPet = nullptr);
@@ -105,7 +105,7 @@ class Roster : public PetPart {
   void setMergeRdCount(int level, int64_t count);
 
  private:
-  void repairRecords();
+  void repair(PetData& pet) const;
   void removeErrPetBox();
   bool holds(const PetPtr& pet) const;
   void add(const PetPtr& pet);

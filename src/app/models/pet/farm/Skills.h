@@ -82,6 +82,7 @@ class Skills : public PetPart {
  private:
   static Rows rowsOf(SkillGroup group);
   int ownerLevel(SkillId id) const;
+  bool isEffecting(int hundred) const;
 
   std::vector<SkillData> skills_;
 };

@@ -55,12 +55,15 @@ class RedDiamondRewards : public PetPart {
 
   using PetPart::PetPart;
 
+  /// Takes the balance of a successful claim, and gives what was added as a reward to show.
+  Reward accept(const RedDiamondGrant& grant);
+
   /// The row of the player's cohort, or null.
   const PetRedDiamondRow* getPetRDRewardData(int level) const;
   /// Draws what a merge into that level earns, if anything.
   std::optional<int64_t> getMergeRDReward(int level) const;
   /// Claims what getMergeRDReward() has drawn.
-  SendResult requestRecvMergePetReward(int level, int64_t redDiamonds);
+  SendResult requestRecvMergePetReward(int level, int64_t amount);
   /// Claims the packet of a new level.
   SendResult requestRecvMergePetRw(int level, int multiple, bool newPet);
 

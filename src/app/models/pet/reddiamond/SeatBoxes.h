@@ -44,6 +44,7 @@ class SeatBoxes : public PetPart {
   struct Opening;
 
   SendResult open(PetId id, Json params, const Opening& kind);
+  PetPtr findBox(PetId id) const;
   void setFlag(PetId id, BoxSyncFlag flag);
 };
 

@@ -39,9 +39,6 @@ class TamperGuard : public PetPart {
   bool allowsWrite();
 
  private:
-  void didLocalTimeChanged();
-  void didDataChanged();
-
   std::string checkValue_;
   std::optional<int64_t> lstSaveTime_;
   bool lctimeChgFlag_ = false;

@@ -12,6 +12,8 @@
 
 namespace lumora {
 
+struct InviteLimit;
+
 struct InviteInfo {
   std::string code;
   /// The inviter; 0 for none.
@@ -124,6 +126,7 @@ class Invitations : public PetPart {
   void onPublishSurpassInfo(const Json& message);
 
  private:
+  InviteLimit* inviteLimitOf(int tierId) const;
   void appendFriends(std::vector<FriendRow> page);
 
   std::optional<InviteInfo> info_;

@@ -84,6 +84,8 @@ class Mailbox : public PetPart {
   void setPlunderReports(std::vector<MailData> reports);
 
  private:
+  /// Without `serverMails`, those in the list stay.
+  void rebuildList(std::optional<std::vector<MailData>> serverMails);
   void setMailStatus();
   void markRead(MailData& mail);
   Items takeAttachment(int64_t id);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/models/pet/PetPart.h"
+#include "app/models/pet/Reward.h"
 #include "base/Event.h"
 #include "common/Key.h"
 
@@ -66,6 +67,8 @@ class Wallet : public PetPart {
   /// Adds gold and has the screens show it.
   void goldReward(double amount);
   void goldExchange(double goldTotal);
+  /// Pays the gold and the trial coins among the items; all else is the server's to pay.
+  void payLocalItems(const Items& items);
 
   /// A balance as the server tells it. Without one the old balance stays.
   void setTotalDiamond(std::optional<int64_t> balance);

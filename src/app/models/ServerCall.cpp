@@ -1,0 +1,35 @@
+#include "app/models/ServerCall.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "app/network/HttpClient.h"
+#include "app/utils/Hooks.h"
+
+namespace lumora {
+
+SendResult callServerForJson(const Owner& owner, std::string_view method, Json params,
+                             std::function<void(int code, const Json& data)> handler, Server server) {
+  const auto send = server == Server::kAuth ? &HttpClient::sendAuthServer : &HttpClient::sendPlayerServer;
+  auto unwrap = [handler = std::move(handler)](const RequestBase& reply) {
+    handler(reply.getCode(), reply.getResponseModel());
+  };
+  return ((*gHttpClient).*send)(&owner, std::move(params), std::move(unwrap), std::string(method));
+}
+
+bool JsonForm<WireText>::read(const Json& json, WireText& text) {
+  if (!json.isNumber()) return readJson<std::string>(json, text);
+  text.assign(json.dump());
+  return true;
+}
+
+std::string tryLaterText(int code) { return fmt::format("{}({})", kTryLaterText, code); }
+
+void toastFailure(int code, std::initializer_list<FailureText> texts, std::string_view otherwise) {
+  // The HTTP client announces a missing reply itself.
+  if (code == NetCode::OK || code == Reply::kTransportFailure) return;
+  const auto own = std::ranges::find(texts, code, &FailureText::code);
+  gHooks->app->addToast(std::string(own != texts.end() ? own->text : otherwise));
+}
+
+}  // namespace lumora

@@ -1,0 +1,218 @@
+#include "app/models/pet/FarmSync.h"
+
+#include <algorithm>
+
+#include "app/models/Managers.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/guide/GuideManager.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/PetTables.h"
+#include "app/models/pet/PlayerFlags.h"
+#include "app/models/pet/farm/EggShop.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/farm/Staff.h"
+#include "app/models/pet/reddiamond/Activities.h"
+#include "app/models/pet/reddiamond/Cashout.h"
+#include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/social/Mailbox.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/models/pet/wallet/Wallet.h"
+#include "app/models/sign/SignManager.h"
+#include "app/models/user/WumkManager.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/ZyTime.h"
+
+namespace lumora {
+namespace {
+
+/// Purchases further below the top level no longer matter, and are not uploaded.
+constexpr int kUploadedEggLevels = 20;
+
+struct UploadedPet {
+  PetId id = 0;
+  int level = 0;
+  PetElement property{};
+  int picId = 0;
+
+  static void fields(auto& self, auto&& field) {
+    field("id", self.id);
+    field("level", self.level);
+    field("property", self.property);
+    field("picId", self.picId);
+  }
+};
+
+/// `c` refine boxes of the quality `t`.
+struct HeldBoxes {
+  int t = 0;
+  int c = 0;
+
+  static void fields(auto& self, auto&& field) {
+    field("t", self.t);
+    field("c", self.c);
+  }
+};
+
+struct PulledData {
+  struct Sign {
+    std::optional<int> day;
+    std::optional<int> total;
+    std::optional<int64_t> activityEnd;
+
+    static void fields(auto& self, auto&& field) {
+      field("day", self.day);
+      field("total", self.total);
+      field("activity_end_tp", self.activityEnd);
+    }
+  };
+
+  struct Withdrawal {
+    std::optional<int64_t> freeTaskEnd;
+
+    static void fields(auto& self, auto&& field) { field("free_task_end_tp", self.freeTaskEnd); }
+  };
+
+  Stated<std::vector<MailData>> plunderMsgList;
+  std::optional<FundData> fund;
+  std::optional<BalanceRecord> total;
+  Stated<TimedActivity> rdBox;
+  Stated<TimedActivity> rdDraw;
+  Stated<int64_t> adTl;
+  Sign sign;
+  Withdrawal wd;
+  Stated<int64_t> loginDayTl;
+  Stated<std::string> IDCard;
+  Stated<LjbData> ljbData;
+
+  static void fields(auto& self, auto&& field) {
+    field("plunderMsgList", self.plunderMsgList);
+    field("fund", self.fund);
+    field("total", self.total);
+    field("rdBox", self.rdBox);
+    field("rdDraw", self.rdDraw);
+    field("adTl", self.adTl);
+    field("sign", self.sign);
+    field("wd", self.wd);
+    field("loginDayTl", self.loginDayTl);
+    field("IDCard", self.IDCard);
+    field("ljbData", self.ljbData);
+  }
+};
+
+Json levelRecord(int level) { return Json::Object{{"level", level}}; }
+
+/// A field of the server's copy: 0 or empty when it is missing, nothing when it or its record is nonsense.
+template <class T>
+std::optional<T> copied(const Json& record, std::string_view name) {
+  if (!record.isNull() && !record.isObject() && !isEmptyTable(record)) return std::nullopt;
+  return record[name].isNull() ? T{} : fromJson<T>(record[name]);
+}
+
+PetList rebuildRecords(const PetManager& pets, const std::vector<UploadedPet>& uploaded, const Json& data) {
+  const Roster& roster = pets.roster();
+  PetList list;
+  PetId lastId = 1;
+  const auto nextSeat = [&] { return static_cast<int>(list.size()) + 1; };
+  for (const UploadedPet& entry : uploaded) {
+    const PetPtr pet = roster.createPetData(entry.level, entry.id, nextSeat());
+    if (!pet) continue;
+    if (isElement(entry.property)) pet->property = entry.property;
+    lastId = std::max(lastId, pet->id);
+    list.push_back(pet);
+  }
+
+  const int boxLevel = std::clamp(fromJsonOr(data["player"]["level"], 1), 1, pets.tables().getMaxPetLevel());
+  const auto addBoxes = [&](int quality, int count) {
+    for (; count > 0 && nextSeat() <= Roster::kMaxSeats; --count) {
+      list.push_back(roster.createPetData(boxLevel, ++lastId, nextSeat()));
+      pets.boxes().makeBox(*list.back(), quality, BoxSyncFlag::kAccepted);
+    }
+  };
+  addBoxes(0, fromJsonOr(data["dwnBoxCount"], 0));
+  for (const HeldBoxes& held : fromJsonOr<std::vector<HeldBoxes>>(data["lhBoxs"])) {
+    if (pets.boxes().getLHBoxData(held.t)) addBoxes(held.t, held.c);
+  }
+  return list;
+}
+
+void applyPulled(const PetManager& pets, const PulledData& pulled) {
+  if (const auto& reports = pulled.plunderMsgList; reports.readable) {
+    pets.mailbox().setPlunderReports(reports.value.value_or(std::vector<MailData>{}));
+  }
+  if (pulled.fund) pets.activities().setHongzuanInvestData(*pulled.fund);
+  if (pulled.total) pets.diamonds().setTotalData(*pulled.total);
+  if (pulled.rdBox.readable) pets.activities().setRdBoxData(pulled.rdBox.value);
+  if (pulled.rdDraw.readable) pets.activities().setRdDrawData(pulled.rdDraw.value);
+  if (pulled.adTl.readable) gMgr->getAdManager().setAdTotal(pulled.adTl.value);
+
+  SignManager& sign = gMgr->getSignManager();
+  if (pulled.sign.day) sign.getSignInfo().rdSignDay = pulled.sign.day;
+  if (pulled.sign.total) sign.activity().setSignCount(*pulled.sign.total);
+  if (pulled.sign.activityEnd) sign.activity().setSignActEndTime(*pulled.sign.activityEnd);
+  if (pulled.wd.freeTaskEnd) gMgr->getWumkRdManager().setWumkActEndTime(*pulled.wd.freeTaskEnd);
+
+  if (pulled.loginDayTl.readable) pets.flags().setLoginDay(pulled.loginDayTl.value.value_or(0));
+  if (pulled.IDCard.readable) pets.flags().setPlayerIDCard(pulled.IDCard.value);
+  if (pulled.ljbData.readable) pets.cashout().setLjbData(pulled.ljbData.value);
+}
+
+}  // namespace
+
+SendResult FarmSync::requestUpload() {
+  const Wallet& wallet = pets_.wallet();
+  const Staff& staff = pets_.staff();
+  const int top = pets_.roster().getTopPetLevel();
+  Json farm = Json::Object{
+      {"player", levelRecord(top)},
+      {"feeder", levelRecord(staff.getFeederData().level)},
+      {"stockman", levelRecord(staff.getStockmanData().level)},
+      {"hatchery", levelRecord(staff.getHatcheryData().level)},
+      {"total", Json::Object{{"gold", wallet.getGold()}, {"trial", wallet.getTrial()}, {"storage", wallet.getStorage()}}}};
+  for (const PetPtr& pet : pets_.roster().getPetDatas(true)) {
+    farm.member("pets").push(toJson(UploadedPet{pet->id, pet->level, pet->property, pet->picId}));
+  }
+  for (const EggBoughtRecord& bought : pets_.eggs().getEggBoughtDatas()) {
+    if (bought.level >= top - kUploadedEggLevels) farm.member("boughts").push(toJson(bought));
+  }
+  return callServer(*this, "updateData", std::move(farm), [this](const Answer<>& answer) {
+    if (answer.ok()) pets_.save().setValueForKey(petkey::kUploadSuccessTime, ZyTime::GetCurrentTime());
+    sendMsg(EVENT_RESPONSE_UPLOAD, answer);
+  });
+}
+
+bool FarmSync::hasUnsentChanges() const {
+  const PetSave& save = pets_.save();
+  return save.getValueForKey(petkey::kPetsChangeTime) > save.getValueForKey(petkey::kUploadSuccessTime);
+}
+
+void FarmSync::didDownloadComplete(const Json& data) {
+  gMgr->getGuideManager().setAllGuideComplete();
+
+  PetSave& save = pets_.save();
+  save.restore(petkey::kIsOldPlayer, 1);
+  if (const auto boughts = copied<std::vector<EggBoughtRecord>>(data, "boughts")) pets_.eggs().restore(*boughts);
+  for (const auto& [name, key] : {std::pair{"gold", petkey::kGold}, {"storage", petkey::kStorage}, {"trial", petkey::kTrial}}) {
+    if (const auto amount = copied<double>(data["total"], name)) save.restore(key, *amount);
+  }
+  for (const auto& [name, key] : {std::pair{"feeder", petkey::kFeederLevel},
+                                  {"stockman", petkey::kStockmanLevel},
+                                  {"hatchery", petkey::kHatcheryLevel}}) {
+    if (const auto level = copied<int>(data[name], "level")) save.restore(key, std::max(*level, 1));
+  }
+  if (const auto dropped = copied<int>(data, "dwnBoxTl")) save.restore(petkey::kDPedBoxCount, *dropped);
+  if (const auto uploaded = copied<std::vector<UploadedPet>>(data, "pets")) {
+    pets_.roster().restore(rebuildRecords(pets_, *uploaded, data));
+  }
+  pets_.initData(false);
+}
+
+SendResult FarmSync::requestPullData() {
+  pets_.mailbox().clearList();
+  return callServer<PulledData>(*this, "pullData", {}, [this](const auto& answer) {
+    if (answer.ok()) applyPulled(pets_, answer.data);
+    sendMsg(EVENT_RESPONSE_PULL_DATA, {answer.code});
+  });
+}
+
+}  // namespace lumora

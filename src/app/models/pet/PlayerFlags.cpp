@@ -1,0 +1,113 @@
+#include "app/models/pet/PlayerFlags.h"
+
+#include <ctime>
+
+#include "app/configs/Tables.h"
+#include "app/configs/rows/FarmRows.h"
+#include "app/models/Managers.h"
+#include "app/models/ModelUi.h"
+#include "app/models/guide/GuideManager.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/battle/Plunder.h"
+#include "app/models/pet/battle/Tower.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/wallet/Wallet.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/WeightedChoice.h"
+#include "app/utils/ZyTime.h"
+
+namespace lumora {
+namespace {
+
+constexpr int kLastNewcomerDay = 2;
+constexpr double kAttestDiamonds = 100;
+constexpr int kStrictAttestLevel = 2;
+
+constexpr size_t kIdCardLength = 18;
+constexpr size_t kBirthYearOffset = 6;
+constexpr size_t kBirthYearLength = 4;
+constexpr int kAdultAge = 18;
+
+struct Attestation {
+  std::optional<int64_t> diamond;
+
+  static void fields(auto& self, auto&& field) { field("diamond", self.diamond); }
+};
+
+/// As the device's calendar shows it.
+int currentYear() {
+  constexpr int kFirstYear = 1900;
+  const std::time_t now = ZyTime::GetCurrentTime();
+  std::tm date{};
+  localtime_r(&now, &date);
+  return kFirstYear + date.tm_year;
+}
+
+}  // namespace
+
+void PlayerFlags::load() {
+  firstEnterHome_ = true;
+  loginDay_ = 0;
+  setPlayerIDCard(std::nullopt);
+  reinstalled_ = pets_.save().getValueForKey(petkey::kIsOldPlayer) == 1;
+
+  signLevel_ = pets_.save().getValueForKey(petkey::kFirstSignLevel);
+  if (signLevel_ < 1) resetSignLevel();
+
+  if (!pets_.tower().isTowerPassed() || pets_.tower().canResetToday()) towerRedPoint_ = true;
+  if (pets_.plunder().getPlunderCount() > 0) plunderRedPoint_ = true;
+}
+
+int PlayerFlags::getNewRecvRdFlag() const {
+  return gMgr->getLoginManager().getRegisterDay() > kLastNewcomerDay ? 0 : newRecvRd_;
+}
+
+void PlayerFlags::setPlayerIDCard(const std::optional<std::string>& card) {
+  idCard_ = card && card->size() == kIdCardLength ? card : std::nullopt;
+  const auto birthYear = idCard_ ? parseInteger(idCard_->substr(kBirthYearOffset, kBirthYearLength)) : std::nullopt;
+  grownUp_ = !birthYear || currentYear() - *birthYear >= kAdultAge;
+}
+
+Items PlayerFlags::getAttestReward() const { return {{ItemId::kDiamond, kAttestDiamonds}}; }
+
+SendResult PlayerFlags::requestAttest(const std::string& name, const std::string& idCard) {
+  const Json::Object params{{"name", name}, {"IDCard", idCard}};
+  return callServer<Attestation>(*this, "realNameAuth", params, [this, idCard](const auto& answer) {
+    if (answer.ok()) pets_.wallet().setTotalDiamond(answer.data.diamond);
+    if (answer.ok() || answer.code == kAlreadyAttested) setPlayerIDCard(idCard);
+    sendMsg(EVENT_RESPONSE_ATTEST, {answer.code, {getAttestReward()}});
+  });
+}
+
+void PlayerFlags::checkPlayTimeLimit() {
+  if (!gMgr->getGuideManager().isMainlineGuideFinish()) return;
+  if (!idCard_) {
+    if (gParamsManager->getAttestLevel() == kStrictAttestLevel) gModelUi->showAttestAlert(AttestPage::kIntroduction);
+    return;
+  }
+  if (grownUp_) return;
+  const PlayTimeLimit limit = gParamsManager->getPlayTimeLimit();
+  if (limit == PlayTimeLimit::kOutsideHours) gModelUi->showAttestAlert(AttestPage::kOutsideHours);
+  if (limit == PlayTimeLimit::kUsedUp) gModelUi->showAttestAlert(AttestPage::kPlayTimeUsedUp);
+}
+
+int PlayerFlags::getHenuaRwHour() {
+  if (lotusHours_ != 0) return lotusHours_;
+  const int top = pets_.roster().getTopPetLevel();
+  for (const LotusRange& range : gTables->params().lotusHours) {
+    if (top < range.level.front() || top > range.level.back()) continue;
+    lotusHours_ = getRandomWithWeightMap(range.weights).value_or(0);
+    break;
+  }
+  return lotusHours_;
+}
+
+void PlayerFlags::resetSignLevel() {
+  signLevel_ = pets_.roster().getTopPetLevel();
+  pets_.save().setValueForKey(petkey::kFirstSignLevel, signLevel_);
+}
+
+}  // namespace lumora

@@ -1,0 +1,229 @@
+#include "app/models/pet/reddiamond/Activities.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "app/configs/Table.h"
+#include "app/configs/Tables.h"
+#include "app/models/pet/Lookup.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/wallet/Wallet.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/ZyTime.h"
+
+namespace lumora {
+namespace {
+
+constexpr int64_t kReshowSeconds = 7200;
+
+constexpr FailureText kBoxExpired{920, "红钻宝箱过期"};
+constexpr FailureText kDrawExpired{921, "红钻抽奖过期"};
+constexpr FailureText kNothingLeft{922, "当前暂无宝箱可领取"};
+constexpr FailureText kStillCooling{923, "冷却时间未到"};
+
+/// What the calls of the box and of the draw are answered with.
+struct ActivityReply : RedDiamondGrant {
+  std::optional<std::vector<int64_t>> rds;
+  std::optional<int> count;
+  std::optional<int64_t> rcEndTp;
+  /// The prize's place in the server's order, from 0.
+  std::optional<int> index;
+
+  void copyClaimsInto(std::optional<TimedActivity>& activity) const {
+    if (!activity) return;
+    activity->count = count.value_or(activity->count);
+    activity->rcEndTp = rcEndTp.value_or(activity->rcEndTp);
+  }
+
+  void copyInto(std::optional<TimedActivity>& activity) const {
+    copyClaimsInto(activity);
+    if (activity && rds) activity->rds = *rds;
+  }
+
+  static void fields(auto& self, auto&& field) {
+    RedDiamondGrant::fields(self, field);
+    field("rds", self.rds);
+    field("count", self.count);
+    field("rcEndTp", self.rcEndTp);
+    field("index", self.index);
+  }
+};
+
+struct WheelReply : RedDiamondGrant {
+  std::optional<int> freeCount;
+  std::optional<int> adCount;
+
+  static void fields(auto& self, auto&& field) {
+    RedDiamondGrant::fields(self, field);
+    field("freeCount", self.freeCount);
+    field("adCount", self.adCount);
+  }
+};
+
+std::optional<TimedActivity> reshown(std::optional<TimedActivity> activity) {
+  const int64_t now = ZyTime::GetCurrentTime();
+  if (activity && activity->count == 0 && now - kReshowSeconds > activity->rcEndTp && now < activity->endTp) {
+    activity->count = 1;
+  }
+  return activity;
+}
+
+void sortPrizes(TimedActivity& draw) {
+  std::vector<int> places(draw.rds.size());
+  std::iota(places.begin(), places.end(), 0);
+  std::ranges::stable_sort(places, {}, [&](int place) { return draw.rds[place]; });
+  draw.rdsSort.clear();
+  draw.rdsDict.clear();
+  for (const int place : places) {
+    draw.rdsSort.push_back(draw.rds[place]);
+    draw.rdsDict[place + 1] = static_cast<int>(draw.rdsSort.size());
+  }
+}
+
+int sortedPlace(const std::optional<TimedActivity>& draw, std::optional<int> index) {
+  if (!draw || !index || *index < 0 || *index >= std::ssize(draw->rdsDict)) return 0;
+  return draw->rdsDict.at(*index + 1);
+}
+
+}  // namespace
+
+Activities::Activities(PetManager& pets) : PetPart(pets) {
+  for (const FundRow& row : gTables->fund()) fundDays_.push_back({row});
+}
+
+void Activities::setRdBoxData(std::optional<TimedActivity> box) { box_ = reshown(std::move(box)); }
+
+SendResult Activities::requestGetRdBoxData() {
+  return callServer<ActivityReply>(*this, "getRdBoxData", {}, [this](const auto& answer) {
+    if (answer.ok()) answer.data.copyInto(box_);
+    toastFailure(answer.code, {}, kTryLaterText);
+    sendMsg(EVENT_RESPONSE_GET_RD_BOX_DATA, {answer.code});
+  });
+}
+
+SendResult Activities::requestRecRdBoxRw() {
+  return callServer<ActivityReply>(*this, "rcRdBox", {}, [this](const auto& answer) {
+    Reward reward;
+    if (answer.ok()) {
+      answer.data.copyClaimsInto(box_);
+      reward = pets_.rewards().accept(answer.data);
+    }
+    toastFailure(answer.code, {kBoxExpired, kNothingLeft, kStillCooling}, kTryLaterText);
+    sendMsg(EVENT_RESPONSE_REC_RD_BOX_RW, {answer.code, reward});
+  });
+}
+
+void Activities::setRdDrawData(std::optional<TimedActivity> draw) { draw_ = reshown(std::move(draw)); }
+
+SendResult Activities::requestGetRdDrawData() {
+  return callServer<ActivityReply>(*this, "getRdDrawData", {}, [this](const auto& answer) {
+    if (answer.ok() && draw_) {
+      answer.data.copyInto(draw_);
+      sortPrizes(*draw_);
+    }
+    toastFailure(answer.code, {}, kTryLaterText);
+    sendMsg(EVENT_RESPONSE_GET_RD_DRAW_DATA, {answer.code});
+  });
+}
+
+SendResult Activities::requestRecRdDrawRw() {
+  return callServer<ActivityReply>(*this, "rcRdDraw", {}, [this](const auto& answer) {
+    DrawReward reward;
+    if (answer.ok()) {
+      answer.data.copyClaimsInto(draw_);
+      reward = {pets_.rewards().accept(answer.data), sortedPlace(draw_, answer.data.index)};
+    }
+    toastFailure(answer.code, {kDrawExpired, kNothingLeft, kStillCooling}, kTryLaterText);
+    sendMsg(EVENT_RESPONSE_REC_RD_DRAW_RW, {answer.code, reward});
+  });
+}
+
+void Activities::setHongzuanInvestData(FundData fund) {
+  fund_ = std::move(fund);
+  for (FundDay& day : fundDays_) {
+    if (std::ranges::count(fund_.recvIds, day.id) > 0) day.status = FundStatus::kPaid;
+    if (day.status == FundStatus::kNotDue && day.id <= fund_.loginTl) day.status = FundStatus::kDue;
+  }
+}
+
+int Activities::getHongzuanInvestUnread() const {
+  const auto due = std::ranges::count(fundDays_, FundStatus::kDue, &FundDay::status);
+  return static_cast<int>(due) + (fund_.buyed == 1 ? 0 : 1);
+}
+
+SendResult Activities::requestHongzuanInvest() {
+  return callServer<RedDiamondGrant>(*this, "buyFund", {}, [this](const auto& answer) {
+    if (answer.ok()) {
+      pets_.rewards().accept(answer.data);
+      for (FundDay& day : fundDays_) day.status = FundStatus::kNotDue;
+      setHongzuanInvestData({.buyed = 1, .loginTl = 1});
+    }
+    toastFailure(answer.code, {{301, "不能重复购买红钻基金"}, {303, "不能重复领取红钻投资奖励"}}, kCannotClaimText);
+    sendMsg(EVENT_RESPONSE_HONGZUAN_INVEST, {answer.code});
+  });
+}
+
+SendResult Activities::requestGetHongzuanbonus(int dayId) {
+  const Json::Object params{{"id", dayId}};
+  return callServer<RedDiamondGrant>(*this, "recvFundItem", params, [this, dayId](const auto& answer) {
+    Reward reward;
+    if (answer.ok()) {
+      pets_.rewards().accept(answer.data);
+      fund_.recvIds.push_back(dayId);
+      if (FundDay* day = findBy(fundDays_, &FundDay::id, dayId)) {
+        day->status = FundStatus::kPaid;
+        reward.items = {redDiamonds(day->reward)};
+      }
+    }
+    sendMsg(EVENT_RESPONSE_GET_HONGZUAN_BONUS, {answer.code, reward});
+  });
+}
+
+SendResult Activities::requestRotDraw() {
+  return callServer<WheelReply>(*this, "rotDw", {}, [this](const auto& answer) {
+    if (answer.ok()) {
+      pets_.rewards().accept(answer.data);
+      oldWheel_.freeCount = answer.data.freeCount.value_or(oldWheel_.freeCount);
+    }
+    sendMsg(EVENT_RESPONSE_ROT_DRAW, {answer.code});
+  });
+}
+
+SendResult Activities::requestRotDrawOpenAd() {
+  return callServer<WheelReply>(*this, "rotDwOpenAd", {}, [this](const auto& answer) {
+    if (answer.ok()) {
+      oldWheel_.freeCount = answer.data.freeCount.value_or(oldWheel_.freeCount);
+      oldWheel_.adCount = answer.data.adCount.value_or(oldWheel_.adCount);
+    }
+    sendMsg(EVENT_RESPONSE_ROT_DRAW_OPEN_AD, {answer.code});
+  });
+}
+
+SendResult Activities::requestGetRDRichData() {
+  return callServer<BoardData>(*this, "getChessData", {},
+                               [](const auto& answer) { sendMsg(EVENT_RESPONSE_GET_RD_RICH_DATA, answer); });
+}
+
+SendResult Activities::requestRichPointData(int cells, BoardMove cause) {
+  return moveOnBoard("chessThrowDice", Json::Object{{"num", cells}, {"costType", cause}},
+                     EVENT_RESPONSE_RICH_POINT_DATA);
+}
+
+SendResult Activities::requestChessGueFgRet(int result) {
+  return moveOnBoard("chessGueFgRet", Json::Object{{"retVal", result}}, EVENT_RESPONSE_CHESS_GUE_FG_RET);
+}
+
+SendResult Activities::requestChessOpenAd() {
+  return callServer<BoardData>(*this, "chessOpenAd", {},
+                               [](const auto& answer) { sendMsg(EVENT_RESPONSE_CHESS_OPEN_AD, answer); });
+}
+
+SendResult Activities::moveOnBoard(std::string_view method, Json params, Event<Answer<BoardData>> event) {
+  return callServer<BoardData>(*this, method, std::move(params), [this, event](const auto& answer) {
+    if (answer.ok()) pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
+    sendMsg(event, answer);
+  });
+}
+
+}  // namespace lumora

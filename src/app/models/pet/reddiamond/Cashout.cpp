@@ -1,0 +1,119 @@
+#include "app/models/pet/reddiamond/Cashout.h"
+
+
+#include "app/configs/Table.h"
+#include "app/configs/Tables.h"
+#include "app/configs/rows/RedDiamondRows.h"
+#include "app/models/Managers.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/pet/Lookup.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/PetTables.h"
+#include "app/models/pet/wallet/Wallet.h"
+#include "app/models/user/UserManager.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/ZyTime.h"
+
+namespace lumora {
+
+void Cashout::initRdConfigs() {
+  tiers_.clear();
+  for (const CashoutRow& row : gTables->cashout(pets_.tables().getRdCfgTag().value_or(""))) {
+    tiers_.push_back({{}, row.id, row.rd, row.rmb, row.isFixed()});
+  }
+}
+
+CashoutTier* Cashout::findTier(int id) { return findBy(tiers_, &CashoutTier::id, id); }
+
+void Cashout::setRedPacketData(RedPacketData data) {
+  for (CashoutTier& tier : tiers_) tier.coolEndTime = 0;
+  for (const TierOption& option : data.opts) {
+    CashoutTier* tier = findTier(option.id);
+    if (!tier) continue;
+    static_cast<TierLimits&>(*tier) = option;
+    tier->coolEndTime = option.endTp;
+  }
+  redPacket_ = std::move(data);
+}
+
+SendResult Cashout::requestRedPacketPullData() {
+  return callServer<RedPacketData>(*this, "redPacketPullData", {}, [this](const auto& answer) {
+    if (answer.ok()) {
+      setRedPacketData(answer.data);
+      setAlipayData(answer.data.account, answer.data.name);
+    }
+    toastFailure(answer.code, {}, "网络处理异常，无法获取红钻信息");
+    sendMsg(EVENT_RESPONSE_RED_PACKET_PULL_DATA, answer);
+  });
+}
+
+SendResult Cashout::requestRedPacketOrders() {
+  return callServer<CashoutOrders>(*this, "redPacketPullOrders", {}, [](const auto& answer) {
+    toastFailure(answer.code, {}, kCannotClaimText);
+    sendMsg(EVENT_RESPONSE_RED_PACKET_ORDERS, answer);
+  });
+}
+
+SendResult Cashout::requestBrelCashout(int tierId, BrelWallet wallet) {
+  const BrelDeviceInfo& device = gMgr->getUserManager().getBrelDeviceInfo();
+  const Json::Object params{{"opt_id", tierId},
+                            {"tk", toJson(device.tk)},
+                            {"tuid", toJson(device.tuid)},
+                            {"wd_type", std::to_string(static_cast<int>(wallet))}};
+  return callServer<CashoutResult>(*this, "brlWithdraw", params,
+                                   [this](const auto& answer) { didCashOut(answer, EVENT_RESPONSE_BREL_CASHOUT); });
+}
+
+SendResult Cashout::requestWxCashout(int tierId, double yuan) {
+  return callServer<CashoutResult>(*this, "redPacketWxCashout", Json::Object{{"id", tierId}, {"money", yuan}},
+                                   [this](const auto& answer) { didCashOut(answer, EVENT_RESPONSE_WX_CASHOUT); });
+}
+
+SendResult Cashout::requestAliCashout(const std::string& account, const std::string& name, int tierId, double yuan) {
+  const Json::Object params{{"IDCid", ""}, {"IDCname", name}, {"account", account}, {"id", tierId}, {"money", yuan}};
+  return callServer<CashoutResult>(*this, "redPacketAlipayCashout", params, [this, account, name](const auto& answer) {
+    if (answer.ok()) setAlipayData(account, name);
+    didCashOut(answer, EVENT_RESPONSE_ALI_CASHOUT);
+  });
+}
+
+void Cashout::didCashOut(const Answer<CashoutResult>& answer, Event<Answer<CashoutResult>> event) {
+  if (answer.ok()) pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
+  if (const auto& used = answer.data.opt; used && answer.ok()) {
+    if (CashoutTier* tier = findTier(used->id)) {
+      tier->coolEndTime = used->endTp;
+      tier->level = used->level;
+    }
+    if (used->id == kOneTimeCashoutId && redPacket_) redPacket_->onceOpt = 1;
+  }
+  toastFailure(answer.code,
+               {{701, "累计登录天数不够，暂时不能对该档次进行提现"},
+                {702, "该档次正在冷却中，暂时不能对该档次进行提现"},
+                {710, "数据异常，请退出并重新启动游戏，再进行提现"},
+                {711, "当前档次提现次数用完"},
+                {712, "提现广告次数不够"},
+                {kTooFewFriends, "提现邀请等级玩家不够"}},
+               kCannotClaimText);
+  sendMsg(event, answer);
+}
+
+bool Cashout::isNeedShowLjb() const {
+  constexpr double kSecondsPerHour = 3600;
+  const auto registered = gMgr->getLoginManager().getRegisterTime();
+  const double window = coinTask_ ? coinTask_->dtHour * kSecondsPerHour : 0;
+  return registered && static_cast<double>(ZyTime::GetCurrentTime()) < static_cast<double>(*registered) + window;
+}
+
+void Cashout::requestGetLjbCode() {
+  codeCall_.send<LjbData>("getLjbCode", {}, [this](const auto& answer) {
+    if (answer.ok()) {
+      if (!coinTask_) coinTask_.emplace();
+      if (!answer.data.code.empty()) coinTask_->code = answer.data.code;
+    }
+    toastFailure(answer.code, {{976, "活动已经过期，无法获得任务码"}, {977, "任务码获取失败，请稍后再试"}},
+                 tryLaterText(answer.code));
+    sendMsg(EVENT_RESPONSE_GET_LJB_CODE, {answer.code});
+  });
+}
+
+}  // namespace lumora

@@ -1,0 +1,170 @@
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/configs/Table.h"
+#include "app/configs/Tables.h"
+#include "app/configs/rows/FarmRows.h"
+#include "app/configs/rows/RedDiamondRows.h"
+#include "app/models/Managers.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdTasks.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/PetTables.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/save/SaveKeys.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/models/pet/wallet/Wallet.h"
+#include "app/models/sign/SignManager.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/TodayManager.h"
+#include "app/utils/WeightedChoice.h"
+#include "base/Runtime.h"
+
+namespace lumora {
+namespace {
+
+/// Merges further below the top level earn nothing.
+constexpr int kRewardedLevels = 10;
+
+struct MergeReply : RedDiamondGrant {
+  /// The server's count of merge rewards at that level.
+  int64_t count = 0;
+
+  static void fields(auto& self, auto&& field) {
+    RedDiamondGrant::fields(self, field);
+    field("count", self.count);
+  }
+};
+
+struct LevelReply : RedDiamondGrant {
+  struct Config {
+    double baseRd = 0;
+
+    static void fields(auto& self, auto&& field) { field("baseRd", self.baseRd); }
+  } cfg;
+
+  static void fields(auto& self, auto&& field) {
+    RedDiamondGrant::fields(self, field);
+    field("cfg", self.cfg);
+  }
+};
+
+struct SignReply : BalanceRecord {
+  int signDay = 0;
+  std::optional<double> addRd;
+  std::optional<double> chgValue;
+
+  static void fields(auto& self, auto&& field) {
+    BalanceRecord::fields(self, field);
+    field("signDay", self.signDay);
+    field("addRd", self.addRd);
+    field("chgValue", self.chgValue);
+  }
+};
+
+}  // namespace
+
+Reward RedDiamondRewards::accept(const RedDiamondGrant& grant) {
+  pets_.wallet().setTotalRedDiamond(grant.rDiamond);
+  return {{redDiamonds(grant.addRd)}};
+}
+
+const PetRedDiamondRow* RedDiamondRewards::getPetRDRewardData(int level) const {
+  return gTables->petRedDiamonds(pets_.tables().getRdCfgTag().value_or("")).find(level);
+}
+
+std::optional<int64_t> RedDiamondRewards::getMergeRDReward(int level) const {
+  if (!gParamsManager->isRdOpen() || level < pets_.roster().getTopPetLevel() - kRewardedLevels) return std::nullopt;
+  const PetRedDiamondRow* row = getPetRDRewardData(level);
+  const int64_t claimed = pets_.roster().getMergeRdCount(level);
+  if (!row || claimed >= row->limit || row->mergeRw <= 0) return std::nullopt;
+
+  Random& random = runtime().random;
+  const auto choice = random.weightedIndex(std::vector<double>(row->weights.begin(), row->weights.end()));
+  if (!choice) return std::nullopt;
+  const auto [first, second] = row->values[*choice];
+  const double damped = random.between(first, second) * rateAt(gTables->params().mergeRewardSteps, claimed);
+  return std::max<int64_t>(static_cast<int64_t>(damped), 1);
+}
+
+SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amount) {
+  const Json::Object params{{"nowLv", pets_.roster().getTopPetLevel()}, {"lv", level}, {"rd", amount}};
+  return callServer<MergeReply>(*this, "rcWtMergePetRw", params, [this, level, amount](const auto& answer) {
+    if (answer.ok()) {
+      accept(answer.data);
+      Roster& roster = pets_.roster();
+      roster.setMergeRdCount(level, std::max(roster.getMergeRdCount(level) + 1, answer.data.count));
+    }
+    sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_REWARD, {answer.code, {{redDiamonds(amount)}}});
+  });
+}
+
+SendResult RedDiamondRewards::requestRecvMergePetRw(int level, int multiple, bool newPet) {
+  const Json::Object params{{"lv", level}, {"mt", multiple}, {"newPet", newPet ? 1 : 0}};
+  return callServer<LevelReply>(*this, "recvMergePetRw", params, [this, level, multiple, newPet](const auto& answer) {
+    Item paid = redDiamonds(0);
+    if (answer.ok()) {
+      accept(answer.data);
+      paid.count = answer.data.cfg.baseRd * (newPet ? multiple : 1);
+      if (!newPet) pets_.roster().setMergeRdCount(level, pets_.roster().getMergeRdCount(level) + 1);
+    }
+    sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {answer.code, {{{paid}}, newPet}});
+  });
+}
+
+SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
+  return callServer<SignReply>(*this, "signIn2", Json::Object{{"optId", slot}}, [this, slot](const auto& answer) {
+    const SignReply& reply = answer.data;
+    SignDrawReward reward;
+    if (answer.ok()) {
+      gMgr->getSignManager().signDrawSuccess(reply.signDay);
+      pets_.wallet().setTotalDiamond(reply.diamond);
+      pets_.wallet().setTotalRedDiamond(reply.rDiamond);
+      reward.pos = slot;
+      reward.signDay = reply.signDay;
+      if (reply.addRd) reward.items.push_back({ItemId::kRedDiamond, *reply.addRd});
+      if (reply.chgValue) reward.items.push_back({ItemId::kDiamond, *reply.chgValue});
+    }
+    if (answer.code == kAlreadyDrawn) setTodayValue(petkey::kTodayDrawed, true);
+    sendMsg(EVENT_RESPONSE_GET_SIGN_DRAW_AWARD, {answer.code, reward});
+  });
+}
+
+SendResult RedDiamondRewards::requestSignAdAward(int slot, int extraMultiple) {
+  const Json::Object params{{"optId", slot}, {"rdMt", extraMultiple}};
+  return callServer<BalanceRecord>(*this, "signInRetOpenAd2", params, [this](const auto& answer) {
+    if (answer.ok()) {
+      pets_.wallet().setTotalDiamond(answer.data.diamond);
+      pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
+    }
+    toastFailure(answer.code, {{kSignAdAlreadyTaken, "今天已经领取过签到奖励"}}, kCannotClaimText);
+    sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {answer.code});
+  });
+}
+
+SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
+  const std::string_view method = type == TaskType::kOnce ? "recvTaskRw" : "recvDayTaskRw";
+  const Json::Object params{{"id", id}, {"type", type}};
+  return callServer<RedDiamondGrant>(*this, method, params, [this, id, type](const auto& answer) {
+    Reward reward;
+    if (answer.ok()) accept(answer.data);
+    if (answer.ok() || answer.code == kTaskAlreadyTaken) {
+      reward.items = gMgr->getAdManager().tasks().didRecvTaskRw(id, type).value_or(Items{});
+    }
+    toastFailure(answer.code, {{kTaskAlreadyTaken, "今日任务奖励已经领取"}}, kCannotClaimText);
+    sendMsg(EVENT_RESPONSE_RECV_TASK_RW, {answer.code, reward});
+  });
+}
+
+SendResult RedDiamondRewards::requestRegisterRw() {
+  return callServer<RedDiamondGrant>(*this, "newRecvRd", {}, [this](const auto& answer) {
+    if (answer.ok()) accept(answer.data);
+    toastFailure(answer.code, {{kPacketAlreadyTaken, "新人专属红包已经领取过"}}, kCannotClaimText);
+    sendMsg(EVENT_RESPONSE_RECV_REG_RW, answer);
+  });
+}
+
+}  // namespace lumora

@@ -1,0 +1,131 @@
+#include "app/models/pet/reddiamond/SeatBoxes.h"
+
+#include <algorithm>
+
+#include "app/configs/Table.h"
+#include "app/configs/Tables.h"
+#include "app/configs/rows/RedDiamondRows.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/farm/SkyDrop.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/save/PetSave.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/WeightedChoice.h"
+#include "base/Runtime.h"
+
+namespace lumora {
+namespace {
+
+constexpr FailureText kBandExhausted{940, "天降宝箱次数超过区间等级累计数"};
+constexpr FailureText kTooManyHeld{941, "天降宝箱当前存在超过最大限制"};
+
+struct DropReply {
+  /// The server's count of dropped boxes.
+  std::optional<int> tl;
+
+  static void fields(auto& self, auto&& field) { field("tl", self.tl); }
+};
+
+bool isRefusal(int code) { return code == kBandExhausted.code || code == kTooManyHeld.code; }
+
+BoxSyncFlag flagAfterDropReport(int code) {
+  if (code == NetCode::OK) return BoxSyncFlag::kAccepted;
+  if (code == Reply::kTransportFailure) return BoxSyncFlag::kUnreported;
+  // A code below 1 must not turn into one of the named flags.
+  return isRefusal(code) ? BoxSyncFlag::kRefused : static_cast<BoxSyncFlag>(-std::max(code, 0));
+}
+
+}  // namespace
+
+/// What differs between opening the two kinds.
+struct SeatBoxes::Opening {
+  std::string_view method;
+  Event<Answer<BoxReward>> event;
+  std::string_view unknownText;
+  bool refusalStopsDrops;
+};
+
+const RefineBoxRow* SeatBoxes::getLHBoxData(int quality) const { return gTables->refineBoxes().find(quality); }
+
+int SeatBoxes::drawRefineQuality() const {
+  Weights weights;
+  for (const RefineBoxRow& row : gTables->refineBoxes()) weights[row.id] = row.weight;
+  return getRandomWithWeightMap(weights).value_or(gTables->refineBoxes().front().id);
+}
+
+void SeatBoxes::makeBox(PetData& record, int quality, BoxSyncFlag flag) const {
+  record.state = PetState::kBox;
+  record.quality = quality;
+  record.setBoxFlag(flag);
+  if (const RefineBoxRow* row = getLHBoxData(quality)) {
+    const auto words = split(row->luckWord, ",");
+    record.boxName = row->boxName;
+    record.luckWord = runtime().random.pick(words);
+  }
+}
+
+void SeatBoxes::setFlag(PetId id, BoxSyncFlag flag) {
+  if (const PetPtr box = findBox(id)) box->setBoxFlag(flag);
+}
+
+PetPtr SeatBoxes::findBox(PetId id) const {
+  // After a restore the id may belong to a pet.
+  PetPtr record = pets_.roster().getPetDataById(id);
+  return record && record->isBox() ? record : nullptr;
+}
+
+void SeatBoxes::requestGotRdDpBox(PetData& box) {
+  if (box.boxFlag() != BoxSyncFlag::kUnreported) return;
+  const Json::Object params{{"lv", pets_.roster().getTopPetLevel()}, {"id", box.id}};
+  const auto sent = callServer<DropReply>(*this, "addDwnBox", params, [this, id = box.id](const auto& answer) {
+    setFlag(id, flagAfterDropReport(answer.code));
+    if (isRefusal(answer.code)) pets_.skyDrop().stopBoxes();
+    if (answer.code == kBandExhausted.code && answer.data.tl) pets_.skyDrop().setDroppedBoxCount(*answer.data.tl);
+    toastFailure(answer.code, {kBandExhausted, kTooManyHeld}, tryLaterText(answer.code));
+    pets_.save().saveRecords();
+    sendMsg(EVENT_RESPONSE_GOT_RD_DP_BOX, {answer.code});
+  });
+  if (sent) box.setBoxFlag(BoxSyncFlag::kReporting);
+}
+
+void SeatBoxes::requestGotRdLhBox(PetData& box) {
+  if (box.boxFlag() != BoxSyncFlag::kUnreported) return;
+  const Json::Object params{{"t", box.quality}, {"id", box.id}};
+  const auto sent = callServer(*this, "addLhBox", params, [this, id = box.id](const Answer<>& answer) {
+    setFlag(id, answer.ok() ? BoxSyncFlag::kAccepted : BoxSyncFlag::kUnreported);
+    toastFailure(answer.code, {}, tryLaterText(answer.code));
+    sendMsg(EVENT_RESPONSE_GOT_RD_LH_BOX, answer);
+  });
+  if (sent) box.setBoxFlag(BoxSyncFlag::kReporting);
+}
+
+SendResult SeatBoxes::requestRecRdDpBoxRw(const PetData& box) {
+  return open(box.id, Json::Object{{"lv", pets_.roster().getTopPetLevel()}, {"id", box.id}},
+              {"rcDwnBox", EVENT_RESPONSE_REC_RD_DP_BOX_RW, "天降宝箱数据异常，请重启游戏", true});
+}
+
+SendResult SeatBoxes::requestRecRdLhBoxRw(const PetData& box) {
+  return open(box.id, Json::Object{{"t", box.quality}, {"id", box.id}},
+              {"rcLhBox", EVENT_RESPONSE_REC_RD_LH_BOX_RW, "炼化宝箱数据异常，请重启游戏", false});
+}
+
+SendResult SeatBoxes::open(PetId id, Json params, const Opening& kind) {
+  return callServer<RedDiamondGrant>(*this, kind.method, std::move(params), [this, id, kind](const auto& answer) {
+    const PetPtr box = findBox(id);
+    BoxReward reward;
+    reward.seatId = box ? box->seatId : 0;
+    if (answer.ok()) {
+      reward.items = pets_.rewards().accept(answer.data).items;
+      pets_.roster().removePetData(box);
+      pets_.roster().resetPetDataDict();
+    } else if (answer.code == kUnknownBox) {
+      setFlag(id, BoxSyncFlag::kRefused);
+      if (kind.refusalStopsDrops) pets_.skyDrop().stopBoxes();
+    }
+    toastFailure(answer.code, {{kUnknownBox, kind.unknownText}}, tryLaterText(answer.code));
+    sendMsg(kind.event, {answer.code, reward});
+  });
+}
+
+}  // namespace lumora

@@ -1,0 +1,195 @@
+#include "app/models/pet/social/Invitations.h"
+
+#include <algorithm>
+
+#include "app/models/ModelUi.h"
+#include "app/models/pet/Lookup.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/reddiamond/Cashout.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/save/SaveKeys.h"
+#include "app/models/pet/wallet/Wallet.h"
+#include "app/network/HttpClient.h"
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/TodayManager.h"
+#include "app/utils/ZyTime.h"
+#include "base/Runtime.h"
+#include "common/LaunchState.h"
+
+namespace lumora {
+namespace {
+
+constexpr size_t kPageSize = 10;
+constexpr int64_t kCountFreshSeconds = 300;
+
+struct InviteReply : InviteInfo {
+  std::vector<InviteAchieve> achs;
+  std::vector<FriendCount> counts;
+
+  static void fields(auto& self, auto&& field) {
+    InviteInfo::fields(self, field);
+    field("achs", self.achs);
+    field("lv_child_total_list", self.counts);
+  }
+};
+
+struct AchieveReply : RedDiamondGrant {
+  std::optional<InviteAchieve> ach;
+
+  static void fields(auto& self, auto&& field) {
+    RedDiamondGrant::fields(self, field);
+    field("ach", self.ach);
+  }
+};
+
+struct CountReply {
+  std::optional<int> count;
+
+  static void fields(auto& self, auto&& field) { field("count", self.count); }
+};
+
+struct FriendsReply {
+  std::vector<FriendRow> childs;
+
+  static void fields(auto& self, auto&& field) { field("childs", self.childs); }
+};
+
+struct ShareOption {
+  std::string title;
+  std::string desc;
+  std::string link;
+
+  static void fields(auto& self, auto&& field) {
+    field("title", self.title);
+    field("desc", self.desc);
+    field("link", self.link);
+  }
+};
+
+void toastInviteFailure(int code, std::initializer_list<FailureText> texts = {}) {
+  toastFailure(code, texts, tryLaterText(code));
+}
+
+std::map<std::string, std::string> shareForm(const std::string& inviteCode) {
+  return {{"app_id", runtime().settings.text("platformAppId")},
+          {"dtu", "200"},
+          {"extend_data", Json(Json::Object{{"activity_id", "136"}, {"button_index", "jili_share"}}).dump()},
+          {"lat", "3.141"},
+          {"lon", "3.159"},
+          {"network", "wifi"},
+          {"os", "android"},
+          {"version", std::to_string(gAppMiddleMgr->device_getVersionCode())},
+          {"link_attach", Json(Json::Object{{"code", inviteCode}}).dump()}};
+}
+
+}  // namespace
+
+void Invitations::requestGetInviteData() {
+  if (inviteDataCall_.inFlight()) return;
+  lastInviteDataTime_ = ZyTime::GetCurrentTime();
+  inviteDataCall_.send<InviteReply>("getInviteData", {}, [this](const auto& answer) {
+    if (answer.ok()) {
+      info_ = answer.data;
+      achievements_ = answer.data.achs;
+      std::ranges::stable_sort(*achievements_, {}, &InviteAchieve::tl);
+      friendCounts_ = answer.data.counts;
+    }
+    toastInviteFailure(answer.code);
+    sendMsg(EVENT_RESPONSE_GET_INVITE_DATA, {answer.code});
+  });
+}
+
+SendResult Invitations::requestSetParentCode(const std::string& code) {
+  return callServer<InviteInfo>(*this, "acceptInvite", Json::Object{{"parentCode", code}}, [this](const auto& answer) {
+    if (answer.ok()) info_ = {.code = info_ ? info_->code : "", .parentPid = answer.data.parentPid};
+    toastInviteFailure(answer.code, {{963, "您已经被人邀请过了"},
+                                     {964, "邀请码解析错误"},
+                                     {965, "邀请码不存在"},
+                                     {967, "对方邀请人数已经超过上限"},
+                                     {970, "您进入游戏的时间已超过48小时"},
+                                     {971, "您的等级已超过20级"},
+                                     {973, "对方是您邀请的人"}});
+    sendMsg(EVENT_RESPONSE_SET_PARENT_CODE, {answer.code});
+  });
+}
+
+int Invitations::getShareUnreadNum() const {
+  if (!gParamsManager->isRdOpen()) return 0;
+  return getTodayValue(petkey::kShareAlertOpened) ? getInviteAchieveAwardNum() : 1;
+}
+
+int Invitations::getInviteAchieveAwardNum() const {
+  if (!achievements_) return 0;
+  return static_cast<int>(std::ranges::count(*achievements_, AchieveStatus::kClaimable, &InviteAchieve::status));
+}
+
+void Invitations::requestRecInviteAchieve(int tl, int lv) {
+  achieveCall_.send<AchieveReply>("rcInviteAchieve", Json::Object{{"lv", lv}, {"tl", tl}}, [this, tl](const auto& answer) {
+    Reward reward;
+    if (answer.ok()) {
+      reward = pets_.rewards().accept(answer.data);
+      const std::optional<InviteAchieve>& claimed = answer.data.ach;
+      InviteAchieve* held = claimed && achievements_ ? findBy(*achievements_, &InviteAchieve::tl, claimed->tl) : nullptr;
+      if (held) *held = *claimed;
+    }
+    toastInviteFailure(answer.code, {{961, "当前任务条件未达成"}, {962, "该奖励已经领取"}});
+    sendMsg(EVENT_RESPONSE_REC_INVITE_ACHIEVE, {{answer.code, reward}, tl});
+  });
+}
+
+InviteLimit* Invitations::inviteLimitOf(int tierId) const {
+  CashoutTier* tier = pets_.cashout().findTier(tierId);
+  return tier && tier->inviteLimit ? &*tier->inviteLimit : nullptr;
+}
+
+void Invitations::requestGetCwdFriendCount(int tierId) {
+  if (const InviteLimit* limit = inviteLimitOf(tierId); limit && limit->freshTime > ZyTime::GetCurrentTime()) return;
+  const Json::Object params{{"optId", tierId}};
+  friendCountCall_.send<CountReply>("getRedPacketInviteCount", params, [this, tierId](const auto& answer) {
+    if (InviteLimit* limit = inviteLimitOf(tierId); limit && answer.ok()) {
+      limit->freshTime = ZyTime::GetCurrentTime() + kCountFreshSeconds;
+      if (answer.data.count) limit->curCount = answer.data.count;
+    }
+    toastInviteFailure(answer.code);
+    sendMsg(EVENT_RESPONSE_GET_CWD_FRIEND_COUNT, {{answer.code}, tierId});
+  });
+}
+
+void Invitations::requestGetFriends(int start) {
+  if (friendsCall_.inFlight()) return;
+  if (start == 1) {
+    lastFriendsTime_ = ZyTime::GetCurrentTime();
+    friends_.reset();
+  }
+  friendsCall_.send<FriendsReply>("getInviteChildList", Json::Object{{"idx", start}}, [this](const auto& answer) {
+    if (answer.ok()) appendFriends(answer.data.childs);
+    toastInviteFailure(answer.code);
+    sendMsg(EVENT_RESPONSE_GET_FRIENDS, {answer.code});
+  });
+}
+
+void Invitations::appendFriends(std::vector<FriendRow> page) {
+  if (!friends_) friends_.emplace();
+  std::ranges::stable_sort(page, {}, &FriendRow::idx);
+  friends_->datas.insert(friends_->datas.end(), page.begin(), page.end());
+  if (!page.empty()) friends_->endIdx = page.back().idx;
+  friends_->hasMore = page.size() >= kPageSize;
+}
+
+void Invitations::requestShareLink(const std::string& inviteCode) {
+  gHttpClient->sendSdkShareServer(this, shareForm(inviteCode), [](const Json& reply) {
+    const auto option = fromJsonOr<ShareOption>(reply["data"]["option"]);
+    if (option.link.empty()) {
+      addToast("分享失败");
+    } else {
+      gAppMiddleMgr->share_thirdSdk(option.title, option.desc, gLaunch->LaunchResPath() + "share_icon_kivo.png", option.link);
+    }
+    sendMsg(EVENT_RESPONSE_SHARE_LINK, {option.link.empty() ? kShareFailed : NetCode::OK});
+  });
+}
+
+void Invitations::onPublishSurpassInfo(const Json& message) { sendMsg(EVENT_ON_SURPASS_INFO, message); }
+
+}  // namespace lumora

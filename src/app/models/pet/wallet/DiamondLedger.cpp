@@ -1,0 +1,194 @@
+#include "app/models/pet/wallet/DiamondLedger.h"
+
+
+#include "app/models/Managers.h"
+#include "app/models/ModelUi.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdPositions.h"
+#include "app/models/advertisement/DiamondStoreGoods.h"
+#include "app/models/advertisement/PositionRewards.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/battle/Tower.h"
+#include "app/models/pet/farm/EggShop.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/farm/Skills.h"
+#include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/wallet/Wallet.h"
+#include "app/models/sign/SignManager.h"
+#include "app/models/st/STManager.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/ZyTime.h"
+
+namespace lumora {
+namespace {
+
+constexpr int kAlreadyDrawn = 100;
+constexpr std::string_view kTooFewDiamonds = "钻石不足";
+
+void deliverEgg(EggShop& eggs, int level) {
+  eggs.didPetByDiamond(level);
+  eggs.gotFreePetEggs(level, 1);
+  sendMsg(EVENT_DIAMOND_BUY_EGG, {.count = 1, .level = level});
+}
+
+void deliverBuff(Tower& tower, int buffId, const PetPtr& pet) {
+  tower.buyTrialBuff(buffId, BuffPayment::kDiamonds);
+  if (pet) tower.changePetProperty(*pet, buffId);
+}
+
+}  // namespace
+
+void DiamondLedger::load() {
+  pendingKey_ = pets_.save().findValue(petkey::kChgDiamondKey);
+  requesting_ = requesting_ && pendingKey_;
+}
+
+SendResult DiamondLedger::requestChangeDiamond(DiamondChange change, std::optional<AdPosition> statPosition,
+                                               int statIndex) {
+  if (inFlight_) return {false, "上次联网请求尚未结束"};
+  if (isSpending(change.actId) && statPosition) {
+    gZySTMgr->stLERmbFuncActived(adStatId(*statPosition, statIndex), FuncStep::kPaidWithDiamonds);
+  }
+  if (pets_.wallet().getDiamond() + change.chgValue < 0) {
+    gModelUi->showDiamondNotenough(std::string(kTooFewDiamonds));
+    return {false, kTooFewDiamonds};
+  }
+  if (!gModelUi->checkNetword()) {
+    addToastByConfigId(ToastId::kNetworkNotAvailable);
+    return {false, "网络未开"};
+  }
+  if (pendingKey_) {
+    addToastByConfigId(ToastId::kChangeDiamondRequesting);
+    requestGetDiamond();
+    return {false, "上次钻石请求尚未处理完成！！"};
+  }
+  return send(std::move(change));
+}
+
+SendResult DiamondLedger::send(DiamondChange change) {
+  change.curValue = pets_.wallet().getDiamond();
+  change.time = ZyTime::GetCurrentTime();
+  change.actKey.reset();
+  change.actKey = toJson(change).dump();
+
+  pendingKey_ = change.actKey;
+  requesting_ = true;
+  pets_.save().setValueForKey(petkey::kChgDiamondKey, *pendingKey_);
+  // The usual delay would let the server charge a game that is killed before it has written the key.
+  pets_.save().flush();
+
+  const SendResult result =
+      callServer<BalanceRecord>(*this, "chgDiamond", toJson(change), [this, change](const auto& answer) {
+        responseChangeDiamond(change, answer.code, answer.data.diamond);
+      });
+  inFlight_ = result.sent;
+  if (!result) clearPending();
+  return result;
+}
+
+void DiamondLedger::responseChangeDiamond(const DiamondChange& change, int code, std::optional<int64_t> balance) {
+  inFlight_ = false;
+  Wallet& wallet = pets_.wallet();
+  DiamondAnswer answer{.code = code, .actId = change.actId, .params = change};
+  switch (code) {
+    case NetCode::OK:
+      answer.diamondUp = balance > wallet.getDiamond();
+      wallet.setTotalDiamond(balance);
+      // Both reach the file in the same save, so a kill keeps either the key or the effect.
+      clearPending();
+      dealWithChangeDiamond(change);
+      break;
+    case Reply::kSessionExpired:
+      addToastByConfigId(ToastId::kNetworkRetry);
+      clearPending();
+      break;
+    case DiamondAnswer::kBalanceShort:
+      wallet.setTotalDiamond(balance);
+      addToast("钻石数量异常，钻石不足");
+      clearPending();
+      break;
+    case kAlreadyDrawn:
+      clearPending();
+      break;
+    default:
+      addToastByConfigId(ToastId::kNetworkRetry);
+      requestGetDiamond();
+  }
+  sendMsg(EVENT_RESPONSE_CHANGE_DIAMOND, answer);
+}
+
+SendResult DiamondLedger::requestGetDiamond() {
+  return callServer<BalanceRecord>(*this, "getDiamond", {}, [this](const auto& answer) {
+    if (answer.ok()) setTotalData(answer.data);
+    sendMsg(EVENT_RESPONSE_GET_DIAMOND, answer);
+  });
+}
+
+void DiamondLedger::setTotalData(const BalanceRecord& total) {
+  pets_.wallet().setTotalDiamond(total.diamond);
+  pets_.wallet().setTotalRedDiamond(total.rDiamond);
+  // A change that is on its way is settled by its own reply.
+  if (inFlight_) return;
+
+  const bool applied = !total.actKey.empty() && total.actKey == pendingKey_;
+  clearPending();
+  if (!applied) return;
+  addToast("上次联网请求成功了！");
+  dealWithChangeDiamond(fromJsonOr<DiamondChange>(Json::parse(total.actKey).value_or(Json())));
+}
+
+void DiamondLedger::clearPending() {
+  pendingKey_.reset();
+  requesting_ = false;
+  pets_.save().removeValue(petkey::kChgDiamondKey);
+}
+
+void DiamondLedger::dealWithChangeDiamond(const DiamondChange& change) {
+  Wallet& wallet = pets_.wallet();
+  AdManager& ads = gMgr->getAdManager();
+  const PetPtr pet = change.petId ? pets_.roster().getPetDataById(*change.petId) : nullptr;
+  const AwardItems award = change.awardItems.value_or(AwardItems{});
+  switch (change.actId) {
+    case kDiamondExgGold:
+      if (change.exgData) wallet.goldReward(change.exgData->goldTotal);
+      break;
+    case kDiamondBuyEgg:
+      if (change.level) deliverEgg(pets_.eggs(), *change.level);
+      break;
+    case kDiamondUseSkill:
+      pets_.skills().startSkills(change.skillIds.value_or(std::vector<SkillId>{}));
+      break;
+    case kDiamondBuyGold:
+      wallet.goldReward(change.gold.value_or(0));
+      ads.rewards().receiptRelieve();
+      break;
+    case kDiamondAddOfflineRw:
+      wallet.goldReward(change.gold.value_or(0));
+      ads.positions().addAwardedCountById(kAdPosOffline);
+      ads.positions().addCompletedCountById(kAdPosOffline);
+      break;
+    case kDiamondAddFightRw:
+      if (change.items) wallet.payLocalItems(*change.items);
+      break;
+    case kDiamondBuyTrial:
+      if (change.buffId) deliverBuff(pets_.tower(), *change.buffId, pet);
+      break;
+    case kDiamondEndHatch:
+      if (pet) pet->hatchEndTime = 0;
+      break;
+    case kAdPosFrog:
+      ads.positions().addAwardedCountById(kAdPosFrog, award.taskId);
+      ads.positions().setAdTaskComplete(kAdPosFrog, award.taskId);
+      break;
+    case kAdPosDiamondStore:
+      if (award.gid) ads.store().didGotDiamondFromStore(*award.gid);
+      break;
+    case kAdPosDraw:
+      gMgr->getSignManager().signDrawSuccess(0);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace lumora

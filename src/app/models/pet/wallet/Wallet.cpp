@@ -1,0 +1,97 @@
+#include "app/models/pet/wallet/Wallet.h"
+
+
+#include "app/configs/Item.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/save/TamperGuard.h"
+#include "app/utils/MsgManager.h"
+
+namespace lumora {
+namespace {
+
+constexpr Key<ConsumedData> kConsumedData{"consumeddata"};
+
+}  // namespace
+
+void Wallet::load() {
+  const auto saved = [this](Key<double> key) {
+    const double value = pets_.save().getValueForKey(key);
+    return value > kCurrencyCap ? 0 : value;
+  };
+  gold_ = saved(petkey::kGold);
+  storage_ = saved(petkey::kStorage);
+  trial_ = saved(petkey::kTrial);
+  diamond_ = 0;
+  redDiamond_ = 0;
+  consumed_ = pets_.save().getValueForKey(kConsumedData);
+  pets_.guard().refreshCheckValue();
+}
+
+double Wallet::getRmb() const {
+  constexpr int kCentsPerYuan = 100;
+  const int64_t cents = redDiamond_ / (kRedDiamondsPerYuan / kCentsPerYuan);
+  return static_cast<double>(cents) / kCentsPerYuan;
+}
+
+bool Wallet::add(double& currency, Key<double> key, double amount) {
+  if (currency > kCurrencyCap) return false;
+  // A failed check stops the saving, not the change.
+  pets_.guard().checkDataChanged();
+  currency += amount;
+  pets_.save().setValueForKey(key, currency);
+  pets_.guard().refreshCheckValue();
+  return true;
+}
+
+double Wallet::addGold(double amount) {
+  if (!add(gold_, petkey::kGold, amount)) return 0;
+  if (amount > 0) sendMsg(EVENT_ADD_GOLD);
+  return gold_;
+}
+
+double Wallet::addStorage(double amount) { return add(storage_, petkey::kStorage, amount) ? storage_ : 0; }
+
+double Wallet::addTrial(double amount) {
+  if (!add(trial_, petkey::kTrial, amount)) return 0;
+  sendMsg(EVENT_CHANGE_TRIAL);
+  return trial_;
+}
+
+int64_t Wallet::addDiamond(int64_t amount) {
+  pets_.guard().checkDataChanged();
+  setTotalDiamond(diamond_ + amount);
+  if (amount > 0) sendMsg(EVENT_ADD_DIAMOND);
+  return diamond_;
+}
+
+void Wallet::goldReward(double amount) {
+  addGold(amount);
+  sendMsg(EVENT_RES_CHANGE, {gold_});
+}
+
+void Wallet::goldExchange(double goldTotal) {
+  addGold(goldTotal);
+  sendMsg(EVENT_GOLD_EXCHANGE, {gold_});
+}
+
+void Wallet::payLocalItems(const Items& items) {
+  for (const Item& item : items) {
+    if (item.id == ItemId::kGold) goldReward(item.count);
+    if (item.id == ItemId::kTrialCoin) addTrial(item.count);
+  }
+}
+
+void Wallet::setTotalDiamond(std::optional<int64_t> balance) {
+  diamond_ = balance.value_or(diamond_);
+  pets_.guard().refreshCheckValue();
+}
+
+void Wallet::setTotalRedDiamond(std::optional<int64_t> balance) { redDiamond_ = balance.value_or(redDiamond_); }
+
+void Wallet::addConsumed(double ConsumedData::*purpose, double amount) {
+  consumed_.*purpose += amount;
+  pets_.save().setValueForKey(kConsumedData, consumed_);
+}
+
+}  // namespace lumora
