@@ -1,6 +1,7 @@
 #include "app/models/ServerCall.h"
 
 #include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/network/HttpClient.h"

@@ -168,7 +168,8 @@ SendResult FarmSync::requestUpload() {
       {"feeder", levelRecord(staff.getFeederData().level)},
       {"stockman", levelRecord(staff.getStockmanData().level)},
       {"hatchery", levelRecord(staff.getHatcheryData().level)},
-      {"total", Json::Object{{"gold", wallet.getGold()}, {"trial", wallet.getTrial()}, {"storage", wallet.getStorage()}}}};
+      {"total",
+       Json::Object{{"gold", wallet.getGold()}, {"trial", wallet.getTrial()}, {"storage", wallet.getStorage()}}}};
   for (const PetPtr& pet : pets_.roster().getPetDatas(true)) {
     farm.member("pets").push(toJson(UploadedPet{pet->id, pet->level, pet->property, pet->picId}));
   }
@@ -192,7 +193,8 @@ void FarmSync::didDownloadComplete(const Json& data) {
   PetSave& save = pets_.save();
   save.restore(petkey::kIsOldPlayer, 1);
   if (const auto boughts = copied<std::vector<EggBoughtRecord>>(data, "boughts")) pets_.eggs().restore(*boughts);
-  for (const auto& [name, key] : {std::pair{"gold", petkey::kGold}, {"storage", petkey::kStorage}, {"trial", petkey::kTrial}}) {
+  for (const auto& [name, key] :
+       {std::pair{"gold", petkey::kGold}, {"storage", petkey::kStorage}, {"trial", petkey::kTrial}}) {
     if (const auto amount = copied<double>(data["total"], name)) save.restore(key, *amount);
   }
   for (const auto& [name, key] : {std::pair{"feeder", petkey::kFeederLevel},

@@ -1,6 +1,5 @@
 #include "app/models/pet/PetTables.h"
 
-
 #include "app/configs/Table.h"
 #include "app/configs/Tables.h"
 #include "app/configs/rows/EggRows.h"

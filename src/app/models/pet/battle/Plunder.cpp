@@ -1,6 +1,7 @@
 #include "app/models/pet/battle/Plunder.h"
 
 #include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/configs/Table.h"
@@ -48,7 +49,8 @@ constexpr int kLastHuntingPoint = 40;
 std::string drawLocation() {
   std::vector<std::pair<std::string, int>> provinces;
   for (const AreaRow& area : gTables->areas()) {
-    if (provinces.empty() || provinces.back().first != area.province) provinces.emplace_back(area.province, area.weight);
+    if (provinces.empty() || provinces.back().first != area.province)
+      provinces.emplace_back(area.province, area.weight);
   }
   const auto province = getRandomWithWeightMap(provinces);
 
@@ -103,8 +105,9 @@ OfflineUserData Plunder::getOfflineUserData(std::optional<int> wantedLevel) cons
   const Roster& roster = pets_.roster();
   const int top = roster.getTopPetLevel();
   const int highest = pets_.tables().getMaxPetLevel();
-  const int level = wantedLevel ? std::clamp(*wantedLevel, 1, highest)
-                                : random.between(std::max(1, top - kLevelsBelow), std::min(highest, top + kLevelsAbove));
+  const int level = wantedLevel
+                        ? std::clamp(*wantedLevel, 1, highest)
+                        : random.between(std::max(1, top - kLevelsBelow), std::min(highest, top + kLevelsAbove));
 
   OfflineUserData rival;
   const int seats = roster.getMaxSeatCount(level);

@@ -49,7 +49,8 @@ bool isWhole(const std::vector<TowerFloorData>& floors) {
   const auto canFight = [](const PetPtr& pet) { return gTables->pets().find(pet->level) && isElement(pet->property); };
   int id = 0;
   return floors.size() == Tower::kFloorCount && std::ranges::all_of(floors, [&](const TowerFloorData& floor) {
-           return floor.ID == ++id && floor.warDatas.size() == kTeamSize && std::ranges::all_of(floor.warDatas, canFight);
+           return floor.ID == ++id && floor.warDatas.size() == kTeamSize &&
+                  std::ranges::all_of(floor.warDatas, canFight);
          });
 }
 
@@ -196,7 +197,8 @@ std::optional<BuffAddInfo> Tower::getBuffAddInfo(int buffId) const {
 void Tower::changePetsProperty(const PetList& pets, int buffId) const {
   const BuffRow* row = heldBuffRow(buffId);
   if (!row || row->type != BuffType::kConvertGuardians) return;
-  for (const PetPtr& pet : pets) pet->property2 = pet->property == row->effect.from ? row->effect.to : PetElement::kNone;
+  for (const PetPtr& pet : pets)
+    pet->property2 = pet->property == row->effect.from ? row->effect.to : PetElement::kNone;
 }
 
 void Tower::changePetProperty(PetData& pet, int buffId) {

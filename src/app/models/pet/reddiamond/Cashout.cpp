@@ -1,6 +1,5 @@
 #include "app/models/pet/reddiamond/Cashout.h"
 
-
 #include "app/configs/Table.h"
 #include "app/configs/Tables.h"
 #include "app/configs/rows/RedDiamondRows.h"

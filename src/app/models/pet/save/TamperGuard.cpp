@@ -1,7 +1,8 @@
 #include "app/models/pet/save/TamperGuard.h"
 
-#include <utility>
 #include <cmath>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "app/models/ModelUi.h"

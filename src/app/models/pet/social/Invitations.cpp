@@ -126,17 +126,19 @@ int Invitations::getInviteAchieveAwardNum() const {
 }
 
 void Invitations::requestRecInviteAchieve(int tl, int lv) {
-  achieveCall_.send<AchieveReply>("rcInviteAchieve", Json::Object{{"lv", lv}, {"tl", tl}}, [this, tl](const auto& answer) {
-    Reward reward;
-    if (answer.ok()) {
-      reward = pets_.rewards().accept(answer.data);
-      const std::optional<InviteAchieve>& claimed = answer.data.ach;
-      InviteAchieve* held = claimed && achievements_ ? findBy(*achievements_, &InviteAchieve::tl, claimed->tl) : nullptr;
-      if (held) *held = *claimed;
-    }
-    toastInviteFailure(answer.code, {{961, "当前任务条件未达成"}, {962, "该奖励已经领取"}});
-    sendMsg(EVENT_RESPONSE_REC_INVITE_ACHIEVE, {{answer.code, reward}, tl});
-  });
+  achieveCall_.send<AchieveReply>(
+      "rcInviteAchieve", Json::Object{{"lv", lv}, {"tl", tl}}, [this, tl](const auto& answer) {
+        Reward reward;
+        if (answer.ok()) {
+          reward = pets_.rewards().accept(answer.data);
+          const std::optional<InviteAchieve>& claimed = answer.data.ach;
+          InviteAchieve* held =
+              claimed && achievements_ ? findBy(*achievements_, &InviteAchieve::tl, claimed->tl) : nullptr;
+          if (held) *held = *claimed;
+        }
+        toastInviteFailure(answer.code, {{961, "当前任务条件未达成"}, {962, "该奖励已经领取"}});
+        sendMsg(EVENT_RESPONSE_REC_INVITE_ACHIEVE, {{answer.code, reward}, tl});
+      });
 }
 
 InviteLimit* Invitations::inviteLimitOf(int tierId) const {
@@ -184,7 +186,8 @@ void Invitations::requestShareLink(const std::string& inviteCode) {
     if (option.link.empty()) {
       addToast("分享失败");
     } else {
-      gAppMiddleMgr->share_thirdSdk(option.title, option.desc, gLaunch->LaunchResPath() + "share_icon_kivo.png", option.link);
+      gAppMiddleMgr->share_thirdSdk(option.title, option.desc, gLaunch->LaunchResPath() + "share_icon_kivo.png",
+                                    option.link);
     }
     sendMsg(EVENT_RESPONSE_SHARE_LINK, {option.link.empty() ? kShareFailed : NetCode::OK});
   });

@@ -1,8 +1,8 @@
 #include "app/models/pet/social/Mailbox.h"
 
 #include <algorithm>
-#include <utility>
 #include <span>
+#include <utility>
 
 #include "app/models/pet/Lookup.h"
 #include "app/models/pet/PetManager.h"

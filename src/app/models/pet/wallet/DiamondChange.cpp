@@ -1,7 +1,5 @@
 #include "app/models/pet/wallet/DiamondChange.h"
 
-
-
 namespace lumora {
 
 bool JsonForm<AwardItems>::read(const Json& json, AwardItems& award) {

@@ -1,6 +1,5 @@
 #include "app/models/pet/wallet/DiamondLedger.h"
 
-
 #include "app/models/Managers.h"
 #include "app/models/ModelUi.h"
 #include "app/models/advertisement/AdManager.h"
@@ -77,10 +76,9 @@ SendResult DiamondLedger::send(DiamondChange change) {
   // The usual delay would let the server charge a game that is killed before it has written the key.
   pets_.save().flush();
 
-  const SendResult result =
-      callServer<BalanceRecord>(*this, "chgDiamond", toJson(change), [this, change](const auto& answer) {
-        responseChangeDiamond(change, answer.code, answer.data.diamond);
-      });
+  const SendResult result = callServer<BalanceRecord>(
+      *this, "chgDiamond", toJson(change),
+      [this, change](const auto& answer) { responseChangeDiamond(change, answer.code, answer.data.diamond); });
   inFlight_ = result.sent;
   if (!result) clearPending();
   return result;

@@ -1,6 +1,5 @@
 #include "app/models/pet/wallet/Wallet.h"
 
-
 #include "app/configs/Item.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/save/PetSave.h"
