@@ -17,6 +17,7 @@
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/Utils.h"
+#include "app/views/advertisement/ADTestAlertLayer.h"
 #include "base/Install.h"
 #include "base/Runtime.h"
 #include "engine/Engine.h"
@@ -180,8 +181,9 @@ void GameApp::addToastFor(const std::string& text, double seconds) { lumora::sho
 
 void GameApp::addToastById(ToastId id) { lumora::showToast(id); }
 
-// WIRE showAdAlertLayer
-void GameApp::showAdAlertLayer([[maybe_unused]] const AdRequest& request) {}
+void GameApp::showAdAlertLayer(const AdRequest& request) {
+  if (getController()) lumora::showAdAlertLayer(request);
+}
 
 void GameApp::endMainLoop() { gEngine->quit(); }
 

@@ -2,6 +2,7 @@
 
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/views/advertisement/SelfADAlertLayer.h"
 #include "engine/scene/Stage.h"
 
 namespace lumora {
@@ -25,6 +26,10 @@ bool ModelScreens::isGuideShowing() {
 
 void ModelScreens::showDataErrorAlert() {
   if (app->getController()) alertRoot().showDataErrorAlert();
+}
+
+void ModelScreens::showSelfAdAlertLayer(const AdRequest& request, const SelfAd& ad) {
+  if (app->getController()) lumora::showSelfAdAlertLayer(request, ad);
 }
 
 void ModelScreens::enterAuthorizeScene() { app->enterScene(SceneId::kAuthorizeScene, 0); }

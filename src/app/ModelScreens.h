@@ -15,7 +15,7 @@ class ModelScreens final : public ModelUi {
   void showDataErrorAlert() override;
   // WIRE showDiamondNotenough
   // WIRE showAttestAlert
-  // WIRE showSelfAdAlertLayer
+  void showSelfAdAlertLayer(const AdRequest& request, const SelfAd& ad) override;
   void enterAuthorizeScene() override;
 };
 

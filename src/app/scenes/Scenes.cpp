@@ -1,6 +1,7 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/controllers/LoginController.h"
+#include "app/scenes/AuthorizeScene.h"
 #include "app/utils/ResourceNames.h"
 
 namespace lumora {
@@ -27,7 +28,7 @@ std::unique_ptr<SceneBase> createScene(SceneId scene, [[maybe_unused]] const std
       return makeScene<LoginController>("LoginScene", "");
 
     case SceneId::kAuthorizeScene:
-      return makeScene<ControllerBase>("AuthorizeScene", "", scene);
+      return create<AuthorizeScene>();
 
     case SceneId::kHomeScene:
       return makeScene<ControllerBase>("HomeScene", "hall", scene);

@@ -1,0 +1,44 @@
+#include "app/views/public/VideoButton.h"
+
+#include "app/models/Managers.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/RewardedVideo.h"
+#include "app/utils/MsgManager.h"
+
+namespace lumora {
+
+void VideoButton::start(std::function<void(bool)> setEnabled, Request request, Outcomes outcomes) {
+  if (std::exchange(waiting_, true)) return;
+  setEnabled_ = std::move(setEnabled);
+  outcomes_ = std::move(outcomes);
+  if (setEnabled_) setEnabled_(false);
+
+  const auto onClosed = [this, position = request.position](const AdClosed& closed) {
+    if (closed.positionId != position) return;
+    if (!closed.adPlayEnd) release();
+    finish(closed.adPlayEnd ? outcomes_.rewarded : outcomes_.missed);
+  };
+  const auto onFailed = [this, position = request.position](const AdShowFailed& failure) {
+    if (failure.positionId != position || failure.code == kNativeSuccess) return;
+    release();
+    finish(outcomes_.failed ? outcomes_.failed : outcomes_.missed);
+  };
+  regMsg(this, onClosed, EVENT_MGR_AD_CLOSED);
+  regMsg(this, onFailed, EVENT_MGR_AD_SHOWED);
+
+  // Last, because the answer may come at once.
+  gMgr->getAdManager().video().showVedioAd(request.position, std::move(request.record), request.index);
+}
+
+// The outcome is a copy: it may well start the next video.
+void VideoButton::finish(std::function<void()> outcome) {
+  waiting_ = false;
+  unregAllMsg(this);
+  if (outcome) outcome();
+}
+
+void VideoButton::release() {
+  if (const auto setEnabled = std::exchange(setEnabled_, nullptr)) setEnabled(true);
+}
+
+}  // namespace lumora
