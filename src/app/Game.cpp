@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/GameApp.h"
 #include "common/GameState.h"
 
 namespace lumora {
@@ -17,6 +18,9 @@ void Game::start() {
   launcher_.emplace([this] { startApp(); });
 }
 
-void Game::startApp() { engine_.stage().replaceScene(create<Scene>()); }
+void Game::startApp() {
+  app_ = std::make_unique<GameApp>();
+  app_->run();
+}
 
 }  // namespace lumora

@@ -1,6 +1,7 @@
 // One run of the game, whole. Every program starts it through this class.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "base/Runtime.h"
@@ -9,6 +10,8 @@
 #include "launch/Launcher.h"
 
 namespace lumora {
+
+class GameApp;
 
 /// Members stand in the order in which they need each other, and are torn down in reverse, so a run can be quit and
 /// another started in one process.
@@ -33,6 +36,7 @@ class Game {
   Engine engine_;
   LaunchState launchState_;
   std::optional<launch::Launcher> launcher_;
+  std::unique_ptr<GameApp> app_;
 };
 
 }  // namespace lumora
