@@ -67,8 +67,9 @@ void print_char(std::string_view text) {
 
 std::optional<Color> convertColor(std::string_view text) {
   constexpr size_t kDigits = 6;
-  if (text.size() < kDigits) return std::nullopt;
-  return Color::parse(fmt::format("#{}", text.substr(text.size() - kDigits)));
+  if (text.size() < kDigits - 1) return std::nullopt;
+  // Of five digits, the first alone is red.
+  return Color::parse(fmt::format("#{:0>6}", text.substr(text.size() - std::min(text.size(), kDigits))));
 }
 
 std::string getImageText(std::string_view source, double scale, double rotation) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/utils/Logging.h"
+#include "app/utils/TextHelpers.h"
 #include "base/Files.h"
 #include "base/Text.h"
 #include "engine/render/ResourceCache.h"
@@ -91,12 +92,6 @@ Nodes buildRichElement(const RichElement& element, const TextStyle& defaults) {
   if (element.labelname == "img") return buildPicture(element);
   printInfo("RichLabel# not support label {}", element.labelname);
   return {};
-}
-
-std::optional<Color> convertColor(std::string_view text) {
-  constexpr size_t kDigits = 6;
-  if (text.size() == kDigits - 1) return Color::parse("#0" + std::string(text));
-  return text.size() < kDigits ? std::nullopt : Color::parse("#" + std::string(text.substr(text.size() - kDigits)));
 }
 
 }  // namespace lumora

@@ -14,7 +14,4 @@ class Node;
 /// The mark-up may come from a server: whatever is wrong in it is logged and skipped.
 std::vector<std::unique_ptr<Node>> buildRichElement(const RichElement& element, const TextStyle& defaults);
 
-/// Reads the last six characters as red, green and blue in hexadecimal.
-std::optional<Color> convertColor(std::string_view text);
-
 }  // namespace lumora
