@@ -1,0 +1,165 @@
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdPositions.h"
+#include "app/models/pet/FarmSync.h"
+#include "app/models/pet/PetTest.h"
+#include "app/models/pet/battle/Tower.h"
+#include "app/models/pet/farm/EggShop.h"
+#include "app/models/pet/farm/Skills.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/network/HttpClient.h"
+#include "devserver/Account.h"
+
+namespace lumora {
+namespace {
+
+using testing::Contains;
+
+
+/// Starts with 100 diamonds, 10 of which buy 500 gold.
+class DiamondLedgerTest : public PetTest {
+ protected:
+  DiamondLedgerTest() {
+    server.editAccount([](devserver::Account& account) { account.diamond = 100; });
+    ledger().requestGetDiamond();
+    settle();
+  }
+
+  DiamondLedger& ledger() { return pets().diamonds(); }
+  SendResult buyGold() { return ledger().requestChangeDiamond({.actId = kDiamondBuyGold, .chgValue = -10, .gold = 500}); }
+
+  /// Also after one more balance has been asked for, which must replay nothing.
+  void expectPurchases(int count) {
+    settle();
+    ledger().requestGetDiamond();
+    settle();
+    EXPECT_EQ(server.account().diamond, 100 - 10 * count);
+    EXPECT_EQ(wallet().getDiamond(), 100 - 10 * count);
+    EXPECT_EQ(wallet().getGold(), 12000 + 500 * count);
+    EXPECT_EQ(save().findValue(petkey::kChgDiamondKey), std::nullopt);
+    EXPECT_EQ(ui.dataErrors, 0);
+  }
+};
+
+TEST_F(DiamondLedgerTest, AChangeIsAppliedExactlyWhenItWasPaid) {
+  int paid = 0;
+  for (const auto& [fault, isPaid] : {std::pair{"refuse", false}, {"lose-reply", true}, {"500", false}, {"94", false},
+                                      {"100", false}, {"2", false}, {"delay=0.1", true}}) {
+    SCOPED_TRACE(fault);
+    server.fail("chgDiamond", fault);
+    ASSERT_TRUE(buyGold());
+    EXPECT_EQ(buyGold().message, "上次联网请求尚未结束");
+    advance(0.5);
+    EXPECT_FALSE(ledger().getChangeDiamondRequesting());
+    expectPurchases(paid += isPaid);
+  }
+}
+
+TEST_F(DiamondLedgerTest, ABalanceThatOvertakesTheReplyDoesNotApplyTheChange) {
+  server.fail("chgDiamond", "delay=3");
+  buyGold();
+  settle();
+  ledger().requestGetDiamond();
+  settle();
+  EXPECT_EQ(wallet().getDiamond(), 90);
+  EXPECT_EQ(wallet().getGold(), 12000);
+  advance(3);
+  expectPurchases(1);
+}
+
+TEST_F(DiamondLedgerTest, AnOlderBalanceDoesNotDropAChangeWhoseReplyIsThenLost) {
+  server.fail("chgDiamond", "lose-reply");
+  buyGold();
+  ledger().setTotalData({.diamond = 100, .actKey = "an earlier change"});
+  expectPurchases(1);
+}
+
+TEST_F(DiamondLedgerTest, AGameKilledRightAfterSendingGetsItsEffectAtTheNextLogin) {
+  server.fail("chgDiamond", "delay=60");
+  buyGold();
+  // One frame: sooner than the save file's usual delay.
+  advance(kFrame);
+  killAndRestart();
+  EXPECT_THAT(host.toasts, Contains("上次联网请求成功了！"));
+  expectPurchases(1);
+}
+
+TEST_F(DiamondLedgerTest, AGameKilledBeforeTheEffectWasSavedGetsItAgain) {
+  buyGold();
+  while (wallet().getGold() == 12000) advance(kFrame);
+  killAndRestart();
+  expectPurchases(1);
+}
+
+TEST_F(DiamondLedgerTest, AKeyFromAnEarlierRunIsSettledBeforeANewChange) {
+  server.fail("chgDiamond", "lose-reply");
+  server.fail("getDiamond", "refuse");
+  buyGold();
+  settle();
+  server.fail("pullData", "refuse");
+  killAndRestart();
+
+  EXPECT_EQ(ledger().requestChangeDiamond({.actId = kAdPosOnline, .chgValue = 5}).message, "上次钻石请求尚未处理完成！！");
+  settle();
+  EXPECT_TRUE(buyGold());
+  expectPurchases(2);
+}
+
+TEST_F(DiamondLedgerTest, ARefusalLeavesNothingPending) {
+  EXPECT_EQ(ledger().requestChangeDiamond({.actId = kDiamondBuyGold, .chgValue = -101}).message, "钻石不足");
+  ui.online = false;
+  EXPECT_EQ(buyGold().message, "网络未开");
+  ui.online = true;
+  const std::string address = std::exchange(gHttpClient->PlayerUrl, "");
+  EXPECT_EQ(buyGold().message, SendResult::refused().message);
+  gHttpClient->PlayerUrl = address;
+
+  EXPECT_TRUE(buyGold());
+  expectPurchases(1);
+}
+
+TEST_F(DiamondLedgerTest, AKeyThatTheTamperGuardKeepsInTheFileIsNotReplayedAgainAndAgain) {
+  buyGold();
+  wallet().setStorage(5);
+  wallet().addTrial(1);
+  for (int balance = 0; balance < 3; ++balance) {
+    settle();
+    ledger().requestGetDiamond();
+  }
+  EXPECT_EQ(wallet().getGold(), 12500);
+}
+
+TEST_F(DiamondLedgerTest, EveryEffectSurvivesItsReplay) {
+  const auto replay = [&](DiamondChange change) {
+    server.fail("chgDiamond", "lose-reply");
+    change.chgValue = isSpending(change.actId) ? -1 : 1;
+    ASSERT_TRUE(ledger().requestChangeDiamond(change));
+    settle();
+  };
+  const PetPtr pet = seat({1})[0];
+  pet->hatchEndTime = 5;
+  const Items diamond{{ItemId::kDiamond, 1}};
+
+  replay({.actId = kDiamondExgGold, .exgData = ExchangeTotal{.goldTotal = 1}});
+  replay({.actId = kDiamondAddOfflineRw, .gold = 20});
+  replay({.actId = kDiamondAddFightRw, .items = Items{{ItemId::kGold, 300}, {ItemId::kTrialCoin, 7}}});
+  replay({.actId = kDiamondBuyEgg, .level = 3});
+  replay({.actId = kDiamondUseSkill, .skillIds = std::vector{SkillId::kBonusDig}});
+  replay({.actId = kDiamondBuyTrial, .buffId = 9, .petId = pet->id});
+  replay({.actId = kDiamondEndHatch, .petId = pet->id});
+  replay({.actId = kAdPosFrog, .awardItems = AwardItems{.items = diamond, .taskId = 2}});
+  replay({.actId = kAdPosDiamondStore, .awardItems = AwardItems{.items = diamond, .gid = 101}});
+
+  EXPECT_EQ(wallet().getGold(), 12321);
+  EXPECT_EQ(wallet().getTrial(), 7);
+  EXPECT_EQ(pets().eggs().getFreeEggCount(3), 1);
+  EXPECT_TRUE(pets().skills().isFeederSkillEffecting());
+  EXPECT_EQ(pet->property2, PetElement::kCloth);
+  EXPECT_EQ(pet->hatchEndTime, 0);
+  const AdPositions& positions = gMgr->getAdManager().positions();
+  EXPECT_EQ(positions.getCompletedCountById(kAdPosOffline), 1);
+  EXPECT_EQ(positions.getAwardedCountById(kAdPosFrog, 2), 1);
+  EXPECT_EQ(positions.getAwardedCountById(kAdPosDiamondStore, 101), 1);
+}
+
+}  // namespace
+}  // namespace lumora

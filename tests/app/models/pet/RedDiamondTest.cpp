@@ -1,0 +1,161 @@
+#include "app/models/pet/PetTables.h"
+#include "app/models/pet/PetTest.h"
+#include "app/models/pet/PlayerFlags.h"
+#include "app/models/pet/farm/SkyDrop.h"
+#include "app/models/pet/reddiamond/Activities.h"
+#include "app/models/pet/reddiamond/Cashout.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/utils/TodayManager.h"
+#include "app/utils/ZyTime.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+
+
+using RedDiamondTest = PetTest;
+
+TEST_F(RedDiamondTest, MergeRewardsAreDampedAndEndFarBelowTheTop) {
+  const auto draws = [&](int level, int claimed) {
+    roster().setMergeRdCount(level, claimed);
+    std::set<int64_t> amounts;
+    for (int merge = 0; merge < 500; ++merge) amounts.insert(pets().rewards().getMergeRDReward(level).value_or(0));
+    return amounts;
+  };
+  EXPECT_THAT(draws(2, 0), ElementsAre(1, 2));
+  seat({16});
+  EXPECT_THAT(draws(5, 0), ElementsAre(0));
+  EXPECT_THAT(draws(6, 49), ElementsAre(2, 3, 4, 5, 6));
+  EXPECT_THAT(draws(6, 50), ElementsAre(1, 2, 3));
+  EXPECT_THAT(draws(6, 100), ElementsAre(1));
+  EXPECT_THAT(draws(6, 9999), ElementsAre(0));
+}
+
+TEST_F(RedDiamondTest, TheMergeCountNeverFallsBehindTheServers) {
+  roster().setPetGotFlag(seat({6})[0]);
+  for (const auto& [reply, count] : {std::pair{R"({"count": 7})", 7}, {R"({"count": 2})", 8}}) {
+    answerWith(reply);
+    pets().rewards().requestRecvMergePetReward(6, 3);
+    settle();
+    pets().initData(true);
+    EXPECT_EQ(roster().getMergeRdCount(6), count);
+  }
+}
+
+TEST_F(RedDiamondTest, ANewLevelsPacketIsTheServersAmountTimesTheMultiple) {
+  Heard claimed(EVENT_RESPONSE_RECV_MERGE_PET_RW);
+  for (const int code : {200, 500}) {
+    answerWith(R"({"rDiamond": 1234, "cfg": {"baseRd": 200}})", code);
+    pets().rewards().requestRecvMergePetRw(6, 5, true);
+    settle();
+  }
+  EXPECT_THAT(claimed.at(0).data.items, ElementsAre(redDiamonds(1000)));
+  EXPECT_THAT(claimed.at(1).data.items, ElementsAre(redDiamonds(0)));
+  EXPECT_EQ(wallet().getRmb(), 0.12);
+}
+
+TEST_F(RedDiamondTest, AUsedUpActivityShowsAgainAfterTwoHours) {
+  const int64_t now = ZyTime::GetCurrentTime();
+  for (const auto [rested, left, count] : {std::array{7201, 1, 1}, {7200, 1, 0}, {7201, 0, 0}}) {
+    pets().activities().setRdBoxData(TimedActivity{.endTp = now + left, .rcEndTp = now - rested});
+    EXPECT_EQ(pets().activities().getRdBoxData()->count, count);
+  }
+}
+
+TEST_F(RedDiamondTest, TheDrawsPrizeIsNamedByItsSortedPlace) {
+  Heard won(EVENT_RESPONSE_REC_RD_DRAW_RW);
+  answerWith(R"({"rds": [500, 100, 800, 200], "index": 0, "addRd": 500})");
+  pets().activities().requestGetRdDrawData();
+  settle();
+  pets().activities().requestRecRdDrawRw();
+  settle();
+  EXPECT_THAT(pets().activities().getRdDrawData()->rdsSort, ElementsAre(100, 200, 500, 800));
+  EXPECT_EQ(won.at(0).data.index, 3);
+  EXPECT_THAT(won[0].data.items, ElementsAre(redDiamonds(500)));
+}
+
+TEST_F(RedDiamondTest, TheFundPaysEachLoginDayOnce) {
+  Activities& activities = pets().activities();
+  activities.setHongzuanInvestData({.buyed = 1, .loginTl = 5, .recvIds = {1}});
+  EXPECT_EQ(activities.getHongzuanInvestUnread(), 4);
+  Heard paid(EVENT_RESPONSE_GET_HONGZUAN_BONUS);
+  answerWith("{}");
+  activities.requestGetHongzuanbonus(5);
+  settle();
+  EXPECT_THAT(paid.at(0).data.items, ElementsAre(redDiamonds(180)));
+  EXPECT_EQ(activities.getHongzuanInvestUnread(), 3);
+  activities.requestHongzuanInvest();
+  settle();
+  EXPECT_EQ(activities.getInvestConfigs()[0].status, FundStatus::kDue);
+  EXPECT_EQ(activities.getInvestConfigs()[4].status, FundStatus::kNotDue);
+}
+
+TEST_F(RedDiamondTest, TwoTopPetsBecomeABoxThatOpensOnceAccepted) {
+  const PetList pet = seat({100, 100, 100});
+  const PetPtr box = roster().merge(pet[0], pet[1]).pet;
+  ASSERT_TRUE(box->isBox());
+  EXPECT_TRUE(box->luckWord);
+  EXPECT_EQ(box->boxFlag(), BoxSyncFlag::kReporting);
+  settle();
+  EXPECT_EQ(box->boxFlag(), BoxSyncFlag::kAccepted);
+  EXPECT_EQ(save().getValueForKey(petkey::kMergeMaxPet), 1);
+
+  Heard opened(EVENT_RESPONSE_REC_RD_LH_BOX_RW);
+  pets().boxes().requestRecRdLhBoxRw(*box);
+  settle();
+  EXPECT_THAT(roster().records(), ElementsAre(pet[2]));
+  EXPECT_EQ(opened.at(0).data.seatId, 2);
+  EXPECT_GT(wallet().getRedDiamond(), 0);
+  EXPECT_THAT(opened[0].data.items, ElementsAre(redDiamonds(wallet().getRedDiamond())));
+}
+
+TEST_F(RedDiamondTest, TheReportOfASkyDropBoxSetsItsFlag) {
+  const PetPtr box = seat({30})[0];
+  for (const auto [code, flag] : {std::array{200, 2}, {300, 0}, {500, -500}, {941, -1}, {940, -1}}) {
+    pets().boxes().makeBox(*box, 0, BoxSyncFlag::kUnreported);
+    answerWith(R"({"tl": 25})", code);
+    pets().boxes().requestGotRdDpBox(*box);
+    settle();
+    EXPECT_EQ(box->blood, flag) << code;
+  }
+  EXPECT_THAT(host.toasts, ElementsAre("网络处理异常，请稍后再试(500)", "天降宝箱当前存在超过最大限制", "天降宝箱次数超过区间等级累计数"));
+  EXPECT_EQ(save().getValueForKey(petkey::kDPedBoxCount), 25);
+  for (int drop = 0; drop < 100; ++drop) ASSERT_FALSE(pets().skyDrop().isTriggerBox());
+}
+
+TEST_F(RedDiamondTest, TheOneTimeTierIsNotFrozenByASecondLogin) {
+  Cashout& cashout = pets().cashout();
+  cashout.findTier(99)->rd = 4200;
+  pets().tables().setRdCfgTag("a");
+  EXPECT_FALSE(cashout.findTier(99)->fixed);
+  EXPECT_EQ(cashout.findTier(99)->rd, 0);
+  pets().tables().setRdCfgTag("b");
+  EXPECT_TRUE(cashout.findTier(99)->fixed);
+  EXPECT_EQ(cashout.findTier(99)->rd, 3000);
+}
+
+TEST_F(RedDiamondTest, TierOptionsReplaceOnlyTheLimitsOfTheTiersThatTheyName) {
+  Cashout& cashout = pets().cashout();
+  for (const char* data : {R"({"opts": [{"id": 1, "endTp": 9, "level": 4}, {"id": 2, "adTl": 5}, {"id": 77}]})",
+                           R"({"opts": [{"id": 2, "endTp": 8}]})"}) {
+    cashout.setRedPacketData(fromJsonOr<RedPacketData>(json(data)));
+  }
+  EXPECT_EQ(cashout.findTier(1)->coolEndTime, 0);
+  EXPECT_EQ(cashout.findTier(1)->level, 4);
+  EXPECT_EQ(cashout.findTier(2)->coolEndTime, 8);
+  EXPECT_EQ(cashout.findTier(2)->adTl, std::nullopt);
+}
+
+TEST_F(RedDiamondTest, AgeGoesByTheYearAlone) {
+  // The clock stands in January 2027.
+  for (const auto& [card, grownUp] : {std::pair{"110101200912310000", true}, {"110101201001010000", false}, {"2010", true}}) {
+    pets().flags().setPlayerIDCard(card);
+    EXPECT_EQ(pets().flags().isPlayerGrownUp(), grownUp) << card;
+  }
+  EXPECT_EQ(pets().flags().getPlayerIDCard(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,152 @@
+#include "app/configs/Table.h"
+#include "app/configs/Tables.h"
+#include "app/configs/rows/FacilityRows.h"
+#include "app/models/pet/FarmSync.h"
+#include "app/models/pet/PetTest.h"
+#include "app/models/pet/PlayerFlags.h"
+#include "app/models/pet/battle/BattleRules.h"
+#include "app/models/pet/battle/Plunder.h"
+#include "app/models/pet/battle/Tower.h"
+#include "app/models/pet/farm/EggShop.h"
+#include "app/models/pet/farm/Production.h"
+#include "app/models/pet/farm/Skills.h"
+#include "app/models/pet/farm/Staff.h"
+#include "app/models/pet/save/TamperGuard.h"
+#include "app/models/pet/social/Mailbox.h"
+#include "app/utils/UserDefaultManager.h"
+#include "app/utils/ZyTime.h"
+#include "base/Files.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+
+using SaveTest = PetTest;
+
+TEST_F(SaveTest, ARecordChangedInPlaceIsSavedWithAnyKey) {
+  const PetPtr pet = roster().getPet(3);
+  advance(1);
+  wallet().addGold(-500);
+  pet->hatchEndTime = 77;
+  advance(0.2);
+  killAndRestart();
+  EXPECT_EQ(wallet().getGold(), 11500);
+  EXPECT_EQ(roster().getPetDataById(pet->id)->hatchEndTime, 77);
+}
+
+TEST_F(SaveTest, LoadingRepairsWhatIsOutOfRange) {
+  loadSave(R"({"kGold": 2e74, "kStorage": 1e74, "feederlevel": 500, "kLastPetId": 2, "mypetdatas": [
+      {"id": 9, "level": 51, "seatId": 1, "action": 2, "posId": 44}, {"id": 3, "level": 101, "seatId": 2}]})");
+  EXPECT_EQ(wallet().getGold(), 0);
+  EXPECT_EQ(wallet().getStorage(), 1e74);
+  EXPECT_EQ(pets().staff().getFeederData().level, 105);
+  ASSERT_EQ(roster().records().size(), 1u);
+  EXPECT_EQ(roster().records()[0]->posId, 31);
+  EXPECT_EQ(roster().records()[0]->picId, 2);
+  EXPECT_EQ(roster().getPet(1)->id, 10);
+}
+
+TEST_F(SaveTest, LoadingDropsOrReopensTheBoxesThatTheServerHasNotAccepted) {
+  loadSave(R"({"mypetdatas": [
+      {"id": 1, "level": 5, "seatId": 1, "state": 3, "blood": -1, "quality": 2},
+      {"id": 2, "level": 5, "seatId": 2, "state": 3, "blood": 1},
+      {"id": 3, "level": 5, "seatId": 3, "state": 3, "blood": 1, "quality": 1},
+      {"id": 4, "level": 5, "seatId": 4, "state": 3, "blood": -2},
+      {"id": 5, "level": 5, "seatId": 5, "state": 3, "blood": 2},
+      {"id": 6, "level": 5, "seatId": 6, "blood": 1}]})");
+  std::map<PetId, double> flags;
+  for (const PetPtr& record : roster().records()) flags[record->id] = record->blood;
+  EXPECT_THAT(flags, ElementsAre(Pair(3, 0), Pair(4, 0), Pair(5, 2), Pair(6, 1)));
+}
+
+TEST_F(SaveTest, NonsenseInAnyKeyLeavesTheOthersAndAPlayableFarm) {
+  seat({12, 12, 7});
+  roster().setPetWork(roster().records()[2]);
+  wallet().addGold(1000);
+  pets().production().getProductSpeed();
+  const Json good = save().values();
+
+  for (const char* key : {"kGold", "kStorage", "kTrial", "mypetdatas", "kLastPetId", "petschangetp", "gotpetdatas",
+                          "recyclecount", "eggboughts", "freeeggdatas", "consumeddata", "kMaxBuyDatas", "kBestBuyIndex",
+                          "kDPedBoxCount", "kProductSpeedData", "feederlevel", "hatcherylevel", "stockmanlevel",
+                          "skilldatas", "plundercount", "lastplundertime", "kPlundedMailIds", "readedmailids",
+                          "trialdata", "firstsignlevel", "kChgDiamondKey"}) {
+    for (const char* nonsense : {R"("x")", "true", "-7", "1e300", R"([null, 3, {"level": -4}, {"level": 1, "id": []}])",
+                                 R"({"npcDatas": [{"warDatas": [{}]}], "passedId": 99, "speedDetail": [{}], "a": 1})"}) {
+      SCOPED_TRACE(std::string(key) + " = " + nonsense);
+      Json table = good;
+      table.set(key, json(nonsense));
+      loadSave(table.dump());
+      if (std::string_view(key) != "kGold") {
+        EXPECT_EQ(wallet().getGold(), 13000);
+      }
+      if (std::string_view(key) != "mypetdatas") {
+        EXPECT_EQ(roster().getTopPetLevel(), 12);
+      }
+      pets().eggs().buyPetByGold(pets().eggs().getBestBuyData().level, true);
+      roster().recycle(roster().getPet(1));
+      pets().production().calOfflineData(3600, true);
+      pets().plunder().addPlunderCount();
+      pets().battle().getCanWarPetDatas(FightMode::kTower);
+      EXPECT_EQ(pets().tower().getTowerNpcDatas().size(), 15u);
+    }
+  }
+}
+
+TEST_F(SaveTest, AnotherPlayerInheritsNothing) {
+  seat({1, 1});
+  roster().merge(roster().records()[0], roster().records()[1]);
+  wallet().addTrial(5);
+  pets().clearLocalData();
+  EXPECT_THAT(roster().records(), IsEmpty());
+  EXPECT_EQ(wallet().getTrial(), 0);
+  EXPECT_FALSE(roster().isLevelGot(2));
+}
+
+TEST_F(SaveTest, TheCapIsTestedBeforeAChangeAndRefusesSpendsToo) {
+  loadSave(R"({"kGold": 1e74})");
+  EXPECT_EQ(wallet().addGold(1e74), 2e74);
+  EXPECT_EQ(wallet().addGold(-1e74), 0);
+  EXPECT_EQ(wallet().getGold(), 2e74);
+}
+
+TEST_F(SaveTest, AnEditedCurrencyIsCountedOnceAndNeverSaved) {
+  for (const double edited : {1e6, 2e6}) {
+    wallet().setGold(edited);
+    wallet().addStorage(1);
+  }
+  EXPECT_EQ(wallet().getStorage(), 2);
+  EXPECT_EQ(ui.dataErrors, 2);
+  EXPECT_EQ(getValue(Key<int>{"dataErrCount"}), 1);
+  quitAndReturn(0);
+  EXPECT_EQ(wallet().getGold(), 12000);
+  EXPECT_EQ(wallet().getStorage(), 0);
+}
+
+TEST_F(SaveTest, AClockThatGoesBackTooFarEndsTheSaving) {
+  wallet().addTrial(1);
+  clock.advance(-TamperGuard::kBackwardTolerance);
+  wallet().addTrial(1);
+  EXPECT_TRUE(pets().guard().checkTimeChanged());
+
+  clock.advance(-TamperGuard::kBackwardTolerance - 1);
+  wallet().addTrial(1);
+  wallet().addTrial(1);
+  EXPECT_EQ(save().getValueForKey(petkey::kTrial), 2);
+  EXPECT_EQ(getValue(Key<int>{"timeErrCount"}), 1);
+  EXPECT_FALSE(pets().guard().checkTimeChanged());
+  EXPECT_EQ(ui.dataErrors, 1);
+}
+
+TEST_F(SaveTest, TheForwardLimitEndsTheSaving) {
+  setValue(kTimeForward, TamperGuard::kForwardLimit);
+  wallet().addTrial(1);
+  EXPECT_EQ(save().findValue(petkey::kTrial), std::nullopt);
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,196 @@
+#include "app/models/guide/GuideManager.h"
+#include "app/models/pet/FarmSync.h"
+#include "app/models/pet/PetTest.h"
+#include "app/models/pet/PlayerFlags.h"
+#include "app/models/pet/battle/BattleRules.h"
+#include "app/models/pet/battle/Plunder.h"
+#include "app/models/pet/battle/Tower.h"
+#include "app/models/pet/farm/EggShop.h"
+#include "app/models/pet/farm/Production.h"
+#include "app/models/pet/farm/Staff.h"
+#include "app/models/pet/reddiamond/Activities.h"
+#include "app/models/pet/reddiamond/Cashout.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/models/pet/social/Invitations.h"
+#include "app/models/pet/social/Mailbox.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/models/sign/SignManager.h"
+#include "app/utils/ZyTime.h"
+#include "devserver/Account.h"
+
+namespace lumora {
+namespace {
+
+using SyncTest = PetTest;
+
+TEST_F(SyncTest, AFirstSessionEarnsWhileAwayAndOutlivesItsSaveFile) {
+  for (int egg = 0; egg < 3; ++egg) {
+    const PetPtr pet = roster().getPet(1, PetState::kHatched);
+    pets().eggs().buyPetByGold(1, true);
+    pet->state = PetState::kNormal;
+    roster().setPetGotFlag(pet);
+  }
+  const PetList hatched = roster().getPetDatas();
+  const PetPtr hunter = roster().merge(hatched[0], hatched[1]).pet;
+  roster().setPetWork(hunter);
+  roster().recycle(hatched[2]);
+  pets().staff().setStockmanLevelUp();
+  pets().production().getProductSpeed();
+  roster().savePetDatas();
+  const double gold = 12000 - (200 + 216 + 233) + 200 - 1000;
+
+  quitAndReturn(3600);
+  const int64_t away = ZyTime::GetCurrentTime() - save().getValueForKey(petkey::kExitHomeTime);
+  EXPECT_NEAR(away, 3600, 2);
+  const OfflineData income = pets().production().calOfflineData(away, true);
+  // Level 2 brings 10200 in 26.1667 s, and 27 per cent of that is paid.
+  EXPECT_NEAR(income.score / static_cast<double>(away), 105.248, 0.001);
+  EXPECT_EQ(income.detail.at(0).data->id, hunter->id);
+  pets().sync().requestUpload();
+  settle();
+  EXPECT_FALSE(pets().sync().hasUnsentChanges());
+
+  std::filesystem::remove(save().getGameStatePath());
+  killAndRestart();
+  EXPECT_TRUE(pets().flags().isReInstallPlayer());
+  EXPECT_TRUE(gMgr->getGuideManager().isMainlineGuideFinish());
+  EXPECT_DOUBLE_EQ(wallet().getGold(), gold + income.score);
+  EXPECT_EQ(pets().staff().getStockmanData().level, 2);
+  EXPECT_EQ(pets().eggs().getGoldPrice(1).price, 251);
+  ASSERT_EQ(roster().records().size(), 1u);
+  EXPECT_EQ(roster().records()[0]->level, 2);
+  EXPECT_EQ(roster().records()[0]->property, hunter->property);
+}
+
+TEST_F(SyncTest, APlayerClimbsRaidsSignsInAndCashesOut) {
+  seat({10, 10, 9});
+  const TowerFloorData floor = pets().tower().getTowerNpcDatas()[0];
+  pets().tower().saveTowerData(floor.ID, floor.tReward);
+
+  Heard matched(EVENT_RESPONSE_MATCH_PLUNDER_DATA);
+  Heard reported(EVENT_RESPONSE_FINISH_PLUNDER);
+  const std::vector<MailData> mails = pets().mailbox().getMailDatas().value();
+  const MailData report = *std::ranges::find(mails, MailKind::kPlunderReport, &MailData::t);
+  pets().plunder().requestMatchPlunderData(report.pid);
+  settle();
+  EXPECT_EQ(matched.at(0).data.warDatas.size(), 3u);
+  pets().plunder().plunderOfflineUser(report.id);
+  pets().plunder().requestFinishPlunder(matched[0].data.player.pid, 4.5e6);
+  settle();
+  EXPECT_TRUE(reported.at(0).ok());
+
+  server.editAccount([](devserver::Account& account) { account.redDiamond = 10000; });
+  Heard drawn(EVENT_RESPONSE_GET_SIGN_DRAW_AWARD);
+  pets().rewards().requestGetSignDrawAward(1);
+  pets().cashout().requestRedPacketPullData();
+  settle();
+  EXPECT_EQ(drawn.at(0).data.items.size(), 1u);
+  EXPECT_EQ(gMgr->getSignManager().getSignInfo().rdSignDay, 1);
+  const int64_t balance = wallet().getRedDiamond();
+  pets().cashout().requestBrelCashout(99, kBrelAuthWX);
+  settle();
+  EXPECT_EQ(wallet().getRedDiamond(), balance - 10000);
+  EXPECT_EQ(pets().cashout().getRedPacketData()->onceOpt, 1);
+  EXPECT_EQ(pets().cashout().findTier(99)->level, TierLimits::kUsedUp);
+
+  quitAndReturn(0);
+  EXPECT_EQ(pets().tower().getTowerNpcDatas()[0].warDatas[0]->stats(), floor.warDatas[0]->stats());
+  EXPECT_EQ(pets().tower().getPassedTowerId(), 1);
+  EXPECT_EQ(wallet().getTrial(), 100);
+  EXPECT_EQ(pets().plunder().getPlunderCount(), 9);
+  EXPECT_TRUE(pets().plunder().isTodayPlunded(report.id));
+}
+
+TEST_F(SyncTest, TheUploadLeavesOutBoxesAndOldPurchases) {
+  pets().boxes().makeBox(*seat({30})[0], 0, BoxSyncFlag::kAccepted);
+  for (const int level : {9, 10}) pets().eggs().addEggBought(level, true, false);
+  pets().sync().requestUpload();
+  settle();
+  EXPECT_EQ(server.account().upload.dump(),
+            json(R"({"player": {"level": 30}, "feeder": {"level": 1}, "stockman": {"level": 1}, "hatchery": {"level": 1},
+                     "total": {"gold": 12000, "storage": 0, "trial": 0},
+                     "boughts": [{"level": 10, "gCount": 1, "dCount": 0}]})").dump());
+}
+
+TEST_F(SyncTest, ARestoreSeatsThePetsAndThenTheBoxes) {
+  seat({4});
+  pets().sync().didDownloadComplete(json(R"({"player": {"level": 6}, "feeder": {"level": 0}, "total": {"trial": 3},
+      "pets": [{"id": 7, "level": 6}, {"id": 2, "level": 1}, {"id": 30, "level": 400}, {"id": 9, "level": 2}],
+      "dwnBoxCount": 1, "lhBoxs": [{"t": 2, "c": 2}]})"));
+  std::vector<std::array<int64_t, 4>> seats;
+  for (const PetPtr& pet : roster().records()) {
+    seats.push_back({pet->seatId, pet->id, pet->level, pet->isBox() ? pet->quality : -1});
+    EXPECT_TRUE(pet->isPet() || pet->boxFlag() == BoxSyncFlag::kAccepted);
+  }
+  EXPECT_EQ(seats, (decltype(seats){{1, 7, 6, -1}, {2, 2, 1, -1}, {3, 9, 2, -1}, {4, 10, 6, 0}, {5, 11, 6, 2}, {6, 12, 6, 2}}));
+  EXPECT_EQ(pets().staff().getFeederData().level, 1);
+  EXPECT_EQ(wallet().getGold(), 0);
+  EXPECT_EQ(wallet().getTrial(), 3);
+}
+
+TEST_F(SyncTest, ARestoreKeepsWhatItsReplyHasGarbled) {
+  loadSave(R"({"kGold": 77, "feederlevel": 3, "mypetdatas": [{"id": 1, "level": 4, "seatId": 1}]})");
+  pets().sync().didDownloadComplete(json(R"({"total": "x", "feeder": {"level": "x"}, "pets": 5, "lhBoxs": [{"c": 9}]})"));
+  EXPECT_EQ(wallet().getGold(), 77);
+  EXPECT_EQ(pets().staff().getFeederData().level, 3);
+  EXPECT_EQ(roster().getTopPetLevel(), 4);
+}
+
+TEST_F(SyncTest, APullClearsWhatIsMissingButNotWhatIsGarbled) {
+  pets().flags().setPlayerIDCard("110101199001010000");
+  answerWith(R"({"IDCard": 5, "loginDayTl": "x", "rdBox": 1, "ljbData": true})");
+  pets().sync().requestPullData();
+  settle();
+  EXPECT_TRUE(pets().flags().getPlayerIDCard() && pets().activities().getRdBoxData() && pets().cashout().getLjbData());
+  EXPECT_EQ(pets().flags().getLoginDay(), 1);
+
+  answerWith("{}");
+  pets().sync().requestPullData();
+  settle();
+  EXPECT_FALSE(pets().flags().getPlayerIDCard() || pets().activities().getRdBoxData() || pets().cashout().getLjbData());
+  EXPECT_EQ(pets().flags().getLoginDay(), 0);
+}
+
+TEST_F(SyncTest, NoReplyWithoutABalanceWipesOne) {
+  pets().diamonds().setTotalData({.diamond = 50, .rDiamond = 900});
+  const PetData box{.id = 99};
+  for (const char* data : {"null", "[1]", "{}", R"({"diamond": "x", "rDiamond": [], "total": {"diamond": true},
+      "addRd": {}, "count": "x", "index": 1e99, "rds": [{}], "cfg": 1, "opt": [2], "opts": [1, {}], "ach": "x",
+      "achs": 3, "childs": [[]], "mails": "x", "pets": [{"level": "x"}], "player": 2, "fund": {"recvIds": 1}, "sign": 1})"}) {
+    answerWith(data);
+    pets().sync().requestPullData();
+    pets().diamonds().requestGetDiamond();
+    pets().diamonds().requestChangeDiamond({.actId = kDebugAddDiamond, .chgValue = 1});
+    pets().flags().requestAttest("", "");
+    pets().plunder().requestMatchPlunderData();
+    pets().mailbox().requestPullMails();
+    pets().mailbox().requestRCMailAttachment(1);
+    pets().invitations().requestGetInviteData();
+    pets().invitations().requestRecInviteAchieve(1, 1);
+    pets().invitations().requestGetCwdFriendCount(1);
+    pets().invitations().requestGetFriends();
+    pets().rewards().requestRecvMergePetReward(1, 1);
+    pets().rewards().requestRecvMergePetRw(1, 1, true);
+    pets().rewards().requestGetSignDrawAward(1);
+    pets().rewards().requestSignAdAward(1, 1);
+    pets().rewards().requestRecvTaskRw(TaskId::kMergePet, TaskType::kDaily);
+    pets().rewards().requestRegisterRw();
+    pets().activities().requestRecRdBoxRw();
+    pets().activities().requestGetRdDrawData();
+    pets().activities().requestRecRdDrawRw();
+    pets().activities().requestGetHongzuanbonus(99);
+    pets().activities().requestRotDraw();
+    pets().activities().requestRichPointData(1, BoardMove::kByThrow);
+    pets().boxes().requestRecRdDpBoxRw(box);
+    pets().cashout().requestRedPacketPullData();
+    pets().cashout().requestAliCashout("", "", 1, 1);
+    pets().cashout().requestGetLjbCode();
+    settle();
+    EXPECT_EQ(wallet().getDiamond(), 50) << data;
+    EXPECT_EQ(wallet().getRedDiamond(), 900) << data;
+  }
+}
+
+}  // namespace
+}  // namespace lumora
