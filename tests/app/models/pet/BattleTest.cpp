@@ -14,7 +14,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-
 using BattleTest = PetTest;
 using enum PetElement;
 
@@ -52,7 +51,8 @@ TEST_F(BattleTest, CriticalHitsAndDodgesAreCapped) {
   int dodges = 0;
   int crits = 0;
   for (int blow = 0; blow < 4000; ++blow) {
-    const AttackResult hit = pets().battle().getAttackResult(FightMode::kPlunder, attacker, defender, FightSide::kPlayer);
+    const AttackResult hit =
+        pets().battle().getAttackResult(FightMode::kPlunder, attacker, defender, FightSide::kPlayer);
     dodges += hit.dodge;
     crits += hit.crit;
     ASSERT_NEAR(hit.value, hit.dodge ? 0 : hit.crit ? 200 : 100, hit.dodge ? 0 : hit.crit ? 10 : 5);

@@ -14,7 +14,6 @@ namespace {
 
 using testing::Contains;
 
-
 /// Starts with 100 diamonds, 10 of which buy 500 gold.
 class DiamondLedgerTest : public PetTest {
  protected:
@@ -25,7 +24,9 @@ class DiamondLedgerTest : public PetTest {
   }
 
   DiamondLedger& ledger() { return pets().diamonds(); }
-  SendResult buyGold() { return ledger().requestChangeDiamond({.actId = kDiamondBuyGold, .chgValue = -10, .gold = 500}); }
+  SendResult buyGold() {
+    return ledger().requestChangeDiamond({.actId = kDiamondBuyGold, .chgValue = -10, .gold = 500});
+  }
 
   /// Also after one more balance has been asked for, which must replay nothing.
   void expectPurchases(int count) {
@@ -42,8 +43,13 @@ class DiamondLedgerTest : public PetTest {
 
 TEST_F(DiamondLedgerTest, AChangeIsAppliedExactlyWhenItWasPaid) {
   int paid = 0;
-  for (const auto& [fault, isPaid] : {std::pair{"refuse", false}, {"lose-reply", true}, {"500", false}, {"94", false},
-                                      {"100", false}, {"2", false}, {"delay=0.1", true}}) {
+  for (const auto& [fault, isPaid] : {std::pair{"refuse", false},
+                                      {"lose-reply", true},
+                                      {"500", false},
+                                      {"94", false},
+                                      {"100", false},
+                                      {"2", false},
+                                      {"delay=0.1", true}}) {
     SCOPED_TRACE(fault);
     server.fail("chgDiamond", fault);
     ASSERT_TRUE(buyGold());
@@ -98,7 +104,8 @@ TEST_F(DiamondLedgerTest, AKeyFromAnEarlierRunIsSettledBeforeANewChange) {
   server.fail("pullData", "refuse");
   killAndRestart();
 
-  EXPECT_EQ(ledger().requestChangeDiamond({.actId = kAdPosOnline, .chgValue = 5}).message, "上次钻石请求尚未处理完成！！");
+  EXPECT_EQ(ledger().requestChangeDiamond({.actId = kAdPosOnline, .chgValue = 5}).message,
+            "上次钻石请求尚未处理完成！！");
   settle();
   EXPECT_TRUE(buyGold());
   expectPurchases(2);

@@ -19,7 +19,6 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
 
-
 using FarmTest = PetTest;
 
 TEST_F(FarmTest, SeatsAndHuntersGrowWithTheLevel) {

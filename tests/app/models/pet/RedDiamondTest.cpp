@@ -14,7 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 
-
 using RedDiamondTest = PetTest;
 
 TEST_F(RedDiamondTest, MergeRewardsAreDampedAndEndFarBelowTheTop) {
@@ -120,7 +119,8 @@ TEST_F(RedDiamondTest, TheReportOfASkyDropBoxSetsItsFlag) {
     settle();
     EXPECT_EQ(box->blood, flag) << code;
   }
-  EXPECT_THAT(host.toasts, ElementsAre("网络处理异常，请稍后再试(500)", "天降宝箱当前存在超过最大限制", "天降宝箱次数超过区间等级累计数"));
+  EXPECT_THAT(host.toasts, ElementsAre("网络处理异常，请稍后再试(500)", "天降宝箱当前存在超过最大限制",
+                                       "天降宝箱次数超过区间等级累计数"));
   EXPECT_EQ(save().getValueForKey(petkey::kDPedBoxCount), 25);
   for (int drop = 0; drop < 100; ++drop) ASSERT_FALSE(pets().skyDrop().isTriggerBox());
 }
@@ -150,7 +150,8 @@ TEST_F(RedDiamondTest, TierOptionsReplaceOnlyTheLimitsOfTheTiersThatTheyName) {
 
 TEST_F(RedDiamondTest, AgeGoesByTheYearAlone) {
   // The clock stands in January 2027.
-  for (const auto& [card, grownUp] : {std::pair{"110101200912310000", true}, {"110101201001010000", false}, {"2010", true}}) {
+  for (const auto& [card, grownUp] :
+       {std::pair{"110101200912310000", true}, {"110101201001010000", false}, {"2010", true}}) {
     pets().flags().setPlayerIDCard(card);
     EXPECT_EQ(pets().flags().isPlayerGrownUp(), grownUp) << card;
   }

@@ -24,7 +24,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
-
 using SaveTest = PetTest;
 
 TEST_F(SaveTest, ARecordChangedInPlaceIsSavedWithAnyKey) {
@@ -70,13 +69,15 @@ TEST_F(SaveTest, NonsenseInAnyKeyLeavesTheOthersAndAPlayableFarm) {
   pets().production().getProductSpeed();
   const Json good = save().values();
 
-  for (const char* key : {"kGold", "kStorage", "kTrial", "mypetdatas", "kLastPetId", "petschangetp", "gotpetdatas",
-                          "recyclecount", "eggboughts", "freeeggdatas", "consumeddata", "kMaxBuyDatas", "kBestBuyIndex",
-                          "kDPedBoxCount", "kProductSpeedData", "feederlevel", "hatcherylevel", "stockmanlevel",
-                          "skilldatas", "plundercount", "lastplundertime", "kPlundedMailIds", "readedmailids",
-                          "trialdata", "firstsignlevel", "kChgDiamondKey"}) {
-    for (const char* nonsense : {R"("x")", "true", "-7", "1e300", R"([null, 3, {"level": -4}, {"level": 1, "id": []}])",
-                                 R"({"npcDatas": [{"warDatas": [{}]}], "passedId": 99, "speedDetail": [{}], "a": 1})"}) {
+  for (const char* key : {"kGold",           "kStorage",        "kTrial",        "mypetdatas",    "kLastPetId",
+                          "petschangetp",    "gotpetdatas",     "recyclecount",  "eggboughts",    "freeeggdatas",
+                          "consumeddata",    "kMaxBuyDatas",    "kBestBuyIndex", "kDPedBoxCount", "kProductSpeedData",
+                          "feederlevel",     "hatcherylevel",   "stockmanlevel", "skilldatas",    "plundercount",
+                          "lastplundertime", "kPlundedMailIds", "readedmailids", "trialdata",     "firstsignlevel",
+                          "kChgDiamondKey"}) {
+    for (const char* nonsense :
+         {R"("x")", "true", "-7", "1e300", R"([null, 3, {"level": -4}, {"level": 1, "id": []}])",
+          R"({"npcDatas": [{"warDatas": [{}]}], "passedId": 99, "speedDetail": [{}], "a": 1})"}) {
       SCOPED_TRACE(std::string(key) + " = " + nonsense);
       Json table = good;
       table.set(key, json(nonsense));

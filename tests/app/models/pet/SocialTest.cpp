@@ -10,7 +10,6 @@ namespace {
 
 using testing::ElementsAre;
 
-
 using SocialTest = PetTest;
 
 TEST_F(SocialTest, EveryMailIsListedOnceWhicheverPullAnswersFirst) {
@@ -61,7 +60,8 @@ TEST_F(SocialTest, UnreadMailsComeFirstAndAnAttachmentIsPaidOnce) {
 
 TEST_F(SocialTest, FriendsComeInPagesOfTen) {
   Invitations& invitations = pets().invitations();
-  for (const auto [start, rows, held, hasMore] : {std::array{1, 10, 10, 1}, {11, 0, 10, 0}, {11, 9, 19, 0}, {1, 2, 2, 0}}) {
+  for (const auto [start, rows, held, hasMore] :
+       {std::array{1, 10, 10, 1}, {11, 0, 10, 0}, {11, 9, 19, 0}, {1, 2, 2, 0}}) {
     Json page;
     for (int idx = start + rows - 1; idx >= start; --idx) page.member("childs").push(Json::Object{{"idx", idx}});
     answerWith(page.dump());
@@ -78,7 +78,8 @@ TEST_F(SocialTest, FriendsComeInPagesOfTen) {
 TEST_F(SocialTest, ClaimingAnAchievementClearsItsRedPoint) {
   Invitations& invitations = pets().invitations();
   setTodayValue(petkey::kShareAlertOpened, true);
-  answerWith(R"({"achs": [{"tl": 5, "status": 1}, {"tl": 2, "status": 1}], "ach": {"tl": 5, "status": 2}, "rDiamond": 9})");
+  answerWith(
+      R"({"achs": [{"tl": 5, "status": 1}, {"tl": 2, "status": 1}], "ach": {"tl": 5, "status": 2}, "rDiamond": 9})");
   invitations.requestGetInviteData();
   settle();
   EXPECT_EQ(invitations.getShareUnreadNum(), 2);

@@ -107,10 +107,12 @@ TEST_F(SyncTest, TheUploadLeavesOutBoxesAndOldPurchases) {
   for (const int level : {9, 10}) pets().eggs().addEggBought(level, true, false);
   pets().sync().requestUpload();
   settle();
-  EXPECT_EQ(server.account().upload.dump(),
-            json(R"({"player": {"level": 30}, "feeder": {"level": 1}, "stockman": {"level": 1}, "hatchery": {"level": 1},
+  EXPECT_EQ(
+      server.account().upload.dump(),
+      json(R"({"player": {"level": 30}, "feeder": {"level": 1}, "stockman": {"level": 1}, "hatchery": {"level": 1},
                      "total": {"gold": 12000, "storage": 0, "trial": 0},
-                     "boughts": [{"level": 10, "gCount": 1, "dCount": 0}]})").dump());
+                     "boughts": [{"level": 10, "gCount": 1, "dCount": 0}]})")
+          .dump());
 }
 
 TEST_F(SyncTest, ARestoreSeatsThePetsAndThenTheBoxes) {
@@ -123,7 +125,8 @@ TEST_F(SyncTest, ARestoreSeatsThePetsAndThenTheBoxes) {
     seats.push_back({pet->seatId, pet->id, pet->level, pet->isBox() ? pet->quality : -1});
     EXPECT_TRUE(pet->isPet() || pet->boxFlag() == BoxSyncFlag::kAccepted);
   }
-  EXPECT_EQ(seats, (decltype(seats){{1, 7, 6, -1}, {2, 2, 1, -1}, {3, 9, 2, -1}, {4, 10, 6, 0}, {5, 11, 6, 2}, {6, 12, 6, 2}}));
+  EXPECT_EQ(seats, (decltype(seats){
+                       {1, 7, 6, -1}, {2, 2, 1, -1}, {3, 9, 2, -1}, {4, 10, 6, 0}, {5, 11, 6, 2}, {6, 12, 6, 2}}));
   EXPECT_EQ(pets().staff().getFeederData().level, 1);
   EXPECT_EQ(wallet().getGold(), 0);
   EXPECT_EQ(wallet().getTrial(), 3);
@@ -131,7 +134,8 @@ TEST_F(SyncTest, ARestoreSeatsThePetsAndThenTheBoxes) {
 
 TEST_F(SyncTest, ARestoreKeepsWhatItsReplyHasGarbled) {
   loadSave(R"({"kGold": 77, "feederlevel": 3, "mypetdatas": [{"id": 1, "level": 4, "seatId": 1}]})");
-  pets().sync().didDownloadComplete(json(R"({"total": "x", "feeder": {"level": "x"}, "pets": 5, "lhBoxs": [{"c": 9}]})"));
+  pets().sync().didDownloadComplete(
+      json(R"({"total": "x", "feeder": {"level": "x"}, "pets": 5, "lhBoxs": [{"c": 9}]})"));
   EXPECT_EQ(wallet().getGold(), 77);
   EXPECT_EQ(pets().staff().getFeederData().level, 3);
   EXPECT_EQ(roster().getTopPetLevel(), 4);
@@ -152,7 +156,10 @@ TEST_F(SyncTest, APullClearsWhatIsMissingButNotWhatIsGarbled) {
   EXPECT_EQ(pets().flags().getLoginDay(), 0);
 }
 
-TEST_F(SyncTest, NoReplyWithoutABalanceWipesOne) {
+TEST_F(SyncTest, NoEmptyOrGarbledReplyWipesAGoodValue) {
+  pets().invitations().requestGetInviteData();
+  settle();
+  pets().cashout().setAlipayData("me@example.com", "我");
   pets().diamonds().setTotalData({.diamond = 50, .rDiamond = 900});
   const PetData box{.id = 99};
   for (const char* data : {"null", "[1]", "{}", R"({"diamond": "x", "rDiamond": [], "total": {"diamond": true},
@@ -184,11 +191,13 @@ TEST_F(SyncTest, NoReplyWithoutABalanceWipesOne) {
     pets().activities().requestRichPointData(1, BoardMove::kByThrow);
     pets().boxes().requestRecRdDpBoxRw(box);
     pets().cashout().requestRedPacketPullData();
-    pets().cashout().requestAliCashout("", "", 1, 1);
+    pets().cashout().requestWxCashout(1, 1);
     pets().cashout().requestGetLjbCode();
     settle();
     EXPECT_EQ(wallet().getDiamond(), 50) << data;
     EXPECT_EQ(wallet().getRedDiamond(), 900) << data;
+    EXPECT_EQ(pets().invitations().getInviteInfoData()->code, server.account().invitation.code) << data;
+    EXPECT_EQ(pets().cashout().getAlipayData()->name, "我") << data;
   }
 }
 

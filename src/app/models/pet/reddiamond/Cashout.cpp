@@ -36,7 +36,10 @@ void Cashout::setRedPacketData(RedPacketData data) {
 }
 
 SendResult Cashout::requestRedPacketPullData() {
-  return callServer<RedPacketData>(*this, "redPacketPullData", {}, [this](const auto& answer) {
+  return callServer<Json>(*this, "redPacketPullData", {}, [this](const Answer<Json>& reply) {
+    // Read over what is held, which thus stays wherever the reply says nothing.
+    const RedPacketData held{alipay_.value_or(AlipayData{}), {}, redPacket_ ? redPacket_->onceOpt : std::nullopt};
+    const Answer<RedPacketData> answer{reply.code, fromJsonOr(reply.data, held)};
     if (answer.ok()) {
       setRedPacketData(answer.data);
       setAlipayData(answer.data.account, answer.data.name);

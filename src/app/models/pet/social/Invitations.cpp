@@ -24,12 +24,20 @@ namespace {
 constexpr size_t kPageSize = 10;
 constexpr int64_t kCountFreshSeconds = 300;
 
-struct InviteReply : InviteInfo {
-  std::vector<InviteAchieve> achs;
-  std::vector<FriendCount> counts;
+struct InviteReply {
+  std::optional<std::string> code;
+  std::optional<int64_t> parentPid;
+  Stated<std::vector<InviteAchieve>> achs;
+  Stated<std::vector<FriendCount>> counts;
+
+  void copyInto(std::optional<InviteInfo>& info) const {
+    const InviteInfo held = info.value_or(InviteInfo{});
+    info = {.code = code.value_or(held.code), .parentPid = parentPid.value_or(held.parentPid)};
+  }
 
   static void fields(auto& self, auto&& field) {
-    InviteInfo::fields(self, field);
+    field("code", self.code);
+    field("parentPid", self.parentPid);
     field("achs", self.achs);
     field("lv_child_total_list", self.counts);
   }
@@ -91,10 +99,13 @@ void Invitations::requestGetInviteData() {
   lastInviteDataTime_ = ZyTime::GetCurrentTime();
   inviteDataCall_.send<InviteReply>("getInviteData", {}, [this](const auto& answer) {
     if (answer.ok()) {
-      info_ = answer.data;
-      achievements_ = answer.data.achs;
-      std::ranges::stable_sort(*achievements_, {}, &InviteAchieve::tl);
-      friendCounts_ = answer.data.counts;
+      const InviteReply& reply = answer.data;
+      reply.copyInto(info_);
+      if (reply.achs.readable) {
+        achievements_ = reply.achs.value.value_or(std::vector<InviteAchieve>{});
+        std::ranges::stable_sort(*achievements_, {}, &InviteAchieve::tl);
+      }
+      if (reply.counts.readable) friendCounts_ = reply.counts.value.value_or(std::vector<FriendCount>{});
     }
     toastInviteFailure(answer.code);
     sendMsg(EVENT_RESPONSE_GET_INVITE_DATA, {answer.code});
@@ -102,8 +113,8 @@ void Invitations::requestGetInviteData() {
 }
 
 SendResult Invitations::requestSetParentCode(const std::string& code) {
-  return callServer<InviteInfo>(*this, "acceptInvite", Json::Object{{"parentCode", code}}, [this](const auto& answer) {
-    if (answer.ok()) info_ = {.code = info_ ? info_->code : "", .parentPid = answer.data.parentPid};
+  return callServer<InviteReply>(*this, "acceptInvite", Json::Object{{"parentCode", code}}, [this](const auto& answer) {
+    if (answer.ok()) answer.data.copyInto(info_);
     toastInviteFailure(answer.code, {{963, "您已经被人邀请过了"},
                                      {964, "邀请码解析错误"},
                                      {965, "邀请码不存在"},

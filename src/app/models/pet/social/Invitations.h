@@ -18,11 +18,6 @@ struct InviteInfo {
   std::string code;
   /// The inviter; 0 for none.
   int64_t parentPid = 0;
-
-  static void fields(auto& self, auto&& field) {
-    field("code", self.code);
-    field("parentPid", self.parentPid);
-  }
 };
 
 /// Any other value means not yet earned.
