@@ -35,6 +35,12 @@ TEST_F(RenderTest, SpritesStretchFlipAndKeepNinePatchBorders) {
   EXPECT_THAT(colorsAt({{14, 186}, {18, 186}, {14, 182}, {100, 100}}), ElementsAre(kRed, kGreen, kBlue, kBlack));
 }
 
+TEST_F(RenderTest, AHueShiftTurnsOneSpritesColours) {
+  place(scene().add<Sprite>("quarters.png"), {})->setHue(HueShift{.all = 120, .blue = -120});
+  place(scene().add<Sprite>("quarters.png"), {100, 0});
+  EXPECT_THAT(colorsAt({{8, 24}, {24, 24}, {8, 8}, {108, 24}}), ElementsAre(kGreen, kBlue, kBlue, kRed));
+}
+
 TEST_F(RenderTest, FramesComeThroughTheIndexWithTheirTrimmedMargins) {
   writeResource("texture/index.json", R"({"a.png": "s.plist"})");
   writeResource("s.plist", R"({"texture": "quarters.png", "scale": 0.5,

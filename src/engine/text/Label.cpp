@@ -78,7 +78,9 @@ void Label::layOut() {
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
   if (layout_.characters.empty() || layout_.fontSize <= 0 || state.color.a == 0) return;
-  const TextPainter painter(renderer, state, layout_, style_.bold);
+  // Words stay readable, in their own colours, on a card that has been greyed.
+  const DrawState own{state.transform, state.color, isGray()};
+  const TextPainter painter(renderer, own, layout_, style_.bold);
   const float outline = style_.outline ? style_.outline->width : 0;
   if (style_.shadow) painter.paint(style_.shadow->color, outline, style_.shadow->offset);
   if (outline > 0) painter.paint(style_.outline->color, outline);

@@ -57,8 +57,8 @@ void Button::onContentSizeChanged() {
 void Button::draw(Renderer& renderer, const DrawState& state) {
   if (picture_) picture_->visit(renderer, state);
   if (!title_) return;
-  const bool dull = !isEnabled() || !bright_ || grayPicture_;
-  title_->visit(renderer, {state.transform * Transform::of(contentSize().center()), state.color, state.gray || dull});
+  title_->setGray(state.gray || !isEnabled() || !bright_ || grayPicture_);
+  title_->visit(renderer, {state.transform * Transform::of(contentSize().center()), state.color});
 }
 
 }  // namespace lumora

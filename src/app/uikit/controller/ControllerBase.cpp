@@ -11,6 +11,8 @@
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/PlayerFlags.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/network/NetCode.h"
+#include "app/network/SocketEntry.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/root/LoadingRootLayer.h"
 #include "app/uikit/root/ToastRootLayer.h"
@@ -45,6 +47,13 @@ std::optional<Item> awardOf(const DiamondChange& change) {
     return std::nullopt;
   }
   return Item{ItemId::kDiamond, static_cast<double>(change.chgValue)};
+}
+
+void handleLoginSuccess(const SocketEntry& entry) {
+  loadingRoot().hideLoading();
+  if (entry.code != NetCode::OK) return alertRoot().showNetworkError("socket授权错误:" + std::to_string(entry.code));
+  alertRoot().removeAlertLayerWithId(AlertId::kNetworkError);
+  gLaunch->appToLaunch->checkUpdate(/*isAuto=*/true);
 }
 
 }  // namespace
@@ -120,6 +129,7 @@ void ControllerBase::initEventListener() {
       this, [this] { connection_.reconnectTimeout(); }, EVENT_RECONNECT_TIMEOUT);
   regMsg(
       this, [this] { connection_.networkStatusChanged(); }, EVENT_NETWORK_STATUS_CHANGE);
+  regMsg(this, &handleLoginSuccess, EVENT_RESPONSE_SOCKET_ENTRY);
 
   regMsg(this, &handleGetAdAward, EVENT_GET_AD_AWARD);
   regMsg(this, &handleResponseChangeDiamond, EVENT_RESPONSE_CHANGE_DIAMOND);

@@ -1,7 +1,10 @@
 #include "app/uikit/root/LoadingRootLayer.h"
 
 #include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/uikit/root/FrameRateLabel.h"
 #include "app/utils/AppMiddleManager.h"
+#include "app/utils/GameStateConfig.h"
+#include "app/utils/UserDefaultManager.h"
 #include "base/Runtime.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
@@ -48,6 +51,7 @@ void LoadingLayer::reset(const LoadingOptions& options) {
 
 void LoadingRootLayer::init() {
   if (runtime().kIsRelease) return;
+  if (getValue(kIsShowFPS)) add<FrameRateLabel>();
   Label* version = add<Label>("版本：" + gAppMiddleMgr->getVersion(), TextStyle{.size = 24, .color = {162, 159, 159}});
   version->setPosition(contentSize().at({0.5, 1}) - Vec2(0, 20));
   version->setAnchoring({.position = {0.5, 1}});

@@ -87,7 +87,6 @@ std::unique_ptr<Node> newButton(const AlertButton& data) {
   const auto name = kLayoutNames.find(data.id);
   if (name == kLayoutNames.end()) return holder;
 
-  holder->setName(name->second);
   Node& layout = *holder->addChild(getCcsViewByName("ccs/app/public/" + name->second));
   layout.setPosition(kHolderSize.center());
   fillIn(layout, data);

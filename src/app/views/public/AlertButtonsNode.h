@@ -12,7 +12,7 @@ namespace lumora {
 
 class Button;
 
-/// One entry of the column. Its holder is named for its layout, such as "node_btn_close"; the button is "button".
+/// One entry of the column. Its node has its layout's name, such as "node_btn_close"; the button is "button".
 struct AlertButton {
   enum Kind {
     kShare = 1,

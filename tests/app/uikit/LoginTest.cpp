@@ -1,0 +1,145 @@
+#include "app/models/Managers.h"
+#include "app/models/authorize/AuthorizeManager.h"
+#include "app/models/login/LoginManager.h"
+#include "app/uikit/controller/ControllerBase.h"
+#include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/GameStateConfig.h"
+#include "app/utils/UserDefaultManager.h"
+#include "base/Runtime.h"
+#include "common/LaunchState.h"
+#include "support/GameTest.h"
+
+namespace lumora {
+namespace {
+
+class LoginTest : public GameTest {
+ protected:
+  static bool isOn(SceneId scene) { return app && app->getController() && currentController().getSceneId() == scene; }
+
+  void reach(SceneId scene, double patience = 10) {
+    driver().waitFor(
+        "the scene", [scene] { return isOn(scene); }, patience);
+  }
+
+  drive::Driver& startFailing(const char* method, const char* how) {
+    start({.prepareServer = [=](devserver::StandIn& server) { server.fail(method, how); }});
+    reach(SceneId::kLoginScene);
+    return driver();
+  }
+
+  drive::Driver& startOnChannel(int channel) {
+    start({.debug = true});
+    reach(SceneId::kLoginScene);
+    setValue(kDebugChannelId, channel);
+    driver().restart();
+    driver().waitFor("a scene of the game", [] { return app && app->getController(); });
+    return driver();
+  }
+
+  /// Stops in the authorisation scene before the desktop's own answer, and gives a phone's in its place.
+  drive::Driver& authorizeWith(const AuthFinished& result) {
+    drive::Driver& game = startOnChannel(32);
+    gMgr->getAuthorizeManager();
+    game.frame();
+    runtime().scheduler.cancelAll(*gAppMiddleMgr);
+    game.frame();
+    game.server().takeRequests();
+    sendMsg(EVENT_MIDDLE_AUTH_FINISHED, result);
+    return game;
+  }
+};
+
+TEST_F(LoginTest, TheBarFillsAndTheFarmFollows) {
+  drive::Driver& game = start();
+  reach(SceneId::kLoginScene);
+  game.wait(0.4);
+  EXPECT_LT(std::stoi(game.text("Text_progress_point")), 25);
+  game.until("text=加载完成", 1);
+  reach(SceneId::kHomeScene, 0.2);
+  EXPECT_TRUE(gMgr->getLoginManager().getIsLogin());
+}
+
+class FailedLoginTest : public LoginTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(FailedLoginTest, TheDialogsButtonIsTheOnlyWayOn) {
+  drive::Driver& game = startFailing(GetParam().first, GetParam().second);
+  game.until("text=网络出现了一点小故障，请检查网络连接是否正常。", 11);
+  game.back();
+  game.tap(Vec2(10, 10));
+  EXPECT_FALSE(game.shows("btnClose"));
+  game.tap("btnRight");
+  reach(SceneId::kHomeScene, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedLoginTest,
+                         testing::Values(std::pair("auth", "refuse"), std::pair("auth", "delay=60"),
+                                         std::pair("switch", "garbage"), std::pair("switch", "500")),
+                         [](const auto& info) { return info.param.first + std::to_string(info.index); });
+
+TEST_F(LoginTest, AReplyAfterTheTimeOutStillEntersTheFarm) {
+  drive::Driver& game = startFailing("switch", "delay=12");
+  game.wait(9.8);
+  EXPECT_FALSE(game.shows("NormalAlertLayer"));
+  game.until("NormalAlertLayer", 0.5);
+  EXPECT_EQ(game.text("Text_progress_point"), "90%");
+  reach(SceneId::kHomeScene, 3);
+}
+
+TEST_F(LoginTest, ARefusedDeviceCanOnlyLeave) {
+  drive::Driver& game = startFailing("auth", "102");
+  game.until("text=游戏内部数据发生了异常，无法登陆", 1);
+  EXPECT_EQ(game.text("Text_progress_point"), "25%");
+  game.tap("btnRight");
+  EXPECT_TRUE(game.hasQuit());
+}
+
+TEST_F(LoginTest, MoreThanFiveMinutesAwayMeansANewLoginAlsoDuringAFade) {
+  drive::Driver& game = start();
+  reach(SceneId::kHomeScene);
+  EXPECT_FALSE(app->enterScene(SceneId::kLoginScene, 0));
+  game.away(302);
+  reach(SceneId::kLoginScene, 1);
+
+  reach(SceneId::kHomeScene);
+  game.wait(1);
+  game.away(299);
+  game.wait(0.2);
+  EXPECT_TRUE(isOn(SceneId::kHomeScene));
+}
+
+class ChannelTest : public LoginTest, public testing::WithParamInterface<std::pair<int, SceneId>> {};
+
+TEST_P(ChannelTest, OnlyTheSecondEditionIsAuthorisedFirst) {
+  startOnChannel(GetParam().first);
+  EXPECT_TRUE(isOn(GetParam().second));
+  reach(SceneId::kHomeScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChannelTest,
+                         testing::Values(std::pair(31, SceneId::kLoginScene), std::pair(32, SceneId::kAuthorizeScene),
+                                         std::pair(35, SceneId::kAuthorizeScene), std::pair(36, SceneId::kLoginScene)),
+                         [](const auto& info) { return std::to_string(info.param.first); });
+
+TEST_F(LoginTest, ATicketIsVerifiedBeforeTheLogin) {
+  drive::Driver& game = authorizeWith({kNativeSuccess, {.loginType = kSdkLoginType, .ticket = "t", .platform = "1"}});
+  EXPECT_TRUE(isOn(SceneId::kAuthorizeScene));
+  EXPECT_EQ(game.text("labTips"), "授权验签中……");
+  reach(SceneId::kHomeScene);
+  EXPECT_EQ(getValue(kLoginType), kSdkLoginType);
+}
+
+TEST_F(LoginTest, AFailedAuthorisationWaitsForARetry) {
+  drive::Driver& game = authorizeWith({.code = 401});
+  game.wait(5);
+  EXPECT_EQ(game.text("labTips"), "授权失败(401)");
+
+  sendMsg(EVENT_RESPONSE_SDK_AUTH_LOGIN, {.code = 300});
+  EXPECT_EQ(game.text("labTips"), "授权验签失败(300)");
+  EXPECT_TRUE(game.shows("btn_call"));
+  game.tap("btn_relogin");
+  reach(SceneId::kHomeScene);
+}
+
+}  // namespace
+}  // namespace lumora
