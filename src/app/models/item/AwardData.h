@@ -16,6 +16,9 @@ struct AwardData {
   std::vector<ItemData> items;
   std::vector<ItemData> vipItems;
   std::vector<ItemData> firstItems;
+  /// Whether it holds phone credit, or physical goods. The server tells neither.
+  bool hasHuafei = false;
+  bool hasReal = false;
 
   static void fields(auto& self, auto&& field) {
     field("id", self.id);

@@ -97,7 +97,7 @@ struct LoginManager::SwitchReply {
   std::optional<std::string> name;
   std::optional<std::string> location;
   Stated<int64_t> registerTime;
-  std::optional<std::string> rdCfgTag;
+  Stated<std::string> rdCfgTag;
   int newRecvRd = 0;
   Json extKwArgs;
   std::optional<int64_t> rdTouched;
@@ -182,7 +182,7 @@ bool LoginManager::didSwitch(const SwitchReply& reply) {
   gUserDefaultMgr->delaySave();
 
   PetManager& pets = gMgr->getPetManager();
-  pets.tables().setRdCfgTag(reply.rdCfgTag);
+  if (reply.rdCfgTag.readable) pets.tables().setRdCfgTag(reply.rdCfgTag.value);
   pets.flags().setNewRecvRdFlag(reply.newRecvRd);
   gParamsManager->setOnlineParams(reply.extKwArgs, reply.rdTouched, reply.location);
 

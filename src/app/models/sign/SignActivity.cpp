@@ -16,6 +16,16 @@ constexpr int64_t kActivitySeconds = 7 * kSecondsPerDay;
 
 }  // namespace
 
+struct SignActivity::ActivityReply {
+  std::optional<std::vector<Row>> rows;
+  Stated<std::vector<int>> received;
+
+  static void fields(auto& self, auto&& field) {
+    field("activity_cfg", self.rows);
+    field("act_rec_list", self.received);
+  }
+};
+
 void SignActivity::setSignActEndTime(int64_t time) {
   endTime_ = time;
   if (boolInSignActTime()) requestContinuousSignData();
@@ -33,7 +43,7 @@ bool SignActivity::boolInSignActTime() const { return endTime_ > ZyTime::GetCurr
 std::vector<SignActReward> SignActivity::getSignActRwDatas() const {
   using enum SignActReward::Status;
   std::vector<SignActReward> rewards;
-  for (const Row& row : rewards_.rows) {
+  for (const Row& row : rows_) {
     const auto open = signCount_ >= row.total ? kClaimable : kNotReached;
     rewards.push_back({row.total, row.rd, boolGetRwWithDay(row.total) ? kReceived : open});
   }
@@ -41,7 +51,7 @@ std::vector<SignActReward> SignActivity::getSignActRwDatas() const {
   return rewards;
 }
 
-bool SignActivity::boolGetRwWithDay(int total) const { return std::ranges::count(rewards_.received, total) > 0; }
+bool SignActivity::boolGetRwWithDay(int total) const { return std::ranges::count(received_, total) > 0; }
 
 int SignActivity::getUnreadNum() const {
   if (!boolInSignActTime()) return 0;
@@ -50,8 +60,11 @@ int SignActivity::getUnreadNum() const {
 }
 
 SendResult SignActivity::requestContinuousSignData() {
-  return callServer<Rewards>(*this, "fetchSignActivityData", {}, [this](const Answer<Rewards>& answer) {
-    if (answer.ok()) rewards_ = answer.data;
+  return callServer<ActivityReply>(*this, "fetchSignActivityData", {}, [this](const Answer<ActivityReply>& answer) {
+    if (!answer.ok()) return;
+    const auto& [rows, received] = answer.data;
+    if (rows) rows_ = *rows;
+    if (received.readable) received_ = received.value.value_or(std::vector<int>{});
   });
 }
 
@@ -59,7 +72,7 @@ SendResult SignActivity::requestRecSignActReward(int total) {
   const auto responseRecSignAward = [this, total](const Answer<SignActReceipt>& answer) {
     if (answer.ok()) {
       gMgr->getPetManager().wallet().setTotalRedDiamond(answer.data.rd);
-      rewards_.received.push_back(answer.data.total.value_or(total));
+      received_.push_back(answer.data.total.value_or(total));
     }
     sendMsg(EVENT_RESPONSE_REC_SIGN_AWARD, answer);
   };

@@ -58,19 +58,12 @@ class SignActivity : public Owner {
       field("rd", self.rd);
     }
   };
-  struct Rewards {
-    std::vector<Row> rows;
-    std::vector<int> received;
-
-    static void fields(auto& self, auto&& field) {
-      field("activity_cfg", self.rows);
-      field("act_rec_list", self.received);
-    }
-  };
+  struct ActivityReply;
 
   int signCount_ = 0;
   std::optional<int64_t> endTime_;
-  Rewards rewards_;
+  std::vector<Row> rows_;
+  std::vector<int> received_;
 };
 
 }  // namespace lumora

@@ -8,6 +8,7 @@
 #include "app/models/Managers.h"
 #include "app/models/ModelUi.h"
 #include "app/models/guide/GuideManager.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/battle/FightMode.h"
 #include "app/models/pet/wallet/Wallet.h"
@@ -66,6 +67,10 @@ std::string STManager::getSceneName() const {
   const std::string name = gModelUi->getSceneName();
   return name.empty() ? "UNKNOWN" : name;
 }
+
+bool STManager::getWifi() const { return gAppMiddleMgr->app_getNetworkType() == NetworkType::kWiFi; }
+
+bool STManager::getDidLogin() const { return gMgr->getLoginManager().getIsLogin(); }
 
 void STManager::setSDKMsg(std::string_view stage, StField code, StField statId, StField sdkId) {
   if (runtime().kIsRelease) return;

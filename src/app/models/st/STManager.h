@@ -59,6 +59,14 @@ struct SdkMessage {
   std::string data;
 };
 
+/// How this run came about, for the events that want to tell.
+struct RunContext {
+  std::optional<bool> hasUpdate;
+  std::optional<int> updateType;
+  std::optional<std::string> updateEntry;
+  std::optional<int64_t> startGameId;
+};
+
 class STManager : public ManagerBase, public Service<STManager> {
  public:
   STManager() = default;
@@ -71,6 +79,11 @@ class STManager : public ManagerBase, public Service<STManager> {
   static std::string changeString(std::string text);
   /// The class name of the running scene, or "UNKNOWN".
   std::string getSceneName() const;
+
+  /// Whether the device is on a WiFi network.
+  bool getWifi() const;
+  bool getDidLogin() const;
+  RunContext& context() { return context_; }
 
   /// Kept only while the release flag is off.
   void setSDKMsg(std::string_view stage, StField code, StField statId, StField sdkId);
@@ -155,6 +168,7 @@ class STManager : public ManagerBase, public Service<STManager> {
   void report(StatEventId id, std::initializer_list<StField> fields);
 
   EventQueue queue_;
+  RunContext context_;
   std::vector<SdkMessage> sdkMsg_;
 };
 

@@ -33,24 +33,18 @@ constexpr Key<std::vector<Certification>> kCertifications{"kCertifications"};
 
 Json parseOrNull(std::string_view text) { return Json::parse(text).value_or(nullptr); }
 
+/// A field that the reply leaves out empties the value; one that is nonsense leaves it alone.
+template <class T>
+void replaceField(T& value, const Json& field) {
+  if (!readJson(field, value) && field.isNull()) value = {};
+}
+
 std::optional<BrelWallet> walletOf(const Json& numberOrText) {
   const auto text = numberOrText.string();
   return fromJson<BrelWallet>(text ? toJson(parseNumber(*text)) : numberOrText);
 }
 
 }  // namespace
-
-struct UserManager::CashInfo {
-  std::optional<std::string> payTitle;
-  BrelBindInfo binding;
-
-  static void fields(auto& self, auto&& field) {
-    field("pay_title", self.payTitle);
-    BrelBindInfo::fields(self.binding, [&](std::string_view name, auto& value) {
-      field(name == "alipay_nickname" ? "alipay_nick_name" : name, value);
-    });
-  }
-};
 
 UserManager& Managers::getUserManager() { return getManager<UserManager>(); }
 
@@ -77,16 +71,18 @@ const BrelDeviceInfo& UserManager::getBrelDeviceInfo() {
 void UserManager::requestBrelCashInfo(bool force) {
   if (getBrelInfoBoolRequest() && !force) return;
   const Json::Object params{{"app_id", runtime().settings.text("cashoutAppId")}, {"force", force ? 1 : 0}};
-  const auto onAnswer = [this](const Answer<CashInfo>& answer) { responseBrelCashInfo(answer); };
-  if (callServer<CashInfo>(*this, "getBrlWithdrawData", params, onAnswer)) ++cashInfoRequests_;
+  const auto onAnswer = [this](const Answer<Json>& answer) { responseBrelCashInfo(answer); };
+  if (callServer<Json>(*this, "getBrlWithdrawData", params, onAnswer)) ++cashInfoRequests_;
 }
 
-void UserManager::responseBrelCashInfo(const Answer<CashInfo>& answer) {
+void UserManager::responseBrelCashInfo(const Answer<Json>& answer) {
   --cashInfoRequests_;
   if (answer.ok()) {
     cashInfoFetched_ = true;
-    brelDesc_ = answer.data.payTitle;
-    brelBind_ = answer.data.binding;
+    replaceField(brelDesc_, answer.data["pay_title"]);
+    BrelBindInfo::fields(brelBind_, [&](std::string_view name, auto& value) {
+      replaceField(value, answer.data[name == "alipay_nickname" ? "alipay_nick_name" : name]);
+    });
     setValue(kBrelBindInfo, brelBind_);
   }
   sendMsg(EVENT_RESPONSE_BREL_CASH_INFO, {answer.code});

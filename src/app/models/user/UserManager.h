@@ -91,9 +91,7 @@ class UserManager : public ManagerBase {
   AccountValues& accountValues() { return accountValues_; }
 
  private:
-  struct CashInfo;
-
-  void responseBrelCashInfo(const Answer<CashInfo>& answer);
+  void responseBrelCashInfo(const Answer<Json>& answer);
   void handleCashBindFinish(int code, const std::string& data);
 
   BrelBindInfo brelBind_;

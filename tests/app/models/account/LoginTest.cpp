@@ -1,8 +1,10 @@
 #include "app/configs/Events.h"
+#include "app/models/pet/PetTables.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/sign/SignManager.h"
+#include "app/models/user/UserManager.h"
 #include "support/LoopbackServer.h"
 #include "support/ModelTest.h"
 
@@ -103,17 +105,22 @@ TEST_F(LoginTest, AFailedStepIsAnnouncedAndEndsTheChain) {
 
 TEST_F(LoginTest, MistypedRepliesKeepWhatIsStored) {
   loginWithPets({5});
+  UserManager& user = gMgr->getUserManager();
+  user.requestBrelCashInfo(/*force=*/true);
+  settle();
   const Account account = server.account();
   LoopbackServer liar;
   liar.Post("/", [](const httplib::Request&, httplib::Response& response) {
     response.body = R"({"E":0,"D":{"playerURL":7,"uuid":[],"isNew":"x","pid":"x","name":1,"location":"","ct":"x",
-                        "level":{},"extKwArgs":3}})";
+                        "level":{},"rdCfgTag":4,"extKwArgs":3,"pay_method":"x","is_bind_wx":[],"activity_cfg":5}})";
   });
   liar.start();
   gLaunch->LaunchUserUrl = gHttpClient->PlayerUrl = liar.host + "/";
 
   const Heard switches(EVENT_RESPONSE_SWITCH);
   manager().requestAuth();
+  user.requestBrelCashInfo(/*force=*/true);
+  gMgr->getSignManager().activity().requestContinuousSignData();
   settle();
   EXPECT_TRUE(switches.at(0).ok());
   EXPECT_EQ(getValue(kUuid), account.uuid);
@@ -121,6 +128,10 @@ TEST_F(LoginTest, MistypedRepliesKeepWhatIsStored) {
   EXPECT_EQ(getValue(kNickname), account.name);
   EXPECT_EQ(getValue(kLocation), account.location);
   EXPECT_EQ(manager().getRegisterTime(), account.registerTime);
+  EXPECT_EQ(pets().tables().getRdCfgTag(), account.cohortTag);
+  EXPECT_TRUE(user.getBrelBindInfo().isBound(kBrelAuthWX));
+  EXPECT_TRUE(user.getBrelBoolSupportPayMethod(kBrelAuthWX));
+  EXPECT_THAT(gMgr->getSignManager().activity().getSignActRwDatas(), Not(IsEmpty()));
   EXPECT_EQ(pets().roster().getTopPetLevel(), 5);
 }
 
@@ -152,7 +163,9 @@ TEST_F(LoginTest, TheHeartbeatRestartsWithEachLoginAndItsExtrasComeOnce) {
 
 TEST_F(LoginTest, AHeartbeatPaysForAnAbsenceOfMoreThanTenMinutes) {
   loginWithPets({5});
-  pets().roster().getPetDataById(1)->action = PetAction::kWalk;
+  const PetPtr hunter = pets().roster().getPetDataById(1);
+  hunter->action = PetAction::kWalk;
+  hunter->posId = 1;
   pets().production().getProductSpeed();
   const Heard rewards(EVENT_GET_OFFLINE_REWARD);
   const auto comeBackAfter = [&](int64_t seconds) {

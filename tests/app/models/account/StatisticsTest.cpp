@@ -58,9 +58,9 @@ TEST_F(StatisticsTest, AVeryLongQueueIsSentAsCountsAndALostBatchIsNotRepeated) {
 }
 
 TEST_F(StatisticsTest, LabelsHaveTheLogServersForm) {
-  const PetList team{std::make_shared<PetData>(PetData{.level = 9, .property = Trait::kHammer}),
-                     std::make_shared<PetData>(
-                         PetData{.level = 8, .property = Trait::kScissors, .property2 = Trait::kCloth})};
+  const PetList team{
+      std::make_shared<PetData>(PetData{.level = 9, .property = Trait::kHammer}),
+      std::make_shared<PetData>(PetData{.level = 8, .property = Trait::kScissors, .property2 = Trait::kCloth})};
   const std::vector<Item> attachments{{ItemId::kGold, 500}, {ItemId::kDiamond, 10}};
   STManager& st = *gZySTMgr;
   const auto expectLast = [&](int id, const std::string& label) {

@@ -102,11 +102,11 @@ TEST_F(RewardedVideoTest, SomePositionsShowTheirItemsAndSomeRest) {
     bool shows;
     int64_t restMinutes;
   } cases[] = {
-      {kAdPosRelieve, {ItemId::kGold, 5}, true, 7},        {kAdPosHehua, {ItemId::kGold, 5}, true, 0},
-      {kAdPosLiaoshi, {ItemId::kGold, 5}, true, 0},        {kAdPosLiaoshi, {ItemId::kGold, 5, true}, false, 0},
-      {kAdGoldExg1, {ItemId::kGold, 5}, false, 12},        {kAdGoldExg10, {ItemId::kGold, 5}, false, 2880},
-      {kAdPosTrial, {ItemId::kTrialCoin, 5}, true, 5},     {kAdPosTower, {ItemId::kTrialCoin, 5}, false, 0},
-      {kAdPosEggStore, {freeEggItem(3), 1}, false, 10},    {kAdPosFreeEggs, {freeEggItem(3), 4}, false, 0},
+      {kAdPosRelieve, {ItemId::kGold, 5}, true, 7},     {kAdPosHehua, {ItemId::kGold, 5}, true, 0},
+      {kAdPosLiaoshi, {ItemId::kGold, 5}, true, 0},     {kAdPosLiaoshi, {ItemId::kGold, 5, true}, false, 0},
+      {kAdGoldExg1, {ItemId::kGold, 5}, false, 12},     {kAdGoldExg10, {ItemId::kGold, 5}, false, 2880},
+      {kAdPosTrial, {ItemId::kTrialCoin, 5}, true, 5},  {kAdPosTower, {ItemId::kTrialCoin, 5}, false, 0},
+      {kAdPosEggStore, {freeEggItem(3), 1}, false, 10}, {kAdPosFreeEggs, {freeEggItem(3), 4}, false, 0},
   };
   for (const auto& [position, item, shows, restMinutes] : cases) {
     SCOPED_TRACE(static_cast<int>(position));
