@@ -92,6 +92,24 @@ TEST_F(DialogStackTest, ADialogThatClosesWhileItIsBuiltLeavesNoEntry) {
   EXPECT_FALSE(alertRoot().isExistsAlert());
 }
 
+TEST_F(DialogStackTest, ABlockLayerTellsATapFromALongPress) {
+  struct : Owner, BlockLayerDelegate {
+    void blockLayerDidClicked() override { heard += "click "; }
+    void blockLayerDidLongClicked() override { heard += "long "; }
+    void blockLayerTouchEnd() override { heard += "end "; }
+    std::string heard;
+  } target;
+  BlockLayer& layer = place(create<BlockLayer>(kAlertBgColor), {});
+  layer.setTarget(&target);
+  layer.setIsCanLongClick(true);
+  for (const double held : {0.5, 0.7}) {
+    game.engine().input().touchBegan(kMiddle);
+    game.wait(held);
+    game.engine().input().touchEnded(kMiddle);
+  }
+  EXPECT_EQ(target.heard, "click long end ");
+}
+
 TEST_F(DialogStackTest, OfTwoWithOneIdTheNewerIsFound) {
   const auto older = showAlert<Dialog>(kGotItems);
   showAlert<Dialog>(kGotItems);

@@ -5,6 +5,7 @@
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/GameStateConfig.h"
+#include "app/utils/NetworkManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
@@ -106,6 +107,30 @@ TEST_F(LoginTest, MoreThanFiveMinutesAwayMeansANewLoginAlsoDuringAFade) {
   game.away(299);
   game.wait(0.2);
   EXPECT_TRUE(isOn(SceneId::kHomeScene));
+}
+
+TEST_F(LoginTest, AChangeOfNetworkFailsALoginThatIsUnderWay) {
+  drive::Driver& game = startFailing("auth", "delay=60");
+  game.wait(2);
+  sendMsg(EVENT_NETWORK_STATUS_CHANGE);
+  EXPECT_NE(alertRoot().getAlertLayerWithId(AlertId::kNetworkError), nullptr);
+}
+
+TEST_F(LoginTest, WhatWaitsToBeSavedIsWrittenBeforeTheGamePauses) {
+  drive::Driver& game = start();
+  reach(SceneId::kHomeScene);
+  game.wait(3);
+  const auto savedBytes = [&] {
+    uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game.dataDirectory())) {
+      if (entry.path().extension() == ".data") bytes += entry.file_size();
+    }
+    return bytes;
+  };
+  const uintmax_t before = savedBytes();
+  setValue(kNickname, std::string(5000, 'n'));
+  game.engine().setInBackground(true);
+  EXPECT_GT(savedBytes(), before + 4000);
 }
 
 class ChannelTest : public LoginTest, public testing::WithParamInterface<std::pair<int, SceneId>> {};
