@@ -1,6 +1,7 @@
 #include "app/views/fight/FightChooser.h"
 
 #include "app/uikit/NodeEx.h"
+#include "app/uikit/ViewEffects.h"
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"
 

@@ -10,12 +10,10 @@
 #include "app/models/pet/save/SaveKeys.h"
 #include "app/models/st/STManager.h"
 #include "app/uikit/NodeEx.h"
-#include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaultManager.h"
-#include "app/views/alert/battle/FightResultAlertLayer.h"
 #include "app/views/alert/battle/TrialBuffLook.h"
 #include "app/views/fight/FightChooser.h"
 #include "app/views/fight/FightEffects.h"
@@ -95,7 +93,7 @@ void FightMainLayer::initLayout() {
 }
 
 void FightMainLayer::initButtons(bool hinted) {
-  setClickHandler(*this, "btnReturn", [] { currentController().backOnClicked(); });
+  setClickHandler(*this, "btnReturn", [this] { exits_.backOnClicked(); });
   setClickHandler(*this, "btnSpeed", [this] { speedOnClicked(); })->setVisible(myTopLevel_ >= kSpeedAndAutoLevel);
   setClickHandler(*this, "btnAuto", [this] { chkAutoOnClicked(); })->setVisible(myTopLevel_ >= kSpeedAndAutoLevel);
   setClickHandler(*this, "btnSkip", [this] { skipOnClicked(); })->setVisible(!runtime().kIsRelease);
@@ -202,7 +200,7 @@ void FightMainLayer::fightOver(bool won) {
   rounds_->finish();
   const FightRewards rewards = settleFight(params_, myTopLevel_, won);
   alertRoot().popAllAlertLayer();
-  showFightResultAlert({won, rewards, params_.fightMode, params_.gkNo});
+  showFightResultAlert({won, rewards, params_.fightMode, params_.gkNo}, {this, *this});
   gMgr->getPetManager().save().count(petkey::kFightCount);
   gZySTMgr->stLEFightEnd(params_.fightMode, stHimInfo(), won, rewards.rwGold, rewards.rwTrial);
 }

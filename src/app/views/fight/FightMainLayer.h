@@ -1,6 +1,7 @@
 // The battle screen: three against three, one pair at a time, until a side has no pet left.
 #pragma once
 
+#include "app/views/alert/battle/FightResultAlertLayer.h"
 #include "app/views/fight/FightArena.h"
 #include "app/views/fight/FightParams.h"
 
@@ -9,15 +10,32 @@ namespace lumora {
 class FightChooser;
 class FightGuess;
 
+/// The ways out of a fight. The scene's controller knows where they lead.
+class FightExits {
+ public:
+  virtual void backOnClicked() = 0;
+  virtual void continueOnClicked() = 0;
+  virtual void refightOnClicked() = 0;
+  virtual void nextGkOnClicked() = 0;
+
+ protected:
+  ~FightExits() = default;
+};
+
 /// It leads from one step of a round to the next. FightRounds keeps the score; FightChooser, FightGuess and the two
 /// fighters play the steps.
-class FightMainLayer : public LayerBase, public PetFightDelegate {
+class FightMainLayer : public LayerBase, public PetFightDelegate, public FightResultDelegate {
  public:
-  explicit FightMainLayer(FightParams params) : params_(std::move(params)) {}
+  FightMainLayer(FightParams params, FightExits& exits) : params_(std::move(params)), exits_(exits) {}
 
   const FightRounds& rounds() const { return *rounds_; }
   /// Ends the duel.
   void change() override;
+
+  void FightResultLayerDidContinue() override { exits_.continueOnClicked(); }
+  void FightResultLayerDidReFight() override { exits_.refightOnClicked(); }
+  void FightResultLayerDidNextGk() override { exits_.nextGkOnClicked(); }
+  void FightResultLayerDidClose() override { exits_.backOnClicked(); }
 
  protected:
   void init() override;
@@ -50,6 +68,7 @@ class FightMainLayer : public LayerBase, public PetFightDelegate {
   void emptyFighters();
 
   FightParams params_;
+  FightExits& exits_;
   int myTopLevel_ = 0;
   bool autoFight_ = false;
   std::optional<FightRounds> rounds_;

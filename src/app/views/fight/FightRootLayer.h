@@ -8,13 +8,14 @@ namespace lumora {
 
 class FightRootLayer : public SceneRootLayer {
  public:
-  explicit FightRootLayer(FightParams params) : params_(std::move(params)) {}
+  FightRootLayer(FightParams params, FightExits& exits) : params_(std::move(params)), exits_(exits) {}
 
  protected:
-  void init() override { add<FightMainLayer>(std::move(params_)); }
+  void init() override { add<FightMainLayer>(std::move(params_), exits_); }
 
  private:
   FightParams params_;
+  FightExits& exits_;
 };
 
 }  // namespace lumora

@@ -25,8 +25,6 @@ namespace {
 constexpr float kSpineScale = 0.9f;
 constexpr float kWeakBlowScale = 0.8f;
 constexpr float kLabelRise = 80;
-/// The blows of the highest levels have more digits than fit over a pet.
-constexpr float kWidestNumber = 250;
 constexpr std::string_view kHitEffect = "ccs/app/vfxs/node_fight_hit";
 
 std::string petSound(int picId, std::string_view kind, int number) {
@@ -46,7 +44,7 @@ Weak<Node> addDamage(Node& label, const AttackResult& result) {
   auto* number = label.add<BitmapLabel>(fmt::format("-{:.0f}", result.value),
                                         halved ? "fonts/font_num_fight_white.fnt" : "fonts/font_num_fight_yellow.fnt");
   const float scale = doubled ? 1 : kWeakBlowScale;
-  number->setScale(scale * std::min(1.f, kWidestNumber / number->contentSize().width));
+  number->setScale(scale);
   if (halved || doubled) {
     auto* tag = label.add<Sprite>(halved ? "#fight_word_jb.png" : "#fight_word_red_sb.png");
     tag->setAnchorPoint({0, 0.5});
