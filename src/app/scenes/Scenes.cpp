@@ -1,6 +1,8 @@
 #include "app/scenes/Scenes.h"
 
+#include "app/controllers/FightController.h"
 #include "app/controllers/LoginController.h"
+#include "app/controllers/OutingController.h"
 #include "app/scenes/AuthorizeScene.h"
 #include "app/utils/ResourceNames.h"
 
@@ -22,7 +24,7 @@ std::unique_ptr<SceneBase> makeScene(std::string name, std::string_view music, A
 
 }  // namespace
 
-std::unique_ptr<SceneBase> createScene(SceneId scene, [[maybe_unused]] const std::any& params) {
+std::unique_ptr<SceneBase> createScene(SceneId scene, const std::any& params) {
   switch (scene) {
     case SceneId::kLoginScene:
       return makeScene<LoginController>("LoginScene", "");
@@ -37,10 +39,10 @@ std::unique_ptr<SceneBase> createScene(SceneId scene, [[maybe_unused]] const std
       return makeScene<ControllerBase>("PlunderScene", "hall", scene);
 
     case SceneId::kTowerScene:
-      return makeScene<ControllerBase>("TowerScene", "hall", scene);
+      return makeScene<TowerController>("TowerScene", "hall", paramsOf<TowerSceneParams>(params));
 
     case SceneId::kFightScene:
-      return makeScene<ControllerBase>("FightScene", "fight", scene);
+      return makeScene<FightController>("FightScene", "fight", paramsOf<FightParams>(params));
   }
   throw std::logic_error("no such scene");
 }

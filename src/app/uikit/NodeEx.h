@@ -20,6 +20,8 @@ void playEffect(std::string_view name);
 
 /// Whether the screen is about 19.5:9 or taller.
 bool isKuanPing();
+/// How far the top of such a screen is kept free.
+inline constexpr float kNotchHeight = 58;
 
 /// Builds a layout, which is already laid out for the screen.
 std::unique_ptr<Node> getCcsViewByName(std::string_view name);

@@ -2,6 +2,7 @@
 
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/ViewEffects.h"
+#include "app/views/alert/pet/PetInfoLayer.h"
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"
 
@@ -133,8 +134,8 @@ bool FightChooser::releaseCard() {
   return true;
 }
 
-void FightChooser::showPetInfo([[maybe_unused]] const PetCardNode& card) {
-  // WIRE PetInfoLayer(fighting, card.getPetData(), owner), setItemCellRect(card.worldBox())
+void FightChooser::showPetInfo(const PetCardNode& card) {
+  lumora::showPetInfo({.petData = card.getPetData(), .mine = card.getOwner() == kPlayer, .fighting = true}, card.worldBox());
 }
 
 }  // namespace lumora
