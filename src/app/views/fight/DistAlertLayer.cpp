@@ -72,7 +72,8 @@ void DistAlertLayer::initGrid() {
                                      .cellSize = cell,
                                      .cellPaddingSize = {kGridGap, kGridGap},
                                      .viewPadding = {margin, kGridGap, margin, kGridGap}};
-  auto* grid = window.add<GridViewLayer>(window.contentSize(), layout, [this](size_t at) { return gridCellAtIndex(at); });
+  auto* grid =
+      window.add<GridViewLayer>(window.contentSize(), layout, [this](size_t at) { return gridCellAtIndex(at); });
   grid->setBounceable(false);
   grid->setCellNumber(candidates_.size());
   grid->reloadView();

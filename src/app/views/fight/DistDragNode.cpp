@@ -16,7 +16,7 @@ constexpr double kSwapSeconds = 0.1;
 
 void DistDragNode::init() {
   setContentSize(kSize);
-  for (int position = 1; Slot& slot : slots_) {
+  for (int position = 1; Slot & slot : slots_) {
     slot = {add<PetCardNode>(FightSide::kPlayer, fightMode_), position++};
     slot.card->setName("slot" + std::to_string(slot.position));
     slot.card->setPosition(placeOf(slot.position));

@@ -97,8 +97,9 @@ void FightMainLayer::initButtons(bool hinted) {
   setClickHandler(*this, "btnSpeed", [this] { speedOnClicked(); })->setVisible(myTopLevel_ >= kSpeedAndAutoLevel);
   setClickHandler(*this, "btnAuto", [this] { chkAutoOnClicked(); })->setVisible(myTopLevel_ >= kSpeedAndAutoLevel);
   setClickHandler(*this, "btnSkip", [this] { skipOnClicked(); })->setVisible(!runtime().kIsRelease);
-  setClickHandler(*this, "btnGiveUp", [this] { giveupOnClicked(); })
-      ->setVisible(myTopLevel_ >= kGiveUpLevel && !hinted);
+  setClickHandler(*this, "btnGiveUp", [this] {
+    giveupOnClicked();
+  })->setVisible(myTopLevel_ >= kGiveUpLevel && !hinted);
   showSpeed();
 }
 

@@ -44,7 +44,8 @@ void reportClick(const std::string& control) { gZySTMgr->stLETrialSceneClicked(c
 
 void refusePassedLevel() {
   if (!tower().isTowerPassed()) return showToast(ToastId::kGkPassed);
-  showToast(tower().canResetToday() ? "当前试炼已经通关，重置后可再次进行试炼" : "当前试炼已经通关，明天才可再次进行试炼");
+  showToast(tower().canResetToday() ? "当前试炼已经通关，重置后可再次进行试炼"
+                                    : "当前试炼已经通关，明天才可再次进行试炼");
 }
 
 }  // namespace
@@ -152,9 +153,10 @@ void TowerMainLayer::handleResponseChangeDiamond(const DiamondAnswer& answer) {
 void TowerMainLayer::dragRoad(double dy) {
   const double travel =
       std::max(0.f, view(*pnlMain_, "imgBg").contentSize().height - contentSize().height - kHiddenFoot);
-  pnlMain_->setPositionY(static_cast<float>(std::clamp(pnlMain_->position().y + dy * travel / kRoadLength, -travel, 0.0)));
+  pnlMain_->setPositionY(
+      static_cast<float>(std::clamp(pnlMain_->position().y + dy * travel / kRoadLength, -travel, 0.0)));
   road_->drag(dy);
-  for (int number = 1; TowerLevelMediator& level : levels_) {
+  for (int number = 1; TowerLevelMediator & level : levels_) {
     level.getComponent()->setPosition(road_->positionOf(number));
     level.getComponent()->setScale(road_->scaleOf(number));
     level.setInView(road_->isInView(number++));

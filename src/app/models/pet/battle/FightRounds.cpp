@@ -66,9 +66,7 @@ void FightRounds::finish() {
   over_ = true;
 }
 
-void FightRounds::quickPK(PetData& a, PetData& b) {
-  strikesFirst(a, b) ? circleFight(&a, &b) : circleFight(&b, &a);
-}
+void FightRounds::quickPK(PetData& a, PetData& b) { strikesFirst(a, b) ? circleFight(&a, &b) : circleFight(&b, &a); }
 
 bool FightRounds::quickFight() {
   while (true) {

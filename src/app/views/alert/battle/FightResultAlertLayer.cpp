@@ -100,7 +100,8 @@ FightResultAlertLayer::Buttons FightResultAlertLayer::waysOn() {
     return {{AlertButton::kUpStrength, [](Button&) { app->enterScene(TowerSceneParams{.trialStore = true}); }},
             exitButton(AlertButton::kRefight, &Delegate::FightResultLayerDidReFight)};
   }
-  if (result_.gkNo >= Tower::kFloorCount) return {exitButton(AlertButton::kTowerEnd, &Delegate::FightResultLayerDidClose)};
+  if (result_.gkNo >= Tower::kFloorCount)
+    return {exitButton(AlertButton::kTowerEnd, &Delegate::FightResultLayerDidClose)};
   return {exitButton(AlertButton::kNextFloor, &Delegate::FightResultLayerDidNextGk)};
 }
 
