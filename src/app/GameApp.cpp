@@ -18,6 +18,7 @@
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/Utils.h"
 #include "app/views/advertisement/ADTestAlertLayer.h"
+#include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "base/Install.h"
 #include "base/Runtime.h"
 #include "engine/Engine.h"
@@ -95,8 +96,7 @@ void GameApp::setController(ControllerBase& controller) {
 // WIRE GuideRootLayer
 std::unique_ptr<GuideHostLayer> GameApp::createGuideRootLayer() { return create<GuideHostLayer>(); }
 
-// WIRE showGainAwardAlert
-void GameApp::showGainAward([[maybe_unused]] const std::vector<Item>& items) {}
+void GameApp::showGainAward(const std::vector<Item>& items) { showGainAwardAlert(items); }
 
 std::string_view GameApp::gAppName() const { return runsSecondEdition() ? "kivo" : "lumora"; }
 

@@ -3,6 +3,7 @@
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/views/advertisement/SelfADAlertLayer.h"
+#include "app/views/alert/gold/DiamondStoreAlertLayer.h"
 #include "engine/scene/Stage.h"
 
 namespace lumora {
@@ -30,6 +31,10 @@ void ModelScreens::showDataErrorAlert() {
 
 void ModelScreens::showSelfAdAlertLayer(const AdRequest& request, const SelfAd& ad) {
   if (app->getController()) lumora::showSelfAdAlertLayer(request, ad);
+}
+
+void ModelScreens::showDiamondNotenough(const std::string& /*text*/) {
+  if (app->getController()) lumora::showDiamondNotenough(StoreForm::kShortage);
 }
 
 void ModelScreens::enterAuthorizeScene() { app->enterScene(SceneId::kAuthorizeScene, 0); }

@@ -13,7 +13,7 @@ class ModelScreens final : public ModelUi {
   bool isGuideShowing() override;
 
   void showDataErrorAlert() override;
-  // WIRE showDiamondNotenough
+  void showDiamondNotenough(const std::string& text) override;
   // WIRE showAttestAlert
   void showSelfAdAlertLayer(const AdRequest& request, const SelfAd& ad) override;
   void enterAuthorizeScene() override;

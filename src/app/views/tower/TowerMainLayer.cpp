@@ -24,6 +24,7 @@
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/battle/TrialShopAlertLayer.h"
+#include "app/views/alert/gold/DiamondStoreAlertLayer.h"
 #include "app/views/fight/DistAlertLayer.h"
 #include "engine/text/Label.h"
 
@@ -94,8 +95,7 @@ void TowerMainLayer::initButtons() {
   bind("btnStore", "道具", [this] { storeOnClicked(); });
   // WIRE showHelpAlert(4)
   bind("btnHelp", "玩法", [] {});
-  // WIRE showDiamondNotenough()
-  bind("nodeDiamond", "钻石", [] {});
+  bind("nodeDiamond", "钻石", [] { showDiamondNotenough(); });
 }
 
 void TowerMainLayer::onEnterTransitionFinish() {

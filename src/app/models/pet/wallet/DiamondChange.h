@@ -18,7 +18,7 @@ struct ExchangeTotal {
   int type = 2;
   int64_t diamondTotal = 0;
   double goldTotal = 0;
-  int critTotal = 0;
+  double critTotal = 0;
 
   static void fields(auto& self, auto&& field) {
     field("type", self.type);

@@ -79,13 +79,16 @@ SendResult DiamondLedger::send(DiamondChange change) {
   const SendResult result = callServer<BalanceRecord>(
       *this, "chgDiamond", toJson(change),
       [this, change](const auto& answer) { responseChangeDiamond(change, answer.code, answer.data.diamond); });
-  inFlight_ = result.sent;
-  if (!result) clearPending();
+  if (result) {
+    inFlight_ = change.actId;
+  } else {
+    clearPending();
+  }
   return result;
 }
 
 void DiamondLedger::responseChangeDiamond(const DiamondChange& change, int code, std::optional<int64_t> balance) {
-  inFlight_ = false;
+  inFlight_.reset();
   Wallet& wallet = pets_.wallet();
   DiamondAnswer answer{.code = code, .actId = change.actId, .params = change};
   switch (code) {

@@ -60,6 +60,8 @@ class DiamondLedger : public PetPart {
   SendResult requestGetDiamond();
   /// Whether a change of this run is still unsettled.
   bool getChangeDiamondRequesting() const { return requesting_; }
+  /// Whether a change of that action is on its way, so that an answer will follow.
+  bool isInFlight(AdPosition actId) const { return inFlight_ == actId; }
 
   /// Takes the balances, and settles a change whose reply never came.
   void setTotalData(const BalanceRecord& total);
@@ -74,7 +76,7 @@ class DiamondLedger : public PetPart {
   /// Mirrors the saved key, which the tamper guard may keep from being written or removed.
   std::optional<std::string> pendingKey_;
   bool requesting_ = false;
-  bool inFlight_ = false;
+  std::optional<AdPosition> inFlight_;
 };
 
 }  // namespace lumora
