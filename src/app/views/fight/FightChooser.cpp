@@ -134,9 +134,9 @@ bool FightChooser::releaseCard() {
   return true;
 }
 
-void FightChooser::showPetInfo([[maybe_unused]] const PetCardNode& card) {
-  // WIRE lumora::showPetInfo({.petData = card.getPetData(), .mine = card.getOwner() == kPlayer, .fighting = true},
-  // card.worldBox());
+void FightChooser::showPetInfo(const PetCardNode& card) {
+  lumora::showPetInfo({.petData = card.getPetData(), .mine = card.getOwner() == kPlayer, .fighting = true},
+                      card.worldBox());
 }
 
 }  // namespace lumora

@@ -38,6 +38,7 @@ class ShopCellNode : public NodeBase, public HasTarget<ShopCellDelegate> {
   void init() override;
 
  private:
+  int levelsBelowTop() const { return topLevel_ - eggLevel_; }
   void initButtons();
   void spriteOnCLicked() const;
   void reloadGoldButton(bool alone);

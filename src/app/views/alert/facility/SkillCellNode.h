@@ -3,11 +3,9 @@
 
 #include "app/models/pet/farm/Skills.h"
 #include "app/uikit/ViewBase.h"
+#include "engine/text/TextStyle.h"
 
 namespace lumora {
-
-class Button;
-class ImgValueNode;
 
 class SkillCellDelegate {
  public:
@@ -15,7 +13,7 @@ class SkillCellDelegate {
   virtual void didSkillEnd() = 0;
   /// The two buttons of the start-all row. `change` is negative.
   virtual void didDiamondOnClicked(int64_t change) = 0;
-  virtual void didVedioOnClicked(Button& button) = 0;
+  virtual void didVedioOnClicked() = 0;
 
  protected:
   ~SkillCellDelegate() = default;
@@ -40,7 +38,8 @@ class SkillCellNode : public NodeBase, public HasTarget<SkillCellDelegate> {
 
   SkillKind sfFlag_;
   const SkillRow& skillConfig_;
-  Weak<ImgValueNode> cost_;
+  /// As the layout has it.
+  TextStyle costLook_;
 };
 
 }  // namespace lumora

@@ -14,7 +14,7 @@ class StaffAlertLayer : public LevelUpAlertLayer, public SkillCellDelegate {
   void didSkillStart();
   void didSkillEnd() override;
   void didDiamondOnClicked(int64_t change) override;
-  void didVedioOnClicked(Button& button) override;
+  void didVedioOnClicked() override;
 
  protected:
   struct Member {

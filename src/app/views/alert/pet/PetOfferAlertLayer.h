@@ -14,7 +14,7 @@ class PetOfferAlertLayer : public AlertLayerBase {
   void close() override { askTargetToClose(); }
 
  protected:
-  /// Also unrolls the layout's "nodeTitleAnim" with that title, to a fanfare.
+  /// Also unrolls the "nodeTitleAnim" of the layout with that title and lights its "nodeGlowAnim", to a fanfare.
   void setOfferLayout(std::string_view name, std::string_view titleFrame);
   /// A video watched to its end shows the toast and hides the dialog.
   AlertButton videoButton(VideoButton::Request request, ToastId toast, Placeholders values);
