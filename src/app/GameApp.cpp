@@ -19,6 +19,7 @@
 #include "app/utils/Utils.h"
 #include "app/views/advertisement/ADTestAlertLayer.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
+#include "app/views/guide/GuideRootLayer.h"
 #include "base/Install.h"
 #include "base/Runtime.h"
 #include "engine/Engine.h"
@@ -93,8 +94,7 @@ void GameApp::setController(ControllerBase& controller) {
   controller_ = &controller;
 }
 
-// WIRE GuideRootLayer
-std::unique_ptr<GuideHostLayer> GameApp::createGuideRootLayer() { return create<GuideHostLayer>(); }
+std::unique_ptr<GuideHostLayer> GameApp::createGuideRootLayer() { return create<GuideRootLayer>(); }
 
 void GameApp::showGainAward(const std::vector<Item>& items) { showGainAwardAlert(items); }
 

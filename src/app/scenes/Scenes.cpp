@@ -1,6 +1,7 @@
 #include "app/scenes/Scenes.h"
 
 #include "app/controllers/FightController.h"
+#include "app/controllers/HomeController.h"
 #include "app/controllers/LoginController.h"
 #include "app/controllers/OutingController.h"
 #include "app/scenes/AuthorizeScene.h"
@@ -33,7 +34,7 @@ std::unique_ptr<SceneBase> createScene(SceneId scene, const std::any& params) {
       return create<AuthorizeScene>();
 
     case SceneId::kHomeScene:
-      return makeScene<ControllerBase>("HomeScene", "hall", scene);
+      return makeScene<HomeController>("HomeScene", "hall", paramsOf<HomeSceneParams>(params));
 
     case SceneId::kPlunderScene:
       return makeScene<ControllerBase>("PlunderScene", "hall", scene);

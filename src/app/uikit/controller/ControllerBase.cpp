@@ -114,7 +114,7 @@ void ControllerBase::addPlist(const std::string& sheet) {
 
 void ControllerBase::initEventListener() {
   regMsg(
-      this, [this] { restartBackKeyGuard(); }, APP_ENTER_FOREGROUND_EVENT);
+      this, [this] { handleEnterForeground(); }, APP_ENTER_FOREGROUND_EVENT);
   if (!runtime().kIsRelease)
     regMsg(
         this, [this](const DebugMessage& error) { handleDebug(error.msg); }, EVENT_ON_DEBUG);

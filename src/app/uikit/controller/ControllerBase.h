@@ -92,6 +92,8 @@ class ControllerBase : public NodeBase, public AlertDelegate {
   virtual void initEventListener();
   /// Shows the award of a confirmed change. A controller that listens to the event itself calls this too.
   static void handleResponseChangeDiamond(const DiamondAnswer& answer);
+  virtual void handleEnterForeground() { restartBackKeyGuard(); }
+
   /// On from the end of the entering fade.
   void setEnableBack(bool enable) { enableBack_ = enable; }
 

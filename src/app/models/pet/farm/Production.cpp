@@ -134,6 +134,12 @@ OfflineData Production::calOfflineData(int64_t seconds, bool apply) {
   return result;
 }
 
+void Production::setEnterHomeTime(std::optional<int64_t> time) {
+  enterHomeTime_ = time;
+  const auto left = pets_.save().findValue(petkey::kExitHomeTime);
+  secondsAway_ = time && left ? *time - *left : 0;
+}
+
 void Production::startOnlineScoreSchedule() {
   awayTimer_.cancel();
   awayTimer_ = runtime().scheduler.every(*this, kAwayTickSeconds, [this] {

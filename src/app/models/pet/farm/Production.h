@@ -90,7 +90,9 @@ class Production : public PetPart {
   void setOfflineChecked(bool checked) { offlineChecked_ = checked; }
   /// The first entry to the home screen since the login: the end of the time away.
   std::optional<int64_t> getEnterHomeTime() const { return enterHomeTime_; }
-  void setEnterHomeTime(std::optional<int64_t> time) { enterHomeTime_ = time; }
+  void setEnterHomeTime(std::optional<int64_t> time);
+  /// Up to that entry, from the last moment on the farm as it was saved then: later saves do not shorten it.
+  int64_t getSecondsAway() const { return secondsAway_; }
 
   /// While the player is in another scene, keeps that time from counting as time away.
   void startOnlineScoreSchedule();
@@ -109,6 +111,7 @@ class Production : public PetPart {
   std::optional<OfflineData> offlineData_;
   bool offlineChecked_ = false;
   std::optional<int64_t> enterHomeTime_;
+  int64_t secondsAway_ = 0;
   Timer awayTimer_;
   int handCollections_ = 0;
 };

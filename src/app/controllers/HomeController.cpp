@@ -1,0 +1,202 @@
+#include "app/controllers/HomeController.h"
+
+#include <fmt/format.h>
+
+#include "app/models/Managers.h"
+#include "app/models/guide/GuideManager.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/pet/FarmSync.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/PlayerFlags.h"
+#include "app/models/pet/farm/Production.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/Activities.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/save/SaveKeys.h"
+#include "app/models/pet/social/Invitations.h"
+#include "app/models/pet/social/Mailbox.h"
+#include "app/models/sign/SignManager.h"
+#include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/uikit/root/LoadingRootLayer.h"
+#include "app/uikit/root/ToastRootLayer.h"
+#include "app/utils/GameStateConfig.h"
+#include "app/utils/Logging.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/utils/TodayManager.h"
+#include "app/utils/UserDefaultManager.h"
+#include "app/utils/ZyTime.h"
+#include "app/views/alert/event/RandomEvent.h"
+#include "app/views/alert/gold/GotItemAlertLayer.h"
+#include "app/views/alert/gold/OfflineAlertLayer.h"
+#include "app/views/home/Facilities.h"
+#include "app/views/home/FarmDisplay.h"
+#include "app/views/home/HomeMainLayer.h"
+#include "app/views/home/HomeRootLayer.h"
+#include "app/views/home/Tutorial.h"
+#include "app/views/home/hunt/Warehouse.h"
+#include "app/views/home/seats/EggBuyer.h"
+
+namespace lumora {
+namespace {
+
+enum StartReason { kEntered = 0, kSignInfoArrived = 1, kBackInForeground = 6 };
+
+constexpr Key<bool> kAttestAlertShowed{"kAttestAlertShowed"};
+constexpr Key<bool> kAgreeSrvAndSct{"kAgreeSrvAndSct"};
+
+/// The online level at which a check is compulsory.
+constexpr int kStrict = 2;
+constexpr int kCashoutIntroLevel = 3;
+constexpr int kSignInLevel = 6;
+
+PetManager& pets() { return gMgr->getPetManager(); }
+GuideManager& guide() { return gMgr->getGuideManager(); }
+
+void showAward(const Answer<Reward>& answer) {
+  if (answer.ok()) app->showGainAward(answer.data.items);
+}
+
+void handleSignAward(const SignAwardAnswer& answer) {
+  if (answer.code == NetCode::SIGN_ROULETTE::AWARD_ALREADY) return showToast(ToastId::kAwardGot);
+  if (!answer.ok()) return showToast(ToastId::kNetworkError);
+  showGainAwardAlert(answer.data.items, AlertId::kDailySign);
+}
+
+}  // namespace
+
+void HomeController::init() {
+  // Nothing would ever finish the main line, and the farm stays locked until it is finished.
+  if (!guide().isOpen() && !guide().isMainlineGuideFinish()) guide().handleSkipMainlineGuide();
+  ControllerBase::init();
+  setEnableAutoLogin(true);
+  setValue(kFirstEnterHomeFlag, false);
+}
+
+std::unique_ptr<SceneRootLayer> HomeController::createSceneRootLayer() { return create<HomeRootLayer>(); }
+
+HomeMainLayer& HomeController::farm() const { return static_cast<HomeRootLayer&>(getSceneRootLayer()).getMainLayer(); }
+
+void HomeController::onEnterTransitionFinish() {
+  ControllerBase::onEnterTransitionFinish();
+  if (params_.toast) {
+    showToast(*params_.toast);
+  } else if (params_.failedCode) {
+    getAlertRootLayer().showNetworkError(fmt::format("其它界面:{}", *params_.failedCode));
+  }
+  if (gMgr->getLoginManager().legacy().getIsLogining()) getLoadingRootLayer().showLoginAgain();
+
+  Production& production = pets().production();
+  if (!production.getEnterHomeTime()) production.setEnterHomeTime(ZyTime::GetCurrentTime());
+  showStartAlert(kEntered);
+  production.stopOnlineScoreSchedule();
+
+  if (gParamsManager->getServiceLevel() == kStrict && !getValue(kAgreeSrvAndSct)) {
+    // WIRE showXieyiAlert
+  }
+}
+
+void HomeController::onExitTransitionStart() {
+  ControllerBase::onExitTransitionStart();
+  // A save on the way to a new login would wipe out the time that the player has been away.
+  if (!gMgr->getLoginManager().getIsLogin()) return;
+  pets().roster().savePetDatas();
+  if (pets().sync().hasUnsentChanges()) pets().sync().requestUpload();
+  pets().production().startOnlineScoreSchedule();
+}
+
+void HomeController::initEventListener() {
+  ControllerBase::initEventListener();
+  regMsg(
+      this, [this] { showStartAlert(kSignInfoArrived); }, EVENT_RESPONSE_SIGN_INFO);
+  regMsg(
+      this, [](const OfflineData& income) { showOfflineScoreAlert(income); }, EVENT_GET_OFFLINE_REWARD);
+  listenToAwards();
+}
+
+void HomeController::listenToAwards() {
+  for (const auto& event : {EVENT_RESPONSE_RC_MAIL_ATTACHMENT, EVENT_RESPONSE_RECV_TASK_RW, EVENT_RESPONSE_ATTEST,
+                            EVENT_RESPONSE_REC_RD_BOX_RW}) {
+    regMsg(this, &showAward, event);
+  }
+  regMsg(this, &showAward, EVENT_GET_ITEM_AWARD);
+  regMsg(this, &showAward, EVENT_RESPONSE_REC_INVITE_ACHIEVE);
+  regMsg(this, &handleSignAward, EVENT_RESPONSE_SIGN_AWARD);
+
+  const auto boxOpened = [this](const Answer<BoxReward>& answer) {
+    if (!answer.ok()) return;
+    app->showGainAward(answer.data.items);
+    farm().eggs().didPetDataRdBoxGotRw(answer.data.seatId);
+    farm().display().reloadRedDiamond();
+  };
+  regMsg(this, boxOpened, EVENT_RESPONSE_REC_RD_DP_BOX_RW);
+  regMsg(this, boxOpened, EVENT_RESPONSE_REC_RD_LH_BOX_RW);
+}
+
+void HomeController::handleEnterForeground() {
+  ControllerBase::handleEnterForeground();
+  showStartAlert(kBackInForeground);
+  reloadProfile();
+  farm().facilities().reloadSkillStatus();
+}
+
+void HomeController::backOnClicked() {
+  if (!getGuideRootLayer().isGuideShowing()) getAlertRootLayer().showExit();
+}
+
+bool HomeController::alertDidClickedPlunder() { return farm().searchOnClicked(); }
+
+bool HomeController::alertDidClickedTower() { return farm().towerOnClicked(); }
+
+void HomeController::showStartAlert(int reason) {
+  printInfo("start-up chain, reason {}", reason);
+  if (getAlertCount() > 0 || autoShowGuide() || autoShowRdAlert() || autoShowOffline() || autoShowSign()) return;
+  autoShowAttest();
+}
+
+bool HomeController::autoShowGuide() {
+  return guide().isOpen() && (farm().tutorial().checkAndExecuteGuide() || getGuideRootLayer().isGuideShowing());
+}
+
+bool HomeController::autoShowRdAlert() {
+  if (!gParamsManager->isRdOpen() || pets().roster().getTopPetLevel() != kCashoutIntroLevel) return false;
+  if (pets().save().getValueForKey(petkey::kHongzuanAlertShowed)) return false;
+  pets().save().setValueForKey(petkey::kHongzuanAlertShowed, true);
+  // WIRE showHongzuanAlert
+  return true;
+}
+
+bool HomeController::autoShowOffline() {
+  Production& production = pets().production();
+  if (production.getOfflineChecked()) return false;
+  production.setOfflineChecked(true);
+  pets().save().setValueForKey(petkey::kExitHomeTime, ZyTime::GetCurrentTime());
+
+  const int64_t seconds = production.getSecondsAway();
+  if (seconds <= Production::kMinOfflineSeconds) return false;
+  const OfflineData income = production.calOfflineData(seconds, true);
+  farm().display().reloadScore();
+  farm().warehouse().startSellOffhandle();
+  if (income.score <= 0) return false;
+  showOfflineScoreAlert(income);
+  return true;
+}
+
+bool HomeController::autoShowSign() {
+  if (!guide().isMainlineGuideFinish() || pets().roster().getTopPetLevel() < kSignInLevel) return false;
+  if (gMgr->getSignManager().getSignAlertShowed() || getTodayValue(petkey::kTodayDrawed)) return false;
+  // WIRE showSignAlertLayer
+  return true;
+}
+
+bool HomeController::autoShowAttest() {
+  if (!guide().isMainlineGuideFinish() || gParamsManager->getAttestLevel() != kStrict) return false;
+  if (pets().flags().getPlayerIDCard() || getTodayValue(kAttestAlertShowed)) return false;
+  setTodayValue(kAttestAlertShowed, true);
+  // WIRE showAttestAlert(1)
+  return true;
+}
+
+}  // namespace lumora

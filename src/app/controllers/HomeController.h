@@ -1,0 +1,46 @@
+// The controller of the home scene. It decides which dialogs open by themselves when the player arrives on the farm.
+#pragma once
+
+#include "app/uikit/controller/ControllerBase.h"
+#include "app/uikit/controller/SceneBase.h"
+
+namespace lumora {
+
+class HomeMainLayer;
+
+class HomeController : public ControllerBase {
+ public:
+  explicit HomeController(HomeSceneParams params) : ControllerBase(SceneId::kHomeScene), params_(std::move(params)) {}
+
+  /// Opens at most one thing, and nothing while a dialog or a step of the tutorial is up. `reason` is for the log.
+  void showStartAlert(int reason) override;
+  void backOnClicked() override;
+
+  /// The ways to more gold. They answer whether the player is on the way there.
+  bool alertDidClickedPlunder();
+  bool alertDidClickedTower();
+
+  HomeMainLayer& farm() const;
+
+ protected:
+  void init() override;
+  void onEnterTransitionFinish() override;
+  void onExitTransitionStart() override;
+  std::unique_ptr<SceneRootLayer> createSceneRootLayer() override;
+  void initEventListener() override;
+  void handleEnterForeground() override;
+
+ private:
+  void listenToAwards();
+
+  // The links of the chain. Each answers whether the chain ends with it.
+  bool autoShowGuide();
+  static bool autoShowRdAlert();
+  bool autoShowOffline();
+  static bool autoShowSign();
+  static bool autoShowAttest();
+
+  HomeSceneParams params_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,25 @@
+// The host of the tutorial's forced steps, between a scene's screen and its dialogs.
+#pragma once
+
+#include "app/uikit/root/SceneRootLayer.h"
+#include "app/views/guide/MainGuideLayer.h"
+
+namespace lumora {
+
+class GuideRootLayer : public GuideHostLayer {
+ public:
+  /// Replaces the step on the screen. It blocks touches at once, and shows a moment later.
+  void executeHomeGuide(int guideId, GuideTargets targets);
+  void removeGuideLayer() override;
+
+  bool isGuideShowing() const override { return static_cast<bool>(guideLayer_); }
+  MainGuideLayer* getGuideLayer() const { return guideLayer_.get(); }
+  /// Of the step shown last; 0 before the first.
+  int getExecuteingGuideId() const { return guideId_; }
+
+ private:
+  Weak<MainGuideLayer> guideLayer_;
+  int guideId_ = 0;
+};
+
+}  // namespace lumora
