@@ -80,11 +80,12 @@ void DistAlertLayer::initGrid() {
 }
 
 std::unique_ptr<Node> DistAlertLayer::gridCellAtIndex(size_t index) {
-  auto card = create<PetCardNode>(FightSide::kPlayer, params_.fightMode, candidates_[index]);
+  auto holder = create<Node>();
+  auto* card = holder->add<PetCardNode>(FightSide::kPlayer, params_.fightMode, candidates_[index]);
   card->setScale(kGridCardScale);
   card->reloadWarState();
-  gridCards_.emplace_back(card.get());
-  auto cell = ButtonHelper::createScaleButton(std::move(card), 0.98f, PetCardNode::kSize * kGridCardScale);
+  gridCards_.emplace_back(card);
+  auto cell = ButtonHelper::createScaleButton(std::move(holder), 0.98f, PetCardNode::kSize * kGridCardScale);
   cell->setName("pet" + std::to_string(index + 1));
   cell->onButtonClicked([this, index] { petOnClicked(*candidates_[index]); });
   return cell;

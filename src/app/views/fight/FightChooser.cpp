@@ -4,7 +4,7 @@
 #include "app/uikit/ViewEffects.h"
 #include "app/views/alert/pet/PetInfoLayer.h"
 #include "engine/action/Actions.h"
-#include "engine/text/Label.h"
+#include "engine/text/BitmapLabel.h"
 
 namespace lumora {
 namespace {
@@ -20,7 +20,7 @@ constexpr int kHandDepth = 10;
 }  // namespace
 
 void FightChooser::init() {
-  labStart_ = &view<Label>(arena_.layout(), "labStart");
+  labStart_ = &view<BitmapLabel>(arena_.layout(), "labStart");
   labNotice_ = &view(arena_.layout(), "labNotice");
   addTouchListener({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                     .moved = [this](const Touch& touch) { onTouchMove(touch); },

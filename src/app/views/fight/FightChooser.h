@@ -7,7 +7,7 @@
 
 namespace lumora {
 
-class Label;
+class BitmapLabel;
 
 class FightChooser : public Layer {
  public:
@@ -46,7 +46,7 @@ class FightChooser : public Layer {
   FightArena& arena_;
   bool guideOutFlag_;
   std::function<void()> arrived_;
-  Weak<Label> labStart_;
+  Weak<BitmapLabel> labStart_;
   Weak<Node> labNotice_;
   Weak<Node> handGuide_;
   Selection selection_;
