@@ -1,0 +1,142 @@
+#include "app/models/advertisement/RewardedVideo.h"
+#include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/utils/MsgManager.h"
+#include "app/views/alert/battle/AddPlunderCountAlertLayer.h"
+#include "app/views/alert/battle/FightResultAlertLayer.h"
+#include "app/views/battle/BattleTest.h"
+#include "app/views/fight/DistAlertLayer.h"
+#include "app/views/tower/TowerSceneParams.h"
+#include "engine/widget/Button.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+
+class FightDialogsTest : public BattleTest {
+ protected:
+  FightDialogsTest() : game(begin()) { enter(TowerSceneParams{}, "TowerMainLayer"); }
+
+  static std::vector<int> lineUp() {
+    std::vector<int> levels;
+    for (const PetPtr& pet : pets().battle().getWarPetDatas()) levels.push_back(pet->level);
+    return levels;
+  }
+
+  static void spendAllChances() {
+    while (pets().plunder().getPlunderCount() > 0) pets().plunder().plunderOfflineUser();
+  }
+
+  void showResult(const FightResult& result) {
+    showFightResultAlert(result, nullptr);
+    game.wait(0.5);
+  }
+
+  drive::Driver& game;
+};
+
+TEST_F(FightDialogsTest, TheLineUpIsSwappedEmptiedAndFilledInTheCardsOwnOrder) {
+  showDistAlert(raidOn({9}));
+  game.wait(0.5);
+  click("slot1");
+  game.drag("slot1", "slot3");
+  EXPECT_THAT(lineUp(), ElementsAre(10, 11, 12));
+
+  click("btnDist");
+  click("pet4");
+  EXPECT_TRUE(game.shows("text=上阵的宠物数量已满"));
+  for (const char* target : {"slot1", "pet2", "slot3"}) click(target);
+  EXPECT_EQ(game.text("labMySword"), "0");
+  click("btnOk");
+  EXPECT_FALSE(game.node<Button>("btnFight").isEnabled());
+
+  click("btnDist");
+  click("pet5");
+  click("pet4");
+  EXPECT_THAT(lineUp(), ElementsAre(9, 8));
+  click("btnAuto");
+  EXPECT_THAT(lineUp(), ElementsAre(12, 11, 10));
+  EXPECT_EQ(game.node<PetCardNode>("slot3").getPetData()->level, 12);
+}
+
+TEST_F(FightDialogsTest, DiamondsTripleBothRewardsOfAFloor) {
+  const double gold = pets().wallet().getGold();
+  showResult({true, {1000.5, 100}, FightMode::kTower, 15});
+  EXPECT_TRUE(game.shows("node_btn_gkend"));
+  click("node_btn_diamond/button");
+  EXPECT_TRUE(game.shows("node_btn_yfb"));
+  EXPECT_EQ(pets().wallet().getGold(), gold + 2001);
+  EXPECT_EQ(pets().wallet().getTrial(), 200);
+  EXPECT_EQ(pets().wallet().getDiamond(), 90);
+}
+
+TEST_F(FightDialogsTest, ARefusedDiamondOfferStaysAndAFailedOneDoesNot) {
+  showResult({true, {1000}, FightMode::kPlunder});
+  pets().wallet().setTotalDiamond(9);
+  click("node_btn_diamond/button");
+  EXPECT_TRUE(game.shows("node_btn_diamond"));
+  while (alertRoot().getAlertArr().size() > 1) game.back();
+
+  pets().wallet().setTotalDiamond(100);
+  game.server().fail("changeDiamond", "500");
+  game.wait(1);
+  click("node_btn_diamond/button");
+  EXPECT_FALSE(game.shows("nodeMore/button"));
+}
+
+TEST_F(FightDialogsTest, AVideoMayEndAfterItsButtonHasGone) {
+  showResult({true, {1000}, FightMode::kPlunder});
+  const Vec2 diamond = game.node("node_btn_diamond/button").worldPosition();
+  click("node_btn_vedio_rwrate/button");
+  game.until("ADTestAlertLayer");
+  game.node("ADTestAlertLayer").setPositionX(2000);
+  game.tap(diamond);
+  game.wait(1);
+  ASSERT_TRUE(game.shows("node_btn_yfb"));
+  sendMsg(EVENT_MGR_AD_CLOSED, {.positionId = kAdPosPlunder, .adPlayEnd = false});
+  EXPECT_TRUE(game.shows("node_btn_yfb"));
+}
+
+TEST_F(FightDialogsTest, TheLastRaidIsMultipliedAndThenRefilled) {
+  spendAllChances();
+  const double gold = pets().wallet().getGold();
+  showResult({true, {1000}, FightMode::kPlunder});
+  EXPECT_TRUE(game.shows("node_btn_countover"));
+  click("node_btn_vedio_rwrate/button");
+  watchVideo();
+  EXPECT_THAT(pets().wallet().getGold() - gold, testing::AnyOf(1000, 4000));
+  while (alertRoot().getAlertArr().size() > 1) game.back();
+  game.frame();
+
+  click("node_btn_vedio_addcount/button");
+  watchVideo();
+  EXPECT_EQ(pets().plunder().getPlunderCount(), 3);
+  EXPECT_TRUE(game.shows("node_btn_research"));
+}
+
+TEST_F(FightDialogsTest, ChancesComeBackByVideoTwiceADayAndByWaiting) {
+  for (int video = 0; video < 2; ++video) {
+    spendAllChances();
+    showAddPlunderCountAlert();
+    EXPECT_EQ(game.text("labTime"), "60:00");
+    click("btnVedio");
+    watchVideo();
+    EXPECT_EQ(pets().plunder().getPlunderCount(), 3);
+    EXPECT_FALSE(game.shows("AddPlunderCountAlertLayer"));
+  }
+  spendAllChances();
+  showAddPlunderCountAlert();
+  EXPECT_EQ(game.text("labRemain"), "今日剩余：0次");
+  EXPECT_FALSE(game.node<Button>("btnVedio").isEnabled());
+  game.clock().advance(3600);
+  game.gone("AddPlunderCountAlertLayer", 2);
+  EXPECT_EQ(pets().plunder().getPlunderCount(), 1);
+
+  game.clock().advance(3600);
+  showAddPlunderCountAlert();
+  EXPECT_FALSE(alertRoot().isExistsAlert());
+  EXPECT_EQ(pets().plunder().getPlunderCount(), 2);
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,150 @@
+#include "app/uikit/controller/ControllerBase.h"
+#include "app/configs/ToastId.h"
+#include "app/configs/Tables.h"
+#include "app/configs/rows/MessageRows.h"
+#include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/views/battle/BattleTest.h"
+#include "app/views/tower/TowerRoad.h"
+#include "app/views/tower/TowerSceneParams.h"
+#include "engine/render/Sprite.h"
+
+namespace lumora {
+namespace {
+
+TEST(TowerRoadTest, AnyLevelReachesTheBottomLineAndTheRoadEnds) {
+  TowerRoad road({{{530, 200}, {0, 430}, {0, 600}, {0, 720}, {410, 800}}}, 0.25f);
+  EXPECT_TRUE(road.isInView(5));
+  EXPECT_FALSE(road.isInView(6));
+  for (int level : {13, 2, 15, 1}) {
+    road.drag(road.dragToReach(level));
+    EXPECT_NEAR(road.scaleOf(level), 1, 1e-4);
+    EXPECT_NEAR(distance(road.positionOf(level), {level % 2 ? 530 : 190, 200}), 0, 0.01) << level;
+  }
+  for (int step = 0; step < 1000; ++step) road.drag(-20);
+  EXPECT_NEAR(road.positionOf(15).y, 200, 20);
+  for (int step = 0; step < 1000; ++step) road.drag(20);
+  EXPECT_NEAR(road.positionOf(1).y, 200, 20);
+}
+
+class TowerTest : public BattleTest {
+ protected:
+  TowerTest() : game(begin()) { enter(TowerSceneParams{}, "TowerMainLayer"); }
+
+  static Tower& tower() { return pets().tower(); }
+
+  void expectRefusal(std::string_view target, ToastId toast) {
+    click(target);
+    EXPECT_TRUE(game.shows("text=" + gTables->toasts().at(toast).msg)) << target;
+    game.wait(4);
+  }
+
+  void back() {
+    game.back();
+    game.wait(0.3);
+  }
+
+  drive::Driver& game;
+};
+
+TEST_F(TowerTest, AFloorIsWonTheNextIsOfferedAndALaterDayAllowsOneReset) {
+  expectRefusal("nodeGk2/btnGk", ToastId::kCurGkNoPassed);
+  expectRefusal("btnReset", ToastId::kFirstEnterTower);
+  click("nodeGk1/btnGk");
+  click("btnFight");
+  game.until("FightMainLayer");
+  fightToTheEnd();
+  EXPECT_EQ(pets().wallet().getTrial(), tower().getTowerNpcDataById(1)->tReward);
+  click("node_btn_nxtgk/button");
+  game.until("DistAlertLayer");
+  EXPECT_EQ(game.text("labGkNo"), "2");
+  back();
+  expectRefusal("btnReset", ToastId::kFirstEnterTower);
+
+  game.clock().advance(24 * 3600);
+  click("btnReset");
+  game.until("NormalAlertLayer");
+  currentController().alertDidClickedRight(*alertRoot().getAlertArr().back());
+  game.wait(1);
+  EXPECT_EQ(tower().getPassedTowerId(), 0);
+  EXPECT_TRUE(game.shows("nodeGk1/imgCur"));
+  expectRefusal("btnReset", ToastId::kTodayReseted);
+  back();
+  game.until("HomeScene");
+}
+
+TEST_F(TowerTest, ALostFloorPaysNothingAndLeadsToTheShop) {
+  click("nodeGk1/btnGk");
+  click("btnFight");
+  game.until("FightMainLayer");
+  const double gold = pets().wallet().getGold();
+  click("btnGiveUp");
+  click("node_btn_upstrength/button");
+  game.until("TrialShopAlertLayer");
+  EXPECT_EQ(pets().wallet().getGold(), gold);
+  EXPECT_EQ(tower().getPassedTowerId(), 0);
+}
+
+TEST_F(TowerTest, ADragMovesTheRoadWithoutTappingALevel) {
+  game.drag("nodeGk1/btnGk", "@530,20");
+  game.wait(1);
+  EXPECT_FALSE(alertRoot().isExistsAlert());
+  EXPECT_TRUE(game.shows("nodeGk6/btnGk"));
+}
+
+TEST_F(TowerTest, TheVideoBuysBuffsThatStackOrReplaceEachOther) {
+  click("btnStore");
+  click("buff999");
+  watchVideo();
+  while (alertRoot().getAlertArr().size() > 1) back();
+  EXPECT_EQ(game.text("labTrial"), "1.00 万");
+  expectRefusal("buff999", ToastId::kAdCooling);
+
+  click("buff3");
+  click("btnTrial");
+  expectRefusal("btnTrial", ToastId::kBuyBuffRefuseByBought);
+  back();
+  click("buff1");
+  EXPECT_TRUE(game.shows("labNotice"));
+  click("btnDiamond");
+  back();
+  EXPECT_EQ(game.text("buff1/labBuff"), "生效中");
+  EXPECT_FALSE(game.shows("buff3/labBuff"));
+
+  game.drag("buff7", "buff1");
+  game.wait(2);
+  click("buff10");
+  click("btnTrial");
+  expectRefusal("btnTrial", ToastId::kTrialNotEnough);
+  click("btnDiamond");
+  EXPECT_EQ(game.text("TrialBufferAlertLayer/labBuff"), "2个:+80%");
+}
+
+TEST_F(TowerTest, AnElementIsForcedOnThePickedPetWhichKeepsItsPlace) {
+  pets().wallet().addTrial(5000);
+  click("btnStore");
+  click("buff7");
+  expectRefusal("btnTrial", ToastId::kNeedSelectPet);
+  click("pet1/chkBox");
+  expectRefusal("btnTrial", ToastId::kBuyBuffRefuseByProperty);
+  click("pet3");
+  click("btnDiamond");
+  EXPECT_EQ(pets().roster().getPetDataById(3)->property2, PetElement::kHammer);
+  EXPECT_EQ(game.node<Sprite>("pet3/imgProperty").source(), "#public_property_12_2.png");
+  expectRefusal("btnTrial", ToastId::kBuyBuffRefuseByProperty);
+}
+
+TEST_F(TowerTest, AGuardianShowsItsChangeOfElementInItsFirstDuel) {
+  constexpr int kScissorsToCloth = 4;
+  tower().buyTrialBuff(kScissorsToCloth, BuffPayment::kDiamonds);
+  TowerFloorData floor = *tower().getTowerNpcDataById(1);
+  floor.warDatas.resize(1);
+  floor.warDatas[0]->property = PetElement::kScissors;
+  fight({.himData = floor, .gkNo = 1});
+  const Sprite& element = game.node<Sprite>("pnlHimWar/imgProperty");
+  EXPECT_EQ(element.source(), "#public_property_21_1.png");
+  fightToTheEnd();
+  EXPECT_EQ(element.source(), "#public_property_22_3.png");
+}
+
+}  // namespace
+}  // namespace lumora
