@@ -19,7 +19,7 @@ namespace lumora {
 
 class BattleTest : public GameTest {
  protected:
-  static constexpr int64_t kRivalId = 4711;
+  static constexpr int64_t kRivalId = 47110815;
   static constexpr double kLongestFight = 600;
 
   /// Starts on a farm with pets of these levels and 100 diamonds.
@@ -78,9 +78,8 @@ class BattleTest : public GameTest {
   }
 
   void watchVideo() {
-    driver().until("ADTestAlertLayer");
-    driver().wait(30);
-    if (driver().shows("ADTestAlertLayer")) click("ADTestAlertLayer/btnClose");
+    driver().until("ADTestAlertLayer/btnClose");
+    click("ADTestAlertLayer/btnClose");
     driver().wait(1);
   }
 

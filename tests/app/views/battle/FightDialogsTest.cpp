@@ -89,7 +89,7 @@ TEST_F(FightDialogsTest, AVideoMayEndAfterItsButtonHasGone) {
   const Vec2 diamond = game.node("node_btn_diamond/button").worldPosition();
   click("node_btn_vedio_rwrate/button");
   game.until("ADTestAlertLayer");
-  game.node("ADTestAlertLayer").setPositionX(2000);
+  game.node("ADTestAlertLayer").setVisible(false);
   game.tap(diamond);
   game.wait(1);
   ASSERT_TRUE(game.shows("node_btn_yfb"));

@@ -93,6 +93,7 @@ TEST_F(FightTest, TheSpeedIsKeptAndAutoIsNot) {
 
   fight(raidOn({12}));
   EXPECT_FALSE(game.shows("imgAuto"));
+  game.until("himFighter");
   EXPECT_EQ(game.node<Skeleton>("himFighter/Skeleton").timeScale(), 2);
 }
 

@@ -1,4 +1,3 @@
-#include "app/uikit/controller/ControllerBase.h"
 #include "app/configs/ToastId.h"
 #include "app/configs/Tables.h"
 #include "app/configs/rows/MessageRows.h"
@@ -34,7 +33,7 @@ class TowerTest : public BattleTest {
 
   void expectRefusal(std::string_view target, ToastId toast) {
     click(target);
-    EXPECT_TRUE(game.shows("text=" + gTables->toasts().at(toast).msg)) << target;
+    EXPECT_TRUE(game.shows("text=" + gTables->toasts().at(toast).content)) << target;
     game.wait(4);
   }
 
@@ -63,7 +62,7 @@ TEST_F(TowerTest, AFloorIsWonTheNextIsOfferedAndALaterDayAllowsOneReset) {
   game.clock().advance(24 * 3600);
   click("btnReset");
   game.until("NormalAlertLayer");
-  currentController().alertDidClickedRight(*alertRoot().getAlertArr().back());
+  click("btnRight");
   game.wait(1);
   EXPECT_EQ(tower().getPassedTowerId(), 0);
   EXPECT_TRUE(game.shows("nodeGk1/imgCur"));

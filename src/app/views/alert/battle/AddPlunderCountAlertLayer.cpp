@@ -3,17 +3,16 @@
 #include <fmt/format.h>
 
 #include "app/models/Managers.h"
-#include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdPositions.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/battle/Plunder.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/save/SaveKeys.h"
-#include "app/models/st/STManager.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/ZyTime.h"
+#include "app/views/alert/gold/Offers.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 
@@ -28,10 +27,10 @@ void AddPlunderCountAlertLayer::init() {
   setLayout("ccs/app/alert/layer_add_plunder");
   setCloseButton();
   setCloseButton("btnWait", "click");
-  const int videosLeft = gMgr->getAdManager().positions().getRemainCountById(kAdPosSearch);
-  view<Label>(*this, "labRemain").setText(fmt::format("今日剩余：{}次", videosLeft));
+  const int videosLeft = adPositions().getRemainCountById(kAdPosSearch);
+  view<Label>(*this, "labRemain").setText(remainTodayText(videosLeft));
   setClickHandler(*this, "btnVedio", [this] { vedioOnClicked(); })->setEnabled(videosLeft > 0);
-  gZySTMgr->stLERmbFuncActived(adStatId(kAdPosSearch, kOfferIndex), FuncStep::kOffered);
+  reportOffer(kAdPosSearch, kOfferIndex);
 
   const auto lastChange = gMgr->getPetManager().save().findValue(petkey::kLastPlunderTime);
   endTime_ = lastChange.value_or(ZyTime::GetCurrentTime()) + Plunder::kSecondsPerChance;

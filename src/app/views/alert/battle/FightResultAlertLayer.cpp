@@ -7,13 +7,13 @@
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/save/SaveKeys.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
-#include "app/models/st/STManager.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/MsgManager.h"
 #include "app/views/alert/battle/AddPlunderCountAlertLayer.h"
 #include "app/views/fight/FightEffects.h"
+#include "app/views/alert/gold/Offers.h"
 #include "app/views/public/GotItemNode.h"
 #include "app/views/tower/TowerSceneParams.h"
 #include "engine/action/Actions.h"
@@ -85,7 +85,7 @@ FightResultAlertLayer::Buttons FightResultAlertLayer::multiplyOffers() {
     if (fiveFold) video->params.rate = kFiveFold;
     video->callback = [this, rate = video->params.rate.value_or(1)](Button& button) { vedioOnClicked(button, rate); };
     offers.push_back(std::move(*video));
-    reportOffer(rewardPosition(), fiveFold ? kFiveFold : kVideoOfferIndex);
+    didOffer(rewardPosition(), fiveFold ? kFiveFold : kVideoOfferIndex);
   }
   return offers;
 }
@@ -109,7 +109,7 @@ FightResultAlertLayer::Buttons FightResultAlertLayer::chancesOffer() {
   const auto watch = [this](Button& button, const AdOptionParams&) { addCountOnClicked(button); };
   auto offer = offerButton(AlertButton::kVedioAddCount, kAdPosSearch, watch);
   if (!offer) return {};
-  reportOffer(kAdPosSearch, kChancesOfferIndex);
+  didOffer(kAdPosSearch, kChancesOfferIndex);
   return {std::move(*offer)};
 }
 
@@ -128,9 +128,9 @@ void FightResultAlertLayer::showBottom(Buttons buttons) {
   bottom_->resetData(std::move(buttons));
 }
 
-void FightResultAlertLayer::reportOffer(AdPosition position, int index) {
+void FightResultAlertLayer::didOffer(AdPosition position, int index) {
   offerIndex_ = index;
-  gZySTMgr->stLERmbFuncActived(adStatId(position, index), FuncStep::kOffered);
+  reportOffer(position, index);
 }
 
 void FightResultAlertLayer::leadOn(Exit exit) {
@@ -157,7 +157,7 @@ void FightResultAlertLayer::diamondOnClicked(const AdOptionParams& offer) {
 void FightResultAlertLayer::handleResponseChangeDiamond(const DiamondAnswer& answer) {
   if (!answer.ok() || answer.actId != kDiamondAddFightRw || !more_) return;
   showMultiplied(diamondRate_);
-  gMgr->getAdManager().positions().addAwardedCountById(rewardPosition());
+  adPositions().addAwardedCountById(rewardPosition());
 }
 
 void FightResultAlertLayer::vedioOnClicked(Button& button, int rate) {
@@ -175,8 +175,7 @@ void FightResultAlertLayer::addCountOnClicked(Button& button) {
 }
 
 void FightResultAlertLayer::showMultiplied(int rate) {
-  playEffect("gaizhang");
-  more_->resetData({{.id = AlertButton::kDoubled}});
+  stampDoubled(*more_);
   for (const auto& cell : cells_) cell->setRwRate(rate);
   if (!isTower() && chancesLeft_ <= 0) showBottom(chancesOffer());
 }

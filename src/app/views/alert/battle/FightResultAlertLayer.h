@@ -56,7 +56,7 @@ class FightResultAlertLayer : public AlertLayerBase {
   AlertButton exitButton(AlertButton::Kind kind, Exit exit);
   AlertButton continueButton();
   void showBottom(Buttons buttons);
-  void reportOffer(AdPosition position, int index);
+  void didOffer(AdPosition position, int index);
   void leadOn(Exit exit);
 
   /// What multiplying by `rate` adds to the reward.

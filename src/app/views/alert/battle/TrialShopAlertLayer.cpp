@@ -14,6 +14,7 @@
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/battle/TrialBuffLook.h"
 #include "app/views/alert/battle/TrialBufferAlertLayer.h"
+#include "app/views/alert/gold/Offers.h"
 #include "app/views/public/Countdown.h"
 #include "app/views/public/GridViewLayer.h"
 #include "engine/render/Sprite.h"
@@ -82,13 +83,13 @@ std::unique_ptr<Node> TrialShopAlertLayer::videoCell() {
 }
 
 void TrialShopAlertLayer::refreshVideoCell() {
-  const AdPositions& positions = gMgr->getAdManager().positions();
+  const AdPositions& positions = adPositions();
   const int64_t coolEndTime = positions.getCoolEndTime(kAdPosTrial);
   const VideoState state = positions.getRemainCountById(kAdPosTrial) <= 0 ? VideoState::kUsedUp
                            : coolEndTime > ZyTime::GetCurrentTime()       ? VideoState::kCooling
                                                                           : VideoState::kAvailable;
   if (std::exchange(videoState_, state) != state && state == VideoState::kAvailable) {
-    gZySTMgr->stLERmbFuncActived(adStatId(kAdPosTrial), FuncStep::kOffered);
+    reportOffer(kAdPosTrial);
   }
   view<Button>(*videoCell_, "btnVedio").setEnabled(state == VideoState::kAvailable);
   for (VideoState each : {VideoState::kAvailable, VideoState::kCooling, VideoState::kUsedUp}) {
