@@ -1,7 +1,7 @@
 #include <numeric>
 
-#include "app/models/pet/battle/Plunder.h"
 #include "app/configs/rows/BattleRows.h"
+#include "app/models/pet/battle/Plunder.h"
 #include "app/views/battle/BattleTest.h"
 #include "engine/Engine.h"
 #include "engine/anim/Skeleton.h"
@@ -39,7 +39,8 @@ TEST_F(FightTest, ACardHeldPastTheCountdownIsNeitherChosenNorLeftDim) {
   game.wait(10);
   EXPECT_EQ(rounds().stateOf(kPlayer, 0), FightState::kOut);
 
-  game.waitFor("the next choice", [&] { return rounds().isChoiceOpen(); }, kLongestFight);
+  game.waitFor(
+      "the next choice", [&] { return rounds().isChoiceOpen(); }, kLongestFight);
   input.touchEnded({500, 600});
   EXPECT_FALSE(card.getDragging());
   EXPECT_TRUE(rounds().isChoiceOpen());

@@ -1,5 +1,5 @@
-#include "app/configs/ToastId.h"
 #include "app/configs/Tables.h"
+#include "app/configs/ToastId.h"
 #include "app/configs/rows/MessageRows.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/views/battle/BattleTest.h"
