@@ -4,6 +4,7 @@
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/views/advertisement/SelfADAlertLayer.h"
 #include "app/views/alert/gold/DiamondStoreAlertLayer.h"
+#include "app/views/alert/account/AttestAlertLayer.h"
 #include "engine/scene/Stage.h"
 
 namespace lumora {
@@ -27,6 +28,10 @@ bool ModelScreens::isGuideShowing() {
 
 void ModelScreens::showDataErrorAlert() {
   if (app->getController()) alertRoot().showDataErrorAlert();
+}
+
+void ModelScreens::showAttestAlert(AttestPage page) {
+  if (app->getController()) lumora::showAttestAlert(page);
 }
 
 void ModelScreens::showSelfAdAlertLayer(const AdRequest& request, const SelfAd& ad) {

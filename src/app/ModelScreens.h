@@ -14,7 +14,7 @@ class ModelScreens final : public ModelUi {
 
   void showDataErrorAlert() override;
   void showDiamondNotenough(const std::string& text) override;
-  // WIRE showAttestAlert
+  void showAttestAlert(AttestPage page) override;
   void showSelfAdAlertLayer(const AdRequest& request, const SelfAd& ad) override;
   void enterAuthorizeScene() override;
 };

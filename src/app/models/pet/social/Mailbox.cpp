@@ -104,7 +104,8 @@ SendResult Mailbox::requestPullMails() {
 }
 
 SendResult Mailbox::requestRCMailAttachment(int64_t id) {
-  return callServer<BalanceRecord>(*this, "rcMailAttachment", Json::Object{{"id", id}}, [this, id](const auto& answer) {
+  const auto collect = [this, id](const Answer<BalanceRecord>& answer) {
+    collecting_.erase(id);
     Reward reward;
     if (answer.ok()) {
       pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
@@ -113,7 +114,10 @@ SendResult Mailbox::requestRCMailAttachment(int64_t id) {
       pets_.wallet().payLocalItems(reward.items);
     }
     sendMsg(EVENT_RESPONSE_RC_MAIL_ATTACHMENT, {answer.code, reward});
-  });
+  };
+  const SendResult sent = callServer<BalanceRecord>(*this, "rcMailAttachment", Json::Object{{"id", id}}, collect);
+  if (sent) collecting_.insert(id);
+  return sent;
 }
 
 Items Mailbox::takeAttachment(int64_t id) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ class Mailbox : public PetPart {
 
   SendResult requestPullMails();
   SendResult requestRCMailAttachment(int64_t id);
+  /// Whether such a request is on its way.
+  bool isCollecting(int64_t id) const { return collecting_.contains(id); }
   SendResult requestFeedback(const std::string& content);
 
   /// A pull of the player's data empties the list, and its reply brings the reports.
@@ -96,6 +99,7 @@ class Mailbox : public PetPart {
   size_t listedReports_ = 0;
   std::vector<MailData> reports_;
   std::vector<int64_t> readIds_;
+  std::set<int64_t> collecting_;
   std::optional<int64_t> lastPullTime_;
 };
 

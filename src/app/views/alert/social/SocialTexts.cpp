@@ -1,0 +1,45 @@
+#include "app/views/alert/social/SocialTexts.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/utils/NumberText.h"
+#include "app/utils/TextHelpers.h"
+#include "common/WallClock.h"
+
+namespace lumora {
+namespace {
+
+constexpr size_t kShortestCodeBytes = 10;
+constexpr size_t kLongestCodeBytes = 20;
+
+}  // namespace
+
+std::string shortened(std::string_view text, int width) {
+  const std::string prefix = getNicknameCharCount(text, width).prefix;
+  return prefix.size() < text.size() ? prefix + "..." : prefix;
+}
+
+std::string getPassTime(int64_t start, int64_t now) {
+  const int64_t elapsed = std::max(now, start) - start;
+  const int64_t days = elapsed / kSecondsPerDay;
+  const int64_t hours = elapsed % kSecondsPerDay / kSecondsPerHour;
+  const int64_t minutes = elapsed % kSecondsPerHour / kSecondsPerMinute;
+  if (days > 0) return fmt::format("{}天{}小时", days, hours);
+  if (hours > 0) return fmt::format("{}小时{}分钟", hours, minutes);
+  return fmt::format("{}分钟", minutes);
+}
+
+std::string attachmentCountText(const Item& item) {
+  return item.id == ItemId::kRedDiamond ? getRmbStr(item.count) : getNumberStr(item.count);
+}
+
+std::optional<std::string_view> inviteCodeRefusal(std::string_view code, std::string_view ownCode) {
+  if (code.empty()) return "邀请码不能为空";
+  if (code.size() < kShortestCodeBytes || code.size() > kLongestCodeBytes) return "邀请码不准确";
+  if (code == ownCode) return "不能填自己的邀请码";
+  return std::nullopt;
+}
+
+}  // namespace lumora
