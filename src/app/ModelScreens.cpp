@@ -3,8 +3,8 @@
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/views/advertisement/SelfADAlertLayer.h"
-#include "app/views/alert/gold/DiamondStoreAlertLayer.h"
 #include "app/views/alert/account/AttestAlertLayer.h"
+#include "app/views/alert/gold/DiamondStoreAlertLayer.h"
 #include "engine/scene/Stage.h"
 
 namespace lumora {

@@ -28,6 +28,8 @@
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
+#include "app/views/alert/account/AttestAlertLayer.h"
+#include "app/views/alert/account/XieyiAlertLayer.h"
 #include "app/views/alert/event/RandomEvent.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/alert/gold/OfflineAlertLayer.h"
@@ -45,7 +47,6 @@ namespace {
 enum StartReason { kEntered = 0, kSignInfoArrived = 1, kBackInForeground = 6 };
 
 constexpr Key<bool> kAttestAlertShowed{"kAttestAlertShowed"};
-constexpr Key<bool> kAgreeSrvAndSct{"kAgreeSrvAndSct"};
 
 /// The online level at which a check is compulsory.
 constexpr int kStrict = 2;
@@ -93,9 +94,7 @@ void HomeController::onEnterTransitionFinish() {
   showStartAlert(kEntered);
   production.stopOnlineScoreSchedule();
 
-  if (gParamsManager->getServiceLevel() == kStrict && !getValue(kAgreeSrvAndSct)) {
-    // WIRE showXieyiAlert
-  }
+  if (gParamsManager->getServiceLevel() == kStrict && !getValue(kAgreeSrvAndSct)) showXieyiAlert();
 }
 
 void HomeController::onExitTransitionStart() {
@@ -195,7 +194,7 @@ bool HomeController::autoShowAttest() {
   if (!guide().isMainlineGuideFinish() || gParamsManager->getAttestLevel() != kStrict) return false;
   if (pets().flags().getPlayerIDCard() || getTodayValue(kAttestAlertShowed)) return false;
   setTodayValue(kAttestAlertShowed, true);
-  // WIRE showAttestAlert(1)
+  showAttestAlert();
   return true;
 }
 

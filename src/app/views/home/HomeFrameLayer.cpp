@@ -25,6 +25,7 @@
 #include "app/utils/MsgManager.h"
 #include "app/utils/NumberText.h"
 #include "app/utils/UserDefaultManager.h"
+#include "app/views/alert/account/ProfileAlertLayer.h"
 #include "app/views/alert/gold/DiamondStoreAlertLayer.h"
 #include "app/views/alert/gold/GoldExchangeAlertLayer.h"
 #include "app/views/home/frame/SideMenu.h"
@@ -99,9 +100,9 @@ void HomeFrameLayer::initButtons() {
       action();
     });
   };
-  button("btnProfile", "个人信息", [] {
+  button("btnProfile", "个人信息", [this] {
     if (!isMainlineFinished()) return;
-    // WIRE showProfileAlert
+    showProfileAlert(whileAlive([this](const std::string& name) { view<Label>(*this, "labName").setText(name); }));
   });
   button("imgAddDiamond", "钻石", [] { showDiamondNotenough(); });
   button("imgAddGold", "金币", [] { showGoldExchange(); });

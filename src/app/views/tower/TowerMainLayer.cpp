@@ -23,6 +23,7 @@
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
+#include "app/views/alert/account/HelpAlertLayer.h"
 #include "app/views/alert/battle/TrialShopAlertLayer.h"
 #include "app/views/alert/gold/DiamondStoreAlertLayer.h"
 #include "app/views/fight/DistAlertLayer.h"
@@ -93,8 +94,7 @@ void TowerMainLayer::initButtons() {
   bind("btnReturn", "返回", [] { currentController().backOnClicked(); });
   bind("btnReset", "重置", [this] { resetOnClicked(); });
   bind("btnStore", "道具", [this] { storeOnClicked(); });
-  // WIRE showHelpAlert(4)
-  bind("btnHelp", "玩法", [] {});
+  bind("btnHelp", "玩法", [] { showHelpAlert(kHelpTabTower); });
   bind("nodeDiamond", "钻石", [] { showDiamondNotenough(); });
 }
 

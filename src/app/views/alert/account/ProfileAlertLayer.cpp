@@ -1,8 +1,8 @@
 #include "app/views/alert/account/ProfileAlertLayer.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "app/configs/rows/EggRows.h"
 #include "app/models/Managers.h"

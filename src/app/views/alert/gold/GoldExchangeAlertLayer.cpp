@@ -13,6 +13,7 @@
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/NumberText.h"
 #include "app/utils/ZyTime.h"
+#include "app/views/alert/account/HelpAlertLayer.h"
 #include "app/views/alert/gold/ExchangeHistory.h"
 #include "app/views/alert/gold/Offers.h"
 #include "app/views/public/Countdown.h"
@@ -33,7 +34,7 @@ void GoldExchangeAlertLayer::init() {
 
   setLayout("ccs/app/alert/layer_gold_exchange");
   setCloseButton();
-  // WIRE setClickHandler(*this, "btnHelp", [] { showHelpAlert(5); });
+  setClickHandler(*this, "btnHelp", [] { showHelpAlert(kHelpTabGoldExchange); });
   view<Label>(*this, "labExchange").setText(getNumberStr(baseGold_));
   history_ = add<ExchangeHistory>(view(*this, "pnlScroll"));
   initPanel(single_, "pnl1");

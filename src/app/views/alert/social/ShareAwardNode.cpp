@@ -1,8 +1,8 @@
 #include "app/views/alert/social/ShareAwardNode.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "app/uikit/NodeEx.h"
 #include "app/utils/MsgManager.h"

@@ -1,8 +1,8 @@
 #include "app/views/alert/social/SocialTexts.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "app/utils/NumberText.h"
 #include "app/utils/TextHelpers.h"

@@ -1,8 +1,8 @@
 #include "app/views/alert/social/TaskAlertLayer.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdManager.h"

@@ -15,6 +15,11 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
+#include "app/views/alert/account/HelpAlertLayer.h"
+#include "app/views/alert/account/SettingAlertLayer.h"
+#include "app/views/alert/social/MailAlertLayer.h"
+#include "app/views/alert/social/ShareAlertLayer.h"
+#include "app/views/alert/social/TaskAlertLayer.h"
 #include "app/views/public/RedPointNode.h"
 #include "base/Runtime.h"
 #include "engine/action/Actions.h"
@@ -82,24 +87,18 @@ void SideMenu::initEntries() {
   entry("btnMail", "邮件", [this] {
     setTodayValue(kMailUnreadFlg, true);
     reloadRedPoint();
-    // WIRE showMailAlert
+    showMailAlert();
   });
   entry("btnTask", "任务", [this] {
     reloadRedPoint();
-    // WIRE showTaskAlert
+    showTaskAlert();
   });
   entry("btnSign", "签到", [] {
     // WIRE showSignAlertLayer
   });
-  entry("btnShare", "分享", [] {
-    // WIRE showShareAlert
-  });
-  entry("btnSetting", "设置", [] {
-    // WIRE showSettingAlert
-  });
-  entry("btnHelp", "规则", [] {
-    // WIRE showHelpAlert
-  });
+  entry("btnShare", "分享", [] { showShareAlert(); });
+  entry("btnSetting", "设置", [] { showSettingAlert(); });
+  entry("btnHelp", "规则", [] { showHelpAlert(); });
   entry("btnCall", "客服", [] { gAppMiddleMgr->device_callService(0, ""); });
   setClickHandler(*getComponent(), "btnLjb", [] {
     // WIRE showLjbAlert
