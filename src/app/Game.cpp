@@ -11,6 +11,7 @@ Game::Game(const Clock& clock, Runtime::Options run, const Engine::Options& engi
 // The scenes go first, while everything that their hooks use is still there.
 Game::~Game() {
   engine_.shutDown();
+  if (app_) app_->finish();
   GameState::flushAll();
 }
 

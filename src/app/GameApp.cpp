@@ -53,7 +53,10 @@ GameApp::GameApp() {
   gHooks->app.plug(this, *this);
   gLaunch->launchToApp.plug(this, *this);
   runtime().errors.setHook([this](const std::string& message) { debugTrace(message); });
-  gEngine->onLifecycle(*this, [this](Lifecycle event) { handleLifecycle(event); });
+  gEngine->onLifecycle(*this, [this](Lifecycle event) {
+    if (event == Lifecycle::kEnterBackground) onEnterBackground();
+    if (event == Lifecycle::kEnterForeground) onEnterForeground();
+  });
 }
 
 GameApp::~GameApp() {
@@ -80,7 +83,8 @@ bool GameApp::switchScene(SceneId scene, const std::any& params, double fadeSeco
 
 void GameApp::releaseSceneLock() {
   sceneLocked_ = false;
-  if (std::exchange(reloginWaiting_, false)) relogin();
+  // The lock opens just before the fade ends. The incoming scene must have started its timers before they are stopped.
+  if (std::exchange(reloginWaiting_, false)) runtime().scheduler.after(*this, 0, [this] { relogin(); });
 }
 
 ControllerBase* GameApp::getController() const {
@@ -120,26 +124,25 @@ void GameApp::exit() {
   utils::exit();
 }
 
-void GameApp::handleLifecycle(Lifecycle event) {
-  switch (event) {
-    case Lifecycle::kEnterBackground:
-      return onEnterBackground();
-    case Lifecycle::kEnterForeground:
-      return onEnterForeground();
-    case Lifecycle::kQuit:
-      updatePlayTime();
-      return;
-    case Lifecycle::kResignActive:
-    case Lifecycle::kBecomeActive:
-      return;
+void GameApp::finish() {
+  if (gEngine->isPaused()) {
+    // Closed while in the background: that time was not played, and the farm has just marked its end as the leaving.
+    markFarmLeft();
+  } else {
+    updatePlayTime();
   }
+}
+
+// Before the farm has been entered, the stored time is that of the last visit, whose offline income is still due.
+void GameApp::markFarmLeft() {
+  if (outTime_ && pets().production().getEnterHomeTime()) pets().save().setValueForKey(petkey::kExitHomeTime, *outTime_);
 }
 
 void GameApp::onEnterBackground() {
   gAudioMgr->stopBackgroundMusic();
   outTime_ = ZyTime::GetCurrentTime();
   updatePlayTime();
-  pets().save().setValueForKey(petkey::kExitHomeTime, *outTime_);
+  markFarmLeft();
   sendMsg(EVENT_PAUSE_TABLE_SEAT);
   // The save timers are about to stand still, and a process in the background may be killed without warning.
   GameState::flushAll();

@@ -13,8 +13,6 @@
 
 namespace lumora {
 
-enum class Lifecycle;
-
 /// Needs the Runtime, the Engine and the LaunchState. Its scenes must have been taken off before it is destroyed.
 class GameApp final : public Owner, public Application, private AppHost, private LaunchToApp {
  public:
@@ -23,6 +21,8 @@ class GameApp final : public Owner, public Application, private AppHost, private
 
   /// Enters the first scene.
   void run();
+  /// Books what is still open at the end of the run, once the scenes have gone.
+  void finish();
 
   ControllerBase* getController() const override;
   void setController(ControllerBase& controller) override;
@@ -41,9 +41,9 @@ class GameApp final : public Owner, public Application, private AppHost, private
   bool switchScene(SceneId scene, const std::any& params, double fadeSeconds) override;
   void releaseSceneLock();
 
-  void handleLifecycle(Lifecycle event);
   void onEnterBackground();
   void onEnterForeground();
+  void markFarmLeft();
   void debugTrace(const std::string& message);
 
   void addToast(const std::string& text) override { addToastFor(text, kToastSeconds); }

@@ -66,13 +66,15 @@ void LoginController::initEventListener() {
   const auto handleDownload = [this](const Answer<>& answer) {
     record(answer.ok() ? Status::kSucceeded : Status::kFailed);
   };
+  const auto handleLostConnection = [this] {
+    screen_->stopProgress();
+    didLoginFailed();
+  };
   regMsg(this, handleAuth, EVENT_RESPONSE_AUTH);
   regMsg(this, handleSwitch, EVENT_RESPONSE_SWITCH);
   regMsg(this, handleDownload, EVENT_RESPONSE_DOWNLOAD);
-  regMsg(
-      this, [this] { didLoginFailed(); }, EVENT_HTTP_REQUEST_FAIL);
-  regMsg(
-      this, [this] { didLoginFailed(); }, EVENT_NETWORK_STATUS_CHANGE);
+  regMsg(this, handleLostConnection, EVENT_HTTP_REQUEST_FAIL);
+  regMsg(this, handleLostConnection, EVENT_NETWORK_STATUS_CHANGE);
 }
 
 void LoginController::endFirstPhase() {
@@ -84,7 +86,9 @@ void LoginController::endFirstPhase() {
 
 void LoginController::record(Status status) {
   loginStatus_ = status;
-  if (firstPhaseOver_) act();
+  if (!firstPhaseOver_) return;
+  screen_->stopProgress();
+  act();
 }
 
 void LoginController::act() { loginStatus_ == Status::kSucceeded ? didLoginSuccessful() : didLoginFailed(); }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/uikit/TouchRefusal.h"
 #include "app/utils/Logging.h"
 #include "engine/text/Label.h"
 
@@ -25,7 +26,7 @@ void DraggableProtocolEx::showPosition() {
 }
 
 bool DraggableProtocolEx::touchBegan(const Touch& touch) const {
-  if (!enabled_) return false;
+  if (!enabled_ || isTouchDisabled(*this)) return false;
   if (parent()->containsWorldPoint(touch.location)) return true;
   printInfo("DraggableProtocolEx - touch didn't in viewRect");
   return false;

@@ -31,6 +31,8 @@ class NetImage : public NodeBase {
  protected:
   void init() override;
   void onContentSizeChanged() override;
+  /// Goes on waiting for its download while it is out of the scene, as in a list cell that is kept for reuse.
+  void onExitTransitionStart() override { stopAllActions(); }
 
  private:
   void showFile(const std::string& path);

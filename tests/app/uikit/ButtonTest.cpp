@@ -1,4 +1,5 @@
 #include "app/uikit/NodeEx.h"
+#include "app/uikit/TouchRefusal.h"
 #include "app/uikit/button/ButtonHelper.h"
 #include "app/uikit/button/ZySwitchButton.h"
 #include "support/UiTest.h"
@@ -37,6 +38,17 @@ TEST_F(ButtonTest, ADisabledButtonLetsTouchesThroughAndRemembersItsSelection) {
   EXPECT_EQ(button.getState(), kDisabledButtonState);
   button.setEnabled(true);
   EXPECT_EQ(button.getState(), kSelectedButtonState);
+}
+
+TEST_F(ButtonTest, ASubtreeRefusesTouchesUntilItIsAllowedAgain) {
+  int clicks = 0;
+  ZyButton& button = place(ButtonHelper::createButtonWithType(ButtonId::kGreenButton, "好"));
+  button.onButtonClicked([&] { ++clicks; });
+  for (const bool disable : {true, true, false}) {
+    setChildrenDisableTouch(*getSceneController(button), disable);
+    stroke({kMiddle});
+    EXPECT_EQ(clicks, disable ? 0 : 1);
+  }
 }
 
 TEST_F(ButtonTest, TheTableSizesAButtonByItsTitle) {

@@ -186,6 +186,12 @@ TEST_F(DialogStackTest, ALoadingTimeOutOutlastsAReset) {
   EXPECT_FALSE(game.shows("LoadingLayer"));
 }
 
+TEST_F(DialogStackTest, AnOverlayThatWasHiddenInItsLastFrameDoesNotTimeOut) {
+  loadingRoot().showLoading({.delayTime = 0.01, .callBack = [](AlertLayerBase&) { ADD_FAILURE(); }});
+  loadingRoot().hideLoading();
+  game.wait(0.1);
+}
+
 TEST_F(DialogStackTest, TheNewestToastStandsOnTheMiddleLine) {
   showToast("旧");
   showToast(std::string(200, 'x'));

@@ -114,6 +114,9 @@ TEST_F(LoginTest, AChangeOfNetworkFailsALoginThatIsUnderWay) {
   game.wait(2);
   sendMsg(EVENT_NETWORK_STATUS_CHANGE);
   EXPECT_NE(alertRoot().getAlertLayerWithId(AlertId::kNetworkError), nullptr);
+  const std::string progress = game.text("Text_progress_point");
+  game.wait(2);
+  EXPECT_EQ(game.text("Text_progress_point"), progress);
 }
 
 TEST_F(LoginTest, WhatWaitsToBeSavedIsWrittenBeforeTheGamePauses) {

@@ -18,8 +18,9 @@ class NetImageTest : public UiTest {
 
 TEST_F(NetImageTest, ShowsTheDefaultUntilThePictureHasArrivedAndThenFitsIt) {
   const std::string url = serve("wide.png", "image/logo.png");
-  const NetImage& image = place(create<NetImage>(url, kLoadingPicture, Size(100, 100)));
+  NetImage& image = place(create<NetImage>(url, kLoadingPicture, Size(100, 100)));
   EXPECT_EQ(image.getSprite().source(), kLoadingPicture);
+  place(image.detach());
   game.wait(0.2);
   EXPECT_NEAR(image.getSprite().boundingBox().height, 50, 0.01);
   EXPECT_EQ(image.getSprite().position(), Vec2(50, 50));

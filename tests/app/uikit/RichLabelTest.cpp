@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/uikit/richlabel/RichElements.h"
 #include "app/uikit/richlabel/RichLabel.h"
 #include "base/Runtime.h"
 #include "engine/text/Label.h"
@@ -84,6 +85,25 @@ TEST_F(RichLabelTest, BuildsWhatIsSoundInHostileMarkUp) {
     EXPECT_THAT(label.getSize().width, testing::AllOf(testing::Gt(0), testing::Lt(20'000))) << markUp;
   }
   game.stats();
+}
+
+TEST_F(RichLabelTest, CraftedMarkUpCostsNoMoreThanItsLength) {
+  std::string wrongClosings = "x";
+  std::string manyAttributes = "<div";
+  std::string manyPieces;
+  for (int i = 0; i < 1000; ++i) {
+    wrongClosings += "y<a></b>";
+    manyAttributes += fmt::format(" k{}=1", i);
+    manyPieces += "y<a/>";
+  }
+  for (const std::string& markUp : {wrongClosings, manyAttributes + ">" + manyPieces + "</div>"}) {
+    size_t cost = 0;
+    for (const RichElement& element : parseRichText(markUp, DEFAULT_TYPE_DIV)) {
+      cost += element.content.value_or("").size() + element.attributes.size();
+    }
+    EXPECT_LT(cost, 5 * markUp.size());
+  }
+  EXPECT_EQ(labelOf(std::string(100'000, 'x') + "<div>y</div>")->elements().size(), RichElementBuilder::kMaxNodes);
 }
 
 TEST_F(RichLabelTest, BreaksAndMeasuresLines) {

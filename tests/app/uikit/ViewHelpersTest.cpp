@@ -1,5 +1,6 @@
 #include "app/uikit/DraggableProtocolEx.h"
 #include "app/uikit/EditBoxHelper.h"
+#include "app/uikit/FrameAnimation.h"
 #include "app/uikit/MiniGameCommon.h"
 #include "app/uikit/TextViews.h"
 #include "app/uikit/ViewEffects.h"
@@ -49,6 +50,16 @@ TEST_F(ViewHelpersTest, TheHandDragsOnceWhenSomebodyWaitsForIt) {
   game.wait(3);
   EXPECT_EQ(hand.position(), Vec2(250, 0));
   EXPECT_EQ(ends, 1);
+}
+
+TEST_F(ViewHelpersTest, AFlipBookMayRunBackwards) {
+  Sprite& sprite = place(create<Sprite>());
+  const FrameAnimation backwards{.name = "anim_guide_click_sz_", .count = 2, .frameSeconds = 1, .reversed = true};
+  sprite.runAction(backwards.playOn(sprite));
+  game.wait(0.5);
+  EXPECT_EQ(sprite.source(), "#anim_guide_click_sz_2.png");
+  game.wait(1);
+  EXPECT_EQ(sprite.source(), "#anim_guide_click_sz_1.png");
 }
 
 TEST_F(ViewHelpersTest, ADraggableNodeShowsWhereItIs) {

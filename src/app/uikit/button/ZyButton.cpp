@@ -1,6 +1,7 @@
 #include "app/uikit/button/ZyButton.h"
 
 #include "app/uikit/NodeEx.h"
+#include "app/uikit/TouchRefusal.h"
 #include "app/uikit/richlabel/RichLabel.h"
 #include "engine/text/Label.h"
 
@@ -110,7 +111,7 @@ std::optional<ZyButton::TitleProperties> ZyButton::getTitlePropertiesForState(Bu
 }
 
 bool ZyButton::touchBegan(const Touch& touch) {
-  if (!enabled_ || !isHit(touch.location)) return false;
+  if (!enabled_ || !isHit(touch.location) || isTouchDisabled(*this)) return false;
   setHeld(true);
   tell(pressed_);
   return true;

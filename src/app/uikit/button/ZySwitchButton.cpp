@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/uikit/NodeEx.h"
+#include "app/uikit/TouchRefusal.h"
 #include "app/utils/Logging.h"
 #include "engine/render/ClippingNode.h"
 
@@ -61,7 +62,7 @@ void ZySwitchButton::assemble(Parts parts) {
   addTouchListener({.began =
                         [this](const Touch& touch) {
                           dragged_ = false;
-                          return isHit(touch.location);
+                          return isHit(touch.location) && !isTouchDisabled(*this);
                         },
                     .moved = [this](const Touch& touch) { follow(touch); },
                     .ended = [this](const Touch&) { release(); },

@@ -39,4 +39,9 @@ void SceneBase::onEnterTransitionFinish() {
 
 void SceneBase::onExitTransitionStart() { stopListening(*this); }
 
+ControllerBase* getSceneController(const Node& node) {
+  if (const auto* scene = dynamic_cast<const SceneBase*>(&node)) return &scene->getController();
+  return node.parent() ? getSceneController(*node.parent()) : nullptr;
+}
+
 }  // namespace lumora

@@ -40,4 +40,7 @@ class SceneBase : public Scene {
   Weak<ControllerBase> controller_;
 };
 
+/// The controller of the scene that a node is in, which during a switch need not be the current one. Null outside any.
+ControllerBase* getSceneController(const Node& node);
+
 }  // namespace lumora

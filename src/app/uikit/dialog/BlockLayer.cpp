@@ -1,5 +1,6 @@
 #include "app/uikit/dialog/BlockLayer.h"
 
+#include "app/uikit/TouchRefusal.h"
 #include "engine/action/Actions.h"
 #include "engine/render/ColorLayer.h"
 
@@ -37,7 +38,7 @@ void BlockLayer::hide(double duration) {
 }
 
 bool BlockLayer::touchBegan() {
-  if (!isRealVisible()) return false;
+  if (!isRealVisible() || isTouchDisabled(*this)) return false;
   if (showing_ || !getTarget()) return true;
   if (!canLongClick_) {
     getTarget()->blockLayerDidClicked();

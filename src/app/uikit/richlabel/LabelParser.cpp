@@ -10,6 +10,10 @@ namespace lumora {
 namespace {
 
 constexpr size_t kNone = std::string_view::npos;
+// Each piece of text copies its tag's attributes, and each wrong closing tag repeats text. Without these limits a
+// crafted notice would cost the square of its length.
+constexpr size_t kMaxAttributes = 32;
+constexpr int kMaxRepeats = 4;
 
 bool isAlphanumeric(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -67,6 +71,7 @@ RichElement readTag(std::string_view tag) {
 
     element.attributes[toLower(tag.substr(keyStart, equals - keyStart))] =
         decode(tag.substr(equals + 1, valueEnd - equals - 1));
+    if (element.attributes.size() == kMaxAttributes) break;
     equals = valueEnd;
   }
   return element;
@@ -111,6 +116,7 @@ class Parser {
     open_.pop_back();
     if (closed.element.labelname != nameOf(tag)) {
       printInfo("labelparser # error: label can not match({}, {})", closed.labelhead, tag);
+      if (++mismatches_ > kMaxRepeats) resumeAt(end);
       return;
     }
     emitText(closed, begin);
@@ -130,6 +136,7 @@ class Parser {
   std::string_view text_;
   std::vector<Open> open_;
   std::vector<RichElement> elements_;
+  int mismatches_ = 0;
 };
 
 template <class T>

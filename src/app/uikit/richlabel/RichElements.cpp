@@ -13,7 +13,7 @@
 namespace lumora {
 namespace {
 
-using Nodes = std::vector<std::unique_ptr<Node>>;
+using Nodes = RichElementBuilder::Nodes;
 
 // A notice must not be able to ask for a glyph larger than the screen.
 constexpr double kMaxFontSize = 200;
@@ -54,12 +54,29 @@ TextStyle styleOf(const RichElement& element, TextStyle style) {
   return style;
 }
 
-Nodes buildText(const RichElement& element, const TextStyle& defaults) {
+}  // namespace
+
+Nodes RichElementBuilder::build(const RichElement& element) {
+  if (nodesLeft_ == 0) return {};
+  Nodes nodes;
+  if (element.labelname == "div" || element.labelname == "div1") {
+    nodes = buildText(element);
+  } else if (element.labelname == "img") {
+    nodes = buildPicture(element);
+  } else {
+    printInfo("RichLabel# not support label {}", element.labelname);
+  }
+  nodesLeft_ -= nodes.size();
+  return nodes;
+}
+
+Nodes RichElementBuilder::buildText(const RichElement& element) const {
   if (!element.content) return {};
-  const TextStyle style = styleOf(element, defaults);
+  const TextStyle style = styleOf(element, defaults_);
   Nodes nodes;
   for (const std::string_view piece : element.labelname == "div" ? utf8Characters(*element.content)
                                                                  : std::vector<std::string_view>{*element.content}) {
+    if (nodes.size() == nodesLeft_) break;
     nodes.push_back(create<Label>(std::string(piece), style));
     // A line break must add no height to its line.
     if (piece == "\n") nodes.back()->setScaleY(0);
@@ -67,13 +84,17 @@ Nodes buildText(const RichElement& element, const TextStyle& defaults) {
   return nodes;
 }
 
-Nodes buildPicture(const RichElement& element) {
+bool RichElementBuilder::isUsablePicture(const std::string& source) {
+  if (source.starts_with('#')) return ResourceCache::current().hasImage(source);
+  const auto [entry, isNew] = usablePictures_.try_emplace(source);
+  if (isNew) entry->second = isSafeRelativePath(source) && ResourceCache::isReadablePicture(source);
+  return entry->second;
+}
+
+Nodes RichElementBuilder::buildPicture(const RichElement& element) {
   const auto source = element.text("src");
   if (!source) return {};
-  const bool usable = source->starts_with('#')
-                          ? ResourceCache::current().hasImage(*source)
-                          : isSafeRelativePath(*source) && ResourceCache::isReadablePicture(*source);
-  if (!usable) {
+  if (!isUsablePicture(*source)) {
     printInfo("RichLabel# <img> - create sprite failde");
     return {};
   }
@@ -83,15 +104,6 @@ Nodes buildPicture(const RichElement& element) {
   picture.setRotation(static_cast<float>(std::fmod(element.number("rotate").value_or(0), 360)));
   picture.setVisible(element.flag("visible").value_or(true));
   return nodes;
-}
-
-}  // namespace
-
-Nodes buildRichElement(const RichElement& element, const TextStyle& defaults) {
-  if (element.labelname == "div" || element.labelname == "div1") return buildText(element, defaults);
-  if (element.labelname == "img") return buildPicture(element);
-  printInfo("RichLabel# not support label {}", element.labelname);
-  return {};
 }
 
 }  // namespace lumora

@@ -1,7 +1,9 @@
-// Makes the nodes that show one element of a styled text.
+// Makes the nodes that show the elements of a styled text.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/uikit/richlabel/LabelParser.h"
@@ -11,7 +13,27 @@ namespace lumora {
 
 class Node;
 
-/// The mark-up may come from a server: whatever is wrong in it is logged and skipped.
-std::vector<std::unique_ptr<Node>> buildRichElement(const RichElement& element, const TextStyle& defaults);
+/// Serves one text. The mark-up may come from a server: whatever is wrong in it is logged and skipped, and a text that
+/// needs more nodes than any screen could show is cut off.
+class RichElementBuilder {
+ public:
+  using Nodes = std::vector<std::unique_ptr<Node>>;
+
+  static constexpr size_t kMaxNodes = 4000;
+
+  explicit RichElementBuilder(const TextStyle& defaults) : defaults_(defaults) {}
+
+  Nodes build(const RichElement& element);
+
+ private:
+  Nodes buildText(const RichElement& element) const;
+  Nodes buildPicture(const RichElement& element);
+  bool isUsablePicture(const std::string& source);
+
+  TextStyle defaults_;
+  size_t nodesLeft_ = kMaxNodes;
+  /// Checking a file means decoding it, so each is checked once.
+  std::map<std::string, bool> usablePictures_;
+};
 
 }  // namespace lumora

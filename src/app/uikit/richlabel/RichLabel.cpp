@@ -63,14 +63,14 @@ void RichLabel::build() {
   groups_.clear();
   fadesRunning_ = 0;
 
-  const TextStyle defaults{.size = params_.fontSize,
+  RichElementBuilder builder({.size = params_.fontSize,
                            .color = params_.fontColor,
                            .bold = params_.bold,
                            .outline = params_.outline,
-                           .shadow = params_.shadow};
+                           .shadow = params_.shadow});
   for (const RichElement& element : parseRichText(*text_, params_.type)) {
     Line& group = groups_.emplace_back();
-    for (auto& node : buildRichElement(element, defaults)) group.push_back(container_->addChild(std::move(node)));
+    for (auto& node : builder.build(element)) group.push_back(container_->addChild(std::move(node)));
     nodes_.insert(nodes_.end(), group.begin(), group.end());
   }
   layout();

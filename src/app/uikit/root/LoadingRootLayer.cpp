@@ -45,8 +45,11 @@ void LoadingLayer::reset(const LoadingOptions& options) {
 
   if (!options.delayTime) return;
   stopAction(timeOut_);
-  timeOut_ = performWithDelay([this, callback = options.callBack] { callback ? callback(*this) : hide(); },
-                              *options.delayTime);
+  const auto timeOut = [this, callback = options.callBack] {
+    // A hidden overlay stays in the scene for one more frame.
+    if (!getHiding()) callback ? callback(*this) : hide();
+  };
+  timeOut_ = performWithDelay(timeOut, *options.delayTime);
 }
 
 void LoadingRootLayer::init() {

@@ -14,6 +14,8 @@ class LoadingBackgroundMediator : public Mediator {
 
   /// Walks there in so many seconds; backwards it jumps.
   void setProgress(double percent, double seconds);
+  /// Leaves the bar where it is.
+  void stopProgress() { stopAction(walk_); }
   void setTips(std::string text);
   void hideSpine();
 

@@ -11,6 +11,7 @@ namespace lumora {
 class LoginSceneRootLayer : public SceneRootLayer {
  public:
   void setProgressValueTo(double fraction, double seconds) { background_->setProgress(fraction * 100, seconds); }
+  void stopProgress() { background_->stopProgress(); }
 
  protected:
   void init() override;

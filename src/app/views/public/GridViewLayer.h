@@ -14,9 +14,9 @@ class ScrollView;
 
 /// It holds no data. Cells count from 0; a button in one takes no press outside the window.
 ///
-///     grid_ = panel.add<GridViewLayer>(panel.contentSize(), GridViewLayer::Layout{.column = 1, .cellSize = {560,
-///     130}},
-///                                      [this](size_t index) { return create<MailCell>(mails_[index]); });
+///     const GridViewLayer::Layout layout{.column = 1, .cellSize = {560, 130}};
+///     const auto cellAt = [this](size_t index) { return create<MailCell>(mails_[index]); };
+///     grid_ = panel.add<GridViewLayer>(panel.contentSize(), layout, cellAt);
 ///     grid_->setCellNumber(mails_.size());
 ///     grid_->reloadView();
 class GridViewLayer : public NodeBase {

@@ -1,0 +1,81 @@
+#include "app/configs/Events.h"
+#include "app/models/Managers.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/farm/Production.h"
+#include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/save/SaveKeys.h"
+#include "app/uikit/controller/ControllerBase.h"
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/TodayManager.h"
+#include "app/utils/ZyTime.h"
+#include "support/GameTest.h"
+#include "support/Heard.h"
+
+namespace lumora {
+namespace {
+
+class GameAppTest : public GameTest {
+ protected:
+  GameAppTest() : game(start()) { reachFarm(); }
+
+  void reachFarm() {
+    game.until("HomeScene");
+    game.wait(1);
+  }
+  void restart(double secondsLater = 0) {
+    game.restart(secondsLater);
+    game.waitFor("the login scene", [] { return app && app->getController(); });
+  }
+
+  static int64_t playTime() { return gTodayMgr->read("kPlayTotalTime").integer().value_or(0); }
+  static int64_t farmLeftAt() { return gMgr->getPetManager().save().getValueForKey(petkey::kExitHomeTime); }
+
+  drive::Driver& game;
+};
+
+TEST_F(GameAppTest, PlayTimeIsStoredOnEveryWayOutAndLeavesTheBackgroundOut) {
+  game.wait(10);
+  game.away(100);
+  gAppMiddleMgr->app_exit();
+  restart();
+  const int64_t firstRun = playTime();
+  EXPECT_NEAR(firstRun, 13, 2);
+
+  game.wait(10);
+  restart();
+  EXPECT_NEAR(playTime(), firstRun + 10, 1);
+}
+
+TEST_F(GameAppTest, TimeInTheBackgroundAndOnTheLoginScreenStaysTimeAway) {
+  const int64_t left = ZyTime::GetCurrentTime();
+  game.engine().setInBackground(true);
+  game.clock().advance(1000);
+  restart();
+  EXPECT_LT(playTime(), 10);
+  EXPECT_EQ(farmLeftAt(), left);
+
+  game.away(5);
+  EXPECT_EQ(farmLeftAt(), left);
+}
+
+TEST_F(GameAppTest, ANewLoginDuringTheFadeToTheFarmStillForgetsTheVisit) {
+  ASSERT_TRUE(app->enterScene(SceneId::kHomeScene));
+  game.away(302);
+  game.until("LoginScene", 1);
+  EXPECT_FALSE(gMgr->getPetManager().production().getEnterHomeTime());
+}
+
+TEST_F(GameAppTest, ANewDayIsAnnouncedOnceByTheNextScene) {
+  const Heard newDays(EVENT_CHANGE_DAY);
+  game.clock().advance(ZyTime::getTodayRemainTime() + 10);
+  game.wait(1);
+  EXPECT_EQ(newDays.size(), 0u);
+  for (int visit = 0; visit < 2; ++visit) {
+    ASSERT_TRUE(app->enterScene(SceneId::kHomeScene));
+    reachFarm();
+    EXPECT_EQ(newDays.size(), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace lumora
