@@ -39,6 +39,9 @@ LoginManager& login() { return gMgr->getLoginManager(); }
 
 bool runsSecondEdition() { return isSecondEdition(gAppMiddleMgr->device_getChannelId()); }
 
+/// Until it has, the stored time of leaving is that of the last visit, whose offline income is still due.
+bool hasEnteredFarm() { return pets().production().getEnterHomeTime().has_value(); }
+
 /// Icons are also found by their bare names, in a hot update first.
 void addIconPaths() {
   SearchPaths& files = runtime().files;
@@ -133,9 +136,8 @@ void GameApp::finish() {
   }
 }
 
-// Before the farm has been entered, the stored time is that of the last visit, whose offline income is still due.
 void GameApp::markFarmLeft() {
-  if (outTime_ && pets().production().getEnterHomeTime()) pets().save().setValueForKey(petkey::kExitHomeTime, *outTime_);
+  if (outTime_ && hasEnteredFarm()) pets().save().setValueForKey(petkey::kExitHomeTime, *outTime_);
 }
 
 void GameApp::onEnterBackground() {
@@ -157,7 +159,7 @@ void GameApp::onEnterForeground() {
 
   enterTime_ = ZyTime::GetCurrentTime();
   if (outTime_ && *enterTime_ - *outTime_ > kMaxAwaySeconds) return relogin();
-  if (outTime_) login().requestHeartBeat(outTime_);
+  if (outTime_) login().requestHeartBeat(hasEnteredFarm() ? outTime_ : std::nullopt);
   outTime_.reset();
   if (wasPaused) runtime().scheduler.after(*this, kForegroundEventDelay, [] { sendMsg(APP_ENTER_FOREGROUND_EVENT); });
 }

@@ -64,10 +64,10 @@ void RichLabel::build() {
   fadesRunning_ = 0;
 
   RichElementBuilder builder({.size = params_.fontSize,
-                           .color = params_.fontColor,
-                           .bold = params_.bold,
-                           .outline = params_.outline,
-                           .shadow = params_.shadow});
+                              .color = params_.fontColor,
+                              .bold = params_.bold,
+                              .outline = params_.outline,
+                              .shadow = params_.shadow});
   for (const RichElement& element : parseRichText(*text_, params_.type)) {
     Line& group = groups_.emplace_back();
     for (auto& node : builder.build(element)) group.push_back(container_->addChild(std::move(node)));
