@@ -18,7 +18,7 @@ void addGuideGlow(Node& parent, const Rect& frame, float margin) {
 }
 
 void addTappingHand(Node& parent, Vec2 fingertip) {
-  addAndPlayCsbNodeAnim(parent, fingertip, "ccs/app/anims/node_guide_hand.csb", 0, true).node->setName("guideHand");
+  addAndPlayCsbNodeAnim(parent, fingertip, "ccs/app/anims/node_guide_hand", 0, true).node->setName("guideHand");
 }
 
 }  // namespace lumora
