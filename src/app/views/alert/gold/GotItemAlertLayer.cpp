@@ -17,7 +17,7 @@ namespace lumora {
 namespace {
 
 constexpr float kItemPitch = 332;
-constexpr float kItemScale = 1.3f;
+constexpr float kItemScale = 1.2f;
 /// A longer row shrinks to the width of this many.
 constexpr float kItemsAcross = 2;
 

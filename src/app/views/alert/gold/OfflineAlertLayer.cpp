@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kRowHeight = 108;
 constexpr float kRowGap = 2;
+constexpr int kPaleOpacity = 50;
 
 class OfflineScoreRow : public NodeBase {
  public:
@@ -101,6 +102,10 @@ void OfflineAlertLayer::vedioOnClicked(Button& button, const AdOptionParams& par
 void OfflineAlertLayer::showMultiplied(int rate) {
   gridView_->refreshCells<OfflineScoreRow>(rate);
   stampDoubled(*midButtons_);
+  view<Label>(*this, "labRemain").setText("");
+  Node& hoard = view(*this, "imgHoard");
+  hoard.setVisible(true);
+  hoard.setOpacity(kPaleOpacity);
 }
 
 Weak<OfflineAlertLayer> showOfflineScoreAlert(OfflineData data) {
