@@ -1,7 +1,5 @@
 #include "app/views/home/entries/EventEntries.h"
 
-#include <fmt/format.h>
-
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdPositions.h"
 #include "app/models/advertisement/OnlineReward.h"
@@ -10,7 +8,6 @@
 #include "app/models/st/STManager.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
-#include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/event/FlyTreasureAlertLayer.h"
 #include "app/views/alert/event/FrogRewardAlertLayer.h"
@@ -60,7 +57,7 @@ constexpr double kGroundhogPeekSeconds = 4;
 constexpr double kGroundhogStaySeconds = 600;
 constexpr int kCounterLevel = 3;
 
-bool isUntried(const QrGameConfig& game) { return !getValue(Key<bool>{fmt::format("kQrGameClicked_{}", game.id)}); }
+bool isUntried(const QrGameConfig& game) { return !isQrGameClicked(game.id); }
 
 }  // namespace
 

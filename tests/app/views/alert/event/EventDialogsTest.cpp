@@ -22,7 +22,9 @@ namespace {
 
 class EventDialogTest : public EconomyDialogTest {
  protected:
-  static bool isResting(AdPosition position) { return adPositions().getCoolEndTime(position) > ZyTime::GetCurrentTime(); }
+  static bool isResting(AdPosition position) {
+    return adPositions().getCoolEndTime(position) > ZyTime::GetCurrentTime();
+  }
 
   /// The amount on the story's reward.
   std::string storyReward() { return game.text("TufaShijianAlertLayer/nodeRich/label"); }

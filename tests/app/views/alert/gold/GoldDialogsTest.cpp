@@ -10,8 +10,8 @@
 #include "app/views/alert/gold/GoldRelieveAlertLayer.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/alert/gold/OfflineAlertLayer.h"
-#include "support/RecordingNativeSide.h"
 #include "app/views/public/GridViewLayer.h"
+#include "support/RecordingNativeSide.h"
 
 namespace lumora {
 namespace {
@@ -123,7 +123,8 @@ TEST_F(RewardPopupTest, ItemsStandInARowAndNoItemsOpenNothing) {
   EXPECT_FALSE(game.shows("btnClose"));
   const RecordingNativeSide phone(Platform::kAndroid);
   EXPECT_EQ(takeReward(), "0.29元");
-  EXPECT_THAT(phone.calls, testing::Contains(testing::Field(&RecordingNativeSide::Call::method, "ad_loadAndShowInterstitial")));
+  EXPECT_THAT(phone.calls,
+              testing::Contains(testing::Field(&RecordingNativeSide::Call::method, "ad_loadAndShowInterstitial")));
 }
 
 TEST_F(RewardPopupTest, ASignInIsDoubledOnTheServersWord) {

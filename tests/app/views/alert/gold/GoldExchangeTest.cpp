@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "app/uikit/NodeEx.h"
 #include "app/utils/NumberText.h"
 #include "app/views/alert/gold/EconomyDialogTest.h"
 #include "app/views/alert/gold/GoldExchangeAlertLayer.h"
-#include "app/uikit/NodeEx.h"
 #include "engine/text/Label.h"
 #include "engine/widget/ListView.h"
 #include "support/RuntimeTest.h"

@@ -4,6 +4,7 @@
 #include "app/views/alert/event/FrogRewardAlertLayer.h"
 #include "app/views/alert/event/HehuaNufangAlertLayer.h"
 #include "app/views/alert/event/QAndAResultAlertLayer.h"
+#include "app/views/alert/event/RandomEvent.h"
 #include "app/views/alert/event/TuboshuAlertLayer.h"
 #include "app/views/alert/gold/DiamondStoreAlertLayer.h"
 #include "app/views/alert/gold/EconomyDialogTest.h"
@@ -11,7 +12,6 @@
 #include "app/views/alert/gold/GoldRelieveAlertLayer.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/alert/gold/OfflineAlertLayer.h"
-#include "app/views/alert/event/RandomEvent.h"
 #include "support/RecordingNativeSide.h"
 
 namespace lumora {
@@ -69,17 +69,25 @@ TEST_P(VideoOfferTest, ADoubleTapPlaysOneVideo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, VideoOfferTest,
-    testing::Values(
-        Offer{"Exchange", showGoldExchange, "pnl1/btnExchange"},
-        Offer{"Relief", showGoldRelieve, "node_btn_vedio_rwrate/button"},
-        Offer{"Store", [] { showDiamondNotenough(); }, "good101"},
-        Offer{"Offline", openOffline, "node_btn_vedio_rwrate/button"},
-        Offer{"SignIn", [] { showGainAwardAlert({redDiamonds(500)}, AlertId::kDailySign, 1); }, "button"},
-        Offer{"Treasure", [] { showOnlineReward({ItemId::kDiamond, 20}); }, "btnVedio"},
-        Offer{"Frog", showFrogReward, "pnlCell2/btnVedio"}, Offer{"Lotus", [] { showHehuaReward(); }, "btnVedio"},
-        Offer{"Groundhog", showTuboshuReward, "btnVedio"},
-        Offer{"Story", [] { showLiaoshiAlert(LiaoshiKind::kStory); }, "button"},
-        Offer{"Quiz", [] { showAlert<QAndAResultAlertLayer>(QuizResult{true, 1000}, true); }, "button"}),
+    testing::Values(Offer{"Exchange", showGoldExchange, "pnl1/btnExchange"},
+                    Offer{"Relief", showGoldRelieve, "node_btn_vedio_rwrate/button"},
+                    Offer{"Store", [] { showDiamondNotenough(); }, "good101"},
+                    Offer{"Offline", openOffline, "node_btn_vedio_rwrate/button"},
+                    Offer{"SignIn", [] { showGainAwardAlert({redDiamonds(500)}, AlertId::kDailySign, 1); }, "button"},
+                    Offer{"Treasure",
+                          [] {
+                            showOnlineReward({ItemId::kDiamond, 20});
+                          },
+                          "btnVedio"},
+                    Offer{"Frog", showFrogReward, "pnlCell2/btnVedio"},
+                    Offer{"Lotus", [] { showHehuaReward(); }, "btnVedio"},
+                    Offer{"Groundhog", showTuboshuReward, "btnVedio"},
+                    Offer{"Story", [] { showLiaoshiAlert(LiaoshiKind::kStory); }, "button"},
+                    Offer{"Quiz",
+                          [] {
+                            showAlert<QAndAResultAlertLayer>(QuizResult{true, 1000}, true);
+                          },
+                          "button"}),
     testing::PrintToStringParamName());
 
 using DiamondOfferTest = OfferTest;
