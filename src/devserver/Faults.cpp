@@ -44,9 +44,10 @@ Fault Faults::take(std::string_view method) {
 
 bool Faults::hold(double seconds) {
   std::unique_lock lock(mutex_);
-  const auto releaseTime = releaseTimes_.insert(clock_.now() + seconds);
-  while (!stopped_ && clock_.now() < *releaseTime) wake_.wait_for(lock, kClockPoll);
-  releaseTimes_.erase(releaseTime);
+  const double releaseTime = *releaseTimes_.insert(clock_.now() + seconds);
+  while (!stopped_ && clock_.now() < releaseTime) wake_.wait_for(lock, kClockPoll);
+  if (const auto counted = releaseTimes_.find(releaseTime); counted != releaseTimes_.end())
+    releaseTimes_.erase(counted);
   return !stopped_;
 }
 
@@ -56,6 +57,11 @@ size_t Faults::held() const {
   const auto firstHeld = releaseTimes_.upper_bound(clock_.now());
   if (firstHeld != releaseTimes_.begin()) wake_.notify_all();
   return static_cast<size_t>(std::distance(firstHeld, releaseTimes_.end()));
+}
+
+void Faults::forgetHeld() {
+  const std::scoped_lock lock(mutex_);
+  releaseTimes_.clear();
 }
 
 void Faults::stop() {

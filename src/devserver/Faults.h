@@ -37,6 +37,7 @@ class Faults {
   /// Blocks until the clock has moved that far. False when the server stops first.
   bool hold(double seconds);
   size_t held() const;
+  void forgetHeld();
   void stop();
 
  private:

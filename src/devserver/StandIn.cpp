@@ -52,6 +52,7 @@ bool StandIn::fail(std::string_view method, std::string_view how) {
 }
 
 size_t StandIn::heldReplies() const { return impl_->routes.faults.held(); }
+void StandIn::forgetHeldReplies() { impl_->routes.faults.forgetHeld(); }
 
 std::vector<RecordedCall> StandIn::takeRequests() { return impl_->routes.calls.take(); }
 std::vector<std::string> StandIn::takeFetches() { return impl_->routes.fetches.take(); }

@@ -67,6 +67,8 @@ class StandIn {
   /// The delayed replies whose time has not come. Whoever stops a clock while replies are on their way must let it
   /// run for these.
   size_t heldReplies() const;
+  /// Stops counting those: their client has gone, and the next one must not take them for its own.
+  void forgetHeldReplies();
 
   /// The calls since the last time asked, without log batches and files. Legal name and ID number are blanked.
   std::vector<RecordedCall> takeRequests();

@@ -22,6 +22,7 @@ LauncherTest::Run::Run(LauncherTest& test, uint64_t seed)
         test.enterGameScene();
       }) {
   state.launchToApp.plug(&test, test);
+  test.server.forgetHeldReplies();
   engine.http().setHeldReplies([&test] { return test.server.heldReplies(); });
 }
 

@@ -35,7 +35,8 @@ std::optional<Packing> packInto(std::vector<stbrp_rect> places, int width) {
   stbrp_context context;
   std::vector<stbrp_node> nodes(static_cast<size_t>(width));
   stbrp_init_target(&context, width, kMaxSide, nodes.data(), width);
-  if (!stbrp_pack_rects(&context, places.data(), static_cast<int>(places.size()))) return std::nullopt;
+  if (!places.empty() && !stbrp_pack_rects(&context, places.data(), static_cast<int>(places.size())))
+    return std::nullopt;
   Packing packing{std::move(places), kSideMultiple, kSideMultiple};
   for (const stbrp_rect& place : packing.places) {
     packing.width = std::max(packing.width, roundUp(place.x + place.w));

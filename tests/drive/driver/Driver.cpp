@@ -52,7 +52,10 @@ void Driver::start() {
                                                   .seed = options_.seed,
                                                   .isRelease = !options_.debug},
                                  Engine::Options{.size = options_.size});
-  if (server_) engine().http().setHeldReplies([this] { return server_->heldReplies(); });
+  if (server_) {
+    server_->forgetHeldReplies();
+    engine().http().setHeldReplies([this] { return server_->heldReplies(); });
+  }
   if (const auto farm = std::exchange(options_.farm, {})) plantFarm(*farm, server());
   if (const auto prepare = std::exchange(options_.prepareServer, {})) prepare(server());
   if (options_.layout.empty()) {

@@ -91,7 +91,7 @@ class UpdateManager : public Owner {
  private:
   CheckUpdateResult judge(const StoreUpdate& upd);
   void responseVersion(const Json& reply, bool isAuto);
-  void setDownloadStatus(DownloadStatus status, std::string_view failure = {});
+  void setDownloadStatus(DownloadStatus status, std::string_view failure = "");
 
   CheckUpdateResult checkStatus_ = CheckUpdateResult::NONE;
   CheckUpdateType checkType_ = CheckUpdateType::AUTO;
