@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/uikit/controller/ControllerBase.h"
+#include "app/views/plunder/PlunderRootLayer.h"
 #include "app/views/tower/TowerMainLayer.h"
 
 namespace lumora {
@@ -23,6 +24,11 @@ class OutingController : public ControllerBase {
 
  private:
   Params params_;
+};
+
+class PlunderController final : public OutingController<PlunderRootLayer, PlunderSceneParams> {
+ public:
+  using OutingController::OutingController;
 };
 
 class TowerController final : public OutingController<TowerRootLayer, TowerSceneParams> {

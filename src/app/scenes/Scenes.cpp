@@ -37,7 +37,7 @@ std::unique_ptr<SceneBase> createScene(SceneId scene, const std::any& params) {
       return makeScene<HomeController>("HomeScene", "hall", paramsOf<HomeSceneParams>(params));
 
     case SceneId::kPlunderScene:
-      return makeScene<ControllerBase>("PlunderScene", "hall", scene);
+      return makeScene<PlunderController>("PlunderScene", "hall", paramsOf<PlunderSceneParams>(params));
 
     case SceneId::kTowerScene:
       return makeScene<TowerController>("TowerScene", "hall", paramsOf<TowerSceneParams>(params));

@@ -1,0 +1,73 @@
+#include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/views/battle/BattleTest.h"
+#include "app/views/plunder/PlunderSceneParams.h"
+
+namespace lumora {
+namespace {
+
+class PlunderTest : public BattleTest {
+ protected:
+  PlunderTest() : game(begin()) {}
+
+  void search(const PlunderSceneParams& params = {}) {
+    enter(params, "PlunderSearchingLayer");
+    game.gone("PlunderSearchingLayer");
+  }
+
+  void raidAndGiveUp() {
+    click("btnFight");
+    click("DistAlertLayer/btnFight");
+    game.until("FightMainLayer");
+    click("btnGiveUp");
+  }
+
+  drive::Driver& game;
+};
+
+TEST_F(PlunderTest, ARaidLeadsToTheNextSearchUntilTheChancesRunOut) {
+  while (pets().plunder().getPlunderCount() > 2) pets().plunder().plunderOfflineUser();
+  search();
+  EXPECT_EQ(game.text("labSearch"), "2/10");
+  click("nodeSolder1");
+  EXPECT_TRUE(game.shows("PetInfoLayer"));
+  game.back();
+  game.wait(30);
+
+  raidAndGiveUp();
+  click("node_btn_research/button");
+  game.until("PlunderSearchingLayer");
+  game.gone("PlunderSearchingLayer");
+  EXPECT_EQ(calls("matchPlunderData").size(), 2u);
+  pets().plunder().plunderOfflineUser();
+  EXPECT_EQ(game.text("labSearch"), "0/10");
+  click("btnFight");
+  EXPECT_FALSE(alertRoot().isExistsAlert());
+
+  click("btnReSearch");
+  click("AddPlunderCountAlertLayer/btnVedio");
+  watchVideo();
+  EXPECT_EQ(game.text("labSearch"), "3/10");
+  click("btnReturn");
+  game.until("HomeScene");
+}
+
+TEST_F(PlunderTest, ARevengeAnswersItsReport) {
+  constexpr int64_t kReport = 77;
+  game.server().fail("matchPlunderData", "70");
+  search({.pid = kRivalId, .mailId = kReport});
+  raidAndGiveUp();
+  EXPECT_TRUE(pets().plunder().isTodayPlunded(kReport));
+}
+
+TEST_F(PlunderTest, AFailedSearchEndsAtHome) {
+  for (const char* failure : {"77", "123", "refuse"}) {
+    game.server().fail("matchPlunderData", failure);
+    enter(PlunderSceneParams{}, "PlunderSearchingLayer");
+    game.tap("btnReSearch");
+    game.until("HomeScene", 3);
+    EXPECT_EQ(calls("matchPlunderData").size(), 1u) << failure;
+  }
+}
+
+}  // namespace
+}  // namespace lumora
