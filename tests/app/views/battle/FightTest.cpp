@@ -2,6 +2,7 @@
 
 #include "app/configs/rows/BattleRows.h"
 #include "app/models/pet/battle/Plunder.h"
+#include "app/utils/OnlineParamManager.h"
 #include "app/views/battle/BattleTest.h"
 #include "engine/Engine.h"
 #include "engine/anim/Skeleton.h"
@@ -44,6 +45,18 @@ TEST_F(FightTest, ACardHeldPastTheCountdownIsNeitherChosenNorLeftDim) {
   input.touchEnded({500, 600});
   EXPECT_FALSE(card.getDragging());
   EXPECT_TRUE(rounds().isChoiceOpen());
+}
+
+TEST_F(FightTest, WithoutTheTutorialAHandShowsTheDragInTheFirstTwoFights) {
+  drive::Driver& game = begin();
+  gParamsManager->setOnlineParams(*Json::parse(R"({"guideOff": [-1]})"), {}, {});
+  for (bool hinted : {true, true, false}) {
+    fight(raidOn({1}));
+    EXPECT_EQ(game.shows("HandAnim"), hinted);
+    EXPECT_EQ(game.shows("btnGiveUp"), !hinted);
+    fightToTheEnd();
+    EXPECT_FALSE(game.shows("HandAnim"));
+  }
 }
 
 TEST_F(FightTest, AWonRaidPaysSpendsAChanceAndIsReported) {

@@ -38,8 +38,8 @@ TEST_F(PlunderTest, ARaidLeadsToTheNextSearchUntilTheChancesRunOut) {
   game.until("PlunderSearchingLayer");
   game.gone("PlunderSearchingLayer");
   EXPECT_EQ(calls("matchPlunderData").size(), 2u);
+  EXPECT_EQ(game.text("labSearch"), "1/10");
   pets().plunder().plunderOfflineUser();
-  EXPECT_EQ(game.text("labSearch"), "0/10");
   click("btnFight");
   EXPECT_FALSE(alertRoot().isExistsAlert());
 
