@@ -13,6 +13,7 @@ struct BuffRow;
 class FightBuffNode : public NodeBase {
  public:
   const std::vector<const BuffRow*>& getDataSource() const { return dataSource_; }
+  void setDataSource(std::vector<const BuffRow*> buffs) { dataSource_ = std::move(buffs); }
   void closeOnClicked() { setVisible(false); }
 
  protected:

@@ -59,7 +59,8 @@ void PlunderMainLayer::initDefenders() {
     defenders_.emplace_back(seat);
     auto button = ButtonHelper::createScaleButton(std::move(holder), 0.96f, PetNormalNode::kSize * kDefenderScale);
     button->onButtonClicked([seat] {
-      if (seat->getPetData()) showPetInfo({.petData = seat->getPetData(), .mine = false, .fighting = true}, seat->worldBox());
+      if (seat->getPetData())
+        showPetInfo({.petData = seat->getPetData(), .mine = false, .fighting = true}, seat->worldBox());
     });
     Node* placed = replaceNode(view(*this, fmt::format("nodeSolder{}", number)), std::move(button));
     placed->setAnchorPoint(kAnchorCenter);
@@ -121,7 +122,8 @@ void PlunderMainLayer::fightOnClicked() {
   gZySTMgr->stLEPlunderSceneClicked("挑战");
   if (rival_.warDatas.empty()) return showToast(ToastId::kCannotPlunder);
   if (plunder().getPlunderCount() <= 0) return showToast(ToastId::kPlunderCountOver);
-  showDistAlert({.fightMode = mailId_ ? FightMode::kRevenge : FightMode::kPlunder, .himData = rival_, .mailId = mailId_});
+  showDistAlert(
+      {.fightMode = mailId_ ? FightMode::kRevenge : FightMode::kPlunder, .himData = rival_, .mailId = mailId_});
 }
 
 void PlunderMainLayer::searchOnClicked() {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/models/pet/battle/Plunder.h"
-#include "app/views/home/seats/PetNormalNode.h"
 #include "app/views/home/hunt/WorkPath.h"
+#include "app/views/home/seats/PetNormalNode.h"
 #include "app/views/plunder/PlunderSceneParams.h"
 
 namespace lumora {

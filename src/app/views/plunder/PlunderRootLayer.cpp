@@ -10,7 +10,7 @@
 namespace lumora {
 namespace {
 
-/// The server tells of a farm, but does not let it be raided.
+/// With this code the farm is shown as it came, but the search counts as failed.
 constexpr int kCodeLookOnly = 123;
 
 }  // namespace

@@ -39,7 +39,8 @@ void PlunderSearchingLayer::startSearching() {
   Node& magnifier = view(*this, "imgSearch");
   const Node& centre = view(*this, "nodeCenter");
   const Vec2 arm = magnifier.position() - centre.position();
-  const auto step = [&magnifier, &centre, radius = arm.length(), angle = std::asin(1.0 * arm.y / arm.length())]() mutable {
+  const auto step = [&magnifier, &centre, radius = arm.length(),
+                     angle = std::asin(1.0 * arm.y / arm.length())]() mutable {
     angle += kRadiansPerFrame;
     magnifier.setPosition(centre.position() + Vec2{std::cos(angle), std::sin(angle)} * radius);
   };
