@@ -1,0 +1,55 @@
+#include "app/views/alert/reddiamond/RegisterHongzuanAlertLayer.h"
+
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/uikit/NodeEx.h"
+#include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/utils/NumberText.h"
+#include "app/views/alert/reddiamond/CohortPrizes.h"
+#include "app/views/alert/reddiamond/Pulse.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widget/Button.h"
+
+namespace lumora {
+namespace {
+
+constexpr double kPulseSeconds = 0.2;
+
+}  // namespace
+
+void RegisterHongzuanAlertLayer::init() {
+  initPacket("ccs/app/alert/layer_got_register_rd", kAdRegisterRD);
+  view<Sprite>(*this, "imgTopRmb").setImage(newcomerPrizeImage());
+  setClickHandler(*this, "btnOK", [this] { close(); });
+  btnOpen_ = setClickHandler(*this, "btnOpen", [this] { openOnClicked(); });
+  runOpenAction();
+}
+
+void RegisterHongzuanAlertLayer::onEnterTransitionFinish() {
+  const auto handleResponseRecvRegRw = [this](const Answer<RedDiamondGrant>& answer) {
+    answer.ok() ? showOpened(answer.data.addRd) : runOpenAction();
+  };
+  regMsg(this, handleResponseRecvRegRw, EVENT_RESPONSE_RECV_REG_RW);
+}
+
+void RegisterHongzuanAlertLayer::runOpenAction() {
+  btnOpen_->setEnabled(true);
+  startPulse(*btnOpen_, kPulseSeconds);
+}
+
+void RegisterHongzuanAlertLayer::openOnClicked() {
+  stopPulse(*btnOpen_);
+  video_.play(*btnOpen_, {kAdRegisterRD}, {.missed = [this] { runOpenAction(); }});
+}
+
+void RegisterHongzuanAlertLayer::showOpened(int64_t redDiamonds) {
+  view(*this, "nodeUnopen").setVisible(false);
+  view(*this, "nodeOpened").setVisible(true);
+  Label& amount = view<Label>(*this, "labRmb");
+  amount.setText(getRmbStr(static_cast<double>(redDiamonds)));
+  stamp(amount);
+}
+
+void showRegisterHongzuanAlert() { showAlert<RegisterHongzuanAlertLayer>(); }
+
+}  // namespace lumora

@@ -1,0 +1,29 @@
+// The newcomer's red packet, opened with a video.
+#pragma once
+
+#include "app/views/alert/reddiamond/RedPacketAlertLayer.h"
+
+namespace lumora {
+
+class Button;
+
+class RegisterHongzuanAlertLayer : public RedPacketAlertLayer {
+ public:
+  RegisterHongzuanAlertLayer() : RedPacketAlertLayer(AlertId::kRegisterHongzuan) {}
+
+ protected:
+  void init() override;
+  void onEnterTransitionFinish() override;
+
+ private:
+  /// Offers the claim, at first and again after a failure.
+  void runOpenAction();
+  void openOnClicked();
+  void showOpened(int64_t redDiamonds);
+
+  Weak<Button> btnOpen_;
+};
+
+void showRegisterHongzuanAlert();
+
+}  // namespace lumora

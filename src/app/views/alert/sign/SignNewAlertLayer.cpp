@@ -1,0 +1,168 @@
+#include "app/views/alert/sign/SignNewAlertLayer.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/models/Managers.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/guide/GuideManager.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/save/SaveKeys.h"
+#include "app/models/sign/SignManager.h"
+#include "app/models/st/STManager.h"
+#include "app/uikit/NodeEx.h"
+#include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/uikit/root/ToastRootLayer.h"
+#include "app/utils/NumberText.h"
+#include "app/utils/ResourceNames.h"
+#include "app/utils/TodayManager.h"
+#include "app/utils/UserDefaultManager.h"
+#include "app/utils/ZyTime.h"
+#include "app/views/alert/reddiamond/Pulse.h"
+#include "app/views/alert/reddiamond/WheelSpin.h"
+#include "app/views/public/Countdown.h"
+#include "base/Runtime.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widget/Button.h"
+
+namespace lumora {
+namespace {
+
+/// The server's other way of saying that today's draw is done.
+constexpr int kSignedToday = 510;
+/// In degrees, either side of the slot's middle.
+constexpr int kMaxOffset = 10;
+constexpr float kHeightWithoutActivity = 680;
+constexpr float kDrawingStartScale = 0.8f;
+constexpr double kDrawingGrowSeconds = 0.3;
+
+bool isDrawnToday() { return getTodayValue(petkey::kTodayDrawed); }
+
+}  // namespace
+
+std::string signPrizeText(const Item& prize) {
+  if (prize.id != ItemId::kRedDiamond) return getNumberStr(prize.count);
+  if (prize.count < kRedDiamondsPerYuan) return fmt::format("{:.2f}元", prize.count / kRedDiamondsPerYuan);
+  const int64_t cents = static_cast<int64_t>(prize.count) * 100 / kRedDiamondsPerYuan;
+  return fmt::format("{}.{:02}元", cents / 100, cents % 100);
+}
+
+void SignNewAlertLayer::init() {
+  GuideManager& guide = gMgr->getGuideManager();
+  guiding_ = !guide.isDoneGuideStep(kGuideSignIn);
+  if (guiding_) guide.saveGuideStepState(kFeatureGuideLine, kGuideSignIn);
+  gMgr->getSignManager().setSignAlertShowed(true);
+
+  setLayout("ccs/app/alert/layer_sign_alert_new");
+  btnClose_ = setClickHandler(*this, "btnClose", [this] { closeOnClicked(); }, {.sound = "click3"});
+  btnDraw_ = setClickHandler(*this, "btnDraw", [this] { drawOnClicked(); });
+  activityPanel_.emplace(view(*this, "pnlBottom"));
+  initSlots();
+  reloadView();
+  if (!isDrawnToday()) gZySTMgr->stLERmbFuncActived(adStatId(kAdPosSignDraw), FuncStep::kOffered);
+}
+
+void SignNewAlertLayer::initSlots() {
+  slots_ = gMgr->getSignManager().wheel().getSignDrawConfigs();
+  for (const SignSlot& slot : slots_) {
+    const Node& node = view(*this, fmt::format("node{}", slot.id));
+    view<Label>(node, "lab_count").setText(signPrizeText(slot.item));
+    view<Sprite>(node, "imgIcon").setImage("#" + getItemIcon(slot.item.id));
+  }
+}
+
+void SignNewAlertLayer::onEnterTransitionFinish() {
+  const auto handleResponseRecSignActReward = [this](const Answer<SignActReceipt>& answer) {
+    answer.ok() ? reloadView() : activityPanel_->enableRows();
+  };
+  regMsg(this, handleResponseRecSignActReward, EVENT_RESPONSE_REC_SIGN_AWARD);
+  regMsg(
+      this, [this](const Answer<SignDrawReward>& answer) { handleResponseGetSignDrawAward(answer); },
+      EVENT_RESPONSE_GET_SIGN_DRAW_AWARD);
+}
+
+void SignNewAlertLayer::reloadView() {
+  if (state_ != DrawState::kDrawing) reloadPointer();
+  reloadActivity();
+}
+
+void SignNewAlertLayer::reloadPointer() {
+  const bool drawn = isDrawnToday();
+  setDrawBtnStatus(drawn ? DrawState::kDrawn : DrawState::kFree);
+  if (!drawn) startPulse(*btnDraw_, kPointerPulseSeconds);
+  view(*this, "nodeHand").setVisible(guiding_ && !drawn);
+  btnDraw_->setRotation(static_cast<float>(getValue(kLastDrawAngle)));
+}
+
+void SignNewAlertLayer::reloadActivity() {
+  SignActivity& activity = gMgr->getSignManager().activity();
+  Label& info = view<Label>(*this, "labSignInfo");
+  if (const int64_t end = activity.getSignActEndTime(); end > ZyTime::GetCurrentTime()) {
+    startCountdown(info, end, {"该活动在", "后结束", [this] { reloadView(); }});
+    return activityPanel_->reloadView();
+  }
+  stopCountdown(info);
+  info.setText(fmt::format("当前已累计签到{}天", activity.getSignCount()));
+  activityPanel_->setVisible(false);
+  Node& panel = view(*this, "pnlMain");
+  panel.setContentSize({panel.contentSize().width, kHeightWithoutActivity});
+}
+
+void SignNewAlertLayer::setDrawBtnStatus(DrawState state) {
+  state_ = state;
+  const bool drawing = state == DrawState::kDrawing;
+  btnDraw_->setEnabled(!drawing);
+  btnClose_->setEnabled(!drawing);
+  setEnableBackKeyToClose(!drawing);
+
+  view(*this, "imgMf").setVisible(state == DrawState::kFree);
+  view(*this, "imgDrawed").setVisible(state == DrawState::kDrawn);
+  Node& drawingMark = view(*this, "imgDrawing");
+  drawingMark.setVisible(drawing);
+  if (drawing) {
+    drawingMark.stopAllActions();
+    drawingMark.setScale(kDrawingStartScale);
+    drawingMark.runAction(act::scaleTo(kDrawingGrowSeconds, 1.f));
+  } else {
+    view<Sprite>(*this, "imgStatus").setImage(state == DrawState::kFree ? kReadyPointerImage : kSpentPointerImage);
+  }
+}
+
+void SignNewAlertLayer::drawOnClicked() {
+  if (activityPanel_->isWaitingForVideo()) return;
+  view(*this, "nodeHand").setVisible(false);
+  if (isDrawnToday()) return showToast("今天已经签到，请明天再来^_^");
+  if (guiding_) gZySTMgr->stLEGameGuide(kGuideSignIn, GuideState::kDone);
+  stopPulse(*btnDraw_);
+
+  const auto result = gMgr->getSignManager().wheel().getDrawResult();
+  if (result && gMgr->getPetManager().rewards().requestGetSignDrawAward(result->pos)) {
+    setDrawBtnStatus(DrawState::kDrawing);
+  }
+}
+
+void SignNewAlertLayer::handleResponseGetSignDrawAward(const Answer<SignDrawReward>& answer) {
+  const auto slot = std::ranges::find(slots_, answer.data.pos, &SignSlot::id);
+  if (!answer.ok() || slot == slots_.end()) {
+    const bool drawn = answer.code == kSignedToday || answer.code == RedDiamondRewards::kAlreadyDrawn;
+    return setDrawBtnStatus(drawn ? DrawState::kDrawn : DrawState::kFree);
+  }
+  setDrawBtnStatus(DrawState::kDrawing);
+  const double target = WheelSpin::rotationFor(slot->angle) + runtime().random.between(-kMaxOffset, kMaxOffset);
+  spinPointer(*this, *btnDraw_, kLastDrawAngle, target, [this, reward = answer.data] {
+    setDrawBtnStatus(DrawState::kDrawn);
+    // WIRE showGainAwardAlert(reward.items, AlertId::kDailySign, reward.pos)
+    reloadView();
+  });
+}
+
+void SignNewAlertLayer::closeOnClicked() {
+  hide();
+  sendMsg(EVENT_REFRESH_REDPOINT);
+}
+
+void showSignAlertLayer() { showAlert<SignNewAlertLayer>(); }
+
+}  // namespace lumora
