@@ -30,9 +30,11 @@
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/account/AttestAlertLayer.h"
 #include "app/views/alert/account/XieyiAlertLayer.h"
+#include "app/views/alert/cashout/HongzuanAlertLayer.h"
 #include "app/views/alert/event/RandomEvent.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/alert/gold/OfflineAlertLayer.h"
+#include "app/views/alert/sign/SignNewAlertLayer.h"
 #include "app/views/home/Facilities.h"
 #include "app/views/home/FarmDisplay.h"
 #include "app/views/home/HomeMainLayer.h"
@@ -163,7 +165,7 @@ bool HomeController::autoShowRdAlert() {
   if (!gParamsManager->isRdOpen() || pets().roster().getTopPetLevel() != kCashoutIntroLevel) return false;
   if (pets().save().getValueForKey(petkey::kHongzuanAlertShowed)) return false;
   pets().save().setValueForKey(petkey::kHongzuanAlertShowed, true);
-  // WIRE showHongzuanAlert
+  showHongzuanAlert();
   return true;
 }
 
@@ -186,7 +188,7 @@ bool HomeController::autoShowOffline() {
 bool HomeController::autoShowSign() {
   if (!guide().isMainlineGuideFinish() || pets().roster().getTopPetLevel() < kSignInLevel) return false;
   if (gMgr->getSignManager().getSignAlertShowed() || getTodayValue(petkey::kTodayDrawed)) return false;
-  // WIRE showSignAlertLayer
+  showSignAlertLayer();
   return true;
 }
 

@@ -27,6 +27,8 @@
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/MsgManager.h"
 #include "app/views/alert/battle/AddPlunderCountAlertLayer.h"
+#include "app/views/alert/cashout/HongzuanAlertLayer.h"
+#include "app/views/alert/cashout/HongzuanWumkNewAlertLayer.h"
 #include "app/views/alert/facility/HatcheryAlertLayer.h"
 #include "app/views/alert/facility/ShopAlertLayer.h"
 #include "app/views/alert/gold/GoldRelieveAlertLayer.h"
@@ -133,16 +135,12 @@ void HomeMainLayer::initButtons() {
   touch().addButton("btnStore", reported("蛋蛋屋", [this] { showShopAlert(this); }));
   touch().addButton("btnSearch", [this] { searchOnClicked(); });
   touch().addButton("btnTujian", reported("图鉴", [] { showTujianAlert(); }));
-  touch().addButton("btnHongzuan", reported("红包", [] {
-                      // WIRE showHongzuanAlert
-                    }));
+  touch().addButton("btnHongzuan", reported("红包", [] { showHongzuanAlert(); }));
   touch().addButton("btnTower", [this] { towerOnClicked(); });
   touch().addButton("btnCangku", reported("仓管员", [this] { facilities().stockmanOnClicked(); }), "");
   touch().addButton("btnFeeder", reported("饲养员", [this] { facilities().feederOnClicked(); }));
   touch().addButton("imgDoor", reported("孵化加速", [this] { showHatcheryAlert(this); }));
-  touch().addButton("btnWumk", reported("无门槛红包", [] {
-                      // WIRE showWumkBoxNewAlert
-                    }));
+  touch().addButton("btnWumk", reported("无门槛红包", [] { showWumkBoxNewAlert(); }));
 }
 
 void HomeMainLayer::reloadView() {

@@ -10,6 +10,8 @@
 #include "app/models/st/STManager.h"
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/utils/OnlineParamManager.h"
+#include "app/views/alert/cashout/LjbAlertLayer.h"
+#include "app/views/alert/reddiamond/RegisterHongzuanAlertLayer.h"
 #include "app/views/guide/GuideRootLayer.h"
 #include "app/views/home/FarmDisplay.h"
 #include "app/views/home/FarmGuides.h"
@@ -41,7 +43,7 @@ bool Tutorial::offerNewcomerPacket() {
   PlayerFlags& flags = pets().flags();
   if (!gParamsManager->isRdOpen() || flags.getNewRecvRdFlag() != 1 || flags.getRegisterRwFlag()) return false;
   flags.setRegisterRwFlag(true);
-  // WIRE showRegisterHongzuanAlert
+  showRegisterHongzuanAlert();
   return true;
 }
 
@@ -50,7 +52,7 @@ void Tutorial::offerCoinTask() {
   if (!task || task->lv != topLevel() || !pets().cashout().isNeedShowLjb()) return;
   if (pets().save().getValueForKey(petkey::kLjbAutoShowed)) return;
   pets().save().setValueForKey(petkey::kLjbAutoShowed, true);
-  // WIRE showLjbAlert
+  showLjbAlert();
 }
 
 bool Tutorial::introduceFeature(GuideStep step, int fromLevel, std::string_view button) {

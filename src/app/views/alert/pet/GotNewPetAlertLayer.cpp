@@ -11,6 +11,7 @@
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/views/alert/pet/PetKind.h"
+#include "app/views/alert/reddiamond/NewPetHongzuanAlertLayer.h"
 #include "engine/action/Actions.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/render/Sprite.h"
@@ -63,7 +64,7 @@ void GotNewPetAlertLayer::playEntrance() {
 
 void GotNewPetAlertLayer::okOnClicked() {
   // The packet opens first, so that the farm's start-up chain waits for it.
-  // WIRE if (gParamsManager->isRdOpen()) showNewPetHongzuanAlert(petData_->level);
+  if (gParamsManager->isRdOpen()) showNewPetHongzuanAlert(petData_->level);
   close();
 }
 

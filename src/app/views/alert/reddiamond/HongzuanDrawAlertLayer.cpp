@@ -12,6 +12,7 @@
 #include "app/utils/NumberText.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
+#include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/alert/reddiamond/Pulse.h"
 #include "app/views/alert/reddiamond/WheelSpin.h"
 #include "base/Runtime.h"
@@ -87,7 +88,7 @@ void HongzuanDrawAlertLayer::handleResponseRotDraw(const Answer<DrawReward>& ans
   if (!answer.ok()) return endDraw();
   const auto showPrize = [this, items = answer.data.items] {
     endDraw();
-    // WIRE showGainAwardAlert(items, AlertId::kHongzuanDraw)
+    showGainAwardAlert(items, AlertId::kHongzuanDraw);
   };
   // Without the prizes' order there is no sector to stop at.
   const int sector = answer.data.index;

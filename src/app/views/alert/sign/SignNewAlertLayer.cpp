@@ -19,6 +19,7 @@
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
+#include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/alert/reddiamond/Pulse.h"
 #include "app/views/alert/reddiamond/WheelSpin.h"
 #include "app/views/public/Countdown.h"
@@ -153,7 +154,7 @@ void SignNewAlertLayer::handleResponseGetSignDrawAward(const Answer<SignDrawRewa
   const double target = WheelSpin::rotationFor(slot->angle) + runtime().random.between(-kMaxOffset, kMaxOffset);
   spinPointer(*this, *btnDraw_, kLastDrawAngle, target, [this, reward = answer.data] {
     setDrawBtnStatus(DrawState::kDrawn);
-    // WIRE showGainAwardAlert(reward.items, AlertId::kDailySign, reward.pos)
+    showGainAwardAlert(reward.items, AlertId::kDailySign, reward.pos);
     reloadView();
   });
 }

@@ -14,6 +14,8 @@
 #include "app/views/alert/event/HehuaNufangAlertLayer.h"
 #include "app/views/alert/event/QRGamesAlertLayer.h"
 #include "app/views/alert/event/TuboshuAlertLayer.h"
+#include "app/views/alert/reddiamond/HongzuanBoxAlertLayer.h"
+#include "app/views/alert/reddiamond/HongzuanDrawAlertLayer.h"
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/entries/ActivityCounter.h"
 #include "engine/action/Actions.h"
@@ -62,12 +64,8 @@ bool isUntried(const QrGameConfig& game) { return !isQrGameClicked(game.id); }
 }  // namespace
 
 EventEntries::EventEntries(HomeMainLayer& farm) : FarmPart(farm) {
-  setClickHandler(node("nodeRdBox"), "button", [] {
-    // WIRE showHongzuanBoxAlert
-  });
-  setClickHandler(node("nodeRdDraw"), "button", [] {
-    // WIRE showHongzuanDrawAlert
-  });
+  setClickHandler(node("nodeRdBox"), "button", [] { showHongzuanBoxAlert(); });
+  setClickHandler(node("nodeRdDraw"), "button", [] { showHongzuanDrawAlert(); });
 }
 
 void EventEntries::start(bool firstEnter) {

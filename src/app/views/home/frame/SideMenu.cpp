@@ -17,6 +17,8 @@
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/alert/account/HelpAlertLayer.h"
 #include "app/views/alert/account/SettingAlertLayer.h"
+#include "app/views/alert/cashout/LjbAlertLayer.h"
+#include "app/views/alert/sign/SignNewAlertLayer.h"
 #include "app/views/alert/social/MailAlertLayer.h"
 #include "app/views/alert/social/ShareAlertLayer.h"
 #include "app/views/alert/social/TaskAlertLayer.h"
@@ -93,16 +95,12 @@ void SideMenu::initEntries() {
     reloadRedPoint();
     showTaskAlert();
   });
-  entry("btnSign", "签到", [] {
-    // WIRE showSignAlertLayer
-  });
+  entry("btnSign", "签到", [] { showSignAlertLayer(); });
   entry("btnShare", "分享", [] { showShareAlert(); });
   entry("btnSetting", "设置", [] { showSettingAlert(); });
   entry("btnHelp", "规则", [] { showHelpAlert(); });
   entry("btnCall", "客服", [] { gAppMiddleMgr->device_callService(0, ""); });
-  setClickHandler(*getComponent(), "btnLjb", [] {
-    // WIRE showLjbAlert
-  });
+  setClickHandler(*getComponent(), "btnLjb", [] { showLjbAlert(); });
 }
 
 void SideMenu::dropMissingEntries() {

@@ -15,6 +15,8 @@
 #include "app/views/alert/facility/PetHatchingAlertLayer.h"
 #include "app/views/alert/pet/PetInfoLayer.h"
 #include "app/views/alert/pet/SuperLvupAlertLayer.h"
+#include "app/views/alert/reddiamond/HongzuanDPBoxAlertLayer.h"
+#include "app/views/alert/reddiamond/HongzuanLHBoxAlertLayer.h"
 #include "app/views/guide/HomeGuideNode.h"
 #include "app/views/home/Facilities.h"
 #include "app/views/home/FarmDisplay.h"
@@ -237,9 +239,9 @@ void PetActions::restPetNodeOnClick(PetNormalNode& seat) {
   } else if (record->state == PetState::kHatching) {
     showPetHatchingAlert(record, &farm_);
   } else if (record->isSkyDropBox()) {
-    // WIRE showHongzuanDPBoxAlert(record)
+    showHongzuanDPBoxAlert(record);
   } else if (record->isBox()) {
-    // WIRE showHongzuanLHBoxAlert(record)
+    showHongzuanLHBoxAlert(record);
   } else if (record->isPet() && isMainlineFinished()) {
     showPetInfo({.petData = record, .mine = true}, seat.worldBox());
   }
