@@ -56,7 +56,7 @@ std::unique_ptr<Node> createRewardMark(int64_t redDiamonds) {
 }  // namespace
 
 void playComposeEffect(Node& parent, Vec2 position) {
-  Node* burst = addAndPlayCsbNodeAnim(parent, position, "ccs/app/vfxs/node_pet_compose.csb").node;
+  Node* burst = addAndPlayCsbNodeAnim(parent, position, "ccs/app/vfxs/node_pet_compose").node;
   burst->add<ParticleSystem>("particle/particle_pet_compose.plist");
 }
 
