@@ -38,7 +38,8 @@ enum Point {
 };
 
 constexpr float kSkeletonScale = 0.48f;
-constexpr Vec2 kBoxPosition{62, 138};
+/// On the back, clear of the face.
+constexpr Vec2 kBoxPosition{68, 116};
 constexpr double kMinChoreSeconds = 0.2;
 constexpr double kMillisecondsPerSecond = 1000;
 
@@ -81,7 +82,7 @@ void PetRunningNode::init() {
   skeleton_->setTimeScale(row_.cbspeed * factor(SkillId::kWalk));
   skeleton_->play("walk", true);
 
-  box_ = skeleton_->addChild(create<Sprite>(boxImage(petData_->level)), -1);
+  box_ = skeleton_->add<Sprite>(boxImage(petData_->level));
   box_->setName("imgBox");
   box_->setPosition(kBoxPosition);
   box_->setScaleX(-1);
