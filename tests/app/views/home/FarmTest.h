@@ -1,21 +1,22 @@
 // A fixture that plays on the farm with real touches.
 #pragma once
 
-@FMT
+#include <fmt/format.h>
 
 #include "app/controllers/HomeController.h"
-@PETS
-@ROSTER
-@WALLET
+#include "app/models/Managers.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/wallet/Wallet.h"
 #include "app/configs/Tables.h"
 #include "app/configs/rows/MessageRows.h"
 #include "app/configs/rows/PetRows.h"
-@ALERTS
+#include "app/uikit/dialog/AlertRootLayer.h"
 #include "base/Files.h"
 #include "base/Install.h"
 #include "base/Text.h"
-@MAIN
-@GRID
+#include "app/views/home/HomeMainLayer.h"
+#include "app/views/home/seats/SeatGrid.h"
 #include "base/JsonFields.h"
 #include "support/GameTest.h"
 
@@ -41,7 +42,7 @@ class FarmTest : public GameTest {
   static PetData box() { return pet(1, PetState::kBox); }
 
   static Json fixture(std::string_view name) {
-    return Json::parse(readFile(packagedResourceDirectories().back() / "../tests/drive/farms" / name).value()).value();
+    return Json::parse(readFile(sourceDirectory() / "tests/drive/farms" / name).value()).value();
   }
 
   /// The save of a player who is past every guide.
@@ -96,7 +97,7 @@ class FarmTest : public GameTest {
     return join(shown, " ");
   }
 
-  bool showsToast(ToastId id) { return driver().shows("ToastRootLayer/text=" + gTables->toasts().at(id).msg); }
+  bool showsToast(ToastId id) { return driver().shows("ToastRootLayer/text=" + gTables->toasts().at(id).content); }
   bool showsBubble(int id) { return driver().node(fmt::format("nodeGuide{}", id)).opacity() > 0; }
 };
 

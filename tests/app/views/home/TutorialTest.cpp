@@ -1,0 +1,136 @@
+// The forced tutorial, and a new player's way on from it.
+#include "app/models/guide/GuideManager.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/views/guide/GuideRootLayer.h"
+#include "app/views/home/work/WorkPath.h"
+#include "app/views/home/FarmTest.h"
+
+namespace lumora {
+namespace {
+
+class NewPlayer : public FarmTest {
+ protected:
+  static bool isFinished() { return gMgr->getGuideManager().isMainlineGuideFinish(); }
+  static int shownStep() {
+    const auto& host = dynamic_cast<GuideRootLayer&>(currentController().getGuideRootLayer());
+    return host.isGuideShowing() ? host.getExecuteingGuideId() : 0;
+  }
+
+  void arrive() {
+    driver().until("HomeFrameLayer");
+    closeDialogs();
+  }
+
+  /// Does what the step on the screen asks for, and gives that step.
+  int followHand() {
+    drive::Driver& game = driver();
+    game.until("MainGuideLayer/mask");
+    const int step = shownStep();
+    if (step == kGuideOpenFirstEgg) game.tap("seat1");
+    if (step == kGuideOpenSecondEgg) game.tap(on(1)->isPet() ? "seat2" : "seat1");
+    if (step == kGuideBuyEgg || step == kGuideBuyMoreEggs) game.tap("btnBuy");
+    if (step == kGuideMerge) game.drag("seat2", "seat1");
+    if (step == kGuideSendToWork) game.drag("seat1", "pnlStart");
+    return step;
+  }
+
+  /// One move of a player who merges what can be merged and otherwise buys.
+  void makeMove() {
+    drive::Driver& game = driver();
+    closeDialogs();
+    const SeatGrid::Seats resting = farm().seats().holding(&PetData::isPet);
+    for (PetNormalNode* from : resting) {
+      for (PetNormalNode* to : resting) {
+        if (from->getSeatId() <= to->getSeatId() || from->getPetData()->level != to->getPetData()->level) continue;
+        for (PetNormalNode* one : {from, to}) {
+          if (one->getPetData()->isWorking()) game.tap(one->name() + "/btnAct");
+        }
+        game.drag(from->name(), to->name());
+        game.wait(0.4);
+        closeDialogs();
+        return game.drag(to->name(), "pnlStart");
+      }
+    }
+    game.tap("btnBuy");
+    game.wait(1);
+  }
+};
+
+TEST_F(NewPlayer, GoesThroughTheTutorialAndOnToLevelEight) {
+  drive::Driver& game = start({.size = PixelSize{720, 1600}});
+  arrive();
+  std::vector<int> steps;
+  while (!isFinished() && steps.size() < 10) steps.push_back(followHand());
+  EXPECT_THAT(steps, testing::ElementsAre(11, 12, 13, 14, 15, 16, 16));
+  EXPECT_EQ(shownStep(), 0);
+
+  for (int move = 0; move < 1500 && !(on(1) && pets().roster().isLevelGot(8)); ++move) makeMove();
+  ASSERT_TRUE(pets().roster().isLevelGot(8));
+  closeDialogs();
+  EXPECT_TRUE(showsBubble(kGuidePlunder));
+  game.tap("btnSearch");
+  game.until("PlunderScene");
+  EXPECT_TRUE(gMgr->getGuideManager().isDoneGuideStep(kGuidePlunder));
+}
+
+TEST_F(NewPlayer, FinishesAlthoughQuittingAtOnceAfterEveryStep) {
+  drive::Driver& game = start();
+  arrive();
+  for (int run = 0; run < 10 && !isFinished(); ++run) {
+    game.restart(5);
+    arrive();
+    followHand();
+  }
+  EXPECT_TRUE(isFinished());
+  EXPECT_EQ(farm().path().runnerCount(), 1);
+}
+
+TEST_F(NewPlayer, CanTouchNothingButTheStep) {
+  drive::Driver& game = start();
+  arrive();
+  game.until("imgFalling");
+  game.tap("seat1");
+  game.tap("btnBuy");
+  game.gone("imgFalling");
+  EXPECT_EQ(shownStep(), kGuideOpenFirstEgg);
+
+  game.wait(15);
+  game.tap("btnStore");
+  game.back();
+  EXPECT_EQ(dialogCount(), 0);
+  EXPECT_EQ(yard(), "egg - - - - - - -");
+
+  followHand();
+  game.until("btnSkip");
+  game.tap("btnSkip");
+  EXPECT_FALSE(game.shows("btnSkip"));
+  EXPECT_EQ(shownStep(), kGuideBuyEgg);
+}
+
+TEST_F(NewPlayer, AnEggThatOpensByItselfAfterARestartCompletesItsStep) {
+  drive::Driver& game = start();
+  arrive();
+  followHand();
+  followHand();
+  game.restart();
+  arrive();
+  EXPECT_EQ(shownStep(), kGuideOpenSecondEgg);
+  game.wait(4);
+  EXPECT_EQ(followHand(), kGuideMerge);
+  EXPECT_EQ(shownStep(), kGuideSendToWork);
+}
+
+TEST_F(NewPlayer, CanPlayWhenTheTutorialIsSwitchedOff) {
+  drive::Driver& game = start();
+  game.until("LoginScene");
+  gParamsManager->saveParams(1, Json::parse(R"({"guideOpen": {"0": "99999"}})").value());
+  arrive();
+  ASSERT_FALSE(gMgr->getGuideManager().isOpen());
+  game.tap("btnBuy");
+  EXPECT_EQ(yard(), "egg - - - - - - -");
+  game.tap("btnStore");
+  EXPECT_TRUE(game.shows("ShopAlertLayer"));
+}
+
+}  // namespace
+}  // namespace lumora
