@@ -3,7 +3,7 @@
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/farm/Production.h"
 #include "app/models/pet/farm/Staff.h"
-#include "app/views/home/work/WorkPath.h"
+#include "app/views/home/hunt/WorkPath.h"
 #include "app/views/home/FarmTest.h"
 
 namespace lumora {

@@ -5,7 +5,7 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/home/FarmDisplay.h"
-#include "app/views/home/work/WorkPath.h"
+#include "app/views/home/hunt/WorkPath.h"
 #include "app/views/home/FarmTest.h"
 
 namespace lumora {
@@ -84,7 +84,7 @@ TEST_F(Seats, TopPetsSwapUntilThereAreThreeAndThenMakeABox) {
 
 TEST_F(Seats, NoPetMovesOntoAHiddenBox) {
   drive::Driver& game = play(saveWith({pet(5), box()}), {.prepareServer = [](devserver::StandIn& server) {
-                               server.setOnlineRules("{rdOff = {{}}}");
+                               server.setOnlineRules("{rdOff = {{channel = {0}}}}");
                              }});
   ASSERT_FALSE(gParamsManager->isRdOpen());
   game.drag("seat1", "seat2");

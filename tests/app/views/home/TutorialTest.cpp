@@ -2,7 +2,7 @@
 #include "app/models/guide/GuideManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/views/guide/GuideRootLayer.h"
-#include "app/views/home/work/WorkPath.h"
+#include "app/views/home/hunt/WorkPath.h"
 #include "app/views/home/FarmTest.h"
 
 namespace lumora {
