@@ -93,8 +93,8 @@ void Tutorial::didLandFirstEgg(PetNormalNode& seat) { gotoNextMainGuide({}, kGui
 void Tutorial::didOpenEgg(PetNormalNode& seat) {
   if (!guide().isDoneGuideStep(kGuideOpenFirstEgg)) {
     gotoNextMainGuide(kGuideOpenFirstEgg, kGuideBuyEgg, {&node("btnBuy")});
-  } else if (guide().isDoneGuideStep(kGuideBuyEgg) && !guide().isDoneGuideStep(kGuideOpenSecondEgg)) {
-    // After a restart the first egg may be the one that opens last.
+  } else if (guide().isDoneGuideStep(kGuideBuyEgg) && !guide().isDoneGuideStep(kGuideMerge)) {
+    // After a restart either egg may be the last to open, even when its step is done.
     gotoNextMainGuide(kGuideOpenSecondEgg, kGuideMerge, {&seat, &farm_.seats().at(seat.getSeatId() == 1 ? 2 : 1)});
   }
 }

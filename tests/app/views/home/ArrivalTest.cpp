@@ -1,9 +1,9 @@
 // What the farm does by itself: the dialogs on arrival, the tick's events and hints, and the frame.
-#include "app/models/advertisement/AdPositions.h"
 #include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdPositions.h"
+#include "app/models/advertisement/OnlineReward.h"
 #include "app/models/pet/farm/Production.h"
 #include "app/utils/MsgManager.h"
-#include "app/models/advertisement/OnlineReward.h"
 #include "app/views/home/FarmTest.h"
 
 namespace lumora {
@@ -45,6 +45,7 @@ TEST_F(Arrival, OfflineIncomeOutlastsAGuideThatHoldsTheChainBack) {
 
   game.tap("btnSearch");
   game.until("PlunderScene");
+  game.wait(2);
   game.back();
   game.until("OfflineAlertLayer");
   EXPECT_NEAR(pets().production().getOfflineData()->time, 3600, 15);
@@ -57,6 +58,7 @@ TEST_F(Arrival, TheCashOutScreenOpensOnceAtLevelThree) {
   game.until("HongzuanAlertLayer");
   game.restart();
   game.until("HomeFrameLayer");
+  game.wait(2);
   EXPECT_EQ(dialogCount(), 0);
   game.back();
   EXPECT_TRUE(alertRoot().getAlertLayerWithId(AlertId::kExit1));

@@ -3,21 +3,21 @@
 
 #include <fmt/format.h>
 
+#include "app/configs/Tables.h"
+#include "app/configs/rows/MessageRows.h"
+#include "app/configs/rows/PetRows.h"
 #include "app/controllers/HomeController.h"
 #include "app/models/Managers.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/wallet/Wallet.h"
-#include "app/configs/Tables.h"
-#include "app/configs/rows/MessageRows.h"
-#include "app/configs/rows/PetRows.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
-#include "base/Files.h"
-#include "base/Install.h"
-#include "base/Text.h"
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/seats/SeatGrid.h"
+#include "base/Files.h"
+#include "base/Install.h"
 #include "base/JsonFields.h"
+#include "base/Text.h"
 #include "support/GameTest.h"
 
 namespace lumora {
@@ -26,7 +26,11 @@ class FarmTest : public GameTest {
  protected:
   /// A record of the save; those without a seat get the next in turn.
   static PetData pet(int level, PetState state = PetState::kNormal) {
-    return {.type = 2, .level = level, .picId = picIdOfLevel(level).value_or(kFirstBeastPicId), .state = state, .property = Trait::kHammer};
+    return {.type = 2,
+            .level = level,
+            .picId = picIdOfLevel(level).value_or(kFirstBeastPicId),
+            .state = state,
+            .property = Trait::kHammer};
   }
   static PetData hunter(int level, int posId = 6) {
     PetData record = pet(level);

@@ -3,8 +3,8 @@
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/farm/Production.h"
 #include "app/models/pet/farm/Staff.h"
-#include "app/views/home/hunt/WorkPath.h"
 #include "app/views/home/FarmTest.h"
+#include "app/views/home/hunt/WorkPath.h"
 
 namespace lumora {
 namespace {
@@ -18,7 +18,8 @@ class Hunt : public FarmTest {
     Json save = saveWith(std::move(records));
     save.set("feederlevel", 0);
     save.set("stockmanlevel", 0);
-    save.set("guideProgress", toJson(std::map<int, bool>{{11, true}, {12, true}, {13, true}, {14, true}, {15, true}, {16, true}}));
+    save.set("guideProgress",
+             toJson(std::map<int, bool>{{11, true}, {12, true}, {13, true}, {14, true}, {15, true}, {16, true}}));
     return save;
   }
 };
@@ -27,10 +28,13 @@ TEST_F(Hunt, TheFirstLapSkipsTheMealAndTheSecondEats) {
   drive::Driver& game = playWith({pet(2)});
   game.drag("seat1", "pnlStart");
   std::vector<int> route;
-  game.waitFor("a meal", [&] {
-    if (route.empty() || route.back() != runner(0).getCurPosId()) route.push_back(runner(0).getCurPosId());
-    return runner(0).getCurAction() == PetAction::kEat;
-  }, 90);
+  game.waitFor(
+      "a meal",
+      [&] {
+        if (route.empty() || route.back() != runner(0).getCurPosId()) route.push_back(runner(0).getCurPosId());
+        return runner(0).getCurAction() == PetAction::kEat;
+      },
+      90);
 
   std::vector<int> expected{2, 3, 4, 39, 40, 41, 42, 43};
   for (int point = 6; point <= 43; ++point) {
@@ -76,9 +80,8 @@ TEST_F(Hunt, TenMinutesOfAFullFarmEarnWhatTheRulesGive) {
   }
   const StockmanRow& stockman = pets().staff().getStockmanData();
   const double sold = std::min(treasure, 600 / (stockman.frequency / 1000) * stockman.amount);
-  std::cout << "FIG " << (wealth() - wealthBefore) / treasure << " " << (pets().wallet().getGold() - goldBefore) / sold << " " << (wealth() - wealthBefore) / 600 / pets().production().getProductSpeed().productSpeed << "\n";
-  EXPECT_NEAR((wealth() - wealthBefore) / treasure, 1, 0.05);
-  EXPECT_NEAR((pets().wallet().getGold() - goldBefore) / sold, 1, 0.05);
+  EXPECT_NEAR((wealth() - wealthBefore) / treasure, 1, 0.03);
+  EXPECT_NEAR((pets().wallet().getGold() - goldBefore) / sold, 1, 0.03);
 }
 
 TEST_F(Hunt, WithoutAFeederThePlayerFeedsThreeTimesAndThenHires) {

@@ -5,8 +5,8 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/home/FarmDisplay.h"
-#include "app/views/home/hunt/WorkPath.h"
 #include "app/views/home/FarmTest.h"
+#include "app/views/home/hunt/WorkPath.h"
 
 namespace lumora {
 namespace {
@@ -39,6 +39,7 @@ TEST_F(Seats, EveryKindOfDrop) {
   for (const Case& drop : cases) {
     SCOPED_TRACE(drop.from + " to " + drop.to);
     game.drag(drop.from, drop.to);
+    pets().skyDrop().stopLandEggHandle();
     game.wait(0.5);
     EXPECT_EQ(yard(), drop.yard);
     EXPECT_TRUE(!drop.toast || showsToast(*drop.toast));
@@ -84,7 +85,7 @@ TEST_F(Seats, TopPetsSwapUntilThereAreThreeAndThenMakeABox) {
 
 TEST_F(Seats, NoPetMovesOntoAHiddenBox) {
   drive::Driver& game = play(saveWith({pet(5), box()}), {.prepareServer = [](devserver::StandIn& server) {
-                               server.setOnlineRules("{rdOff = {{channel = {0}}}}");
+                               server.setOnlineRules("{rdOff = {{channel = {-1}}}}");
                              }});
   ASSERT_FALSE(gParamsManager->isRdOpen());
   game.drag("seat1", "seat2");

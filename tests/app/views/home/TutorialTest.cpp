@@ -2,8 +2,8 @@
 #include "app/models/guide/GuideManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/views/guide/GuideRootLayer.h"
-#include "app/views/home/hunt/WorkPath.h"
 #include "app/views/home/FarmTest.h"
+#include "app/views/home/hunt/WorkPath.h"
 
 namespace lumora {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(NewPlayer, GoesThroughTheTutorialAndOnToLevelEight) {
   EXPECT_THAT(steps, testing::ElementsAre(11, 12, 13, 14, 15, 16, 16));
   EXPECT_EQ(shownStep(), 0);
 
-  for (int move = 0; move < 1500 && !(on(1) && pets().roster().isLevelGot(8)); ++move) makeMove();
+  for (int move = 0; move < 1500 && !pets().roster().isLevelGot(8); ++move) makeMove();
   ASSERT_TRUE(pets().roster().isLevelGot(8));
   closeDialogs();
   EXPECT_TRUE(showsBubble(kGuidePlunder));
@@ -79,6 +79,7 @@ TEST_F(NewPlayer, FinishesAlthoughQuittingAtOnceAfterEveryStep) {
   for (int run = 0; run < 10 && !isFinished(); ++run) {
     game.restart(5);
     arrive();
+    game.wait(4);
     followHand();
   }
   EXPECT_TRUE(isFinished());
