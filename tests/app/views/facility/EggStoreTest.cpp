@@ -11,7 +11,8 @@ class EggStoreTest : public FacilityTest {
     std::vector<std::string> offers;
     for (int level = 1; level <= kTopPetLevel; ++level) {
       const std::string row = "egg" + std::to_string(level) + "/";
-      if (!driver().shows(row + "imgSprite")) continue;
+      const Node* egg = driver().find(row + "imgSprite");
+      if (!egg || egg->isClippedAt(egg->worldPosition())) continue;
       std::string offer = std::to_string(level) + ":";
       if (driver().shows(row + "btnGet")) offer += "get";
       if (driver().shows(row + "btnAD")) offer += "video,";
@@ -67,7 +68,7 @@ TEST_F(EggStoreTest, TheEggOfAVideoIsCollectedAndTheButtonThenRests) {
   press("egg13/btnGet");
   EXPECT_EQ(pets().roster().records().back()->level, 13);
   EXPECT_FALSE(isEnabled("egg13/btnAD"));
-  EXPECT_THAT(game.text("egg13/labRemTime"), testing::StartsWith("09:5"));
+  EXPECT_THAT(game.text("egg13/labRemTime"), testing::AnyOf("10:00", "09:59"));
 
   game.clock().advance(600);
   game.wait(1);

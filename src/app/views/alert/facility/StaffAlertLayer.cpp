@@ -59,13 +59,8 @@ void StaffAlertLayer::onEnterTransitionFinish() {
 
 void StaffAlertLayer::refreshRows() { gridView_->refreshCells<SkillCellNode>(); }
 
-void StaffAlertLayer::didSkillStart() {
+void StaffAlertLayer::reloadSkills() {
   refreshRows();
-  reloadView();
-  refreshSkillEffect();
-}
-
-void StaffAlertLayer::didSkillEnd() {
   reloadView();
   refreshSkillEffect();
 }

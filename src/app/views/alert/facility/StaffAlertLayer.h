@@ -11,8 +11,8 @@ class GridViewLayer;
 
 class StaffAlertLayer : public LevelUpAlertLayer, public SkillCellDelegate {
  public:
-  void didSkillStart();
-  void didSkillEnd() override;
+  void didSkillStart() { reloadSkills(); }
+  void didSkillEnd() override { reloadSkills(); }
   void didDiamondOnClicked(int64_t change) override;
   void didVedioOnClicked() override;
 
@@ -43,6 +43,8 @@ class StaffAlertLayer : public LevelUpAlertLayer, public SkillCellDelegate {
   int statIndex() const { return static_cast<int>(member_.kind); }
   /// The ready skills of both members. None, with a toast, when this member has none.
   std::vector<SkillId> skillsToStart(std::string_view payment) const;
+  /// A skill shows in its row, in the red point of the first row, in the price and behind the figure.
+  void reloadSkills();
   void refreshSkillEffect();
 
   Member member_;
