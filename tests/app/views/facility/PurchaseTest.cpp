@@ -98,9 +98,11 @@ TEST_P(DiamondPurchaseTest, IsPaidAndDeliveredOnce) {
     game.wait(2);
   } else {
     press(offer.button);
-    EXPECT_EQ(offer.delivered(), 0);
-    // The next tap finds out what became of the request; if nothing did, the one after it sends a new one.
-    for (int tap = 0; tap < 2 && offer.delivered() == 0; ++tap) press(offer.button);
+    // The game asks what became of the request. One that never arrived can be made again.
+    if (trouble == "refuse") {
+      EXPECT_EQ(offer.delivered(), 0);
+      press(offer.button);
+    }
   }
   EXPECT_EQ(offer.delivered(), 1);
   EXPECT_EQ(diamonds(), balance - offer.diamonds);
