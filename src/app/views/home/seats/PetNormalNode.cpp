@@ -28,7 +28,7 @@ constexpr float kPressedScale = 0.95f;
 constexpr Color kWorkingTint{139, 139, 139};
 constexpr Color kDraggedTint{123, 123, 123};
 
-constexpr std::string_view kHatchedGlow = "ccs/app/vfxs/node_egg_light2.csb";
+constexpr std::string_view kHatchedGlow = "ccs/app/vfxs/node_egg_light2";
 constexpr int kHatchedGlowLoopFrame = 40;
 
 void stopAndHide(Node& node) {
