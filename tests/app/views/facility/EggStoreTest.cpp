@@ -17,7 +17,8 @@ class EggStoreTest : public FacilityTest {
       if (driver().shows(row + "btnGet")) offer += "get";
       if (driver().shows(row + "btnAD")) offer += "video,";
       if (driver().shows(row + "btnDiamond")) offer += "diamonds,";
-      if (driver().shows(row + "btnGold")) offer += isEnabled(row + "btnGold") ? "gold" : driver().text(row + "labOpen");
+      if (driver().shows(row + "btnGold"))
+        offer += isEnabled(row + "btnGold") ? "gold" : driver().text(row + "labOpen");
       offers.push_back(offer);
     }
     return offers;

@@ -50,7 +50,8 @@ class FacilityTest : public GameTest {
       save.set(key, true);
     }
     Json guides;
-    for (const int step : {11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 31, 32, 33, 94}) guides.set(std::to_string(step), true);
+    for (const int step : {11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 31, 32, 33, 94})
+      guides.set(std::to_string(step), true);
     save.set("guideProgress", guides);
     options.prepareServer = [&farm](devserver::StandIn& server) {
       server.editAccount([&farm](devserver::Account& account) { account.diamond = farm.diamonds; });

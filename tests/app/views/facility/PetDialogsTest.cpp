@@ -156,7 +156,8 @@ TEST_F(HandbookTest, ATappedPetNeverRepeatsItselfAndIdlesAfterAnAttack) {
   }
   const char index = cat.currentClip().back();
   game.engine().audio().clearPlayed();
-  game.waitFor("the attack to end", [&] { return cat.currentClip() == "idle"; }, 5);
+  game.waitFor(
+      "the attack to end", [&] { return cat.currentClip() == "idle"; }, 5);
   EXPECT_TRUE(hasPlayed(std::string("pet_sound/001_hurt") + index + ".mp3"));
 }
 

@@ -74,7 +74,8 @@ class PurchaseTest : public FacilityTest {
   }
 };
 
-class DiamondPurchaseTest : public PurchaseTest, public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
+class DiamondPurchaseTest : public PurchaseTest,
+                            public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
 
 TEST_P(DiamondPurchaseTest, IsPaidAndDeliveredOnce) {
   const auto& [name, trouble] = GetParam();

@@ -26,6 +26,7 @@ namespace lumora {
 namespace {
 
 constexpr float kRowPitch = 191;
+constexpr size_t kRowsToFillTheView = 5;
 /// Up to this top level the list opens at its first row.
 constexpr int kLastUnscrolledLevel = 8;
 /// It opens on the egg that is this far below the top level, with two rows above it.
@@ -86,6 +87,7 @@ void ShopAlertLayer::reloadView() {
     if (egg.level <= lastLevel) dataSource_.push_back(&egg);
   }
   table_->reloadData();
+  view(*this, "nodeMoreToCome").setVisible(dataSource_.size() < kRowsToFillTheView);
   if (topLevel_ > kLastUnscrolledLevel) scrollToBestEggs();
 }
 

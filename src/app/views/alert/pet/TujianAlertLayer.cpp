@@ -18,6 +18,7 @@ namespace lumora {
 namespace {
 
 constexpr size_t kPerRow = TujianCellNode::kCellCount;
+constexpr size_t kRowsToFillTheView = 4;
 
 size_t rowsFor(size_t entries) { return (entries + kPerRow - 1) / kPerRow; }
 
@@ -50,6 +51,7 @@ void TujianAlertLayer::reloadView() {
     for (const GuidePetRow& beast : tables.getGuidePetConfigs()) entries_.push_back({&beast, beast.picId});
   }
   table_->reloadData();
+  view(*this, "nodeMoreToCome").setVisible(rowsFor(entries_.size()) < kRowsToFillTheView);
 }
 
 void TujianAlertLayer::cellOnClicked(size_t index) const {
