@@ -108,6 +108,7 @@ TEST_P(DiamondPurchaseTest, IsPaidAndDeliveredOnce) {
   EXPECT_EQ(offer.delivered(), 1);
   EXPECT_EQ(diamonds(), balance - offer.diamonds);
   EXPECT_EQ(game.server().account().diamond, diamonds());
+  EXPECT_FALSE(game.shows("skill101/nodeState0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Facilities, DiamondPurchaseTest,

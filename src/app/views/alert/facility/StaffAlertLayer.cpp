@@ -54,6 +54,9 @@ void StaffAlertLayer::onEnterTransitionFinish() {
     if (answer.ok() && answer.actId == kDiamondUseSkill) didSkillStart();
   };
   regMsg(this, handleResponseChangeDiamond, EVENT_RESPONSE_CHANGE_DIAMOND);
+  // When that reply was lost, the ledger starts the skills later and gives no second answer.
+  regMsg(
+      this, [this] { didSkillStart(); }, EVENT_SKILL_START);
   refreshSkillEffect();
 }
 
