@@ -3,12 +3,13 @@
 
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/controller/SceneBase.h"
+#include "app/views/alert/gold/GoldNotEnoughAlertLayer.h"
 
 namespace lumora {
 
 class HomeMainLayer;
 
-class HomeController : public ControllerBase {
+class HomeController : public ControllerBase, public GoldRouteDelegate {
  public:
   explicit HomeController(HomeSceneParams params) : ControllerBase(SceneId::kHomeScene), params_(std::move(params)) {}
 
@@ -17,8 +18,8 @@ class HomeController : public ControllerBase {
   void backOnClicked() override;
 
   /// The ways to more gold. They answer whether the player is on the way there.
-  bool alertDidClickedPlunder();
-  bool alertDidClickedTower();
+  bool alertDidClickedPlunder() override;
+  bool alertDidClickedTower() override;
 
   HomeMainLayer& farm() const;
 
