@@ -20,6 +20,7 @@
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
 #include "base/Runtime.h"
+#include "common/GameState.h"
 #include "common/LaunchState.h"
 
 namespace lumora {
@@ -165,9 +166,13 @@ bool LoginManager::storePlayer(const SwitchReply& reply) {
   storeStated(gLaunch->isDevelopmentServer() ? kDevPid : kPdenvPid, reply.pid);
   const bool isOtherPlayer = reply.pid.value && reply.pid.value != getValue(kPid);
   if (isOtherPlayer) {
+    // The farm and the id are in two files. Were the game killed with only the id written, the next login would upload
+    // the previous player's farm over this one's; with no id written, a newcomer would be restored past the tutorial.
+    clearUserCache();
+    GameState::flushAll();
     setValue(kPid, *reply.pid.value);
     gLaunch->appToLaunch->setValueForKey(kLuanchUid, *reply.pid.value);
-    clearUserCache();
+    GameState::flushAll();
   }
   if (reply.name) setValue(kNickname, *reply.name);
   if (!reply.location.value_or("").empty()) setValue(kLocation, *reply.location);

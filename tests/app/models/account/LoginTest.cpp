@@ -1,4 +1,5 @@
 #include "app/configs/Events.h"
+#include "app/models/guide/GuideManager.h"
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/save/PetSave.h"
@@ -76,6 +77,30 @@ TEST_F(LoginTest, AnotherPlayerInheritsNothing) {
   EXPECT_EQ(pets().wallet().getGold(), petkey::kGold.defaultValue());
   EXPECT_FALSE(gMgr->getSignManager().boolTodayIsSignAction());
   EXPECT_EQ(gMgr->getSignManager().getSignInfo().totalTimes, 0);
+}
+
+TEST_F(LoginTest, ANewcomerWhoseGameIsKilledAtOnceIsStillANewcomer) {
+  login();
+  kill();
+  EXPECT_THAT(methodsOfNextLogin(), Not(Contains("getData")));
+  EXPECT_FALSE(gMgr->getGuideManager().isMainlineGuideFinish());
+}
+
+TEST_F(LoginTest, AKillWhileThePlayerChangesNeverHandsTheFarmToTheNewOne) {
+  login();
+  pets().roster().getPet(9);
+  setValue(kUuid, "somebody-else");
+  restart();
+  advance(1);
+
+  // The user store's save is asked for before the farm's, so it falls due first.
+  server.fail("switch", "delay=0.05");
+  manager().requestAuth();
+  settle();
+  advance(0.12, 0.01);
+  kill();
+  login();
+  EXPECT_THAT(pets().roster().records(), IsEmpty());
 }
 
 TEST_F(LoginTest, TamperingForcesOneRestore) {

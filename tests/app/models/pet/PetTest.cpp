@@ -21,11 +21,7 @@ struct PetTest::ScriptedServer {
   LoopbackServer http;
 };
 
-PetTest::PetTest() {
-  login();
-  // Or else a killed game would come back as another player.
-  GameState::flushAll();
-}
+PetTest::PetTest() { login(); }
 
 PetTest::~PetTest() = default;
 

@@ -58,6 +58,16 @@ TEST_F(SocialTest, UnreadMailsComeFirstAndAnAttachmentIsPaidOnce) {
   EXPECT_FALSE(mailbox.getMailDatas());
 }
 
+TEST_F(SocialTest, AnAttachmentIsPaidEvenIfTheListChangesWhileItIsClaimed) {
+  answerWith(R"({"mails": [{"id": 2, "t": 1, "attachment": [{"i": 101, "c": 500}]}]})");
+  pets().mailbox().requestPullMails();
+  settle();
+  pets().mailbox().requestRCMailAttachment(2);
+  pets().mailbox().clearList();
+  settle();
+  EXPECT_EQ(wallet().getGold(), 12500);
+}
+
 TEST_F(SocialTest, FriendsComeInPagesOfTen) {
   Invitations& invitations = pets().invitations();
   for (const auto [start, rows, held, hasMore] :

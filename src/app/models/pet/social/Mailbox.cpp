@@ -32,6 +32,7 @@ bool isUnread(const MailData& mail) { return mail.status == MailStatus::kUnread;
 void Mailbox::load() {
   readIds_ = pets_.save().getValueForKey(kReadedMailIds);
   reports_.clear();
+  paidIds_.clear();
   clearList();
 }
 
@@ -104,13 +105,17 @@ SendResult Mailbox::requestPullMails() {
 }
 
 SendResult Mailbox::requestRCMailAttachment(int64_t id) {
-  const auto collect = [this, id](const Answer<BalanceRecord>& answer) {
+  // Read now: a pull that overtakes the reply shows the mail as taken, or drops it.
+  const MailData* claimed = findServerMail(id);
+  const Items items = claimed && claimed->status != MailStatus::kTaken ? claimed->items() : Items{};
+  const auto collect = [this, id, items](const Answer<BalanceRecord>& answer) {
     collecting_.erase(id);
     Reward reward;
     if (answer.ok()) {
+      if (MailData* mail = findServerMail(id)) mail->status = MailStatus::kTaken;
       pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
       pets_.wallet().setTotalDiamond(answer.data.diamond);
-      reward.items = takeAttachment(id);
+      if (paidIds_.insert(id).second) reward.items = items;
       pets_.wallet().payLocalItems(reward.items);
     }
     sendMsg(EVENT_RESPONSE_RC_MAIL_ATTACHMENT, {answer.code, reward});
@@ -120,12 +125,9 @@ SendResult Mailbox::requestRCMailAttachment(int64_t id) {
   return sent;
 }
 
-Items Mailbox::takeAttachment(int64_t id) {
-  // A report may have the same id, but has nothing to take.
+MailData* Mailbox::findServerMail(int64_t id) {
   auto serverMails = std::span(mails_).subspan(listedReports_);
-  MailData* mail = findBy(serverMails, &MailData::id, id);
-  if (!mail || std::exchange(mail->status, MailStatus::kTaken) == MailStatus::kTaken) return {};
-  return mail->items();
+  return findBy(serverMails, &MailData::id, id);
 }
 
 SendResult Mailbox::requestFeedback(const std::string& content) {

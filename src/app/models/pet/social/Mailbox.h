@@ -91,7 +91,8 @@ class Mailbox : public PetPart {
   void rebuildList(std::optional<std::vector<MailData>> serverMails);
   void setMailStatus();
   void markRead(MailData& mail);
-  Items takeAttachment(int64_t id);
+  /// A report may have the same id, but has nothing to take.
+  MailData* findServerMail(int64_t id);
 
   /// The reports, then the server's mails.
   std::vector<MailData> mails_;
@@ -100,6 +101,8 @@ class Mailbox : public PetPart {
   std::vector<MailData> reports_;
   std::vector<int64_t> readIds_;
   std::set<int64_t> collecting_;
+  /// Two claims of one attachment may both be answered with success.
+  std::set<int64_t> paidIds_;
   std::optional<int64_t> lastPullTime_;
 };
 
