@@ -1,3 +1,4 @@
+#include "app/models/guide/GuideManager.h"
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/PetTest.h"
 #include "app/models/pet/PlayerFlags.h"
@@ -6,6 +7,7 @@
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/ZyTime.h"
 
@@ -146,6 +148,36 @@ TEST_F(RedDiamondTest, TierOptionsReplaceOnlyTheLimitsOfTheTiersThatTheyName) {
   EXPECT_EQ(cashout.findTier(1)->level, 4);
   EXPECT_EQ(cashout.findTier(2)->coolEndTime, 8);
   EXPECT_EQ(cashout.findTier(2)->adTl, std::nullopt);
+}
+
+TEST_F(RedDiamondTest, TheCoinTaskEndsToTheSecond) {
+  pets().cashout().setLjbData(LjbData{.dtHour = 48});
+  const int64_t end = *gMgr->getLoginManager().getRegisterTime() + 48 * kSecondsPerHour;
+  clock.advance(static_cast<double>(end - 1 - ZyTime::GetCurrentTime()));
+  EXPECT_TRUE(pets().cashout().isNeedShowLjb());
+  clock.advance(1);
+  EXPECT_FALSE(pets().cashout().isNeedShowLjb());
+}
+
+TEST_F(RedDiamondTest, TheLotusKeepsItsHoursUntilTheyArePaid) {
+  EXPECT_EQ(pets().flags().getHenuaRwHour(), 1);
+  seat({51});
+  EXPECT_EQ(pets().flags().getHenuaRwHour(), 1);
+  pets().flags().setHenuaRwHour(0);
+  EXPECT_THAT(pets().flags().getHenuaRwHour(), testing::AnyOf(3, 5, 8));
+}
+
+TEST_F(RedDiamondTest, AfterTheTutorialOnlyAnAttestedAdultPlaysUnchecked) {
+  const char* rules = "{attests={{channel={-1}, level=2}}, timeLimit={5400,5400}}";
+  gParamsManager->setOnlineParams(Json::Object{{"onlineParams", rules}}, {}, "广东省深圳市");
+  host.playTime = 5401;
+  pets().flags().checkPlayTimeLimit();
+  gMgr->getGuideManager().setAllGuideComplete();
+  for (const char* card : {"", "110101201501010000", "110101199001010000"}) {
+    pets().flags().setPlayerIDCard(card);
+    pets().flags().checkPlayTimeLimit();
+  }
+  EXPECT_THAT(ui.attestPages, ElementsAre(AttestPage::kIntroduction, AttestPage::kPlayTimeUsedUp));
 }
 
 TEST_F(RedDiamondTest, AgeGoesByTheYearAlone) {

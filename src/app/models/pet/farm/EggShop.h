@@ -78,10 +78,16 @@ class EggShop : public PetPart {
   /// Seconds that an egg takes in the present hatchery. It is ready at once unless they are above 0.
   double getHatchSeconds(int level) const;
 
+  /// Every egg is of one family, and takes its own seat to hatch: the three slots of the hatchery stay free.
+  static constexpr int getHatchPetType() { return 2; }
+  static constexpr int getHatchingCount() { return 0; }
+  static constexpr bool isCanHatchPet() { return getHatchingCount() < kHatchingSlots; }
   /// Tells the statistics where an egg came from.
   void reportEgg(int level, std::string_view source, double price, double currency) const;
 
  private:
+  static constexpr int kHatchingSlots = 3;
+
   void addFreeEggs(int level, int count);
   void setRotationRow(int row);
 
