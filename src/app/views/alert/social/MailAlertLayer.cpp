@@ -19,7 +19,6 @@
 #include "app/views/alert/social/SocialTexts.h"
 #include "app/views/plunder/PlunderSceneParams.h"
 #include "app/views/public/GridViewLayer.h"
-#include "base/Text.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -30,7 +29,6 @@ constexpr float kRowHeight = 141;
 constexpr float kRowGap = 8;
 constexpr float kPressedScale = 0.99f;
 constexpr int kTitleWidth = 20;
-constexpr int kContentWidth = 24;
 constexpr Color kServiceBlue = Color::rgb(0x0068DA);
 constexpr Color kNoticeRed = Color::rgb(0xFE0000);
 
@@ -68,7 +66,7 @@ void showMail(const Node& row, const MailData& mail) {
   title.setText(shortened(mail.title, kTitleWidth));
   title.setTextColor(mail.t == MailKind::kNotice ? kNoticeRed : kServiceBlue);
   view<Label>(row, "labTime").setText(ZyTime::GetTimeString("%Y-%m-%d %H:%M", mail.tp));
-  view<Label>(row, "labDetail").setText(replaceAll(shortened(mail.content, kContentWidth), "\n", ""));
+  view<Label>(row, "labDetail").setText(mailPreview(mail.content));
   showAction(row, "btnOpen", mail.status == MailStatus::kTaken, "#public_icon_ylq.png");
 }
 

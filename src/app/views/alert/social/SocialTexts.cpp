@@ -4,13 +4,16 @@
 
 #include <fmt/format.h>
 
+#include "app/uikit/richlabel/LabelParser.h"
 #include "app/utils/NumberText.h"
 #include "app/utils/TextHelpers.h"
+#include "base/Text.h"
 #include "common/WallClock.h"
 
 namespace lumora {
 namespace {
 
+constexpr int kPreviewWidth = 24;
 constexpr size_t kShortestCodeBytes = 10;
 constexpr size_t kLongestCodeBytes = 20;
 
@@ -19,6 +22,14 @@ constexpr size_t kLongestCodeBytes = 20;
 std::string shortened(std::string_view text, int width) {
   const std::string prefix = getNicknameCharCount(text, width).prefix;
   return prefix.size() < text.size() ? prefix + "..." : prefix;
+}
+
+std::string mailPreview(std::string_view content) {
+  std::string plain;
+  for (const RichElement& element : parseRichText(content, RichLabelType::DEFAULT_TYPE_DIV)) {
+    plain += element.content.value_or("");
+  }
+  return replaceAll(shortened(plain, kPreviewWidth), "\n", "");
 }
 
 std::string getPassTime(int64_t start, int64_t now) {

@@ -13,6 +13,9 @@ namespace lumora {
 /// Cut between whole characters, with "..." when something is left out. An ASCII character is 1 wide, any other 2.
 std::string shortened(std::string_view text, int width);
 
+/// The beginning of a mail's content, on one line and without its mark-up.
+std::string mailPreview(std::string_view content);
+
 /// How long ago, in its two largest units down to minutes.
 std::string getPassTime(int64_t start, int64_t now);
 

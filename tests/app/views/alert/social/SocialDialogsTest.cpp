@@ -1,0 +1,243 @@
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdTasks.h"
+#include "app/models/pet/battle/Plunder.h"
+#include "app/models/pet/social/Mailbox.h"
+#include "app/uikit/controller/ControllerBase.h"
+#include "app/utils/MsgManager.h"
+#include "app/views/alert/MenuTest.h"
+#include "devserver/Seed.h"
+
+namespace lumora {
+namespace {
+
+using devserver::Account;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr std::string_view kWelcomeMail = "text=欢迎来到农场";
+constexpr std::string_view kReport = "text=隔壁的阿狸";
+
+class SocialDialogsTest : public MenuTest {
+ protected:
+  void inviteFriends(int count) {
+    for (int number = 1; number <= count; ++number) {
+      driver().server().editAccount([number](Account& account) {
+        const std::string name = "好友" + std::to_string(number);
+        account = {.pid = account.pid + number,
+                   .uuid = name,
+                   .udid = name,
+                   .name = name,
+                   .levelSeen = 10,
+                   .invitation = {.code = name, .parentPid = account.pid, .acceptedAt = number}};
+      });
+    }
+  }
+
+  static void finishTask(TaskId id, int steps) {
+    for (int step = 0; step < steps; ++step) gMgr->getAdManager().tasks().taskProgressUp(id);
+  }
+
+  int64_t redDiamonds() { return driver().server().account().redDiamond; }
+
+  void closeReward() {
+    driver().until("GotItemAlertLayer");
+    alertRoot().getAlertLayerWithId(AlertId::kGotItems)->hide();
+    driver().frame();
+  }
+};
+
+struct Claim {
+  std::string_view method;
+  std::vector<std::string_view> way;
+  std::string_view button;
+  std::string_view stamp;
+  int64_t redDiamonds;
+};
+
+const Claim kClaims[] = {
+    {"rcMailAttachment", {"btnMail", kWelcomeMail}, "btnGet", "MailDetailAlertLayer/imgState", 3000},
+    {"recvDayTaskRw", {"btnTask"}, "task8/btnGet", "task8/imgYlq", 100},
+    {"rcInviteAchieve", {"btnShare", "btnTab2"}, "award1/btnGet", "award1/imgYlq", 5000},
+};
+
+class ClaimTest : public SocialDialogsTest, public testing::WithParamInterface<size_t> {
+ protected:
+  const Claim& claim = kClaims[GetParam()];
+
+  void SetUp() override {
+    begin();
+    inviteFriends(1);
+    finishTask(TaskId::kFrogRw, 2);
+    idle(121);  // Until the achievements of the login are stale.
+    openFromMenu(claim.way.front());
+    for (const std::string_view step : std::span(claim.way).subspan(1)) click(step);
+  }
+};
+
+TEST_P(ClaimTest, SurvivesFailuresAndPaysOnceForADoubleTap) {
+  for (const char* fault : {"13", "refuse", "garbage"}) {
+    driver().server().fail(claim.method, fault);
+    click(claim.button);
+    EXPECT_TRUE(isEnabled(claim.button)) << fault;
+    EXPECT_FALSE(driver().shows(claim.stamp)) << fault;
+  }
+  EXPECT_THAT(calls(claim.method), SizeIs(3));
+
+  driver().server().fail(claim.method, "delay=2");
+  click(claim.button);
+  click(claim.button);
+  closeReward();
+  EXPECT_THAT(calls(claim.method), SizeIs(1));
+  EXPECT_TRUE(driver().shows(claim.stamp));
+  EXPECT_EQ(redDiamonds(), claim.redDiamonds);
+}
+
+TEST_P(ClaimTest, IsNotPaidAgainAfterALostReply) {
+  driver().server().fail(claim.method, "lose-reply");
+  click(claim.button);
+  click(claim.button);
+  EXPECT_THAT(calls(claim.method), SizeIs(2));
+  EXPECT_FALSE(driver().shows("GotItemAlertLayer"));
+  EXPECT_EQ(redDiamonds(), claim.redDiamonds);
+}
+
+INSTANTIATE_TEST_SUITE_P(SocialDialogs, ClaimTest, testing::Range<size_t>(0, std::size(kClaims)),
+                         [](const auto& info) { return std::string(kClaims[info.param].method); });
+
+TEST_F(SocialDialogsTest, ALateAnswerForOneMailLeavesAnotherAlone) {
+  auto& game = begin({.account = [](Account& account) {
+    account.mails.push_back({.id = 77, .title = "补偿", .attachment = {{ItemId::kDiamond, 5}}});
+    account.mails.push_back({.id = 78, .title = "礼物", .attachment = {{ItemId::kDiamond, 7}}});
+  }});
+  openFromMenu("btnMail");
+  for (const auto& [mail, delay] : {std::pair{kWelcomeMail, "delay=4"}, {"text=补偿", "delay=8"}}) {
+    game.server().fail("rcMailAttachment", delay);
+    click(mail);
+    click("btnGet");
+    if (mail == kWelcomeMail) click("MailDetailAlertLayer/btnClose");
+  }
+  closeReward();
+  EXPECT_FALSE(game.shows("MailDetailAlertLayer/imgState"));
+  EXPECT_FALSE(isEnabled("btnGet"));
+
+  click("MailDetailAlertLayer/btnClose");
+  click("text=礼物");
+  closeReward();
+  EXPECT_FALSE(game.shows("MailDetailAlertLayer/imgState"));
+  EXPECT_TRUE(isEnabled("btnGet"));
+}
+
+TEST_F(SocialDialogsTest, TheRedPointIsRecountedAfterTheReportsAreRead) {
+  auto& game = begin();
+  idle(301);  // Until the mails of the login are stale.
+  game.server().fail("pullMails", "delay=2");
+  openFromMenu("btnMail");
+  EXPECT_EQ(game.text("labEmpty"), "邮件获取中，请稍候……");
+  game.until("text=单机体验服公告");
+  click("text=单机体验服公告");
+  EXPECT_FALSE(game.shows("btnFeedback"));
+  click("btnClose2");
+
+  int counted = 0;
+  const Owner listener;
+  regMsg(
+      &listener, [&counted] { counted = pets().mailbox().getMailUnreadNum(); }, EVENT_REFRESH_REDPOINT);
+  game.back();
+  EXPECT_EQ(counted, 1) << "only the mail with the attachment";
+}
+
+TEST_F(SocialDialogsTest, AReportLeadsToOneRevenge) {
+  auto& game = begin();
+  openFromMenu("btnMail");
+  game.tap(kReport);
+  game.until("PlunderScene");
+  game.wait(2);
+  const std::vector<Json> visits = calls("matchPlunderData");
+  ASSERT_THAT(visits, SizeIs(1));
+  EXPECT_EQ(visits[0]["pid"].integer(), devserver::kNeighbourPid);
+
+  pets().plunder().updatePlundedData(game.server().account().plunderReports.front().id);
+  app->enterScene(SceneId::kHomeScene);
+  arrive();
+  openFromMenu("btnMail");
+  EXPECT_FALSE(game.shows("btnRevenge"));
+  click(kReport);
+  EXPECT_TRUE(toasted("您已经复仇过了"));
+  EXPECT_EQ(currentController().getSceneId(), SceneId::kHomeScene);
+}
+
+TEST_F(SocialDialogsTest, FinishedTasksComeFirstAndReceivedOnesLast) {
+  auto& game = begin();
+  finishTask(TaskId::kFrogRw, 5);
+  finishTask(TaskId::kMergePet, 40);
+  openFromMenu("btnTask");
+  const auto isAbove = [&game](std::string_view first, std::string_view second) {
+    return game.node(first).worldPosition().y > game.node(second).worldPosition().y;
+  };
+  EXPECT_TRUE(isAbove("task8", "task1"));
+  EXPECT_EQ(game.text("task8/labProgress"), "2/2");
+  EXPECT_EQ(game.text("task2/labProgress"), "40/100");
+  EXPECT_FALSE(isEnabled("task2/btnGet"));
+  click("task8/btnGet");
+  EXPECT_TRUE(isAbove("task7", "task8"));
+}
+
+TEST_F(SocialDialogsTest, EntersAnInvitationCodeAndSharesTheOwn) {
+  auto& game = begin();
+  openFromMenu("btnShare");
+  fill("editBox", game.text("labMyCode"));
+  click("btnOk");
+  EXPECT_TRUE(toasted("不能填自己的邀请码"));
+  EXPECT_THAT(calls("acceptInvite"), IsEmpty());
+
+  fill("editBox", " LUMORA8888 ");
+  click("btnOk");
+  EXPECT_EQ(game.text("labInviter"), "邀请我的人的账号：10090001");
+  EXPECT_FALSE(game.shows("editBox"));
+
+  game.server().fail("share", "500");
+  game.tap("btnCopy");
+  game.until("text=分享失败");
+  EXPECT_TRUE(isEnabled("btnCopy"));
+}
+
+TEST_F(SocialDialogsTest, TheCodeEntryClosesAfterTwoDays) {
+  auto& game = begin({.account = [](Account& account) { account.registerTime -= 48 * 3600 - 60; }});
+  openFromMenu("btnShare");
+  EXPECT_THAT(game.text("labRemTime"), testing::StartsWith("填写倒计时：00:"));
+  game.gone("editBox", 60);
+  EXPECT_EQ(game.text("labInviter"), "已经不能填写邀请码");
+}
+
+TEST_F(SocialDialogsTest, TheCodeEntryIsClosedFromLevelTwenty) {
+  auto& game = begin({.level = 20});
+  openFromMenu("btnShare");
+  EXPECT_EQ(game.text("labInviter"), "已经不能填写邀请码");
+}
+
+TEST_F(SocialDialogsTest, FriendsArriveAPageAtATime) {
+  auto& game = begin();
+  inviteFriends(25);
+  openFromMenu("btnShare");
+  EXPECT_THAT(calls("getInviteChildList"), IsEmpty());
+  click("btnTab3");
+  for (int swipe = 0; swipe < 8; ++swipe) {
+    game.drag(Vec2{360, 300}, Vec2{360, 900});
+    game.wait(1);
+  }
+  EXPECT_TRUE(game.shows("text=好友25"));
+  EXPECT_EQ(game.text("labTips"), "已经到底啦^_^");
+  std::vector<int64_t> starts;
+  for (const Json& page : calls("getInviteChildList")) starts.push_back(page["idx"].integer().value_or(0));
+  EXPECT_THAT(starts, testing::ElementsAre(1, 11, 21));
+}
+
+TEST_F(SocialDialogsTest, WithoutRedDiamondsSharingIsAPlainMessage) {
+  auto& game = begin({.onlineRules = "{rdOff={{channel={-1}}}}"});
+  openFromMenu("btnShare");
+  EXPECT_TRUE(alertRoot().getAlertLayerWithId(AlertId::kShareGame));
+  EXPECT_FALSE(game.shows("ShareAlertLayer"));
+}
+
+}  // namespace
+}  // namespace lumora
