@@ -12,7 +12,7 @@
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/ZyTime.h"
-#include "app/views/alert/gold/Offers.h"
+#include "app/views/public/Offers.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 

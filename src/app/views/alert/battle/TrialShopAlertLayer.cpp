@@ -14,9 +14,9 @@
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/battle/TrialBuffLook.h"
 #include "app/views/alert/battle/TrialBufferAlertLayer.h"
-#include "app/views/alert/gold/Offers.h"
 #include "app/views/public/Countdown.h"
 #include "app/views/public/GridViewLayer.h"
+#include "app/views/public/Offers.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 

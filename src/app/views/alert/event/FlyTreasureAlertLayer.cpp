@@ -5,7 +5,7 @@
 #include "app/models/advertisement/OnlineReward.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
-#include "app/views/alert/gold/Offers.h"
+#include "app/views/public/Offers.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 

@@ -8,8 +8,8 @@
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/utils/ZyTime.h"
-#include "app/views/alert/gold/Offers.h"
 #include "app/views/public/Countdown.h"
+#include "app/views/public/Offers.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 

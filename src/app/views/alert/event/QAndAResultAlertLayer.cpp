@@ -1,8 +1,8 @@
 #include "app/views/alert/event/QAndAResultAlertLayer.h"
 
 #include "app/uikit/NodeEx.h"
-#include "app/views/alert/gold/Offers.h"
 #include "app/views/public/GotItemNode.h"
+#include "app/views/public/Offers.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"

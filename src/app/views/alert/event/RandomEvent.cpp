@@ -9,7 +9,7 @@
 #include "app/utils/WeightedChoice.h"
 #include "app/views/alert/event/QAndAAlertLayer.h"
 #include "app/views/alert/event/TufaShijianAlertLayer.h"
-#include "app/views/alert/gold/Offers.h"
+#include "app/views/public/Offers.h"
 
 namespace lumora {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/root/ToastRootLayer.h"
-#include "app/views/alert/gold/Offers.h"
+#include "app/views/public/Offers.h"
 #include "base/Runtime.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"

@@ -9,11 +9,10 @@
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/uikit/NodeEx.h"
 #include "app/utils/NumberText.h"
-#include "app/utils/ResourceNames.h"
+#include "app/views/alert/pet/PetKind.h"
 #include "app/views/public/AlertButtonsNode.h"
 #include "app/views/public/ImgValueNode.h"
 #include "base/Runtime.h"
-#include "engine/anim/Skeleton.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 
@@ -26,8 +25,7 @@ void TufaShijianAlertLayer::init() {
   setLayout("ccs/app/alert/layer_tufa_shijian");
   setCloseButton("btnClose", "click");
   view<Label>(*this, "labDesc").setText(story.topic);
-  const std::string rig = "spines/" + getSpineName(story.petData.type, story.petData.level) + ".json";
-  view(*this, "nodeSpine").add<Skeleton>(rig)->play("idle", /*loop=*/true);
+  addPetFigure(view(*this, "nodeSpine"), story.petData.type, story.petData.level);
   showReward();
 
   const AlertButton byVideo{AlertButton::kVedioUpFree, [this](Button& button) { vedioOnClicked(button); }};

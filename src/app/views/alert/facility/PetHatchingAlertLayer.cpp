@@ -35,6 +35,9 @@ void PetHatchingAlertLayer::onEnterTransitionFinish() {
   regMsg(
       this, [this](const DiamondAnswer& answer) { handleResponseChangeDiamond(answer); },
       EVENT_RESPONSE_CHANGE_DIAMOND);
+  // A hatch whose reply was lost is finished when the balance arrives.
+  regMsg(
+      this, [this] { reloadView(); }, EVENT_RESPONSE_GET_DIAMOND);
 }
 
 int64_t PetHatchingAlertLayer::calCompleteDiamond() const {

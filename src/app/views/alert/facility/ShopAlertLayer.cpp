@@ -50,6 +50,8 @@ void ShopAlertLayer::onEnterTransitionFinish() {
     if (diamondCell_) diamondCell_->reloadView();
   };
   regMsg(this, reloadDiamondRow, EVENT_RESPONSE_CHANGE_DIAMOND);
+  // A purchase whose reply was lost raises the price when the balance arrives.
+  regMsg(this, reloadDiamondRow, EVENT_RESPONSE_GET_DIAMOND);
 }
 
 void ShopAlertLayer::initHeader() {

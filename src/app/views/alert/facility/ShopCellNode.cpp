@@ -4,11 +4,8 @@
 
 #include "app/configs/rows/EggRows.h"
 #include "app/models/Managers.h"
-#include "app/models/advertisement/AdManager.h"
-#include "app/models/advertisement/AdPositions.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/farm/EggShop.h"
-#include "app/models/st/STManager.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/utils/NumberText.h"
@@ -18,6 +15,7 @@
 #include "app/views/alert/pet/PetKind.h"
 #include "app/views/public/Countdown.h"
 #include "app/views/public/ImgValueNode.h"
+#include "app/views/public/Offers.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -118,7 +116,7 @@ bool ShopCellNode::reloadDiamondButton() {
 
 bool ShopCellNode::reloadVideoButton() {
   if (levelsBelowTop() != kVideoLevelGap) return false;
-  const auto offer = gMgr->getAdManager().positions().getAdInfoData(kAdPosEggStore, AdKind::kVideo);
+  const auto offer = adPositions().getAdInfoData(kAdPosEggStore, AdKind::kVideo);
   if (!offer || offer->remCount <= 0) return false;
 
   const bool resting = ZyTime::GetCurrentTime() < offer->coolEndTime;
@@ -127,7 +125,7 @@ bool ShopCellNode::reloadVideoButton() {
   if (resting) {
     startCountdown(view<Label>(*this, "labRemTime"), offer->coolEndTime, {.onEnd = [this] { reloadView(); }});
   } else if (!std::exchange(adShowed_, true)) {
-    gZySTMgr->stLERmbFuncActived(adStatId(kAdPosEggStore), FuncStep::kOffered);
+    reportOffer(kAdPosEggStore);
   }
   return true;
 }

@@ -4,13 +4,12 @@
 
 #include "app/configs/rows/FacilityRows.h"
 #include "app/models/Managers.h"
-#include "app/models/advertisement/AdManager.h"
-#include "app/models/advertisement/AdPositions.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/farm/Skills.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/uikit/NodeEx.h"
 #include "app/views/public/Countdown.h"
+#include "app/views/public/Offers.h"
 #include "base/Text.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -56,7 +55,7 @@ void SkillCellNode::initButtons() {
   Button* video = setClickHandler(*this, "btnAD", [this] { getTarget()->didVedioOnClicked(); });
   Button* diamond =
       setClickHandler(*this, "btnDiamond", [this] { getTarget()->didDiamondOnClicked(-skillConfig_.dCost); });
-  if (gMgr->getAdManager().positions().checkAdAllowShowByPositionId(kAdPosSkill, AdKind::kVideo)) return;
+  if (adPositions().checkAdAllowShowByPositionId(kAdPosSkill, AdKind::kVideo)) return;
   video->setVisible(false);
   diamond->setPositionY(0);
 }

@@ -12,6 +12,7 @@
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/MsgManager.h"
 #include "app/views/public/GridViewLayer.h"
+#include "app/views/public/Offers.h"
 
 namespace lumora {
 namespace {
@@ -26,7 +27,7 @@ void StaffAlertLayer::init() {
   setLevelUpLayout(member_.layout);
   initSkillList();
   if (!gMgr->getPetManager().skills().getCanStartSkills(member_.kind).empty()) {
-    gZySTMgr->stLERmbFuncActived(adStatId(kAdPosSkill, statIndex()), FuncStep::kOffered);
+    reportOffer(kAdPosSkill, statIndex());
   }
   reloadView();
 }

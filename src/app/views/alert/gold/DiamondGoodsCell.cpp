@@ -6,8 +6,8 @@
 #include "app/models/advertisement/AdManager.h"
 #include "app/uikit/NodeEx.h"
 #include "app/utils/ZyTime.h"
-#include "app/views/alert/gold/Offers.h"
 #include "app/views/public/Countdown.h"
+#include "app/views/public/Offers.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 

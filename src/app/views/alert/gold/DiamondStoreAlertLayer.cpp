@@ -10,8 +10,8 @@
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/views/alert/gold/DiamondGoodsCell.h"
-#include "app/views/alert/gold/Offers.h"
 #include "app/views/public/GridViewLayer.h"
+#include "app/views/public/Offers.h"
 
 namespace lumora {
 namespace {

@@ -15,9 +15,9 @@
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/account/HelpAlertLayer.h"
 #include "app/views/alert/gold/ExchangeHistory.h"
-#include "app/views/alert/gold/Offers.h"
 #include "app/views/public/Countdown.h"
 #include "app/views/public/ImgValueNode.h"
+#include "app/views/public/Offers.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 

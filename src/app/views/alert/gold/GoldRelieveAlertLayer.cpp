@@ -9,9 +9,9 @@
 #include "app/uikit/ViewEffects.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/views/alert/gold/GoldNotEnoughAlertLayer.h"
-#include "app/views/alert/gold/Offers.h"
 #include "app/views/public/AlertButtonsNode.h"
 #include "app/views/public/GotItemNode.h"
+#include "app/views/public/Offers.h"
 #include "engine/widget/Button.h"
 
 namespace lumora {

@@ -8,9 +8,9 @@
 #include "app/uikit/ViewEffects.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/utils/OnlineParamManager.h"
-#include "app/views/alert/gold/Offers.h"
 #include "app/views/public/AlertButtonsNode.h"
 #include "app/views/public/GotItemNode.h"
+#include "app/views/public/Offers.h"
 #include "engine/widget/Button.h"
 
 namespace lumora {

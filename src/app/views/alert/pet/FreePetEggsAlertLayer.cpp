@@ -1,8 +1,8 @@
 #include "app/views/alert/pet/FreePetEggsAlertLayer.h"
 
-#include "app/models/st/STManager.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/views/public/Offers.h"
 #include "engine/text/Label.h"
 
 namespace lumora {
@@ -23,7 +23,7 @@ void FreePetEggsAlertLayer::init() {
 }
 
 Weak<FreePetEggsAlertLayer> showFreePetEggsAlert(int level, int count) {
-  gZySTMgr->stLERmbFuncActived(adStatId(kAdPosFreeEggs), FuncStep::kOffered);
+  reportOffer(kAdPosFreeEggs);
   return showAlert<FreePetEggsAlertLayer>(level, count);
 }
 

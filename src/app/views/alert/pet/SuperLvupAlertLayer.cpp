@@ -1,9 +1,9 @@
 #include "app/views/alert/pet/SuperLvupAlertLayer.h"
 
-#include "app/models/st/STManager.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/views/alert/pet/PetKind.h"
+#include "app/views/public/Offers.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 
@@ -30,7 +30,7 @@ void SuperLvupAlertLayer::init() {
 }
 
 Weak<SuperLvupAlertLayer> showSuperUpAlert(PetPtr pet) {
-  gZySTMgr->stLERmbFuncActived(adStatId(kAdPosSuperLvup), FuncStep::kOffered);
+  reportOffer(kAdPosSuperLvup);
   return showAlert<SuperLvupAlertLayer>(std::move(pet));
 }
 

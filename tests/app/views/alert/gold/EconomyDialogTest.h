@@ -7,7 +7,7 @@
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
-#include "app/views/alert/gold/Offers.h"
+#include "app/views/public/Offers.h"
 #include "devserver/Account.h"
 #include "engine/widget/Button.h"
 #include "support/UiTest.h"

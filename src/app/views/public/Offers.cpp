@@ -1,4 +1,4 @@
-#include "app/views/alert/gold/Offers.h"
+#include "app/views/public/Offers.h"
 
 #include <fmt/format.h>
 
