@@ -1,0 +1,240 @@
+#include "app/models/pet/reddiamond/Cashout.h"
+
+#include "app/models/user/UserManager.h"
+#include "app/models/user/WumkManager.h"
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/ZyTime.h"
+#include "app/views/alert/cashout/LjbAlertLayer.h"
+#include "app/views/alert/cashout/TXHisAlertLayer.h"
+#include "app/views/alert/reddiamond/RedDiamondTest.h"
+#include "drive/driver/Targets.h"
+#include "engine/render/ProgressBar.h"
+#include "engine/widget/ListView.h"
+
+namespace lumora {
+namespace {
+
+class CashoutTest : public RedDiamondTest {
+ protected:
+  /// Opens the dialog for a player who has used the one-time tier and meets the terms of the first.
+  drive::Driver& openAsRegular(int64_t balance) {
+    drive::Driver& game = begin([balance](Account& account) {
+      account.redDiamond = balance;
+      account.tiers[99].uses = 1;
+      account.videos = 5;
+      account.levelSeen = 12;
+      account.walletsBound = true;
+    });
+    press("btnHongzuan");
+    return game;
+  }
+  bool isSelected(std::string_view tier) {
+    return driver().node("imgSelected").position() == driver().node(tier).position();
+  }
+};
+
+TEST_F(CashoutTest, bindsCashesOutOnceAndListsTheOrder) {
+  drive::Driver& game = begin([](Account& account) { account.redDiamond = 25000; });
+  press("btnHongzuan");
+  EXPECT_EQ(game.text("labRDiamond"), "2.50万");
+  EXPECT_EQ(game.text("btnRMB99/labRmb"), "1.00元");
+  EXPECT_FALSE(game.shows("btnRMB1"));
+
+  press("btnWechat");
+  EXPECT_EQ(game.text("labAccount"), "未绑定微信");
+  EXPECT_EQ(game.text("BrelCashoutAlertLayer/labRmb"), "红包金额 : 1元");
+  press("btnCommit");
+  EXPECT_EQ(game.text("labAccount"), "微信账号：微信");
+  game.server().fail("brlWithdraw", "refuse");
+  press("btnCommit");
+  EXPECT_TRUE(isEnabled("btnCommit"));
+
+  game.server().takeRequests();
+  game.server().fail("brlWithdraw", "delay=1");
+  press("btnCommit");
+  press("btnCommit");
+  game.until("pnlResult");
+  const auto sent = calls("brlWithdraw");
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_EQ(sent[0]["wd_type"].string(), "20000");
+  press("btnOK");
+  EXPECT_EQ(game.text("labRmbTotal"), "1.50元");
+  EXPECT_FALSE(game.shows("btnRMB99"));
+  EXPECT_TRUE(isSelected("btnRMB1"));
+
+  press("btnTXHis");
+  EXPECT_EQ(game.text("cellOrder/labRmb"), "1元");
+  EXPECT_EQ(game.text("cellOrder/labStatus"), "提现成功");
+}
+
+TEST_F(CashoutTest, aWithdrawalWhoseReplyIsLostIsNotRepeated) {
+  drive::Driver& game = openAsRegular(40000);
+  press("btnAlipay");
+  game.server().fail("brlWithdraw", "lose-reply");
+  press("btnCommit");
+  press("btnCommit");
+  EXPECT_EQ(game.server().account().orders.size(), 1);
+  EXPECT_EQ(game.server().account().redDiamond, 30000);
+}
+
+TEST_F(CashoutTest, tooLittleForTheOneTimeTierIsRefused) {
+  drive::Driver& game = begin([](Account& account) { account.redDiamond = 2500; });
+  game.server().fail("redPacketPullData", "refuse");
+  press("btnHongzuan");
+  press("btnWechat");
+  EXPECT_FALSE(game.shows("imgSelected"));
+  game.back();
+
+  press("btnHongzuan");
+  EXPECT_EQ(game.text("btnRMB99/labRmb"), "0.25元");
+  EXPECT_FALSE(game.shows("labYaoqiu"));
+  press("btnWechat");
+  // The slash would part a target.
+  EXPECT_EQ(drive::shownText(game.node("ToastNode")), "微信/支付宝最低提现金额为0.3元");
+  EXPECT_FALSE(game.shows("BrelCashoutAlertLayer"));
+}
+
+TEST_F(CashoutTest, theTiersShowTheServersLimitsAndLargeOnesNeedARealName) {
+  drive::Driver& game = openAsRegular(120000);
+  EXPECT_TRUE(isSelected("btnRMB3"));
+  EXPECT_EQ(game.text("labCondition"), "1、级别达到30级（12/30）");
+
+  pets().cashout().setRedPacketData(
+      {{}, {{{-1}, 1}, {{}, 2, ZyTime::GetCurrentTime() + 3}, {{.inviteLimit = {{10, 3}}}, 3}}, 1});
+  sendMsg(EVENT_RESPONSE_RED_PACKET_PULL_DATA);
+  EXPECT_EQ(game.text("btnRMB1/labTime"), "提现次数已用完");
+  EXPECT_EQ(game.text("btnRMB2/labTime"), "00:03");
+  game.until("text=1、再有3个达到10级的好友", 1);
+
+  press("btnRMB2");
+  press("btnWechat");
+  EXPECT_TRUE(toasts("该档次正在冷却中，暂时不能对该档次进行提现"));
+  game.wait(3);
+  press("btnWechat");
+  EXPECT_TRUE(game.shows("AttestAlertLayer"));
+  EXPECT_FALSE(game.shows("BrelCashoutAlertLayer"));
+}
+
+TEST_F(CashoutTest, aRefusalForTooFewFriendsBlocksTheTier) {
+  drive::Driver& game = openAsRegular(10000);
+  game.server().editAccount([](Account& account) { account.tiers[1].friendsNeeded = 1; });
+  press("btnWechat");
+  press("btnCommit");
+  game.back();
+  press("btnWechat");
+  EXPECT_TRUE(toasts("当前提现要求未达成"));
+  EXPECT_FALSE(game.shows("BrelCashoutAlertLayer"));
+}
+
+TEST_F(CashoutTest, aLatePlatformAnswerOpensTheTierThatWasChecked) {
+  drive::Driver& game = openAsRegular(10000);
+  game.server().fail("getBrlWithdrawData", "13");
+  press("btnWechat");
+  EXPECT_TRUE(toasts("获取提现信息失败"));
+
+  game.server().fail("getBrlWithdrawData", "delay=9.5");
+  press("btnWechat");
+  game.gone("LoadingLayer", 9);
+  press("btnRMB6");
+  game.until("BrelCashoutAlertLayer", 3);
+  EXPECT_EQ(game.text("BrelCashoutAlertLayer/labRmb"), "红包金额 : 1元");
+
+  game.back();
+  gMgr->getUserManager().requestBrelCashInfo(/*force=*/true);
+  game.wait(0.3);
+  EXPECT_FALSE(game.shows("BrelCashoutAlertLayer"));
+}
+
+TEST_F(CashoutTest, aShortTableStandsInOneRow) {
+  drive::Driver& game = begin([](Account& account) { account.cohortTag = "k"; });
+  press("btnHongzuan");
+  EXPECT_EQ(game.text("btnRMB99/labRmb"), "0.3元");
+  EXPECT_FALSE(game.shows("btnRMB4"));
+  for (const char* tier : {"btnRMB99", "btnRMB2", "btnRMB3"}) EXPECT_EQ(game.node(tier).position().y, 202) << tier;
+}
+
+TEST_F(CashoutTest, theHistoryIsNewestFirstAndCopiesCodes) {
+  drive::Driver& game = begin();
+  showTXHisAlert();
+  game.until("text=提现记录为空~", 1);
+  sendMsg(EVENT_RESPONSE_RED_PACKET_ORDERS,
+          {NetCode::OK, {{{.id = {"A"}, .tp = 100, .status = OrderStatus{4}},
+                          {.t = 1, .code = {"RP-7"}, .tp = 300},
+                          {.id = {"B"}, .tp = 200, .status = OrderStatus::kFailed, .status_code = 1002}}}});
+  game.wait(0.3);
+  const auto heightOf = [&](const std::string& text) { return game.node("text=" + text).worldPosition().y; };
+  EXPECT_GT(heightOf("RP-7"), heightOf("提现失败"));
+  EXPECT_GT(heightOf("提现失败"), heightOf("审核中"));
+  EXPECT_TRUE(game.shows("text=1970-01-01 08:03:20(1002)"));
+  press("btnCopy");
+  EXPECT_EQ(gAppMiddleMgr->device_getPasteString(), "RP-7");
+}
+
+TEST_F(CashoutTest, theNoThresholdPacketIsFilledByTasksAndWithdrawnWhole) {
+  drive::Driver& game = begin([](Account& account) {
+    account.freeTask.amount = 19950;
+    account.levelSeen = 12;
+    account.walletsBound = true;
+  });
+  press("btnWumk");
+  EXPECT_EQ(game.text("Text_value"), "199.5/200");
+  press("Button_1");
+  EXPECT_TRUE(toasts("红包金额不足"));
+
+  const Node& levelRow = *game.node<ListView>("ListView_task").container().children().at(1);
+  const Vec2 claim = levelRow.findDescendant("Button_Get")->worldPosition();
+  game.server().fail("rcFreeTaskReward", "refuse");
+  game.server().fail("rcFreeTaskReward", "delay=1");
+  for (int tap = 0; tap < 3; ++tap) {
+    game.tap(claim);
+    game.wait(0.3);
+  }
+  game.until("GotRdhbAlertLayer");
+  EXPECT_TRUE(toasts("领取失败"));
+  EXPECT_EQ(calls("rcFreeTaskReward").size(), 2);
+  EXPECT_EQ(game.text("labCount"), "+1元");
+  press("btnOK");
+  EXPECT_EQ(game.text("Text_value"), "200/200");
+
+  press("Button_2");
+  press("btnCommit");
+  press("btnOK");
+  EXPECT_EQ(game.server().account().orders.size(), 1);
+  EXPECT_TRUE(game.shows("btnTXHis"));
+  EXPECT_FALSE(game.shows("Button_1") || game.shows("Button_Get"));
+}
+
+TEST_F(CashoutTest, theNoThresholdBarShowsTheSmallestAmountAndTheDialogClosesAtTheEnd) {
+  drive::Driver& game = begin([](Account& account) { account.freeTask.amount = 150; });
+  gMgr->getWumkRdManager().setWumkActEndTime(ZyTime::GetCurrentTime() + 3);
+  press("btnWumk");
+  EXPECT_EQ(game.node<ProgressBar>("LoadingBar_ce").percent(), 1);
+  game.gone("HongzuanWumkNewAlertLayer", 4);
+}
+
+TEST_F(CashoutTest, theCoinTaskAsksForItsCodeOnceAnOpening) {
+  drive::Driver& game = begin();
+  game.server().fail("getLjbCode", "977");
+  showLjbAlert();
+  game.wait(2);
+  EXPECT_EQ(game.text("labCode"), "栗金币任务码尚未获取");
+  EXPECT_FALSE(isEnabled("btnCopy"));
+  game.back();
+
+  showLjbAlert();
+  game.wait(0.3);
+  press("btnCopy");
+  EXPECT_EQ(gAppMiddleMgr->device_getPasteString(), game.server().account().coinCode);
+  EXPECT_EQ(calls("getLjbCode").size(), 2);
+
+  for (const auto& [level, text] : {std::pair{13, "达到13级后即可免费领取"}, {12, "活动已经结束"}}) {
+    pets().cashout().setLjbData(LjbData{.lv = level, .dtHour = 0, .code = {"KNOWN"}});
+    sendMsg(EVENT_RESPONSE_GET_LJB_CODE);
+    EXPECT_EQ(game.text("labCode"), text);
+    EXPECT_EQ(game.text("labRemTime"), "活动已经结束，无法兑换");
+    EXPECT_FALSE(isEnabled("btnCopy"));
+  }
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,146 @@
+#include "RedDiamondTest.h"
+#include "app/models/pet/PetTables.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/Activities.h"
+#include "app/utils/ZyTime.h"
+#include "app/views/alert/reddiamond/CohortPrizes.h"
+#include "app/views/alert/reddiamond/HongzuanDPBoxAlertLayer.h"
+#include "app/views/alert/reddiamond/HongzuanLHBoxAlertLayer.h"
+#include "app/views/alert/reddiamond/NewPetHongzuanAlertLayer.h"
+#include "app/views/alert/reddiamond/RegisterHongzuanAlertLayer.h"
+#include "app/views/alert/sign/SignNewAlertLayer.h"
+
+namespace lumora {
+namespace {
+
+class BoxesTest : public RedDiamondTest {
+ protected:
+  static PetPtr newBox(int quality) {
+    PetPtr box = pets().roster().getPet(1);
+    pets().boxes().makeBox(*box, quality, BoxSyncFlag::kUnreported);
+    return box;
+  }
+};
+
+TEST_F(BoxesTest, theActivityPaysABoxThenCoolsDownAndEnds) {
+  drive::Driver& game = begin();
+  press("nodeRdBox/button");
+  EXPECT_EQ(game.text("labRemCount"), "当前剩余：10次");
+  watchVideo("btnVideo");
+  EXPECT_GT(held(), 0);
+  dismissReward();
+  EXPECT_EQ(game.text("labRemCount"), "当前剩余：9次");
+  EXPECT_THAT(game.text("labCoolTime"), testing::StartsWith("04:5"));
+  EXPECT_FALSE(isEnabled("btnVideo"));
+  game.until("btnVideo/nodeVideo", 301);
+  EXPECT_TRUE(isEnabled("btnVideo"));
+
+  pets().activities().setRdBoxData(TimedActivity{.endTp = ZyTime::GetCurrentTime() + 2, .count = 3});
+  sendMsg(EVENT_RESPONSE_GET_RD_BOX_DATA);
+  game.until("text=活动结束", 3);
+  EXPECT_EQ(game.text("labRemCount"), "");
+  EXPECT_FALSE(isEnabled("btnVideo"));
+}
+
+TEST_F(BoxesTest, aTappedSeatBoxIsReportedOpenedAndGone) {
+  Json farm = midFarm();
+  auto records = fromJson<PetList>(farm["mypetdatas"]).value();
+  const std::pair<int, const char*> boxes[] = {{0, "btnVedio"}, {3, "node_btn_vedio_upfree/button"}};
+  for (size_t index = 8; const auto& [quality, button] : boxes) {
+    records[index]->state = PetState::kBox;
+    records[index++]->quality = quality;
+  }
+  farm.set("mypetdatas", toJson(records));
+  drive::Driver& game = arrive([](Account&) {}, "{}", farm);
+  game.back();
+
+  for (int seat = 9; const auto& [quality, button] : boxes) {
+    const int64_t before = held();
+    game.wait(0.3);
+    press("seat" + std::to_string(seat));
+    watchVideo(button);
+    EXPECT_GT(held(), before);
+    dismissReward();
+    EXPECT_FALSE(alertRoot().isExistsAlert());
+    EXPECT_FALSE(pets().roster().getPetDataById(seat++));
+  }
+}
+
+TEST_F(BoxesTest, aSeatBoxThatTheServerHasNotAcceptedOnlyExplains) {
+  drive::Driver& game = begin();
+  const PetPtr box = newBox(0);
+  game.server().fail("addDwnBox", "delay=2");
+  showHongzuanDPBoxAlert(box);
+  press("btnVedio");
+  EXPECT_TRUE(toasts("正在通讯中，请稍后再试"));
+  game.wait(2);
+
+  const std::string outOfStep = "该宝箱状态异常，请重启游戏与服务器同步数据";
+  for (const auto& [flag, suffix] : {std::pair{-1, ""}, {-123, "(-123)"}}) {
+    box->setBoxFlag(BoxSyncFlag{flag});
+    press("btnVedio");
+    EXPECT_TRUE(toasts(outOfStep + suffix));
+  }
+
+  box->setBoxFlag(BoxSyncFlag::kAccepted);
+  game.server().fail("rcDwnBox", "94");
+  watchVideo("btnVedio");
+  EXPECT_FALSE(game.shows("HongzuanDPBoxAlertLayer"));
+}
+
+TEST_F(BoxesTest, theAdvertisedPrizesFollowTheCohort) {
+  begin();
+  for (const auto& [tag, box, packet] :
+       {std::tuple{"a", "0.20元", "tenyuan"}, {"d", "1.50元", "twenty"}, {"k", "1.50元", "twenty"},
+        {"q", "0.20元", "twenty"}, {"de", "0.20元", "tenyuan"}, {"", "0.20元", "tenyuan"}}) {
+    pets().tables().setRdCfgTag(tag);
+    EXPECT_EQ(boxPrizeText(), box) << tag;
+    EXPECT_THAT(newcomerPrizeImage(), testing::HasSubstr(packet)) << tag;
+  }
+}
+
+TEST_F(BoxesTest, noVideoButtonStaysDeadAndEachPaysOnce) {
+  drive::Driver& game = begin([](Account& account) { account.sign.count = 2; });
+  game.server().editAccount([](Account& account) { account.newcomerPacketTaken = false; });
+  const struct {
+    std::function<void()> open;
+    const char* button;
+    const char* method;
+  } offers[] = {
+      {showRegisterHongzuanAlert, "btnOpen", "newRecvRd"},
+      {[] { showNewPetHongzuanAlert(12); }, "btnRecv", "recvMergePetRw"},
+      {[&] { press("nodeRdBox/button"); }, "btnVideo", "rcRdBox"},
+      {[&] { press("nodeRdDraw/button"); }, "btnVideo", "rcRdDraw"},
+      {[] { showHongzuanDPBoxAlert(newBox(0)); }, "btnVedio", "rcDwnBox"},
+      {[] { showHongzuanLHBoxAlert(newBox(2)); }, "node_btn_vedio_upfree/button", "rcLhBox"},
+      {showSignAlertLayer, "node_c1/btnGet", "rcSignActivityReward"},
+  };
+  for (const auto& [open, button, method] : offers) {
+    SCOPED_TRACE(method);
+    const int64_t before = held();
+    open();
+    game.wait(0.3);
+    abandonVideo(button);
+    for (const char* failure : {"13", "refuse", "garbage"}) {
+      ASSERT_TRUE(isEnabled(button)) << "before " << failure;
+      game.server().fail(method, failure);
+      watchVideo(button);
+    }
+    EXPECT_EQ(held(), before);
+
+    game.server().takeRequests();
+    const Vec2 place = game.node(button).worldPosition();
+    game.tap(place);
+    game.tap(place);
+    finishVideo();
+    game.wait(7);
+    EXPECT_EQ(calls(method).size(), 1);
+    EXPECT_GT(held(), before);
+    EXPECT_EQ(held(), game.server().account().redDiamond);
+    while (alertRoot().isExistsAlert()) alertRoot().getAlertArr().back()->hide();
+    game.wait(0.3);
+  }
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,76 @@
+// A fixture for the red-diamond, cash-out and sign-in dialogs, which it opens from the real farm.
+#pragma once
+
+#include <cmath>
+
+#include "app/models/Managers.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/wallet/Wallet.h"
+#include "base/Files.h"
+#include "base/Install.h"
+#include "devserver/Account.h"
+#include "support/DialogTest.h"
+
+namespace lumora {
+
+class RedDiamondTest : public DialogTest {
+ protected:
+  using Account = devserver::Account;
+
+  static Json midFarm() {
+    return Json::parse(readFile(sourceDirectory() / "tests/drive/farms/mid.json").value()).value();
+  }
+
+  /// Arrives on a farm of level 12, where the sign-in dialog opens by itself.
+  drive::Driver& arrive(std::function<void(Account&)> edit = [](Account&) {}, std::string rules = "{}",
+                        Json farm = midFarm()) {
+    const auto prepare = [edit, rules](devserver::StandIn& server) {
+      server.setOnlineRules(rules);
+      server.editAccount(edit);
+    };
+    start({.farm = std::move(farm), .prepareServer = prepare}).until("SignNewAlertLayer");
+    driver().wait(0.5);
+    return driver();
+  }
+  /// Goes on to the idle farm.
+  drive::Driver& begin(std::function<void(Account&)> edit = [](Account&) {}) {
+    arrive(std::move(edit)).back();
+    driver().wait(0.3);
+    return driver();
+  }
+
+  static PetManager& pets() { return gMgr->getPetManager(); }
+  static int64_t held() { return pets().wallet().getRedDiamond(); }
+
+  /// The parameters of that method's calls, since any were last asked for.
+  std::vector<Json> calls(std::string_view method) {
+    std::vector<Json> found;
+    for (const auto& call : driver().server().takeRequests()) {
+      if (call.method == method) found.push_back(call.params);
+    }
+    return found;
+  }
+
+  /// The wheel's slot that lies nearest to where the pointer shows, by the nodes on the screen.
+  std::string slotPointedAt(int slots) {
+    const Node& pointer = driver().node("btnDraw");
+    const Vec2 tip = pointer.toWorld(pointer.contentSize().center() + Vec2{0, 180});
+    std::map<float, std::string> byDistance;
+    for (int number = 1; number <= slots; ++number) {
+      const std::string slot = "nodeCenter/node" + std::to_string(number);
+      const Vec2 place = driver().node(slot).worldPosition();
+      byDistance[std::hypot(place.x - tip.x, place.y - tip.y)] = slot;
+    }
+    return byDistance.begin()->second;
+  }
+
+  /// Closes the reward popup, and the advertisement that may follow red diamonds.
+  void dismissReward() {
+    driver().until("GotItemAlertLayer");
+    driver().back();
+    driver().wait(0.5);
+    if (driver().shows("ADTestAlertLayer")) press("ADTestAlertLayer/btnClose");
+  }
+};
+
+}  // namespace lumora

@@ -1,0 +1,78 @@
+#include "RedDiamondTest.h"
+#include "app/views/alert/reddiamond/NewPetHongzuanAlertLayer.h"
+#include "app/views/alert/reddiamond/RegisterHongzuanAlertLayer.h"
+#include "app/utils/NumberText.h"
+#include "support/RecordingNativeSide.h"
+
+namespace lumora {
+namespace {
+
+using RedPacketsTest = RedDiamondTest;
+
+TEST_F(RedPacketsTest, aNewPlayerIsGreetedWithAPacketThatPaysOnce) {
+  drive::Driver& game = start();
+  game.until("HomeFrameLayer");
+  game.until("RegisterHongzuanAlertLayer");
+  watchVideo("btnOpen");
+  ASSERT_GT(held(), 0);
+  EXPECT_EQ(game.text("labRmb"), getRmbStr(static_cast<double>(held())));
+  press("btnOK");
+  EXPECT_FALSE(game.shows("RegisterHongzuanAlertLayer"));
+
+  game.restart();
+  game.until("HomeFrameLayer");
+  game.wait(2);
+  EXPECT_FALSE(game.shows("RegisterHongzuanAlertLayer"));
+}
+
+TEST_F(RedPacketsTest, aLowLevelPaysAtOnceAndAHigherOneMultipliedForAVideo) {
+  drive::Driver& game = begin();
+  showNewPetHongzuanAlert(3);
+  EXPECT_EQ(game.text("labCount"), "+0.03元");
+  EXPECT_FALSE(game.shows("btnRecv/nodeVideo"));
+  game.server().fail("recvMergePetRw", "delay=1");
+  press("btnRecv");
+  press("btnRecv");
+  game.until("imgYlq");
+  EXPECT_EQ(calls("recvMergePetRw").size(), 1);
+  EXPECT_EQ(held(), 300);
+  game.back();
+  game.wait(0.5);
+  alertRoot().popAllAlertLayer(true);
+
+  showNewPetHongzuanAlert(6);
+  EXPECT_EQ(game.text("labCount"), "+0.04元");
+  watchVideo("btnRecv");
+  EXPECT_EQ(held(), 750);
+  EXPECT_FALSE(game.shows("btnRecv"));
+}
+
+TEST_F(RedPacketsTest, aLevelThatWasPaidBeforeLeavesOnlyOkAndClosingUploads) {
+  drive::Driver& game = begin([](Account& account) { account.highestPacketLevel = 12; });
+  showNewPetHongzuanAlert(999);
+  EXPECT_FALSE(alertRoot().isExistsAlert());
+
+  showNewPetHongzuanAlert(4);
+  press("btnRecv");
+  EXPECT_FALSE(game.shows("btnRecv"));
+  EXPECT_FALSE(game.shows("imgYlq"));
+  game.server().takeRequests();
+  press("btnOK");
+  EXPECT_EQ(calls("updateData").size(), 1);
+}
+
+TEST_F(RedPacketsTest, onAndroidTheCloseButtonComesAfterThreeSeconds) {
+  drive::Driver& game = begin();
+  {
+    const RecordingNativeSide phone(Platform::kAndroid);
+    showRegisterHongzuanAlert();
+  }
+  game.wait(2.8);
+  EXPECT_FALSE(game.shows("RegisterHongzuanAlertLayer/btnClose"));
+  game.wait(0.4);
+  press("RegisterHongzuanAlertLayer/btnClose");
+  EXPECT_FALSE(game.shows("RegisterHongzuanAlertLayer"));
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,126 @@
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/sign/SignManager.h"
+#include "app/utils/ZyTime.h"
+#include "app/views/alert/reddiamond/RedDiamondTest.h"
+#include "app/views/alert/sign/SignNewAlertLayer.h"
+#include "engine/render/ProgressBar.h"
+#include "engine/render/Sprite.h"
+
+namespace lumora {
+namespace {
+
+using SignInTest = RedDiamondTest;
+
+constexpr const char* kRedDiamondsOff = "{rdOff = {{channel = {-1}}}}";
+constexpr const char* kComeTomorrow = "今天已经签到，请明天再来^_^";
+
+TEST(SignPrizeTest, readsInYuanToTheHundredth) {
+  for (const auto& [count, text] : {std::pair{500, "0.05元"}, {3000, "0.30元"}, {15099, "1.50元"}, {500000, "50.00元"}}) {
+    EXPECT_EQ(signPrizeText(redDiamonds(count)), text);
+  }
+}
+
+TEST_F(SignInTest, theWheelStopsOnTheSlotThatIsPaidOnceADay) {
+  drive::Driver& game = arrive();
+  for (int day = 1; day <= 3; ++day) {
+    const int64_t before = held();
+    press("btnDraw");
+    press("btnDraw");
+    dismissReward();
+    const std::string slot = slotPointedAt(10);
+    EXPECT_EQ(game.text(slot + "/lab_count"), signPrizeText(redDiamonds(held() - before)));
+    press("btnDraw");
+    EXPECT_TRUE(toasts(kComeTomorrow));
+    EXPECT_EQ(calls("signIn2").size(), 1);
+
+    game.restart(kSecondsPerDay);
+    game.until("HomeFrameLayer");
+    game.wait(1);
+    if (game.shows("OfflineAlertLayer")) game.back();
+    game.until("imgMf");
+    EXPECT_EQ(slotPointedAt(10), slot);
+  }
+}
+
+TEST_F(SignInTest, aFailedDrawIsOfferedAgainUnlessTodaysIsDone) {
+  drive::Driver& game = arrive();
+  for (const auto& [failure, mark] :
+       {std::pair{"refuse", "imgMf"}, {"13", "imgMf"}, {"510", "imgDrawed"}, {"100", "imgDrawed"}}) {
+    game.server().fail("signIn2", failure);
+    press("btnDraw");
+    EXPECT_TRUE(game.shows(mark)) << failure;
+    EXPECT_TRUE(isEnabled("btnDraw") && isEnabled("SignNewAlertLayer/btnClose")) << failure;
+  }
+}
+
+TEST_F(SignInTest, aDrawWhoseReplyIsLostIsNotPaidAgain) {
+  drive::Driver& game = arrive();
+  game.server().fail("signIn2", "lose-reply");
+  press("btnDraw");
+  const int64_t paid = game.server().account().redDiamond;
+  press("btnDraw");
+  EXPECT_TRUE(game.shows("imgDrawed"));
+  EXPECT_EQ(game.server().account().redDiamond, paid);
+}
+
+TEST_F(SignInTest, aRowCollectedDuringTheDrawDoesNotUnlockTheDialog) {
+  drive::Driver& game = arrive([](Account& account) { account.sign.count = 5; });
+  EXPECT_TRUE(game.shows("node_c3/labInfo"));
+  EXPECT_NEAR(game.node<ProgressBar>("barProgress").percent(), 100.0 * 5 / 7, 0.01);
+  game.server().fail("signIn2", "delay=8");
+  press("btnDraw");
+  abandonVideo("node_c2/btnGet");
+  watchVideo("node_c1/btnGet");
+  EXPECT_TRUE(game.shows("node_c1/imgYlq"));
+  EXPECT_EQ(held(), 100000);
+
+  game.back();
+  press("SignNewAlertLayer/btnClose");
+  press("btnDraw");
+  EXPECT_TRUE(game.shows("imgDrawing"));
+  dismissReward();
+  EXPECT_EQ(calls("signIn2").size(), 1);
+  press("SignNewAlertLayer/btnClose");
+  EXPECT_FALSE(game.shows("SignNewAlertLayer"));
+}
+
+TEST_F(SignInTest, theHandShowsOnlyOnceAndTheActivitysEndShortensThePanel) {
+  Json farm = midFarm();
+  farm.set("guideProgress", Json::Object{{"31", true}, {"33", true}});
+  farm.set("isAllGuideFinish", false);
+  drive::Driver& game = arrive([](Account& account) { account.sign.count = 4; }, "{}", farm);
+  EXPECT_TRUE(game.shows("nodeHand"));
+  game.back();
+
+  gMgr->getSignManager().activity().setSignActEndTime(ZyTime::GetCurrentTime() + 2);
+  showSignAlertLayer();
+  EXPECT_FALSE(game.shows("nodeHand"));
+  game.gone("SignNewAlertLayer/pnlBottom", 3);
+  EXPECT_EQ(game.text("labSignInfo"), "当前已累计签到4天");
+  EXPECT_EQ(game.node("SignNewAlertLayer/pnlMain").contentSize().height, 680);
+}
+
+TEST_F(SignInTest, withRedDiamondsOffTheWheelPaysDiamondsAndTheFarmOffersNone) {
+  drive::Driver& game = arrive([](Account&) {}, kRedDiamondsOff);
+  EXPECT_EQ(game.node<Sprite>("node1/imgIcon").source(), "#public_diamond_mid.png");
+  EXPECT_FALSE(game.shows("SignNewAlertLayer/pnlBottom"));
+  const int64_t before = pets().wallet().getDiamond();
+  press("btnDraw");
+  dismissReward();
+  EXPECT_EQ(game.text(slotPointedAt(10) + "/lab_count"), std::to_string(pets().wallet().getDiamond() - before));
+  EXPECT_EQ(held(), 0);
+
+  game.back();
+  game.wait(2);
+  for (const char* entry : {"btnHongzuan", "btnWumk", "nodeRdBox", "nodeRdDraw"}) EXPECT_FALSE(game.shows(entry)) << entry;
+}
+
+TEST_F(SignInTest, withRedDiamondsOffANewPlayerGoesStraightToTheTutorial) {
+  drive::Driver& game =
+      start({.prepareServer = [](devserver::StandIn& server) { server.setOnlineRules(kRedDiamondsOff); }});
+  game.until("MainGuideNode");
+  EXPECT_FALSE(alertRoot().isExistsAlert());
+}
+
+}  // namespace
+}  // namespace lumora
