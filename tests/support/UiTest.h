@@ -6,11 +6,11 @@
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/controller/SceneBase.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
-#include "support/GameTest.h"
+#include "support/DialogTest.h"
 
 namespace lumora {
 
-class UiTest : public GameTest {
+class UiTest : public DialogTest {
  protected:
   class EmptyController : public ControllerBase {
    public:

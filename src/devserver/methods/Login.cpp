@@ -90,16 +90,17 @@ Reply pullData(Call& call) {
   if (account.activitiesEnd < call.now + kDay) account.activitiesEnd = call.now + kActivityLength;
 
   const int64_t signs = account.sign.count;
-  Json::Object data{
-      {"total", balanceRecord(call)},
-      {"rdBox", boxRecord(call)},
-      {"rdDraw", wheelRecord(call)},
-      {"sign", Json::Object{{"day", signs}, {"total", signs}, {"activity_end_tp", account.activitiesEnd}}},
-      {"wd", Json::Object{{"free_task_end_tp", account.activitiesEnd}}},
-      {"ljbData", coinTaskRecord(call)},
-      {"adTl", account.videos},
-      {"loginDayTl", account.loginDays},
-      {"plunderMsgList", plunderReports(account)}};
+  // The client shows these two activities, which promise money, for as long as they run, whatever the switch says.
+  const int64_t moneyEnd = areRedDiamondsOff(call) ? account.registerTime : account.activitiesEnd;
+  Json::Object data{{"total", balanceRecord(call)},
+                    {"rdBox", boxRecord(call)},
+                    {"rdDraw", wheelRecord(call)},
+                    {"sign", Json::Object{{"day", signs}, {"total", signs}, {"activity_end_tp", moneyEnd}}},
+                    {"wd", Json::Object{{"free_task_end_tp", moneyEnd}}},
+                    {"ljbData", coinTaskRecord(call)},
+                    {"adTl", account.videos},
+                    {"loginDayTl", account.loginDays},
+                    {"plunderMsgList", plunderReports(account)}};
   // The client reads nothing but the year.
   if (account.birthYear) data["IDCard"] = fmt::format("000000{:04}01010000", *account.birthYear);
   return data;

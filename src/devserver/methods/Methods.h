@@ -27,6 +27,9 @@ Json::Object boxRecord(Call& call);
 Json::Object wheelRecord(Call& call);
 Json::Object coinTaskRecord(const Call& call);
 
+/// Any `rdOff` rule counts, whichever channels it names.
+bool areRedDiamondsOff(const Call& call);
+
 /// Checks the wallet that a cash-out names and books the order. No money moves.
 void addOrder(Call& call, double yuan);
 int64_t countFriends(const Call& call, int64_t level);

@@ -13,13 +13,6 @@ struct Threshold {
 constexpr Threshold kThresholds[] = {{2, 10}, {5, 15}, {7, 20}};
 constexpr int64_t kLargestExtraMultiple = 100;
 
-/// Any `rdOff` rule counts, whichever channels it names.
-bool areRedDiamondsOff(const Call& call) {
-  std::string rules = call.onlineRules;
-  std::erase_if(rules, [](char c) { return std::string_view(" \t\r\n[]\"'").find(c) != std::string_view::npos; });
-  return rules.find("rdOff={{") != std::string::npos;
-}
-
 Json::Object paySlot(Call& call, int64_t slot, int64_t multiple) {
   const bool inDiamonds = areRedDiamondsOff(call);
   const auto amount =
@@ -77,6 +70,12 @@ Reply receiveThreshold(Call& call) {
 }
 
 }  // namespace
+
+bool areRedDiamondsOff(const Call& call) {
+  std::string rules = call.onlineRules;
+  std::erase_if(rules, [](char c) { return std::string_view(" \t\r\n[]\"'").find(c) != std::string_view::npos; });
+  return rules.find("rdOff={{") != std::string::npos;
+}
 
 Methods signMethods() {
   return {{"signIn2", signIn},

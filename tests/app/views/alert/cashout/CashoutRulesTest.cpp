@@ -1,15 +1,19 @@
-#include "app/views/alert/cashout/CashoutRules.h"
-
 #include <gtest/gtest.h>
 
 #include "app/models/pet/reddiamond/Cashout.h"
+#include "app/views/alert/cashout/CashoutRules.h"
 
 namespace lumora {
 namespace {
 
 TEST(CashoutRulesTest, cutsRedDiamondsToThreeDigits) {
-  for (const auto& [count, text] : {std::pair<int64_t, const char*>{9999, "9999"}, {10000, "1.00万"}, {11300, "1.13万"},
-                                    {99999, "9.99万"}, {109999, "10.9万"}, {2000000, "200万"}, {123456789, "1.23亿"}}) {
+  for (const auto& [count, text] : {std::pair<int64_t, const char*>{9999, "9999"},
+                                    {10000, "1.00万"},
+                                    {11300, "1.13万"},
+                                    {99999, "9.99万"},
+                                    {109999, "10.9万"},
+                                    {2000000, "200万"},
+                                    {123456789, "1.23亿"}}) {
     EXPECT_EQ(cashoutNumberStr(count), text);
   }
 }

@@ -1,8 +1,6 @@
 #include "app/models/pet/reddiamond/Cashout.h"
-
 #include "app/models/user/UserManager.h"
 #include "app/models/user/WumkManager.h"
-#include "app/utils/AppMiddleManager.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/cashout/LjbAlertLayer.h"
 #include "app/views/alert/cashout/TXHisAlertLayer.h"
@@ -10,6 +8,7 @@
 #include "drive/driver/Targets.h"
 #include "engine/render/ProgressBar.h"
 #include "engine/widget/ListView.h"
+#include "support/RecordingNativeSide.h"
 
 namespace lumora {
 namespace {
@@ -27,6 +26,13 @@ class CashoutTest : public RedDiamondTest {
     });
     press("btnHongzuan");
     return game;
+  }
+  /// What the copy button hands to the native side: a desktop has none.
+  std::string copyOnAPhone() {
+    const RecordingNativeSide phone(Platform::kIos);
+    driver().tap("btnCopy");
+    const auto copy = std::ranges::find(phone.calls, "device_copyString", &RecordingNativeSide::Call::method);
+    return copy == phone.calls.end() ? "" : fromJsonOr<std::string>(copy->arguments["str"]);
   }
   bool isSelected(std::string_view tier) {
     return driver().node("imgSelected").position() == driver().node(tier).position();
@@ -158,16 +164,16 @@ TEST_F(CashoutTest, theHistoryIsNewestFirstAndCopiesCodes) {
   showTXHisAlert();
   game.until("text=提现记录为空~", 1);
   sendMsg(EVENT_RESPONSE_RED_PACKET_ORDERS,
-          {NetCode::OK, {{{.id = {"A"}, .tp = 100, .status = OrderStatus{4}},
-                          {.t = 1, .code = {"RP-7"}, .tp = 300},
-                          {.id = {"B"}, .tp = 200, .status = OrderStatus::kFailed, .status_code = 1002}}}});
+          {NetCode::OK,
+           {{{.id = {"A"}, .tp = 100, .status = OrderStatus{4}},
+             {.t = 1, .code = {"RP-7"}, .tp = 300},
+             {.id = {"B"}, .tp = 200, .status = OrderStatus::kFailed, .status_code = 1002}}}});
   game.wait(0.3);
   const auto heightOf = [&](const std::string& text) { return game.node("text=" + text).worldPosition().y; };
   EXPECT_GT(heightOf("RP-7"), heightOf("提现失败"));
   EXPECT_GT(heightOf("提现失败"), heightOf("审核中"));
   EXPECT_TRUE(game.shows("text=1970-01-01 08:03:20(1002)"));
-  press("btnCopy");
-  EXPECT_EQ(gAppMiddleMgr->device_getPasteString(), "RP-7");
+  EXPECT_EQ(copyOnAPhone(), "RP-7");
 }
 
 TEST_F(CashoutTest, theNoThresholdPacketIsFilledByTasksAndWithdrawnWhole) {
@@ -223,8 +229,7 @@ TEST_F(CashoutTest, theCoinTaskAsksForItsCodeOnceAnOpening) {
 
   showLjbAlert();
   game.wait(0.3);
-  press("btnCopy");
-  EXPECT_EQ(gAppMiddleMgr->device_getPasteString(), game.server().account().coinCode);
+  EXPECT_EQ(copyOnAPhone(), game.server().account().coinCode);
   EXPECT_EQ(calls("getLjbCode").size(), 2);
 
   for (const auto& [level, text] : {std::pair{13, "达到13级后即可免费领取"}, {12, "活动已经结束"}}) {

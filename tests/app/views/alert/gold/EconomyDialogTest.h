@@ -33,30 +33,6 @@ class EconomyDialogTest : public UiTest {
     game.wait(0.1);
   }
 
-  /// Also waits until the button takes touches again.
-  void press(std::string_view button) {
-    game.tap(button);
-    game.wait(0.3);
-  }
-  bool isEnabled(std::string_view button) { return game.node<Button>(button).isEnabled(); }
-  bool toasts(const std::string& text) { return game.shows("ToastRootLayer/text=" + text); }
-
-  void finishVideo() {
-    game.until("ADTestAlertLayer/btnClose");
-    game.wait(0.1);
-    press("ADTestAlertLayer/btnClose");
-  }
-  void watchVideo(std::string_view button) {
-    press(button);
-    finishVideo();
-  }
-  void abandonVideo(std::string_view button) {
-    press(button);
-    game.until("ADTestAlertLayer", 1);
-    alertRoot().removeAlertLayerWithId(AlertId::kAdAlertLayer);
-    game.wait(0.3);
-  }
-
   /// Gives the amount on the reward popup, and closes it.
   std::string takeReward() {
     const std::string amount = game.text("GotItemAlertLayer/labValue");

@@ -30,9 +30,11 @@ TEST_F(BoxesTest, theActivityPaysABoxThenCoolsDownAndEnds) {
   EXPECT_GT(held(), 0);
   dismissReward();
   EXPECT_EQ(game.text("labRemCount"), "当前剩余：9次");
-  EXPECT_THAT(game.text("labCoolTime"), testing::StartsWith("04:5"));
+  EXPECT_THAT(game.text("labCoolTime"), testing::AnyOf("05:00", "04:59"));
   EXPECT_FALSE(isEnabled("btnVideo"));
-  game.until("btnVideo/nodeVideo", 301);
+  game.server().editAccount([](Account& account) { account.box.restsUntil = ZyTime::GetCurrentTime() + 3; });
+  pets().activities().requestGetRdBoxData();
+  game.until("btnVideo/nodeVideo", 4);
   EXPECT_TRUE(isEnabled("btnVideo"));
 
   pets().activities().setRdBoxData(TimedActivity{.endTp = ZyTime::GetCurrentTime() + 2, .count = 3});
@@ -46,7 +48,7 @@ TEST_F(BoxesTest, aTappedSeatBoxIsReportedOpenedAndGone) {
   Json farm = midFarm();
   auto records = fromJson<PetList>(farm["mypetdatas"]).value();
   const std::pair<int, const char*> boxes[] = {{0, "btnVedio"}, {3, "node_btn_vedio_upfree/button"}};
-  for (size_t index = 8; const auto& [quality, button] : boxes) {
+  for (size_t index = 6; const auto& [quality, button] : boxes) {
     records[index]->state = PetState::kBox;
     records[index++]->quality = quality;
   }
@@ -54,7 +56,7 @@ TEST_F(BoxesTest, aTappedSeatBoxIsReportedOpenedAndGone) {
   drive::Driver& game = arrive([](Account&) {}, "{}", farm);
   game.back();
 
-  for (int seat = 9; const auto& [quality, button] : boxes) {
+  for (int seat = 7; const auto& [quality, button] : boxes) {
     const int64_t before = held();
     game.wait(0.3);
     press("seat" + std::to_string(seat));
@@ -90,9 +92,12 @@ TEST_F(BoxesTest, aSeatBoxThatTheServerHasNotAcceptedOnlyExplains) {
 
 TEST_F(BoxesTest, theAdvertisedPrizesFollowTheCohort) {
   begin();
-  for (const auto& [tag, box, packet] :
-       {std::tuple{"a", "0.20元", "tenyuan"}, {"d", "1.50元", "twenty"}, {"k", "1.50元", "twenty"},
-        {"q", "0.20元", "twenty"}, {"de", "0.20元", "tenyuan"}, {"", "0.20元", "tenyuan"}}) {
+  for (const auto& [tag, box, packet] : {std::tuple{"a", "0.20元", "tenyuan"},
+                                         {"d", "1.50元", "twenty"},
+                                         {"k", "1.50元", "twenty"},
+                                         {"q", "0.20元", "twenty"},
+                                         {"de", "0.20元", "tenyuan"},
+                                         {"", "0.20元", "tenyuan"}}) {
     pets().tables().setRdCfgTag(tag);
     EXPECT_EQ(boxPrizeText(), box) << tag;
     EXPECT_THAT(newcomerPrizeImage(), testing::HasSubstr(packet)) << tag;

@@ -14,8 +14,13 @@ TEST(WheelSpinTest, runsThroughItsFourPhasesAndEndsOnTheTarget) {
   const double turn = 11 * 360 + 30;
   const double end = spin.duration();
   EXPECT_NEAR(end, 4.6 + (turn - 2592) / 1440, 1e-9);
-  for (const auto& [time, turned] : {std::pair{0.3, 108.0}, {0.6, 432}, {1.1, 1152}, {end - 4, turn - 2160},
-                                     {end - 2.5, turn - 675}, {end, turn}, {end + 1, turn}}) {
+  for (const auto& [time, turned] : {std::pair{0.3, 108.0},
+                                     {0.6, 432},
+                                     {1.1, 1152},
+                                     {end - 4, turn - 2160},
+                                     {end - 2.5, turn - 675},
+                                     {end, turn},
+                                     {end + 1, turn}}) {
     EXPECT_NEAR(spin.turnedAt(time), turned, 1e-6) << time;
   }
 }

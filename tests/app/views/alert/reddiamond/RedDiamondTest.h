@@ -22,8 +22,8 @@ class RedDiamondTest : public DialogTest {
   }
 
   /// Arrives on a farm of level 12, where the sign-in dialog opens by itself.
-  drive::Driver& arrive(std::function<void(Account&)> edit = [](Account&) {}, std::string rules = "{}",
-                        Json farm = midFarm()) {
+  drive::Driver& arrive(
+      std::function<void(Account&)> edit = [](Account&) {}, std::string rules = "{}", Json farm = midFarm()) {
     const auto prepare = [edit, rules](devserver::StandIn& server) {
       server.setOnlineRules(rules);
       server.editAccount(edit);
@@ -64,12 +64,10 @@ class RedDiamondTest : public DialogTest {
     return byDistance.begin()->second;
   }
 
-  /// Closes the reward popup, and the advertisement that may follow red diamonds.
   void dismissReward() {
     driver().until("GotItemAlertLayer");
     driver().back();
     driver().wait(0.5);
-    if (driver().shows("ADTestAlertLayer")) press("ADTestAlertLayer/btnClose");
   }
 };
 

@@ -1,7 +1,7 @@
 #include "RedDiamondTest.h"
+#include "app/utils/NumberText.h"
 #include "app/views/alert/reddiamond/NewPetHongzuanAlertLayer.h"
 #include "app/views/alert/reddiamond/RegisterHongzuanAlertLayer.h"
-#include "app/utils/NumberText.h"
 #include "support/RecordingNativeSide.h"
 
 namespace lumora {
@@ -38,7 +38,6 @@ TEST_F(RedPacketsTest, aLowLevelPaysAtOnceAndAHigherOneMultipliedForAVideo) {
   EXPECT_EQ(held(), 300);
   game.back();
   game.wait(0.5);
-  alertRoot().popAllAlertLayer(true);
 
   showNewPetHongzuanAlert(6);
   EXPECT_EQ(game.text("labCount"), "+0.04元");
