@@ -63,10 +63,10 @@ void HomeGuideNode::fill(Bubble& bubble, const std::string& text, Node* seat) {
   body.setPositionX(std::clamp(x, reach, screenSize().width - reach) - x);
 }
 
-void HomeGuideNode::showNotice(int id, bool repeating) {
+void HomeGuideNode::showNotice(int id, bool repeating, bool eitherText) {
   Bubble* bubble = findBubble(id);
   if (!bubble) return;
-  fill(*bubble, textOf(id));
+  fill(*bubble, textOf(id, eitherText ? runtime().random.between(1, 2) : 1));
   if (repeating) {
     bubble->node->runAction(act::forever(
         act::sequence(act::call([id] { playGuideEffect(id); }), comeAndGo(kLongStay), act::delay(kRepeatPause))));
@@ -89,6 +89,13 @@ void HomeGuideNode::showOnceNotice(int id, const std::vector<int>& variants, Nod
   }
   fill(*bubble, textOf(id, bubble->lastVariant), seat);
   bubble->node->runAction(comeAndGo(id == kGuideFeed ? kLongStay : kShortStay));
+}
+
+void HomeGuideNode::showNotice2(int id, std::function<void()> done) {
+  Bubble* bubble = findBubble(id);
+  if (!bubble) return;
+  fill(*bubble, textOf(id, 2));
+  bubble->node->runAction(act::sequence(comeAndGo(kShortStay), act::call(std::move(done))));
 }
 
 void HomeGuideNode::showFormatNotice(int id, Node* seat, const Placeholders& values) {

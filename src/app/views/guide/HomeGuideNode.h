@@ -1,6 +1,7 @@
 // The farm's speech bubbles, one for each guide and hint.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -21,16 +22,18 @@ enum HintId : int {
   kHintTopPet = 46,
 };
 
-/// It drives the bubbles under the layout's "nodeGuides". An id without a bubble does nothing.
+/// It drives the layout's "nodeGuide21" and its like. An id without a bubble does nothing.
 class HomeGuideNode : public NodeBase {
  public:
   explicit HomeGuideNode(Node& layout) : layout_(&layout) {}
 
-  /// Shows until it is closed; a repeating one comes and goes.
-  void showNotice(int id, bool repeating = false);
+  /// Shows until it is closed; a repeating one comes and goes. With `eitherText` the second is as likely as the first.
+  void showNotice(int id, bool repeating = false, bool eitherText = false);
   /// For a few seconds, over the seat if one is given. Of several variants one is drawn, or with `cycle` the next
   /// taken.
   void showOnceNotice(int id, const std::vector<int>& variants, Node* seat = nullptr, bool cycle = false);
+  /// The row's second text, for a few seconds; then it calls back.
+  void showNotice2(int id, std::function<void()> done);
   void showFormatNotice(int id, Node* seat, const Placeholders& values);
   void closeNotice(int id);
   void closeNoticesOver(const Node& seat);

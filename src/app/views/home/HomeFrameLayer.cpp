@@ -83,7 +83,6 @@ void HomeFrameLayer::initHomeFrame() {
   initButtons();
   reloadView();
   reloadUnlocked(isMainlineFinished());
-  reloadRedPoint();
 
   // A touch that none of the frame's buttons has taken closes the menu, and goes on to the farm.
   addTouchListener({.began = [this](const Touch& touch) {
@@ -177,6 +176,7 @@ void HomeFrameLayer::reloadRedPoint() {
 }
 
 void HomeFrameLayer::reloadUnlocked(bool showScrollButtons) {
+  reloadRedPoint();
   for (const auto* name : kScrollButtons) view(*this, name).setVisible(showScrollButtons);
   for (const auto* name : {"imgAddDiamond", "imgAddGold"}) view(*this, name).setVisible(isMainlineFinished());
   if (isMainlineFinished() && getValue(kDidUpDownBtnClicked)) fadeScrollButtons();

@@ -22,6 +22,7 @@
 #include "app/views/alert/social/MailAlertLayer.h"
 #include "app/views/alert/social/ShareAlertLayer.h"
 #include "app/views/alert/social/TaskAlertLayer.h"
+#include "app/views/home/frame/TallScreen.h"
 #include "app/views/public/RedPointNode.h"
 #include "base/Runtime.h"
 #include "engine/action/Actions.h"
@@ -67,6 +68,7 @@ SideMenu::SideMenu(Node& btnMenu) : Mediator(btnMenu), cat_(&view<Skeleton>(btnM
     return view(part(entry.button), "nodeRed").add<RedPointNode>(0);
   });
 
+  avoidNotch(btnMenu);
   setVisible(pets().roster().getTopPetLevel() >= kMenuLevel);
   setClickHandler(dynamic_cast<Button&>(btnMenu), [this] {
     gZySTMgr->stLEHomeButtonClicked("悬浮猫咪");

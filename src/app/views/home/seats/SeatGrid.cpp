@@ -4,6 +4,7 @@
 
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/farm/Roster.h"
+#include "app/uikit/root/ToastRootLayer.h"
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/seats/PetActions.h"
 #include "engine/action/Actions.h"
@@ -85,6 +86,14 @@ void SeatGrid::exchange(PetNormalNode& a, PetNormalNode& b) {
   for (PetNormalNode* seat : {&a, &b}) {
     seat->stopAllActions();
     seat->runAction(act::moveTo(kExchangeSeconds, placeOf(seat->getSeatId())));
+  }
+}
+
+void SeatGrid::checkPetSeat() const {
+  for (const PetNormalNode* seat : seats_) {
+    const auto records = std::ranges::count(pets().roster().records(), seat->getSeatId(), &PetData::seatId);
+    if (records > 1) return showToast("一个坑有多个宠物！！！！");
+    if (records > 0 && seat->getLock()) return showToast("宠物占位错误！");
   }
 }
 

@@ -27,6 +27,8 @@ class SeatGrid : public FarmPart {
   /// Opens the seats that the top level allows.
   void reloadLocks();
   void exchange(PetNormalNode& a, PetNormalNode& b);
+  /// For a developer: toasts the first seat that holds two records, or holds one though it is locked.
+  void checkPetSeat() const;
 
   /// A seat's centre in the farm.
   Vec2 placeOf(int seatId) const;

@@ -1,0 +1,38 @@
+// The views that the farm does not show at present.
+#include "app/views/guide/GuideNode.h"
+#include "app/views/home/DiggingHeadsNode.h"
+#include "app/views/home/FarmTest.h"
+#include "app/views/home/HomeAdNativeNode.h"
+#include "app/views/home/HomeBackgroundLayer.h"
+#include "app/views/home/entries/EventEntries.h"
+#include "engine/render/ProgressBar.h"
+
+namespace lumora {
+namespace {
+
+using SpareViews = FarmTest;
+
+TEST_F(SpareViews, StillWork) {
+  drive::Driver& game = playWith({pet(1)});
+  farm().add<HomeBackgroundLayer>()->hideGuoduBg();
+  farm().add<HomeAdNativeNode>()->updateRedPoint(3);
+  farm().add<GuideNode>()->setGuideId(24);
+  farm().entries().showTuboshuNode();
+
+  DiggingHeadsNode& heads = *farm().add<DiggingHeadsNode>();
+  PetData digger = pet(1);
+  digger.digEndTime = game.clock().now() + 4;
+  for (digger.id = 1; digger.id <= 6; ++digger.id) EXPECT_EQ(heads.enterCave(digger), digger.id <= 5);
+  digger.id = 2;
+  heads.startDig(digger);
+
+  game.wait(2.1);
+  EXPECT_NEAR(game.node<ProgressBar>("imgHead2/ring").percent(), 52, 2);
+  EXPECT_EQ(game.text("HomeAdNativeNode/RedPointNode"), "3");
+  EXPECT_TRUE(game.shows("GuideNode/text=3秒"));
+  game.tap("tuboshuNode/button");
+  EXPECT_TRUE(game.shows("TuboshuAlertLayer"));
+}
+
+}  // namespace
+}  // namespace lumora
