@@ -25,7 +25,8 @@ void GuideNode::setGuideId(int guideId) {
 
 void GuideNode::setGuideData(const GuideRow& row) {
   removeAllChildren();
-  RichLabel* text = add<RichLabel>(RichLabel::Params{.fontColor = kTextColor, .maxWidth = row.frameWidth - 2 * kMargin});
+  RichLabel* text =
+      add<RichLabel>(RichLabel::Params{.fontColor = kTextColor, .maxWidth = row.frameWidth - 2 * kMargin});
   text->setString(row.content.value_or(""));
 
   const Size size{row.frameWidth, text->getHeight() + kCountdownHeight + 2 * kMargin};

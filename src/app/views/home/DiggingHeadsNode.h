@@ -1,4 +1,5 @@
-// The heads of the pets that are in the cave, each in a ring that fills as it digs. The farm does not show it at present.
+// The heads of the pets that are in the cave, each in a ring that fills as it digs. The farm does not show it at
+// present.
 #pragma once
 
 #include <array>

@@ -9,7 +9,8 @@ namespace lumora {
 
 class HomeBackgroundLayer : public SceneBackgroundLayer {
  public:
-  explicit HomeBackgroundLayer(std::string guoduImage = "image/scene_bg/scene_bg_04.jpg") : guoduImage_(std::move(guoduImage)) {}
+  explicit HomeBackgroundLayer(std::string guoduImage = "image/scene_bg/scene_bg_04.jpg")
+      : guoduImage_(std::move(guoduImage)) {}
 
   void hideGuoduBg() { fadeGuoduBg(0); }
   void showGuoduBg() { fadeGuoduBg(255); }
