@@ -15,6 +15,10 @@ class HttpServiceTest : public RuntimeTest {
       ++posts;
       reply.set_content(request.get_header_value("X-Name") + request.body, "text/plain");
     });
+    server.Post("/count", [this](const httplib::Request& request, httplib::Response& reply) {
+      if (request.body == "slow") std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      reply.set_content(std::to_string(++posts), "text/plain");
+    });
     server.Get("/big", [](const auto&, httplib::Response& reply) { reply.set_content(std::string(kBig, 'x'), "a/b"); });
     server.Get("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
     server.Get("/escape", [](const auto&, httplib::Response& reply) { reply.set_redirect("file:///etc/passwd"); });
@@ -74,6 +78,16 @@ TEST_F(HttpServiceTest, EveryFailureCompletesOnce) {
     EXPECT_FALSE(reply.ok());
     EXPECT_EQ(reply.body, "");
   }
+}
+
+TEST_F(HttpServiceTest, ALocalServerAppliesTheFramesPostsInTheOrderOfSending) {
+  std::string replies;
+  for (const std::string name : {"slow", "quick"}) {
+    http.send(owner, {.method = HttpMethod::kPost, .url = host + "/count", .body = name},
+              [&, name](const HttpResponse& reply) { replies += name + reply.body; });
+  }
+  while (http.inFlight() > 0) http.poll();
+  EXPECT_EQ(replies, "slow1quick2");
 }
 
 TEST_F(HttpServiceTest, RepliesSkipGoneOwnersAndCancelledRequests) {

@@ -134,6 +134,7 @@ struct HttpService::Transfer {
   HttpRequest request;
   Completion done;
   HttpResponse response;
+  bool takesTurns = false;
   bool ended = false;
   bool cancelled = false;
 
@@ -164,6 +165,7 @@ HttpRequestId HttpService::send(const Owner& owner, HttpRequest request, Complet
   transfer.owner = owner.lifetime();
   transfer.request = std::move(request);
   transfer.done = std::move(done);
+  transfer.takesTurns = transfer.request.method == HttpMethod::kPost && isLoopback(transfer.request.url);
   if (!isWellFormed(transfer.request)) {
     finish(transfer, HttpFailure::kBadRequest, "not a valid http or https request");
   }
@@ -184,8 +186,8 @@ void HttpService::cancel(HttpRequestId id) {
 
 void HttpService::poll() {
   if (transfers_.empty()) return;
-  for (const auto& transfer : transfers_) transfer->open(multi_);
   pump();
+  openWaiting();
   // Callbacks send and cancel, so they run over a copy of the list.
   auto batch = std::move(polled_);
   batch = transfers_;
@@ -212,6 +214,15 @@ void HttpService::waitForReplies(double limit) {
 
 void HttpService::waitUntilIdle() {
   for (waitForReplies(); std::ranges::any_of(transfers_, &Transfer::ended); waitForReplies()) poll();
+}
+
+void HttpService::openWaiting() {
+  bool isTurnTaken = false;
+  for (const auto& transfer : transfers_) {
+    if (transfer->ended || (transfer->takesTurns && std::exchange(isTurnTaken, true))) continue;
+    transfer->open(multi_);
+  }
+  pump();
 }
 
 void HttpService::pump() {

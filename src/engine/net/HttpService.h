@@ -62,7 +62,8 @@ class HttpService : public Service<HttpService> {
   void cancel(HttpRequestId id);
 
   /// Moves the transfers on and completes the finished ones in the order of sending. The engine calls this every
-  /// frame, also while it is paused.
+  /// frame, also while it is paused. Posts to this machine go out one after the other, since a local server would get
+  /// a frame's posts in the same instant and apply them in any order.
   void poll();
   /// Requests that have not been completed yet.
   size_t inFlight() const { return transfers_.size(); }
@@ -80,6 +81,7 @@ class HttpService : public Service<HttpService> {
  private:
   struct Transfer;
 
+  void openWaiting();
   void pump();
   void finish(Transfer& transfer, HttpFailure failure, std::string error);
   bool isAwaitingReply() const;
