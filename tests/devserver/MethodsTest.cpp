@@ -37,6 +37,7 @@ TEST_F(Methods, EveryQueryAnswers) {
       {"getInviteData", "achs"}, {"getPublicMsgList", "cashout"}};
   for (const auto& [method, member] : queries) EXPECT_TRUE(call(method).data.contains(member)) << method;
 
+  EXPECT_EQ(call("feedback", R"({"content": "好玩"})").code, 0);
   EXPECT_EQ(call("getBrlWithdrawData", R"({"force": 1})")["is_bind_ali_pay"], 1);
   EXPECT_EQ(call("getBrlWithdrawData", R"({"force": 0})")["is_bind_wx"], 1);
   clock.advance(2 * kDay);
@@ -112,6 +113,9 @@ TEST_F(Methods, TheWheelPaysTheSectorThatItNames) {
     EXPECT_EQ(turn["addRd"], amounts.at(turn["index"].integer().value()));
     EXPECT_EQ(turn["count"], left);
   }
+  EXPECT_EQ(call("rcRdDraw").code, 922);
+  clock.advance(7201);
+  EXPECT_EQ(call("rcRdDraw")["count"], 0);
   EXPECT_EQ(call("rcRdDraw").code, 922);
   clock.advance(8 * kDay);
   EXPECT_EQ(call("rcRdDraw").code, 921);

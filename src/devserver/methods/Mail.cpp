@@ -1,4 +1,4 @@
-// Mails and the marquee.
+// Mails, feedback and the marquee.
 #include "base/JsonFields.h"
 #include "devserver/Seed.h"
 #include "devserver/methods/Methods.h"
@@ -22,12 +22,18 @@ Reply claimAttachment(Call& call) {
   return call.balances();
 }
 
+/// There is nobody to read it.
+Reply feedback(Call& call) {
+  call.params.text("content");
+  return Code::kOk;
+}
+
 Reply marquee(Call&) { return marqueeLines(); }
 
 }  // namespace
 
 Methods mailMethods() {
-  return {{"pullMails", pullMails}, {"rcMailAttachment", claimAttachment}, {"getPublicMsgList", marquee}};
+  return {{"pullMails", pullMails}, {"rcMailAttachment", claimAttachment}, {"feedback", feedback}, {"getPublicMsgList", marquee}};
 }
 
 }  // namespace lumora::devserver

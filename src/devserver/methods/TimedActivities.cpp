@@ -6,6 +6,8 @@ namespace {
 
 constexpr int64_t kClaimsPerDay = 10;
 constexpr int64_t kRest = 300;
+/// This long after the last rest the client offers one more claim by itself, and a video is watched for it.
+constexpr int64_t kExtraClaimAfter = 2 * kHour;
 
 struct Prize {
   int64_t redDiamonds;
@@ -18,6 +20,7 @@ constexpr Prize kWheelPrizes[] = {{500, 22},  {100, 20}, {800, 14},   {200, 28},
 
 void refill(TimedActivity& activity, const Call& call) {
   if (std::exchange(activity.day, call.today()) != call.today()) activity.left = kClaimsPerDay;
+  if (activity.left == 0 && call.now > activity.restsUntil + kExtraClaimAfter) activity.left = 1;
 }
 
 Json::Object record(const Call& call, TimedActivity& activity, std::span<const Prize> prizes) {
