@@ -9,6 +9,7 @@
 #include "engine/action/Actions.h"
 #include "engine/render/ProgressBar.h"
 #include "engine/text/Label.h"
+#include "launch/configs/LaunchStringConfig.h"
 
 namespace lumora {
 namespace {
@@ -24,7 +25,7 @@ LoadingBackgroundMediator::LoadingBackgroundMediator(Node& component)
       pointText_(&view<Label>(component, "Text_progress_point")) {
   if (screenSize().height < kShortScreenHeight) view(component, "Sprite_logo").setScale(0.7f);
   view<Label>(component, "Text_version")
-      .setText(fmt::format("版本号:{} 资源号:{}", gAppMiddleMgr->device_getVersion(), gAppMiddleMgr->getResVersion()));
+      .setText(fmt::format(launch::StrVersionFormat, gAppMiddleMgr->device_getVersion(), gAppMiddleMgr->getResVersion()));
   showProgress(0);
 }
 
