@@ -2,6 +2,7 @@
 
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
+#include "common/NativeSide.h"
 #include "engine/Engine.h"
 #include "launch/models/regeng/RegengFolders.h"
 
@@ -15,11 +16,14 @@ ResolutionPolicy resolutionPolicy(Size frame) {
   return isWider ? ResolutionPolicy::kFixedHeight : ResolutionPolicy::kFixedWidth;
 }
 
+bool is64Bit() { return currentPlatform() == Platform::kIos || currentPlatform() == Platform::kMac; }
+
 void initPath(const std::filesystem::path& regeng) {
   for (const std::filesystem::path& directory :
        {runtime().writablePath, regeng, regeng / "res", regeng / "res/audio/mp3", regeng / "res/audio/ogg"}) {
     runtime().files.addFront(directory);
   }
+  if (is64Bit()) runtime().files.addFront(regeng / "res/64bit");
 }
 
 void checkRegengVersion(const InstalledFolder& installed) {

@@ -48,6 +48,17 @@ TEST_F(Launch, TheGateKeepsOnlyANewerUpdateOfThisVersion) {
   }
 }
 
+TEST_F(Launch, OnIosAHotUpdatesFilesFor64BitsComeFirst) {
+  writeFileAtomic(data / "regeng/RegengInfo.txt", "1.26,126102");
+  writeFileAtomic(data / "regeng/res/a.txt", "any");
+  writeFileAtomic(data / "regeng/res/64bit/a.txt", "wide");
+  start();
+  EXPECT_EQ(runtime().files.read("a.txt"), "any");
+  phone.emplace(Platform::kIos);
+  start();
+  EXPECT_EQ(runtime().files.read("a.txt"), "wide");
+}
+
 TEST_F(Launch, TriesEveryTwoSecondsUntilTheServerIsBack) {
   for (const char* how : {"refuse", "304", "garbage"}) server.fail("channel", how);
   start();

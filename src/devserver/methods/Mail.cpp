@@ -33,7 +33,10 @@ Reply marquee(Call&) { return marqueeLines(); }
 }  // namespace
 
 Methods mailMethods() {
-  return {{"pullMails", pullMails}, {"rcMailAttachment", claimAttachment}, {"feedback", feedback}, {"getPublicMsgList", marquee}};
+  return {{"pullMails", pullMails},
+          {"rcMailAttachment", claimAttachment},
+          {"feedback", feedback},
+          {"getPublicMsgList", marquee}};
 }
 
 }  // namespace lumora::devserver

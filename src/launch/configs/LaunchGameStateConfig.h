@@ -15,6 +15,7 @@ inline constexpr Key<int64_t> kLuanchClientActivateTime{"clientActivateTime"};
 inline constexpr Key<int64_t> kLuanchStnumber{"stnumber"};
 /// The device id that the iOS side gave last.
 inline constexpr Key<std::string> kUdid{"kUdid"};
+inline constexpr Key<std::string> kLaunchLogHttpUrl{"kLaunchLogHttpUrl"};
 /// Followed by the id of an advertising row.
 inline constexpr std::string_view kSplashPlayCount = "kSplashPlayCount";
 

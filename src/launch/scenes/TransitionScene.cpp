@@ -45,11 +45,18 @@ void TransitionScene::startPanelTimer() {
   panel_->setVisible(false);
   panel_->performWithDelay(
       [this] {
-        panel_->setVisible(true);
+        showAuthConform();
         report_(TransitionResult::kPanelShown);
       },
       kPatience);
 }
+
+void TransitionScene::addTimer(double seconds) {
+  background_->setProgress(100, seconds);
+  performWithDelay([this] { showAuthConform(); }, seconds);
+}
+
+void TransitionScene::showAuthConform() { panel_->setVisible(true); }
 
 void TransitionScene::checkStatus() {
   if (gLaunch->LaunchUserUrl.empty()) return;

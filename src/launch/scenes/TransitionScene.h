@@ -16,11 +16,15 @@ class TransitionScene : public LaunchScene {
  public:
   explicit TransitionScene(std::function<void(TransitionResult)> endCall);
 
+  /// Fills the bar over that time, and then shows the network panel.
+  void addTimer(double seconds);
+
  private:
   void init() override;
   void onEnterTransitionFinish() override;
 
   void startPanelTimer();
+  void showAuthConform();
   void checkStatus();
 
   std::function<void(TransitionResult)> report_;

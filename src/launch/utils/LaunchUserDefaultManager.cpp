@@ -13,6 +13,8 @@ LaunchUserDefaultManager::LaunchUserDefaultManager(const std::string& directory)
   if (!values().members().empty()) dump_launch(values(), "LocalData:");
 }
 
+std::string LaunchUserDefaultManager::LaunchLogHttpUrl() const { return getValueForKey(kLaunchLogHttpUrl); }
+
 int64_t LaunchUserDefaultManager::getClientActivateTime() {
   if (getValueForKey(kLuanchClientActivateTime) == 0) {
     setValueForKey(kLuanchClientActivateTime, runtime().clock.seconds());

@@ -13,6 +13,8 @@ class LaunchUserDefaultManager : public KeyValueStore {
 
   /// The time of the first activation, which the first reader fixes.
   int64_t getClientActivateTime();
+  /// Empty unless a developer has stored one. The statistics go to LaunchLogUrl all the same.
+  std::string LaunchLogHttpUrl() const;
 };
 
 }  // namespace lumora::launch

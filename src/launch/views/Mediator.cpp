@@ -12,6 +12,10 @@ constexpr float kPressedScale = 1.05f;
 constexpr double kPressTime = 0.1;
 constexpr double kClickLock = 0.2;
 
+void callIfSet(const std::function<void()>& callback) {
+  if (callback) callback();
+}
+
 }  // namespace
 
 class Mediator::Keeper : public Node {
@@ -39,20 +43,23 @@ Node& addLayoutAt(Node& parent, std::string_view layout, Vec2 share, int zOrder,
   return node;
 }
 
-void setClickHandler(Widget& widget, std::function<void()> onClick) {
+void setClickHandler(Widget& widget, std::function<void()> onClick, ClickOptions options) {
   const auto lock = std::make_shared<Timer>();
-  widget.setTouchCallback([&widget, lock, rest = widget.scale(), onClick = std::move(onClick)](TouchEventType type) {
-    if (lock->pending() || type == TouchEventType::kMoved) return;
+  widget.setTouchCallback([&widget, lock, rest = widget.scale(), onClick = std::move(onClick),
+                           options = std::move(options)](TouchEventType type) {
+    if (lock->pending()) return;
+    if (type == TouchEventType::kMoved) return callIfSet(options.onMove);
+
+    const bool isPress = type == TouchEventType::kBegan;
+    const bool isClick = type == TouchEventType::kEnded;
+    if (isClick) *lock = runtime().scheduler.after(widget, kClickLock, [] {});
+    if (!isClick) callIfSet(isPress ? options.onPress : options.onCancel);
+    if (options.withoutScaling) return isClick ? onClick() : void();
+
     widget.stopAllActions();
-    if (type == TouchEventType::kBegan) {
-      widget.setScale(rest);
-      widget.runAction(act::scaleTo(kPressTime, rest * kPressedScale));
-    } else if (type == TouchEventType::kEnded) {
-      widget.runAction(act::sequence(act::scaleTo(kPressTime, rest), act::call(onClick)));
-      *lock = runtime().scheduler.after(widget, kClickLock, [] {});
-    } else {
-      widget.runAction(act::scaleTo(kPressTime, rest));
-    }
+    if (isPress) widget.setScale(rest);
+    ActionPtr scaling = act::scaleTo(kPressTime, isPress ? rest * kPressedScale : rest);
+    widget.runAction(isClick ? act::sequence(std::move(scaling), act::call(onClick)) : std::move(scaling));
   });
 }
 

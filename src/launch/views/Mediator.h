@@ -63,7 +63,15 @@ T& Mediator::findViewByName(std::string_view name) const {
 /// Adds a layout that stays at a place of the screen, given in shares of its size, and `offset` points from it.
 Node& addLayoutAt(Node& parent, std::string_view layout, Vec2 share, int zOrder, Vec2 offset = {});
 
+struct ClickOptions {
+  std::function<void()> onPress;
+  std::function<void()> onMove;
+  std::function<void()> onCancel;
+  /// The click then lands at once.
+  bool withoutScaling = false;
+};
+
 /// The widget swells under the finger and calls back once it has shrunk again. A second click within 0.2 s is ignored.
-void setClickHandler(Widget& widget, std::function<void()> onClick);
+void setClickHandler(Widget& widget, std::function<void()> onClick, ClickOptions options = {});
 
 }  // namespace lumora::launch

@@ -1,7 +1,6 @@
 #include "app/configs/Tables.h"
 #include "app/configs/rows/RedDiamondRows.h"
 #include "base/Files.h"
-#include "base/Runtime.h"
 #include "common/LaunchState.h"
 #include "support/GameTest.h"
 #include "support/HotUpdateOffer.h"
@@ -19,10 +18,39 @@ TEST_F(GameLaunch, AHotUpdateChangesTablesAndPicturesInTheSameRun) {
 
   drive::Driver& game =
       start({.prepareServer = [&](devserver::StandIn& server) { offerHotUpdate(server, resources.path(), 126102); }});
-  game.wait(3);
+  game.until("HomeScene");
   EXPECT_EQ(gLaunch->kResVersion, 126102);
-  EXPECT_EQ(Tables(runtime().files).dropBoxLimits().back().limit, 77);
+  EXPECT_EQ(gTables->dropBoxLimits().back().limit, 77);
   EXPECT_EQ(game.engine().resources().image("image/logo.png")->size.width, 3);
+}
+
+TEST_F(GameLaunch, AHiddenHotUpdateFollowsThePlayerToTheFarmAndInstallsAtTheNextStart) {
+  const TempDirectory resources;
+  writeFileAtomic(resources / "tables/DPBoxConfig.json", R"([["rgLv", "limit"], [5, 77]])");
+  const auto offer = [&](devserver::StandIn& server) {
+    offerHotUpdate(server, resources.path(), 126102, R"("newSmallResLimit": 0,)");
+    server.fail("DPBoxConfig.json", "delay=40");
+  };
+  const Json pastTheTutorial = Json::Object{{"isGuideFinish", true}, {"isAllGuideFinish", true}};
+  drive::Driver& game = start({.farm = pastTheTutorial, .prepareServer = offer});
+  game.until("Text_countdown");
+  game.gone("Text_countdown");
+  game.tap("text=隐藏弹窗");
+  game.until("HomeScene");
+  game.wait(1);
+
+  game.tap("Panel_progress");
+  game.until("AppVersionRootLayer/Panel_root", 1);
+  game.gone("Text_countdown");
+  game.tap("text=隐藏弹窗");
+  game.gone("AppVersionRootLayer/Panel_root", 1);
+  game.until("text=退出游戏");
+  EXPECT_NE(gTables->dropBoxLimits().back().limit, 77);
+
+  game.restart();
+  game.until("HomeScene");
+  EXPECT_EQ(gTables->dropBoxLimits().back().limit, 77);
+  EXPECT_FALSE(game.shows("Panel_progress"));
 }
 
 TEST_F(GameLaunch, TheLaunchersStoreIsSavedOnTheWayOut) {

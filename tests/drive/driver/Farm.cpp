@@ -32,7 +32,7 @@ void plantFarm(const Json& values, devserver::StandIn& server) {
   // The login clears the pet save of anybody whose id it has not seen before.
   const devserver::Account account = server.account();
   const GameState userFile = saveFile(kUserDefaultFileName);
-  Json user = userFile.load().value_or(Json());
+  Json user = userFile.exists() ? userFile.load().value_or(Json()) : Json();
   user.set(kPid.name, account.pid);
   user.set(kUuid.name, account.uuid);
   user.set("kAgreeSrvAndSct", true);

@@ -25,7 +25,8 @@ LoadingBackgroundMediator::LoadingBackgroundMediator(Node& component)
       pointText_(&view<Label>(component, "Text_progress_point")) {
   if (screenSize().height < kShortScreenHeight) view(component, "Sprite_logo").setScale(0.7f);
   view<Label>(component, "Text_version")
-      .setText(fmt::format(launch::StrVersionFormat, gAppMiddleMgr->device_getVersion(), gAppMiddleMgr->getResVersion()));
+      .setText(
+          fmt::format(launch::StrVersionFormat, gAppMiddleMgr->device_getVersion(), gAppMiddleMgr->getResVersion()));
   showProgress(0);
 }
 

@@ -43,6 +43,7 @@ class RegengLaunchManager final : public RegengManager {
   bool getNewResForce() const;
   /// Also true while the size is not known.
   bool isSmallResDownload() const override;
+  int getRegengType() const { return 1; }
   int64_t getNewResVer() const { return data_.ver.resCode; }
   std::string getNewResUrl() const { return fileBaseUrl(data_.ver); }
   /// Not checked: one document serves application versions with different lists.

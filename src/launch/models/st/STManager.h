@@ -27,6 +27,11 @@ class STManager {
   void stClientActivate();
   SendResult addEvent(EventId id, std::string label);
 
+  /// The launcher knows no farm.
+  double getGold() const { return -1; }
+  std::optional<int64_t> getGameEnterTime() const { return gameEnterTime_; }
+  void setGameEnterTime(int64_t time) { gameEnterTime_ = time; }
+
   /// The log server takes none of these events: each only composes its label.
   std::string stRegengCheck(CheckRegengResult result, bool force) const;
   std::string stRegengStatusChange(bool force, std::optional<bool> big, RegengStatus status) const;
@@ -37,6 +42,9 @@ class STManager {
   std::string stUpdateStatusChange(bool force, bool silent, DownloadStatus status, std::string_view message) const;
   std::string stUpdateAlertStatusChange(bool force, bool silent, DownloadStatus status) const;
   std::string stUpdateAlertOnClicked(bool force, bool silent, DownloadStatus status, std::string_view title) const;
+
+ private:
+  std::optional<int64_t> gameEnterTime_;
 };
 
 }  // namespace lumora::launch

@@ -59,6 +59,8 @@ class UpdateManager : public Owner {
 
   bool hasUpdate() const { return checkStatus_ == CheckUpdateResult::HAS_UPDATE; }
   bool isNeedShowUpdateAtLaunch() const { return hasUpdate() && !didShowUpdateScene_; }
+  /// A game scene never begins with the store update's bar.
+  bool isNeedShowUpdateAtApp() const { return false; }
   void setIsDidShowUpdateScene(bool shown) { didShowUpdateScene_ = shown; }
 
   bool getNewAppForce() const { return force_; }

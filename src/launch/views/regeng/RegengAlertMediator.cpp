@@ -19,6 +19,10 @@ constexpr Color kWaitingTint{188, 188, 188};
 RegengAlertMediator::RegengAlertMediator(Node& component)
     : AlertMediator(component), countdown_(findViewByName<Label>("Text_countdown")) {}
 
+std::string RegengAlertMediator::getProgressText(double done, double total) {
+  return fmt::format(StrProgressFormat, total > 0 ? static_cast<int>(done / total * 100) : 0);
+}
+
 void RegengAlertMediator::initUI() {
   attach<RegengProgressMediator>(findViewByName("node_alert_progress_bar"));
   setStatus(gLaunchMgr->getRegengManager().getStatus());

@@ -16,6 +16,8 @@ class RegengAlertMediator : public AlertMediator {
  public:
   static constexpr const char* kLayout = "ccs/launch/regeng/node_regeng_alert";
 
+  static std::string getProgressText(double done, double total);
+
   explicit RegengAlertMediator(Node& component);
 
  private:

@@ -19,6 +19,7 @@ class UpdateAlertMediator : public AlertMediator {
  public:
   /// The layout with room for what the update offers: a banner, an award, both or neither.
   static std::string getUpdateLayoutName();
+  static std::string_view getNoAwardText() { return "为了让您有更好的游戏体验,请在更新后进行游戏"; }
 
   explicit UpdateAlertMediator(Node& component) : AlertMediator(component) {}
 

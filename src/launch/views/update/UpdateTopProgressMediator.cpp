@@ -1,6 +1,7 @@
 #include "launch/views/update/UpdateTopProgressMediator.h"
 
 #include "launch/LaunchManager.h"
+#include "launch/utils/LaunchLog.h"
 
 namespace lumora::launch {
 namespace {
@@ -13,16 +14,15 @@ constexpr DownloadPhase kPhases[] = {DownloadPhase::kWaiting,  DownloadPhase::kR
 
 void UpdateTopProgressMediator::initUI() {
   makeTopBar([] { sendLaunchMsg(EVENT_UPDATE_TOP_BAR_CLICKED); });
+  const auto refresh = [this] { setStatus(gLaunchMgr->getUpdateManager().getDownloadStatus()); };
   refresh();
-  for (const auto& event : kDownloadEvents)
-    regLaunchMsg(
-        this, [this] { refresh(); }, event);
+  for (const auto& event : kDownloadEvents) regLaunchMsg(this, refresh, event);
 }
 
-void UpdateTopProgressMediator::refresh() {
-  const UpdateManager& manager = gLaunchMgr->getUpdateManager();
-  updateProgress(manager.getProgress());
-  const auto before = std::exchange(status_, manager.getDownloadStatus());
+void UpdateTopProgressMediator::setStatus(DownloadStatus status) {
+  print_launch("UpdateProgressMediator:setStatus {}", static_cast<int>(status));
+  updateProgress(gLaunchMgr->getUpdateManager().getProgress());
+  const auto before = std::exchange(status_, status);
   if (before == status_) return;
 
   const DownloadPhase phase = kPhases[static_cast<size_t>(*status_)];

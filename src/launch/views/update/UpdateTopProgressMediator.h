@@ -15,9 +15,12 @@ class UpdateTopProgressMediator : public ProgressMediator {
  public:
   explicit UpdateTopProgressMediator(Node& component) : ProgressMediator(component) {}
 
+  /// Shows the download as started before the native side has said so.
+  void resumeOnClicked() { setStatus(DownloadStatus::START); }
+
  private:
   void initUI() override;
-  void refresh();
+  void setStatus(DownloadStatus status);
 
   std::optional<DownloadStatus> status_;
 };
