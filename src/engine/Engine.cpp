@@ -5,6 +5,7 @@
 
 #include "base/Runtime.h"
 #include "base/Text.h"
+#include "engine/platform/Framing.h"
 
 namespace lumora {
 namespace {
@@ -20,6 +21,17 @@ Display openDisplay(const Engine::Options& options) {
   constexpr Size kDesign = Stage::kDesignSize;
   if (options.windowed) return Display(Window::open(options.title, options.size, kDesign));
   return Display(options.size.value_or(PixelSize{static_cast<int>(kDesign.width), static_cast<int>(kDesign.height)}));
+}
+
+Size pixelsOf(const Display& display) {
+  const PixelSize pixels = display.pixelSize();
+  return {std::max(pixels.width, 1), std::max(pixels.height, 1)};
+}
+
+/// From fractions of the window to the stage's points.
+Transform windowToStage(const Display& display, const Stage& stage) {
+  const Rect all = displayAround(stage.size(), pixelsOf(display));
+  return Transform::of(all.origin(), 0, {all.width, all.height});
 }
 
 }  // namespace
@@ -83,7 +95,7 @@ void Engine::shutDown() {
 }
 
 void Engine::handle(const WindowEvent& event) {
-  const Vec2 point = stage_.size().at(event.place);
+  const Vec2 point = windowToStage(display_, stage_).apply(event.place);
   switch (event.kind) {
     case Kind::kPressed:
       return input().touchBegan(point);
@@ -119,7 +131,7 @@ void Engine::handleTyping(const WindowEvent& event) {
 
 void Engine::followTextFocus(Window& window) {
   const TextReceiver* receiver = input().focus();
-  const Transform toFractions{.a = 1 / stage_.size().width, .d = 1 / stage_.size().height};
+  const Transform toFractions = windowToStage(display_, stage_).inverse();
   window.setTextArea(receiver ? std::optional(toFractions.apply(receiver->textArea())) : std::nullopt);
 }
 
@@ -154,10 +166,8 @@ void Engine::setDesignResolution(Size design, ResolutionRule rule) {
   fitStage();
 }
 
-Size Engine::frameSize() const {
-  const PixelSize pixels = display_.pixelSize();
-  return {std::max(pixels.width, 1), std::max(pixels.height, 1)};
-}
+// Off screen the frame stands for a device's screen, whatever its shape.
+Size Engine::frameSize() const { return display_.window() ? phoneFrame(pixelsOf(display_)) : pixelsOf(display_); }
 
 void Engine::resize(PixelSize size) {
   if (!display_.window()) display_.resize(size);

@@ -1,3 +1,4 @@
+#include "engine/platform/Framing.h"
 #include "support/EngineTest.h"
 
 namespace lumora {
@@ -43,6 +44,16 @@ TEST_F(EngineLoopTest, TheDesignAreaFollowsTheWindowsShape) {
     engine.resize(window);
     EXPECT_EQ(scene().contentSize(), design);
   }
+}
+
+TEST(FramingTest, AWindowThatIsNotShapedLikeAPhoneGetsBars) {
+  EXPECT_EQ(phoneFrame({1080, 2340}), Size(1080, 2340));
+  EXPECT_EQ(phoneFrame({1920, 640}), Size(360, 640));
+  EXPECT_EQ(phoneFrame({360, 1000}), Size(360, 800));
+
+  EXPECT_EQ(displayAround({720, 1560}, {1080, 2340}), Rect({}, {720, 1560}));
+  EXPECT_EQ(displayAround({720, 1280}, {1920, 640}), Rect({-1560, 0}, {3840, 1280}));
+  EXPECT_EQ(displayAround({720, 1600}, {360, 1000}), Rect({0, -200}, {720, 2000}));
 }
 
 TEST_F(EngineLoopTest, OnlyWebAddressesAreOpened) {

@@ -87,6 +87,34 @@ TEST_F(WidgetTest, ATableReusesItsCellsOverRowsOfDifferentHeights) {
   EXPECT_LE(made, 6);
 }
 
+TEST_F(WidgetTest, ATableMayBeReloadedWhileItFillsACellAndEndsItsSpareCells) {
+  size_t rows = 3;
+  TableView* table = nullptr;
+  std::vector<Weak<Node>> cells;
+  const auto fill = [&](Node& cell, size_t row) {
+    cells.emplace_back(&cell);
+    if (row == 2 && std::exchange(rows, 2) == 3) table->reloadData();
+  };
+  table = root.add<TableView>(Size(200, 300), TableView::Source{.numberOfCells = [&] { return rows; },
+                                                                .cellExtent = [](size_t) { return 100; },
+                                                                .makeCell = [] { return create<Node>(); },
+                                                                .fillCell = fill});
+  table->reloadData();
+  EXPECT_EQ(table->container().children().size(), 2u);
+  table->removeFromParent();
+  for (const Weak<Node>& cell : cells) EXPECT_FALSE(cell);
+}
+
+TEST_F(WidgetTest, ADragGoesOnFromWhereTheGameHasPutTheContent) {
+  ScrollView* view = root.add<ScrollView>(Size(200, 300));
+  view->setInnerSize({200, 1000});
+  input.touchBegan({50, 20});
+  input.touchMoved({50, 220});
+  view->setContentOffset({0, -400});
+  input.touchMoved({50, 230});
+  EXPECT_EQ(view->contentOffset().y, -390);
+}
+
 TEST_F(WidgetTest, AnEditBoxCountsCharactersAndGivesUpTheKeyboard) {
   EditBox* box = root.add<EditBox>(EditBox::Options{.size = {200, 60}, .maxLength = 4});
   box->setPosition({100, 30});

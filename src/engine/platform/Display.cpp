@@ -1,5 +1,6 @@
 #include "engine/platform/Display.h"
 
+#include "engine/platform/Framing.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/GlyphAtlas.h"
@@ -24,9 +25,14 @@ Renderer& Display::draw(const Stage& stage) {
   auto& [renderer, glyphs, target] = *graphics_;
   if (offscreen_ && (!target || target->texture().size() != *offscreen_)) target.emplace(*offscreen_);
 
-  renderer.beginFrame(stage.size(), pixelSize(), target ? &*target : nullptr);
-  if (Scene* scene = stage.visibleScene()) scene->visit(renderer, {});
-  renderer.fillRect({}, {{}, stage.size()}, {lerp(kTransparent, kBlack, stage.curtainOpacity())});
+  const PixelSize pixels = pixelSize();
+  const Rect display = displayAround(stage.size(), {std::max(pixels.width, 1), std::max(pixels.height, 1)});
+  const Rect shown(-display.origin(), stage.size());
+  renderer.beginFrame(display.size(), pixels, target ? &*target : nullptr);
+  renderer.pushScissor(shown);
+  if (Scene* scene = stage.visibleScene()) scene->visit(renderer, {.transform = Transform::of(shown.origin())});
+  renderer.fillRect({}, shown, {lerp(kTransparent, kBlack, stage.curtainOpacity())});
+  renderer.popScissor();
   renderer.endFrame();
   return renderer;
 }

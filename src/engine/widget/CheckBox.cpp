@@ -22,7 +22,7 @@ bool CheckBox::isSelected() const { return mark_->isVisible(); }
 
 void CheckBox::onClicked() {
   setSelected(!isSelected());
-  if (changed_) changed_(isSelected());
+  if (const auto callback = changed_) callback(isSelected());
 }
 
 }  // namespace lumora

@@ -69,7 +69,7 @@ Vec2 ScrollView::clampOffset(Vec2 offset) const {
 void ScrollView::moveContent(Vec2 offset) {
   container_->setPosition(offset);
   onScrolled();
-  if (scrolled_) scrolled_();
+  if (const auto callback = scrolled_) callback();
 }
 
 void ScrollView::setMotion(Motion motion) {
@@ -88,9 +88,10 @@ void ScrollView::touchMoved(const Touch& touch) {
   Vec2 from = touch.previous;
   if (motion_ != Motion::kDragged) {
     if (alongAxis(touch.location - touch.start).length() < kDragThreshold) return;
+    // Not after setContentOffset() has interrupted the drag: its first part has been spent already.
+    if (motion_ == Motion::kHeld) from = touch.start;
     setMotion(Motion::kDragged);
     Stage::current().input().captureTouch(*this);
-    from = touch.start;
   }
   const Vec2 drag = alongAxis(toLocal(touch.location) - toLocal(from));
   draggedThisFrame_ += drag;

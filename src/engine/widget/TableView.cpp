@@ -40,15 +40,13 @@ void TableView::onScrolled() {
   }
 }
 
+// A cell's hooks may reload the table, so the rows are looked at afresh after each.
 void TableView::recycleOutside(size_t first, size_t end) {
-  for (auto entry = shown_.begin(); entry != shown_.end();) {
-    if (entry->first >= first && entry->first < end) {
-      ++entry;
-      continue;
-    }
-    const Weak<Node> cell = entry->second;
-    entry = shown_.erase(entry);
-    if (cell) spare_.push_back(cell->detach());
+  const auto isOutside = [&](const auto& entry) { return entry.first < first || entry.first >= end; };
+  for (auto entry = std::ranges::find_if(shown_, isOutside); entry != shown_.end();
+       entry = std::ranges::find_if(shown_, isOutside)) {
+    const Weak<Node> cell = shown_.extract(entry).mapped();
+    if (auto spare = cell ? cell->detach() : nullptr) spare_.push_back(std::move(spare));
   }
 }
 
@@ -62,7 +60,14 @@ void TableView::showRow(size_t row) {
   // Filled before it enters, so that its hooks find its data.
   shown_[row] = spare.get();
   source_.fillCell(*spare, row);
+  // Filling may have reloaded the table, and then the row has another cell or none.
+  if (cellAt(row) != spare.get()) return spare_.push_back(std::move(spare));
   container().addChild(std::move(spare), static_cast<int>(row));
+}
+
+void TableView::onCleanup() {
+  ScrollView::onCleanup();
+  for (auto& spare : std::exchange(spare_, {})) discardNode(std::move(spare));
 }
 
 void TableView::onTapped(Vec2 point) {

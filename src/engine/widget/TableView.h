@@ -30,6 +30,7 @@ class TableView : public ScrollView {
   Node* cellAt(size_t row) const;
 
  protected:
+  void onCleanup() override;
   void onScrolled() override;
   void onTapped(Vec2 point) override;
 

@@ -114,6 +114,15 @@ TEST_F(DriverTest, TimeRunsForADelayedReplyOnly) {
               testing::ElementsAre(testing::DoubleNear(Engine::kFrameSeconds, 0.001), testing::DoubleNear(2, 0.1)));
 }
 
+TEST_F(DriverTest, RequestsAreToldOnce) {
+  Driver& game = start({.farm = Json::Object{{"kGold", 777}}});
+  game.until("HomeScene");
+  const Json calls = game.execute("requests")["requests"];
+  EXPECT_TRUE(calls.at(0)["method"].isString());
+  EXPECT_TRUE(calls.at(0)["params"].isObject());
+  EXPECT_TRUE(game.execute("requests")["requests"].elements().empty());
+}
+
 TEST_F(DriverTest, APlantedFarmIsThePetSave) {
   Driver& game = start({.farm = Json::Object{{"kGold", 777}}});
   EXPECT_EQ(game.execute("save")["values"]["kGold"].number(), 777);
