@@ -63,6 +63,8 @@ void TablePlace::refuse(std::string_view problem) const {
 
 namespace table_reader {
 
+bool exists(const SearchPaths& files, std::string_view table) { return files.exists(fileOf(table)); }
+
 Json readFile(const SearchPaths& files, std::string_view table) { return files.readJson(fileOf(table)); }
 
 Json::Array readRows(const SearchPaths& files, std::string_view table) {

@@ -33,6 +33,7 @@ struct TablePlace {
 
 namespace table_reader {
 
+bool exists(const SearchPaths& files, std::string_view table);
 Json readFile(const SearchPaths& files, std::string_view table);
 /// The rows as objects, whichever of the two forms the file has.
 Json::Array readRows(const SearchPaths& files, std::string_view table);

@@ -20,6 +20,8 @@ constexpr int kPathPoints = 43;
 constexpr int kTowerFloors = 15;
 constexpr int kWheelSlots = 10;
 constexpr int kCashoutTiers = 6;
+constexpr int kHelpPages = 6;
+constexpr int kRefineQualities = 4;
 constexpr int kMainGuideLine = 1;
 constexpr int kFirstFightGuideLine = 4;
 constexpr int kLastFightGuideLine = 6;
@@ -144,7 +146,16 @@ void buffs(const Table<BuffRow>& table, const Tables&) {
   }
 }
 
-void trialFloors(const Table<TrialRow>& table, const Tables&) { numberedRows(table, kTowerFloors); }
+void trialFloors(const Table<TrialRow>& table, const Tables&) {
+  numberedRows(table, kTowerFloors);
+  // A guardian without strength could neither win nor hurt.
+  for (const TrialRow& row : table) {
+    require(row.dWeight > 0, table, row, "dWeight", kPositive);
+    for (const auto& [field, range] : {std::pair{"NPC1", row.NPC1}, {"NPC2", row.NPC2}, {"NPC3", row.NPC3}}) {
+      require(range[0] > 0 && range[0] <= range[1], table, row, field, "must rise from above 0");
+    }
+  }
+}
 
 void petRedDiamonds(const Table<PetRedDiamondRow>& table, const Tables& tables) {
   everyLevel(table, tables);
@@ -158,9 +169,18 @@ void cashout(const Table<CashoutRow>& table, const Tables&) {
   }
 }
 
-void refineBoxes(const Table<RefineBoxRow>& table, const Tables& tables) {
-  ids(table, tables);
+void refineBoxes(const Table<RefineBoxRow>& table, const Tables&) {
+  numberedRows(table, kRefineQualities);
   drawableColumn(table, &RefineBoxRow::weight, "weight");
+}
+
+void dropBoxRates(const Table<DropRateRow>& table, const Tables&) { countsUp(table, "count", 0); }
+
+void dropBoxLimits(const Table<DropBoxRow>& table, const Tables&) {
+  for (int levelBefore = 0; const DropBoxRow& row : table) {
+    require(row.rgLv > levelBefore, table, row, "rgLv", "must rise from row to row");
+    levelBefore = row.rgLv;
+  }
 }
 
 void withdrawTasks(const Table<WithdrawTaskRow>& table, const Tables& tables) {
@@ -176,6 +196,17 @@ void signDraw(const Table<SignDrawRow>& table, const Tables&) {
   numberedRows(table, kWheelSlots);
   drawableColumn(table, &SignDrawRow::fWeight, "fWeight");
   drawableColumn(table, &SignDrawRow::cWeight, "cWeight");
+}
+
+void ads(const Table<AdRow>& table, const Tables&) {
+  for (const AdRow& row : table) {
+    require(!row.diamond || row.dRate > 0, table, row, "dRate", kPositive);
+    require(!row.diamond || row.dValue > 0, table, row, "dValue", kPositive);
+  }
+}
+
+void tasks(const Table<TaskRow>& table, const Tables&) {
+  for (const TaskRow& row : table) require(row.maxProgress > 0, table, row, "maxProgress", kPositive);
 }
 
 void onlineRewards(const Table<OnlineRewardRow>& table, const Tables&) {
@@ -214,6 +245,9 @@ void guide(const Table<GuideRow>& table, const Tables& tables) {
       require(within(index, 1, std::ssize(tables.guidePets())), table, row, "indexs", "names no tutorial pet");
     }
   }
+  if (!nextMainStep) TablePlace{table.name()}.inside("guideLine").refuse("must be 1 in some row");
 }
+
+void helpPages(const Table<RuleRow>& table, const Tables&) { numberedRows(table, kHelpPages); }
 
 }  // namespace lumora::table_rules

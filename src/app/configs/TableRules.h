@@ -58,12 +58,17 @@ void trialFloors(const Table<TrialRow>& table, const Tables& tables);
 void petRedDiamonds(const Table<PetRedDiamondRow>& table, const Tables& tables);
 void cashout(const Table<CashoutRow>& table, const Tables& tables);
 void refineBoxes(const Table<RefineBoxRow>& table, const Tables& tables);
+void dropBoxRates(const Table<DropRateRow>& table, const Tables& tables);
+void dropBoxLimits(const Table<DropBoxRow>& table, const Tables& tables);
 void withdrawTasks(const Table<WithdrawTaskRow>& table, const Tables& tables);
 void signDraw(const Table<SignDrawRow>& table, const Tables& tables);
+void ads(const Table<AdRow>& table, const Tables& tables);
+void tasks(const Table<TaskRow>& table, const Tables& tables);
 void onlineRewards(const Table<OnlineRewardRow>& table, const Tables& tables);
 void quiz(const Table<QuizRow>& table, const Tables& tables);
 void news(const Table<NewsRow>& table, const Tables& tables);
 void guide(const Table<GuideRow>& table, const Tables& tables);
+void helpPages(const Table<RuleRow>& table, const Tables& tables);
 void params(const EconomyParams& params, const Tables& tables);
 
 }  // namespace lumora::table_rules

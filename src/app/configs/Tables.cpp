@@ -153,9 +153,13 @@ const Table<RefineBoxRow>& Tables::refineBoxes() const {
   return table<RefineBoxRow>("LHBoxConfig", table_rules::refineBoxes);
 }
 
-const Table<DropRateRow>& Tables::dropBoxRates() const { return table<DropRateRow>("DPRateConfig"); }
+const Table<DropRateRow>& Tables::dropBoxRates() const {
+  return table<DropRateRow>("DPRateConfig", table_rules::dropBoxRates);
+}
 
-const Table<DropBoxRow>& Tables::dropBoxLimits() const { return table<DropBoxRow>("DPBoxConfig"); }
+const Table<DropBoxRow>& Tables::dropBoxLimits() const {
+  return table<DropBoxRow>("DPBoxConfig", table_rules::dropBoxLimits);
+}
 
 const Table<FundRow>& Tables::fund() const { return table<FundRow>("FoundationConfig", table_rules::ids); }
 
@@ -163,7 +167,17 @@ const Table<WithdrawTaskRow>& Tables::withdrawTasks() const {
   return table<WithdrawTaskRow>("WDActivityTask", table_rules::withdrawTasks);
 }
 
-const Table<CohortRow>& Tables::cohorts() const { return table<CohortRow>("CohortConfig"); }
+const Table<CohortRow>& Tables::cohorts() const {
+  // A cohort's tables are read only for its own players, so a wrong name would otherwise go unnoticed.
+  return table<CohortRow>("CohortConfig", [](const Table<CohortRow>& cohorts, const Tables& tables) {
+    for (const CohortRow& row : cohorts) {
+      for (const auto& [field, name] :
+           {std::pair{"petRewards", row.petRewards}, {"cashout", row.cashout}, {"signDraw", row.signDraw}}) {
+        table_rules::require(table_reader::exists(tables.files_, name), cohorts, row, field, "names no table");
+      }
+    }
+  });
+}
 
 const Table<SignDrawRow>& Tables::signDraw(std::string_view cohortTag) const {
   const CohortRow* cohort = cohorts().find(cohortTag);
@@ -180,7 +194,7 @@ const Table<SignRewardRow>& Tables::signDayDiamonds() const {
 
 const Table<SignGoldRow>& Tables::signDayGold() const { return table<SignGoldRow>("SignRwConfig", table_rules::days); }
 
-const Table<AdRow>& Tables::ads() const { return table<AdRow>("AdConfig"); }
+const Table<AdRow>& Tables::ads() const { return table<AdRow>("AdConfig", table_rules::ads); }
 
 const Table<FrogTaskRow>& Tables::frogTasks() const { return table<FrogTaskRow>("FrogTaskConfig"); }
 
@@ -188,7 +202,7 @@ const Table<OnlineRewardRow>& Tables::onlineRewards() const {
   return table<OnlineRewardRow>("OnlineRwConfig", table_rules::onlineRewards);
 }
 
-const Table<TaskRow>& Tables::tasks() const { return table<TaskRow>("TaskConfig"); }
+const Table<TaskRow>& Tables::tasks() const { return table<TaskRow>("TaskConfig", table_rules::tasks); }
 
 const Table<GoodsRow>& Tables::goods() const { return table<GoodsRow>("GoodsConfig"); }
 
@@ -198,7 +212,7 @@ const Table<NewsRow>& Tables::news() const { return table<NewsRow>("NewsConfig",
 
 const Table<GuideRow>& Tables::guide() const { return table<GuideRow>("GuideConfig", table_rules::guide); }
 
-const Table<RuleRow>& Tables::rules() const { return table<RuleRow>("RuleConfig", table_rules::ids); }
+const Table<RuleRow>& Tables::rules() const { return table<RuleRow>("RuleConfig", table_rules::helpPages); }
 
 const Table<TipsRow>& Tables::tips() const { return table<TipsRow>("TipsConfig"); }
 

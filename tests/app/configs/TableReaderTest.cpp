@@ -54,6 +54,12 @@ TEST_F(TableReaderTest, RefusesAFaultWithItsFileRowAndField) {
       {"BuffConfig", R"("attack")", R"("luck")", R"(row 10: "effect.key" must be one of attack)"},
       {"GuideConfig", R"("indexs": [1, 2, 3])", R"("indexs": [7])", R"("indexs" names no tutorial pet)"},
       {"CashoutConfigK", "3000", "300", R"(row 4: "rd" must be worth)"},
+      {"CohortConfig", "CashoutConfigD", "CashoutConfigZ", R"(row 3: "cashout" names no table)"},
+      {"TrialConfig", "[0.8, 0.95]", "[0.8, 0.7]", R"(row 1: "NPC2" must rise)"},
+      {"DPRateConfig", "[2, ", "[7, ", R"(row 3: "count" must be 2)"},
+      {"DPBoxConfig", "[20, ", "[7, ", R"(row 3: "rgLv" must rise)"},
+      {"AdConfig", "2,       10]", "2, null]", R"(row 9: "dValue" must be above 0)"},
+      {"TaskConfig", " 50,", " 0,", R"(row 1: "maxProgress" must be above 0)"},
       {"ParamsConfig", "[16, 25]", "[17, 25]", R"("lotusHours" has no range from level 16)"},
   };
   for (const auto& fault : faults) {

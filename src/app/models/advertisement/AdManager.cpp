@@ -7,6 +7,7 @@
 #include "app/configs/rows/QuizRows.h"
 #include "app/models/Managers.h"
 #include "app/models/ServerCall.h"
+#include "app/models/advertisement/AdGroup.h"
 #include "app/models/advertisement/AdLotteries.h"
 #include "app/models/advertisement/AdNetworks.h"
 #include "app/models/advertisement/AdPositions.h"
@@ -15,10 +16,10 @@
 #include "app/models/advertisement/OnlineReward.h"
 #include "app/models/advertisement/PositionRewards.h"
 #include "app/models/advertisement/RewardedVideo.h"
+#include "app/models/advertisement/ViewAds.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/farm/Roster.h"
-#include "app/utils/AppMiddleManager.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "base/Runtime.h"
@@ -46,6 +47,8 @@ struct AdManager::Parts {
   AdTasks tasks;
   AdLotteries lotteries{positions};
   DiamondStoreGoods store{positions};
+  AdGroup group;
+  ViewAds views{group, rewards};
 };
 
 AdManager& Managers::getAdManager() { return getManager<AdManager>(); }
@@ -61,6 +64,8 @@ OnlineReward& AdManager::online() const { return parts_->online; }
 AdTasks& AdManager::tasks() const { return parts_->tasks; }
 AdLotteries& AdManager::lotteries() const { return parts_->lotteries; }
 DiamondStoreGoods& AdManager::store() const { return parts_->store; }
+AdGroup& AdManager::group() const { return parts_->group; }
+ViewAds& AdManager::views() const { return parts_->views; }
 
 bool AdManager::isAdOpen() const {
   return gParamsManager->isAdOpen() && gParamsManager->getBoolValueWithVersionCode(kConfigAdOpen);
@@ -95,7 +100,5 @@ const NewsRow& AdManager::getLiaoshiNews() const { return runtime().random.pick(
 const QuizRow& AdManager::getLiaoshiQuiz() const { return runtime().random.pick(gTables->quiz().rows()); }
 
 const QuizRewardRow* AdManager::getQARwConfig(int level) const { return gTables->quizRewards().find(level); }
-
-void AdManager::clearAllAd() { gAppMiddleMgr->ad_clearAll(); }
 
 }  // namespace lumora

@@ -13,6 +13,7 @@
 
 namespace lumora {
 
+class AdGroup;
 class AdLotteries;
 class AdNetworks;
 class AdPositions;
@@ -21,6 +22,7 @@ class DiamondStoreGoods;
 class OnlineReward;
 class PositionRewards;
 class RewardedVideo;
+class ViewAds;
 struct NewsRow;
 struct QuizRewardRow;
 struct QuizRow;
@@ -45,6 +47,8 @@ class AdManager : public ManagerBase {
   AdTasks& tasks() const;
   AdLotteries& lotteries() const;
   DiamondStoreGoods& store() const;
+  AdGroup& group() const;
+  ViewAds& views() const;
 
   /// False until the online parameters have arrived.
   bool isAdOpen() const;
@@ -63,9 +67,6 @@ class AdManager : public ManagerBase {
   const QuizRow& getLiaoshiQuiz() const;
   /// Null for a level without a row.
   const QuizRewardRow* getQARwConfig(int level) const;
-
-  /// Removes every ad view of the native side.
-  void clearAllAd();
 
  private:
   struct Parts;

@@ -23,6 +23,8 @@ struct GiftDescriptions {
 
 AlertManager& Managers::getAlertManager() { return getManager<AlertManager>(); }
 
+const std::map<AlertId, AlertRow>& AlertManager::getAlertDataDict() { return alerts_.rows(gTables->alerts()); }
+
 const AlertRow* AlertManager::getAlertData(AlertId id, const std::optional<Placeholders>& params) {
   const AlertRow* row = alerts_.lookUp(gTables->alerts(), id, params);
   if (!row) print_manager("ERROR not found alert config");

@@ -15,6 +15,9 @@ class AlertManager : public ManagerBase {
   /// What a purchase gave besides the goods. Either description may be empty.
   std::string getAllGiftDesc(const std::string& giftItemStr, const std::string& firstItemStr) const;
 
+  const std::map<AlertId, AlertRow>& getAlertDataDict();
+  void setAlertDataDict(std::map<AlertId, AlertRow> rows) { alerts_.setRows(std::move(rows)); }
+
  private:
   MessageTexts<AlertRow, &AlertRow::msg> alerts_;
 };

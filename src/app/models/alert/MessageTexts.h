@@ -13,18 +13,32 @@ namespace lumora {
 template <class Row, std::string Row::*kText>
 class MessageTexts {
  public:
-  /// With values, the text is made anew from the table's; without, it stays as the last look-up left it. Null for an
+  using Dict = std::map<typename Table<Row>::Key, Row>;
+
+  /// The table's rows, unless others have been set.
+  const Dict& rows(const Table<Row>& table) {
+    if (!templates_) {
+      Dict dict;
+      for (const Row& row : table) dict.emplace(row.key(), row);
+      setRows(std::move(dict));
+    }
+    return rows_;
+  }
+
+  void setRows(Dict rows) { templates_ = rows_ = std::move(rows); }
+
+  /// With values, the text is made anew from its template; without, it stays as the last look-up left it. Null for an
   /// id without a row.
   const Row* lookUp(const Table<Row>& table, Table<Row>::Key id, const std::optional<Placeholders>& values) {
-    const Row* original = table.find(id);
-    if (!original) return nullptr;
-    Row& row = rows_.try_emplace(id, *original).first->second;
-    if (values) row.*kText = fillPlaceholders(original->*kText, *values);
+    if (!rows(table).contains(id)) return nullptr;
+    Row& row = rows_.at(id);
+    if (values) row.*kText = fillPlaceholders(templates_->at(id).*kText, *values);
     return &row;
   }
 
  private:
-  std::map<typename Table<Row>::Key, Row> rows_;
+  std::optional<Dict> templates_;
+  Dict rows_;
 };
 
 }  // namespace lumora

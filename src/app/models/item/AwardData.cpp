@@ -17,4 +17,6 @@ std::vector<ItemData> AwardData::getNormalItemDataArr() const {
   return all;
 }
 
+Json AwardData::toTable() const { return Json::Object{{"items", toJson(items)}, {"vipItems", toJson(vipItems)}}; }
+
 }  // namespace lumora

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/models/item/ItemData.h"
@@ -32,6 +33,10 @@ struct AwardData {
 
   /// The ordinary items, then those of the first purchase.
   std::vector<ItemData> getNormalItemDataArr() const;
+
+  // For the log.
+  Json toTable() const;
+  static std::string tostring() { return "<AwardData>"; }
 };
 
 }  // namespace lumora

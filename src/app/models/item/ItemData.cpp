@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/utils/ResourceNames.h"
+#include "base/Json.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
 
@@ -23,6 +24,8 @@ std::string ItemData::getNameWithCount(double amount) const {
   if (hasLastDate) return text + numberText(amount) + "天";
   return text + "x" + numberText(amount);
 }
+
+Json ItemData::toTable() const { return Json::Object{{"id", id}, {"count", count}}; }
 
 const std::string& ItemData::iconName(IconSize size) const {
   auto& icon = icons_[size].name;

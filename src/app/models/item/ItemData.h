@@ -8,6 +8,8 @@
 
 namespace lumora {
 
+class Json;
+
 enum class ItemKind { kNone = 0, kHongBao = 4, kHuafei = 73, kCoupon = 74, kHongBaoKa = 75, kReal = 100 };
 
 class ItemData {
@@ -98,6 +100,8 @@ class ItemData {
 
   /// "50钻石", "月卡30天", "宝箱x3"; a coupon's name stands alone.
   std::string getNameWithCount(double amount) const;
+  /// For the log.
+  Json toTable() const;
 
  private:
   enum IconSize { kBig, kMiddle, kSmall, kMax, kSign, kCouponButton, kIconSizes };

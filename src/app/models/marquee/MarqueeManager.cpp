@@ -94,8 +94,18 @@ void MarqueeManager::expireClientMessage() {
   client_.pop_front();
 }
 
-const ClientMarqueeRow* MarqueeManager::getClientMarqueeInfoById(int id) const {
-  return gTables->table<ClientMarqueeRow>("MarqueeRealConfig").find(id);
+const MarqueeManager::ClientRows& MarqueeManager::getMarqueeRealConfigDict() {
+  if (!clientRows_) {
+    const auto& table = gTables->table<ClientMarqueeRow>("MarqueeRealConfig");
+    clientRows_.emplace();
+    for (const ClientMarqueeRow& row : table) clientRows_->emplace(row.id, row);
+  }
+  return *clientRows_;
+}
+
+const ClientMarqueeRow* MarqueeManager::getClientMarqueeInfoById(int id) {
+  const ClientRows& rows = getMarqueeRealConfigDict();
+  return rows.contains(id) ? &rows.at(id) : nullptr;
 }
 
 }  // namespace lumora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ inline constexpr Event<MarqueeAdded> EVENT_ON_SET_MARQUEE_INFO{"onSetMarqueeInfo
 class MarqueeManager : public ManagerBase {
  public:
   using Notices = std::deque<std::string>;
+  using ClientRows = std::map<int, ClientMarqueeRow>;
 
   /// From now on, fetches every five minutes while nothing is waiting.
   void init() override;
@@ -60,8 +62,12 @@ class MarqueeManager : public ManagerBase {
   const Notices& getContentArr() const { return cashouts_; }
   const Notices& getSysContentArr() const { return system_; }
   const Notices& getClientContentArr() const { return client_; }
+
+  /// Read from the tables on first need.
+  const ClientRows& getMarqueeRealConfigDict();
+  void setMarqueeRealConfigDict(ClientRows rows) { clientRows_ = std::move(rows); }
   /// Null for an id without a row.
-  const ClientMarqueeRow* getClientMarqueeInfoById(int id) const;
+  const ClientMarqueeRow* getClientMarqueeInfoById(int id);
 
  private:
   void tick();
@@ -70,6 +76,7 @@ class MarqueeManager : public ManagerBase {
   Notices cashouts_;
   Notices system_;
   Notices client_;
+  std::optional<ClientRows> clientRows_;
   Timer expiryTimer_;
   SingleCall fetch_;
 };

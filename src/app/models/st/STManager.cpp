@@ -68,6 +68,18 @@ std::string STManager::getSceneName() const {
   return name.empty() ? "UNKNOWN" : name;
 }
 
+double STManager::getGold() const { return gMgr->getPetManager().wallet().getGold(); }
+
+double STManager::getTrial() const { return gMgr->getPetManager().wallet().getTrial(); }
+
+int64_t STManager::getDiamond() const { return gMgr->getPetManager().wallet().getDiamond(); }
+
+std::string STManager::getApnTypeName() const { return gAppMiddleMgr->getApnTypeName(); }
+
+std::string STManager::getOperatorName() const { return gAppMiddleMgr->getOperatorName(); }
+
+std::string STManager::getDeviceInfo() const { return gAppMiddleMgr->device_getDeviceInfo(); }
+
 bool STManager::getWifi() const { return gAppMiddleMgr->app_getNetworkType() == NetworkType::kWiFi; }
 
 bool STManager::getDidLogin() const { return gMgr->getLoginManager().getIsLogin(); }
@@ -85,7 +97,7 @@ void STManager::report(StatEventId id, std::initializer_list<StField> fields) {
 void STManager::stLELoadingTime(StField seconds) { report(kLELoadingTime, {seconds}); }
 
 void STManager::stLENetworkError(StField message) {
-  report(kLENetworkError, {gAppMiddleMgr->getApnTypeName(), getSceneName(), message});
+  report(kLENetworkError, {getApnTypeName(), getSceneName(), message});
 }
 
 void STManager::stLEClientError(std::string_view error) {
@@ -141,8 +153,7 @@ void STManager::stLEFightStart(FightMode mode, StField rival, std::span<const Pe
 }
 
 void STManager::stLEFightEnd(FightMode mode, StField rival, bool win, StField rwGold, StField rwTrial) {
-  const Wallet& wallet = gMgr->getPetManager().wallet();
-  report(kLEFightEnd, {mode, rival, win, rwGold, std::floor(wallet.getGold()), rwTrial, std::floor(wallet.getTrial())});
+  report(kLEFightEnd, {mode, rival, win, rwGold, std::floor(getGold()), rwTrial, std::floor(getTrial())});
 }
 
 void STManager::stLEFightRetAlertClicked(StField first, StField second, StField third) {

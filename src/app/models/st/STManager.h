@@ -80,7 +80,13 @@ class STManager : public ManagerBase, public Service<STManager> {
   /// The class name of the running scene, or "UNKNOWN".
   std::string getSceneName() const;
 
-  /// Whether the device is on a WiFi network.
+  // What else an event may tell about the player and the device.
+  double getGold() const;
+  double getTrial() const;
+  int64_t getDiamond() const;
+  std::string getApnTypeName() const;
+  std::string getOperatorName() const;
+  std::string getDeviceInfo() const;
   bool getWifi() const;
   bool getDidLogin() const;
   RunContext& context() { return context_; }

@@ -12,6 +12,9 @@ class ToastManager : public ManagerBase {
   /// Null for an id without a row. Without `params` the content is that of the last look-up.
   const ToastRow* getToastData(ToastId id, const std::optional<Placeholders>& params = std::nullopt);
 
+  const std::map<ToastId, ToastRow>& getToastDataDict();
+  void setToastDataDict(std::map<ToastId, ToastRow> rows) { toasts_.setRows(std::move(rows)); }
+
  private:
   MessageTexts<ToastRow, &ToastRow::content> toasts_;
 };

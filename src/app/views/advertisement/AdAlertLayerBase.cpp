@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "app/models/Managers.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/ViewAds.h"
 #include "app/uikit/NodeEx.h"
 
 namespace lumora {
@@ -26,6 +29,7 @@ void AdAlertLayerBase::finishPlaying() {
 void AdAlertLayerBase::close() {
   raise(EVENT_MIDDLE_AD_CLOSED);
   stopAllActions();
+  gMgr->getAdManager().views().clearAd(static_cast<AdPosition>(*payload_.positionId));
   askTargetToClose();
 }
 

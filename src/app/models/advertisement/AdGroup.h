@@ -1,0 +1,128 @@
+// The view ads that a game server may assign to positions, with their limits on rewards and views.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/configs/AdPosition.h"
+#include "app/configs/Item.h"
+#include "app/utils/bridge/BridgeEvents.h"
+
+namespace lumora {
+
+/// A placement of an advertising network.
+struct AdUnit {
+  int adNo = 0;
+  std::string adId;
+  AdType adType = AdType::kNative;
+  bool isShowLastAd = false;
+
+  static void fields(auto& self, auto&& field) {
+    field("adNo", self.adNo);
+    field("adId", self.adId);
+    field("adType", self.adType);
+    field("isShowLastAd", self.isShowLastAd);
+  }
+};
+
+/// A unit that a position may show, and the frame to show it in.
+struct AdCandidate {
+  int adNo = 0;
+  int uiId = 0;
+  int64_t weight = 0;
+
+  static void fields(auto& self, auto&& field) {
+    field("adNo", self.adNo);
+    field("uiId", self.uiId);
+    field("weight", self.weight);
+  }
+};
+
+struct AdPositionInfo {
+  AdPosition positionId{};
+  std::vector<AdCandidate> infoList;
+  std::vector<Item> items;
+  int64_t goodsId = 0;
+  /// Rewards left; without it the group's limit holds.
+  std::optional<int> awardTimes;
+  /// Views a day.
+  std::optional<int> exposureTimes;
+  /// From and to. Anything but two numbers sets no bounds.
+  std::vector<double> loseGoldRange;
+  std::vector<double> winGoldRange;
+
+  // Worked out on the phone.
+  double awardGold = 0;
+  bool awardFlag = false;
+  /// What getAndModAdInfoByPosition() drew last.
+  std::optional<AdUnit> unit;
+  int uiId = 0;
+  bool adVisible = false;
+
+  static void fields(auto& self, auto&& field) {
+    field("positionId", self.positionId);
+    field("infoList", self.infoList);
+    field("items", self.items);
+    field("goodsId", self.goodsId);
+    field("awardTimes", self.awardTimes);
+    field("exposureTimes", self.exposureTimes);
+    field("loseGoldRange", self.loseGoldRange);
+    field("winGoldRange", self.winGoldRange);
+  }
+
+  /// Whether the ad is on offer after a game with that result. If so, it now pays the gold lost, or won.
+  bool checkLoseGoldAd(double result) { return offerGold(-result, loseGoldRange); }
+  bool checkWinGoldAd(double result) { return offerGold(result, winGoldRange); }
+  /// Does nothing without items, or for less than 0.
+  void resetAdAwardGold(double gold);
+
+ private:
+  bool offerGold(double gold, const std::vector<double>& range);
+};
+
+struct AdsInfo {
+  std::vector<AdUnit> adInfoList;
+  std::vector<AdPositionInfo> posList;
+  int awardedTimes = 0;
+  int maxAwardTimes = 0;
+
+  static void fields(auto& self, auto&& field) {
+    field("adInfoList", self.adInfoList);
+    field("posList", self.posList);
+    field("awardedTimes", self.awardedTimes);
+    field("maxAwardTimes", self.maxAwardTimes);
+  }
+};
+
+/// The player server assigns no group, so in play the positions have only their bare records.
+class AdGroup {
+ public:
+  /// Drops the candidates that cannot be shown. Records handed out before are no longer valid.
+  void setAdsInfo(std::optional<AdsInfo> info);
+  const std::optional<AdsInfo>& getAdsInfo() const { return info_; }
+  bool isAdGroupUser() const { return info_.has_value(); }
+  /// Null for an unknown number.
+  const AdUnit* getAdIdConfigByAdNo(int adNo) const;
+
+  /// The group's record; a bare one for any other position with a row in AdConfig; else null.
+  AdPositionInfo* getAdInfoByPositionId(AdPosition position);
+  /// The same, after drawing one of its candidates by weight.
+  AdPositionInfo* getAndModAdInfoByPosition(AdPosition position);
+
+  bool checkAwardTimesByPositionId(AdPosition position);
+  void addAwardedTimes(AdPosition position);
+
+  /// Whether the position has views left today.
+  bool checkAdExposureByPositionId(AdPosition position);
+  int getExposuredByPositionId(AdPosition position) const;
+  void addAdExposureByPositionId(AdPosition position);
+
+ private:
+  std::optional<AdsInfo> info_;
+  std::map<AdPosition, AdPositionInfo> bareRecords_;
+};
+
+}  // namespace lumora
