@@ -118,7 +118,8 @@ TEST_F(HttpClientTest, RepliesFindTheirCallersInAnyOrderAndSkipThoseThatHaveGone
   gHttpClient->sendPlayerServer(&owner, {}, note(), "slow");
   gHttpClient->sendPlayerServer(std::make_unique<Owner>().get(), {}, note(), "orphan");
   gHttpClient->sendPlayerServer(&owner, {}, letSlowOneGo, "fast");
-  while (http.inFlight() > 0) http.poll();
+  http.setHeldReplies([&] { return overtaken.try_wait() ? 0u : 1u; });
+  http.waitUntilIdle();
   EXPECT_THAT(answered, ElementsAre("fast:200", "slow:77"));
 }
 
