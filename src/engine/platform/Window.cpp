@@ -7,9 +7,8 @@
 #include "base/Text.h"
 
 #ifdef __SANITIZE_ADDRESS__
-// The GL driver is unloaded with the window, and what it keeps for the life of the process then looks leaked.
-extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// Were the GL driver unloaded with the window, what it keeps for the life of the process would look leaked.
+extern "C" int dlclose(void*) noexcept { return 0; }
 #endif
 
 namespace lumora {
