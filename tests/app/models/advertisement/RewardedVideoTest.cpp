@@ -268,6 +268,24 @@ TEST_F(AdNetworksTest, ARowWithNothingToPlayFailsInsteadOfLockingThePlayerIn) {
   }
 }
 
+TEST_F(AdNetworksTest, OnlyARealNetworksFirstUnitIsPreloaded) {
+  const auto preloaded = [&](std::vector<SdkConfig> rows) {
+    startWith(std::move(rows));
+    phone.calls.clear();
+    ads().video().preloadVideo();
+    const auto call = std::ranges::find(phone.calls, "ad_loadVideo", &RecordingNativeSide::Call::method);
+    return call == phone.calls.end() ? "nothing" : *call->arguments["adId"].string();
+  };
+  EXPECT_EQ(preloaded({second, best}), "A");
+  EXPECT_EQ(preloaded({noAd}), "nothing");
+
+  // Nobody waits for it, so its failure tells nobody.
+  const Heard failures(EVENT_MGR_AD_SHOWED);
+  sendMsg(EVENT_MIDDLE_AD_LOADED, eventAt(AdPosition{}, 500));
+  EXPECT_THAT(failures, IsEmpty());
+  EXPECT_THAT(host.toasts, IsEmpty());
+}
+
 TEST_F(AdNetworksTest, InterstitialsKeepNinetySecondsApart) {
   startWith({});
   for (const auto& [wait, shown] : {std::pair{0, 1}, {60, 1}, {30, 2}}) {
