@@ -18,11 +18,11 @@
 #include "base/Install.h"
 #include "base/JsonFields.h"
 #include "base/Text.h"
-#include "support/GameTest.h"
+#include "support/DialogTest.h"
 
 namespace lumora {
 
-class FarmTest : public GameTest {
+class FarmTest : public DialogTest {
  protected:
   /// A record of the save; those without a seat get the next in turn.
   static PetData pet(int level, PetState state = PetState::kNormal) {

@@ -54,6 +54,8 @@ void QAndAAlertLayer::initOptions(const QuizRow& question) {
     button.setVisible(option.has_value());
     view<Label>(button, "labValue").setText(option.value_or(""));
   }
+  // A third answer without a fourth stands in the middle of its row.
+  if (!question.option4) view(*this, "btnOption3").setPositionX(view(*this, "pnlMid").contentSize().width / 2);
   if (question.option3) return;
   dropSecondRow(view(*this, "pnlMid"));
   dropSecondRow(view(*this, "pnlMain"));

@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kRowHeight = 108;
 constexpr float kRowGap = 2;
+constexpr size_t kRowsToFillTheView = 4;
 constexpr int kPaleOpacity = 50;
 
 class OfflineScoreRow : public NodeBase {
@@ -72,6 +73,7 @@ void OfflineAlertLayer::initList() {
                                        [this](size_t index) { return create<OfflineScoreRow>(data_.detail[index]); });
   gridView_->setCellNumber(data_.detail.size());
   gridView_->reloadView();
+  view(*this, "nodeVacant").setVisible(data_.detail.size() < kRowsToFillTheView);
 }
 
 void OfflineAlertLayer::onExitTransitionStart() {
@@ -87,6 +89,7 @@ void OfflineAlertLayer::diamondOnClicked(const AdOptionParams& params) {
 
   // The buttons stay away after a failure too: the change may yet turn out to have gone through.
   midButtons_->resetData({});
+  showPaleHoard();
   const auto onAnswer = [this, rate](const DiamondAnswer& answer) {
     if (answer.ok() && answer.actId == kDiamondAddOfflineRw) showMultiplied(rate);
   };
@@ -102,6 +105,10 @@ void OfflineAlertLayer::vedioOnClicked(Button& button, const AdOptionParams& par
 void OfflineAlertLayer::showMultiplied(int rate) {
   gridView_->refreshCells<OfflineScoreRow>(rate);
   stampDoubled(*midButtons_);
+  showPaleHoard();
+}
+
+void OfflineAlertLayer::showPaleHoard() {
   view<Label>(*this, "labRemain").setText("");
   Node& hoard = view(*this, "imgHoard");
   hoard.setVisible(true);

@@ -29,6 +29,8 @@ class OfflineAlertLayer : public AlertLayerBase {
   void diamondOnClicked(const AdOptionParams& params);
   void vedioOnClicked(Button& button, const AdOptionParams& params);
   void showMultiplied(int rate);
+  /// In the place of the offer, once that is gone.
+  void showPaleHoard();
 
   OfflineData data_;
   Weak<AlertButtonsNode> midButtons_;

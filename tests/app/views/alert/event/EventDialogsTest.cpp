@@ -7,13 +7,14 @@
 #include "app/models/pet/farm/Skills.h"
 #include "app/utils/NumberText.h"
 #include "app/utils/ZyTime.h"
+#include "app/views/alert/EconomyDialogTest.h"
+#include "app/views/alert/FarmDialogTest.h"
 #include "app/views/alert/event/FlyTreasureAlertLayer.h"
 #include "app/views/alert/event/FrogRewardAlertLayer.h"
 #include "app/views/alert/event/HehuaNufangAlertLayer.h"
 #include "app/views/alert/event/QRGamesAlertLayer.h"
 #include "app/views/alert/event/TuboshuAlertLayer.h"
 #include "app/views/alert/event/TufaShijianAlertLayer.h"
-#include "app/views/alert/gold/EconomyDialogTest.h"
 #include "common/LaunchState.h"
 #include "support/Heard.h"
 
@@ -205,6 +206,18 @@ TEST_F(EventDialogTest, APromotedGameLosesItsBadgeForGood) {
   game.wait(0.1);
   EXPECT_FALSE(game.shows("game1/RedPointNode"));
   EXPECT_TRUE(game.shows("game3/text=热"));
+}
+
+using PromotedGamesTest = FarmDialogTest;
+
+TEST_F(PromotedGamesTest, TheLandlordsRedPointGoesOnceEveryGameHasBeenTapped) {
+  drive::Driver& game = begin({.channelDocument = R"({"qrgames": {
+      "conditions": [{"pet_level": 1}], "adapp_configs": [{"id": 7, "active": 1, "bubble": "新"}]}})"});
+  game.until("qrGamesNode/redPoint", 3);
+  press("qrGamesNode/button");
+  press("game7/ZyButton");
+  press("QRGamesAlertLayer/btnClose");
+  EXPECT_FALSE(game.shows("qrGamesNode/redPoint"));
 }
 
 }  // namespace

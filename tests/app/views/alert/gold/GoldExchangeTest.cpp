@@ -2,7 +2,7 @@
 
 #include "app/uikit/NodeEx.h"
 #include "app/utils/NumberText.h"
-#include "app/views/alert/gold/EconomyDialogTest.h"
+#include "app/views/alert/EconomyDialogTest.h"
 #include "app/views/alert/gold/GoldExchangeAlertLayer.h"
 #include "engine/text/Label.h"
 #include "engine/widget/ListView.h"

@@ -1,8 +1,9 @@
-#include "FacilityTest.h"
 #include "app/models/pet/farm/Skills.h"
 #include "app/utils/NumberText.h"
 #include "app/utils/ZyTime.h"
+#include "app/views/alert/FarmDialogTest.h"
 #include "app/views/alert/facility/PetHatchingAlertLayer.h"
+#include "support/RecordingNativeSide.h"
 
 namespace lumora {
 namespace {
@@ -26,10 +27,10 @@ const Facility kFacilities[] = {
 
 void PrintTo(const Facility& facility, std::ostream* out) { *out << facility.name; }
 
-class LevelUpTest : public FacilityTest, public testing::WithParamInterface<Facility> {
+class LevelUpTest : public FarmDialogTest, public testing::WithParamInterface<Facility> {
  protected:
-  drive::Driver& open(const Farm& farm) {
-    drive::Driver& game = begin(farm);
+  drive::Driver& open(const Farm& setup) {
+    drive::Driver& game = begin(setup);
     press(GetParam().entry);
     game.until(GetParam().name, 0);
     return game;
@@ -70,11 +71,13 @@ TEST_P(LevelUpTest, TheTopLevelCostsNothingAndSaysSo) {
   EXPECT_EQ(game.text("labNxtValue"), "已满级");
   EXPECT_FALSE(game.shows("nodeLvUp/nodeNormal"));
   press("btnLvUp");
-  EXPECT_TRUE(showsText("已经升到最高等级了"));
+  EXPECT_TRUE(toasts("已经升到最高等级了"));
   EXPECT_EQ(gold(), 1e9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Facilities, LevelUpTest, testing::ValuesIn(kFacilities));
+
+using FacilityTest = FarmDialogTest;
 
 TEST_F(FacilityTest, ALevelThatIsNeededIsBoughtAtOnceAndUnlocksItsSkill) {
   drive::Driver& game = begin({.facilityLevel = 6});
@@ -98,7 +101,7 @@ TEST_F(FacilityTest, SkillsOfBothStaffRunThenCoolWhileTheDialogFollows) {
   EXPECT_FALSE(game.shows("skill999/imgRedPoint"));
 
   press("skill999/btnAD");
-  EXPECT_TRUE(showsText("当前无可使用的技能"));
+  EXPECT_TRUE(toasts("当前无可使用的技能"));
 
   game.clock().advance(595);
   game.until("skill201/nodeState2", 7);
@@ -117,6 +120,19 @@ TEST_F(FacilityTest, StartingAllIsRefusedWhenOnlyTheOtherMemberHasASkillReady) {
   press("skill999/btnDiamond");
   EXPECT_EQ(diamonds(), 1000);
   EXPECT_EQ(pets().skills().getSkillState(SkillId::kCollectTime), SkillState::kReady);
+}
+
+TEST_F(FacilityTest, WithoutAdvertisingOnlyDiamondsStartTheSkillsAndNoEggIsFree) {
+  drive::Driver& game = begin({});
+  RecordingNativeSide phone(Platform::kIos);
+  phone.answers["ad_getIsHasSdk"] = false;
+  press("btnFeeder");
+  EXPECT_FALSE(game.shows("skill999/btnAD"));
+  EXPECT_EQ(game.node("skill999/btnDiamond").position().y, 0);
+  closeDialogs();
+  press("btnStore");
+  EXPECT_TRUE(game.shows("egg13/btnGold"));
+  EXPECT_FALSE(game.shows("egg13/btnAD"));
 }
 
 TEST_F(FacilityTest, FinishingAHatchCostsTwoDiamondsForEachStartedMinute) {

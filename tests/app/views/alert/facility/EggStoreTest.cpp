@@ -1,10 +1,10 @@
-#include "FacilityTest.h"
 #include "app/utils/NumberText.h"
+#include "app/views/alert/FarmDialogTest.h"
 
 namespace lumora {
 namespace {
 
-class EggStoreTest : public FacilityTest {
+class EggStoreTest : public FarmDialogTest {
  protected:
   /// What the rows in view offer, such as "13:video,gold".
   std::vector<std::string> rows() {
@@ -63,7 +63,7 @@ TEST_F(EggStoreTest, TheEggOfAVideoIsCollectedAndTheButtonThenRests) {
   drive::Driver& game = begin({});
   press("btnStore");
   press("egg13/btnAD");
-  watchVideo();
+  finishVideo();
   EXPECT_THAT(rows(), testing::Contains("13:get"));
 
   press("egg13/btnGet");

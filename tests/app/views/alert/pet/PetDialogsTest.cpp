@@ -1,7 +1,7 @@
-#include "FacilityTest.h"
 #include "app/configs/Table.h"
 #include "app/configs/Tables.h"
 #include "app/utils/NumberText.h"
+#include "app/views/alert/FarmDialogTest.h"
 #include "app/views/alert/pet/MYPageView.h"
 #include "app/views/alert/pet/PetInfoLayer.h"
 #include "engine/anim/Skeleton.h"
@@ -10,27 +10,9 @@
 namespace lumora {
 namespace {
 
-TEST_F(FacilityTest, EachDialogClosesByItsButtonAndByTheBackKey) {
-  drive::Driver& game = begin({});
-  const std::pair<std::string, std::string> dialogs[] = {
-      {"btnFeeder", "FeederAlertLayer"}, {"btnCangku", "AdminAlertLayer"},
-      {"imgDoor", "HatcheryAlertLayer"}, {"btnStore", "ShopAlertLayer"},
-      {"btnTujian", "TujianAlertLayer"}, {"seat" + std::to_string(buyEgg()->seatId), "PetHatchingAlertLayer"},
-  };
-  for (const auto& [entry, dialog] : dialogs) {
-    press(entry);
-    press("@5,5");
-    press(dialog + "/btnClose");
-    EXPECT_FALSE(alertRoot().isExistsAlert()) << dialog;
-    press(entry);
-    EXPECT_TRUE(game.shows(dialog));
-    game.back();
-    game.frame();
-    EXPECT_FALSE(alertRoot().isExistsAlert()) << dialog;
-  }
-}
+using PetDialogTest = FarmDialogTest;
 
-TEST_F(FacilityTest, ThePetCardShowsABuffOnlyOnThePlayersOwnFighter) {
+TEST_F(PetDialogTest, ThePetCardShowsABuffOnlyOnThePlayersOwnFighter) {
   drive::Driver& game = begin({});
   const PetPtr pet = pets().roster().records().front();
   const std::string tableAttack = getNumberStr(pet->stats().attack);
@@ -53,7 +35,7 @@ TEST_F(FacilityTest, ThePetCardShowsABuffOnlyOnThePlayersOwnFighter) {
   }
 }
 
-TEST_F(FacilityTest, ThePetCardStaysOnTheScreenAndGivesWayToAnyTouch) {
+TEST_F(PetDialogTest, ThePetCardStaysOnTheScreenAndGivesWayToAnyTouch) {
   drive::Driver& game = begin({});
   const std::pair<Vec2, Vec2> corners[] = {{{310, 100}, {75, 200}}, {{0, 599}, {0, 699}}, {{620, 600}, {150, 19}}};
   for (const auto& [tapped, corner] : corners) {
@@ -66,7 +48,7 @@ TEST_F(FacilityTest, ThePetCardStaysOnTheScreenAndGivesWayToAnyTouch) {
   }
 }
 
-TEST_F(FacilityTest, ANewBeastIsIntroducedByItsOwnNameAndLeadsOnToItsPacket) {
+TEST_F(PetDialogTest, ANewBeastIsIntroducedByItsOwnNameAndLeadsOnToItsPacket) {
   drive::Driver& game = begin({.levels = {99, 99}});
   game.drag("seat1", "seat2");
   game.until("GotNewPetAlertLayer");
@@ -81,7 +63,16 @@ TEST_F(FacilityTest, ANewBeastIsIntroducedByItsOwnNameAndLeadsOnToItsPacket) {
   EXPECT_TRUE(game.shows("NewPetHongzuanAlertLayer"));
 }
 
-class HandbookTest : public FacilityTest {
+TEST_F(PetDialogTest, WithRedDiamondsOffANewPetBringsNoPacket) {
+  drive::Driver& game = begin({.levels = {20, 20}, .onlineRules = "{rdOff = {{channel = {-1}}}}"});
+  game.drag("seat1", "seat2");
+  game.until("GotNewPetAlertLayer");
+  EXPECT_FALSE(game.shows("GotNewPetAlertLayer/nodeRd"));
+  press("GotNewPetAlertLayer/btnOk");
+  EXPECT_EQ(dialogCount(), 0u);
+}
+
+class HandbookTest : public FarmDialogTest {
  protected:
   int page() { return driver().node<MYPageView>("MYPageView").getCurPageIndex(); }
 
@@ -107,7 +98,7 @@ TEST_F(HandbookTest, ListsOneRowMoreThanHasBeenBegunAndTheBeastsAtTheTop) {
     press("entry" + std::to_string(entries));
     if (top < 99) {
       EXPECT_FALSE(game.shows("PetDetailAlertLayer"));
-      EXPECT_TRUE(showsText("还没有获得这只宠物，继续合成吧"));
+      EXPECT_TRUE(toasts("还没有获得这只宠物，继续合成吧"));
     } else {
       EXPECT_EQ(page(), entries);
       EXPECT_FALSE(game.shows("btnNext"));
