@@ -14,12 +14,18 @@ namespace {
 using enum FightSide;
 using FightTest = BattleTest;
 
-TEST_F(FightTest, ADropChoosesOnlyAboveTheLine) {
+TEST_F(FightTest, OnlyAReleaseAboveTheLineChooses) {
   drive::Driver& game = begin();
   fight(raidOn({12, 12, 12}));
   const Vec2 card = game.node("pnlMeWar/card2").worldPosition();
   game.drag(card, {card.x, 200});
   EXPECT_FALSE(game.shows("meFighter"));
+  EXPECT_TRUE(rounds().isChoiceOpen());
+
+  Input& input = game.engine().input();
+  input.touchBegan(card);
+  input.touchMoved({500, 600});
+  input.cancelTouch();
   EXPECT_TRUE(rounds().isChoiceOpen());
 
   game.drag(card, {card.x, 201});
@@ -96,6 +102,17 @@ TEST_F(FightTest, GivingUpCountsAsALossButLeavingCostsNothing) {
               testing::AllOf(testing::Ge(1.4 * 0.85 - 1e-9), testing::Le(1.4 * 1.05 + 1e-9)));
   game.wait(20);
   EXPECT_EQ(pets().plunder().getPlunderCount(), 9);
+}
+
+TEST_F(FightTest, AWinThatFallsDueWhileTheSceneFadesPaysNothing) {
+  drive::Driver& game = begin();
+  fight(raidOn({1}));
+  game.tap("btnAuto");
+  game.waitFor("the rival to fall", [&] { return rounds().stateOf(kRival, 0) == FightState::kDead; });
+  game.wait(1);
+  game.tap("btnReturn");
+  game.until("HomeScene");
+  EXPECT_EQ(pets().plunder().getPlunderCount(), 10);
 }
 
 TEST_F(FightTest, TheSpeedIsKeptAndAutoIsNot) {
