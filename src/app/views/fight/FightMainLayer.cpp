@@ -93,7 +93,11 @@ void FightMainLayer::initLayout() {
 }
 
 void FightMainLayer::initButtons(bool hinted) {
-  setClickHandler(*this, "btnReturn", [this] { exits_.backOnClicked(); });
+  setClickHandler(*this, "btnReturn", [this] {
+    // The scene begins to leave only after this frame's steps, of which one may be the end of the fight.
+    rounds_->finish();
+    exits_.backOnClicked();
+  });
   setClickHandler(*this, "btnSpeed", [this] { speedOnClicked(); })->setVisible(myTopLevel_ >= kSpeedAndAutoLevel);
   setClickHandler(*this, "btnAuto", [this] { chkAutoOnClicked(); })->setVisible(myTopLevel_ >= kSpeedAndAutoLevel);
   setClickHandler(*this, "btnSkip", [this] { skipOnClicked(); })->setVisible(!runtime().kIsRelease);

@@ -104,14 +104,16 @@ TEST_F(FightTest, GivingUpCountsAsALossButLeavingCostsNothing) {
   EXPECT_EQ(pets().plunder().getPlunderCount(), 9);
 }
 
-TEST_F(FightTest, AWinThatFallsDueWhileTheSceneFadesPaysNothing) {
+TEST_F(FightTest, AWinThatFallsDueAsThePlayerLeavesOpensNothingAtHome) {
   drive::Driver& game = begin();
   fight(raidOn({1}));
   game.tap("btnAuto");
   game.waitFor("the rival to fall", [&] { return rounds().stateOf(kRival, 0) == FightState::kDead; });
-  game.wait(1);
+  // The click comes just before the frame that would end the fight.
+  game.wait(1.2 - 2 * Engine::kFrameSeconds);
   game.tap("btnReturn");
   game.until("HomeScene");
+  EXPECT_FALSE(game.shows("FightResultAlertLayer"));
   EXPECT_EQ(pets().plunder().getPlunderCount(), 10);
 }
 
