@@ -18,9 +18,11 @@
 #include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/social/Mailbox.h"
 #include "app/models/sign/SignManager.h"
+#include "app/models/st/STManager.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/root/LoadingRootLayer.h"
 #include "app/uikit/root/ToastRootLayer.h"
+#include "app/utils/AppMiddleManager.h"
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/Logging.h"
 #include "app/utils/MsgManager.h"
@@ -113,7 +115,7 @@ void HomeController::initEventListener() {
   regMsg(
       this, [this] { showStartAlert(kSignInfoArrived); }, EVENT_RESPONSE_SIGN_INFO);
   regMsg(
-      this, [](const OfflineData& income) { showOfflineScoreAlert(income); }, EVENT_GET_OFFLINE_REWARD);
+      this, [this](const OfflineData& income) { showOfflineIncome(income); }, EVENT_GET_OFFLINE_REWARD);
   listenToAwards();
 }
 
@@ -151,6 +153,13 @@ bool HomeController::alertDidClickedPlunder() { return farm().searchOnClicked();
 
 bool HomeController::alertDidClickedTower() { return farm().towerOnClicked(); }
 
+void HomeController::profileDidClickedKefu() { gAppMiddleMgr->device_callService(0, ""); }
+
+void HomeController::profileDidClickedSocialCenter() {
+  gZySTMgr->stLEHomeButtonClicked("社交中心");
+  gAppMiddleMgr->app_goToSocialCenter();
+}
+
 void HomeController::showStartAlert(int reason) {
   printInfo("start-up chain, reason {}", reason);
   if (getAlertCount() > 0 || autoShowGuide() || autoShowRdAlert() || autoShowOffline() || autoShowSign()) return;
@@ -178,11 +187,14 @@ bool HomeController::autoShowOffline() {
   const int64_t seconds = production.getSecondsAway();
   if (seconds <= Production::kMinOfflineSeconds) return false;
   const OfflineData income = production.calOfflineData(seconds, true);
+  showOfflineIncome(income);
+  return income.score > 0;
+}
+
+void HomeController::showOfflineIncome(const OfflineData& income) {
   farm().display().reloadScore();
   farm().warehouse().startSellOffhandle();
-  if (income.score <= 0) return false;
-  showOfflineScoreAlert(income);
-  return true;
+  if (income.score > 0) showOfflineScoreAlert(income);
 }
 
 bool HomeController::autoShowSign() {

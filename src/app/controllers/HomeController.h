@@ -8,6 +8,7 @@
 namespace lumora {
 
 class HomeMainLayer;
+struct OfflineData;
 
 class HomeController : public ControllerBase, public GoldRouteDelegate {
  public:
@@ -21,6 +22,10 @@ class HomeController : public ControllerBase, public GoldRouteDelegate {
   bool alertDidClickedPlunder() override;
   bool alertDidClickedTower() override;
 
+  /// The native side's customer service and social centre.
+  static void profileDidClickedKefu();
+  static void profileDidClickedSocialCenter();
+
   HomeMainLayer& farm() const;
 
  protected:
@@ -33,6 +38,8 @@ class HomeController : public ControllerBase, public GoldRouteDelegate {
 
  private:
   void listenToAwards();
+  /// The model has paid it already.
+  void showOfflineIncome(const OfflineData& income);
 
   // The links of the chain. Each answers whether the chain ends with it.
   bool autoShowGuide();

@@ -18,7 +18,10 @@ void addGuideGlow(Node& parent, const Rect& frame, float margin) {
 }
 
 void addTappingHand(Node& parent, Vec2 fingertip) {
-  addAndPlayCsbNodeAnim(parent, fingertip, "ccs/app/anims/node_guide_hand", 0, true).node->setName("guideHand");
+  constexpr float kHandWidth = 110;
+  Node& hand = *addAndPlayCsbNodeAnim(parent, fingertip, "ccs/app/anims/node_guide_hand", 0, true).node;
+  hand.setName("guideHand");
+  if (fingertip.x + kHandWidth > screenSize().width) hand.setScaleX(-1);
 }
 
 }  // namespace lumora

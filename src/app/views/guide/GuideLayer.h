@@ -26,6 +26,7 @@ class GuideLayer : public NodeBase {
 
 inline constexpr float kGuideGlowMargin = 16;
 void addGuideGlow(Node& parent, const Rect& frame, float margin = kGuideGlowMargin);
+/// It reaches in from the right, or from the left where the screen would cut it off.
 void addTappingHand(Node& parent, Vec2 fingertip);
 
 }  // namespace lumora

@@ -17,6 +17,12 @@ class GuideRootLayer : public GuideHostLayer {
   /// Of the step shown last; 0 before the first.
   int getExecuteingGuideId() const { return guideId_; }
 
+  /// Whether a player who is logged in, with the tutorial on, still has that step of the line to do.
+  static bool checkGuideProgress(int line, int guideId);
+  static void setGuideStepIsDone(int line, int guideId);
+  /// Puts a pulsing glow round the button. It stays until it is removed.
+  static Node& showGrowAnim(Node& button);
+
  private:
   Weak<MainGuideLayer> guideLayer_;
   int guideId_ = 0;

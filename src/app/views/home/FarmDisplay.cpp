@@ -36,6 +36,14 @@ constexpr float kSpeedBarMargins = 120;
 constexpr float kSpeedBarHeight = 68;
 constexpr Color kCalmSpeed{240, 255, 0};
 constexpr Color kLaggingSpeed{255, 66, 0};
+constexpr TextOutline kCalmOutline{Color::rgb(0x4A2C22), 2};
+/// Red alone is hard to read on the dark bar.
+constexpr TextOutline kLaggingOutline{Color::rgb(0xFFF8E4), 2};
+
+void setLagging(Label& speed, bool lagging) {
+  speed.setTextColor(lagging ? kLaggingSpeed : kCalmSpeed);
+  speed.setOutline(lagging ? kLaggingOutline : kCalmOutline);
+}
 
 ActionPtr blink(int from) { return act::forever(act::sequence(act::fadeTo(0.5, 255 - from), act::fadeTo(0.5, from))); }
 
@@ -114,8 +122,8 @@ FarmDisplay::Balance FarmDisplay::balance() const {
 }
 
 void FarmDisplay::showBalance(Balance balance) {
-  node<Label>("labSpeed").setTextColor(balance == Balance::kTooFewHunters ? kLaggingSpeed : kCalmSpeed);
-  node<Label>("labCollect").setTextColor(balance == Balance::kSlowStockman ? kLaggingSpeed : kCalmSpeed);
+  setLagging(node<Label>("labSpeed"), balance == Balance::kTooFewHunters);
+  setLagging(node<Label>("labCollect"), balance == Balance::kSlowStockman);
   setBlinking(node("imgBgRed"), balance != Balance::kEven, 0);
   setBlinking(node("imgBgYellow"), balance != Balance::kEven, 255);
 }

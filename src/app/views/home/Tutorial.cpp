@@ -66,6 +66,10 @@ bool Tutorial::resumeMainline() {
     farm_.eggs().dropAndLandEgg(pets().roster().getPet(1, PetState::kHatched), true);
     return true;
   }
+  if (guide().isDoneGuideStep(kGuideOpenFirstEgg) && !guide().isDoneGuideStep(kGuideBuyEgg)) {
+    // The game was closed while the first egg broke open, and no later step would ask for a tap on it.
+    for (PetNormalNode* seat : farm_.seats().all()) seat->receiptPet();
+  }
   for (const GuideStep step : kMainline) {
     if (guide().isDoneGuideStep(step)) continue;
     if (const auto targets = targetsOf(step)) {

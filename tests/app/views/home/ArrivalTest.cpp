@@ -2,8 +2,11 @@
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdPositions.h"
 #include "app/models/advertisement/OnlineReward.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/pet/farm/Production.h"
+#include "app/models/pet/farm/SkyDrop.h"
 #include "app/utils/MsgManager.h"
+#include "app/utils/NumberText.h"
 #include "app/views/home/FarmTest.h"
 
 namespace lumora {
@@ -51,6 +54,18 @@ TEST_F(Arrival, OfflineIncomeOutlastsAGuideThatHoldsTheChainBack) {
   EXPECT_NEAR(pets().production().getOfflineData()->time, 3600, 15);
 }
 
+TEST_F(Arrival, IncomeFoundByTheHeartbeatIsShownAndItsStorageSold) {
+  drive::Driver& game = playWith({pet(5)});
+  OfflineData income;
+  income.score = 1e9;
+  pets().wallet().addGold(income.score);
+  pets().wallet().addStorage(100);
+  sendMsg(EVENT_GET_OFFLINE_REWARD, income);
+  EXPECT_EQ(game.text("HomeFrameLayer/labGold"), getNumberStr(pets().wallet().getGold()));
+  game.wait(6);
+  EXPECT_EQ(pets().wallet().getStorage(), 0);
+}
+
 TEST_F(Arrival, TheCashOutScreenOpensOnceAtLevelThree) {
   Json save = saveWith({pet(3)});
   save.set("kHongzuanAlertShowed", false);
@@ -62,6 +77,16 @@ TEST_F(Arrival, TheCashOutScreenOpensOnceAtLevelThree) {
   EXPECT_EQ(dialogCount(), 0);
   game.back();
   EXPECT_TRUE(alertRoot().getAlertLayerWithId(AlertId::kExit1));
+}
+
+TEST_F(Arrival, PlunderAndTheTowerAreShutAtLevelSeven) {
+  drive::Driver& game = playWith({pet(7)});
+  game.tap("btnSearch");
+  EXPECT_TRUE(showsToast(ToastId::kLvNotEnough33));
+  game.tap("btnTower");
+  EXPECT_TRUE(showsToast(ToastId::kLvNotEnough31));
+  game.wait(1);
+  EXPECT_TRUE(game.shows("HomeScene"));
 }
 
 TEST_F(Tick, VisitorsComeAndTheRandomEventWaitsForTheFinger) {
@@ -107,6 +132,17 @@ TEST_F(Tick, HintsPointAtTheSlowEggAndTheIdlePet) {
   EXPECT_EQ(game.node("nodeGuide44").position().x, game.node("seat3").worldPosition().x);
   game.tap("seat3");
   EXPECT_FALSE(showsBubble(44) || game.shows("HandAnim"));
+}
+
+TEST_F(Tick, AHintPointsAtThePetElevenLevelsBehind) {
+  drive::Driver& game = playWith({pet(8), pet(19), pet(9)});
+  pets().skyDrop().stopLandEggHandle();
+  game.wait(68);
+  EXPECT_FALSE(showsBubble(44));
+  game.wait(4);
+  EXPECT_TRUE(showsBubble(44));
+  EXPECT_EQ(game.node("nodeGuide44").position().x, game.node("seat1").worldPosition().x);
+  EXPECT_THAT(game.text("nodeGuide44/labNotice"), testing::HasSubstr("回收"));
 }
 
 TEST_F(Frame, TheCatComesAtLevelThreeAndAnyTouchOnTheFarmClosesItsMenu) {

@@ -121,6 +121,20 @@ TEST_F(NewPlayer, AnEggThatOpensByItselfAfterARestartCompletesItsStep) {
   EXPECT_EQ(shownStep(), kGuideSendToWork);
 }
 
+TEST_F(NewPlayer, CanMergeAfterQuittingWhileTheFirstEggBrokeOpen) {
+  drive::Driver& game = start();
+  arrive();
+  followHand();
+  game.restart();
+  arrive();
+  EXPECT_EQ(followHand(), kGuideBuyEgg);
+  game.until("MainGuideLayer/mask");
+  game.tap("seat2");
+  game.wait(5);
+  EXPECT_EQ(followHand(), kGuideMerge);
+  EXPECT_EQ(yard(), "2 - - - - - - -");
+}
+
 TEST_F(NewPlayer, CanPlayWhenTheTutorialIsSwitchedOff) {
   drive::Driver& game = start();
   game.until("LoginScene");

@@ -40,6 +40,8 @@ enum Point {
 constexpr float kSkeletonScale = 0.48f;
 /// On the back, clear of the face.
 constexpr Vec2 kBoxPosition{68, 116};
+/// At the trough the caption and its bar go over the head, where the next in the queue cannot hide them.
+constexpr float kMealStatusLift = 156;
 constexpr double kMinChoreSeconds = 0.2;
 constexpr double kMillisecondsPerSecond = 1000;
 
@@ -149,6 +151,11 @@ void PetRunningNode::goAhead() {
   runAction(act::sequence(act::moveTo(seconds, placeOf(curPosId_)), act::call([this] { arrive(); })));
 }
 
+void PetRunningNode::running() {
+  labAction_->setText("");
+  goAhead();
+}
+
 void PetRunningNode::turnTowards(const PointRow& from, const PointRow& to, double seconds) {
   // It turns round only on arrival: a scale that passed through 0 would squash it flat.
   const float size = std::abs(to.s);
@@ -177,6 +184,7 @@ void PetRunningNode::foodIn(bool byHand) {
 
   getTarget()->getWaitIndex(*this);
   labAction_->setText("喂食中");
+  view(*this, "nodeStatus").setPositionY(kMealStatusLift);
   curAction_ = PetAction::kEat;
   getTarget()->didFeedingStart(*this);
   switchAction("idle");
@@ -221,6 +229,7 @@ void PetRunningNode::putIn() {
   const double seconds = row_.uTime / kMillisecondsPerSecond / factor(SkillId::kStore, SkillId::kBonusStore);
   petData_->putEndTime = now() + seconds;
   labAction_->setText("入库中");
+  view(*this, "nodeStatus").setPositionY(0);
   switchAction("idle");
   progressAction(std::max(kMinChoreSeconds, seconds), true, [this] {
     box_->setVisible(false);
@@ -239,9 +248,8 @@ void PetRunningNode::progressAction(double seconds, bool emptying, std::function
   runWorkBar(view(*this, "imgProgBg"), seconds, emptying);
   stopAllActions();
   const auto finish = [this, done = std::move(done)] {
-    labAction_->setText("");
     done();
-    goAhead();
+    running();
   };
   performWithDelay(finish, seconds);
 }

@@ -53,6 +53,8 @@ class PetRunningNode : public NodeBase, public HasTarget<PetRunningDelegate> {
 
   /// Walks to the next point, unless it is walking already.
   void goAhead();
+  /// The same, after a chore: its caption goes.
+  void running();
   void foodIn(bool byHand = false);
   /// Times the rest of the meal anew, after the feeder's level-up.
   void reFoodIn();

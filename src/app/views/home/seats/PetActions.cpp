@@ -142,6 +142,8 @@ void PetActions::dropOnSeat(PetNormalNode& from, PetNormalNode& target) {
 void PetActions::merge(PetNormalNode& from, PetNormalNode& target, const PetPtr& newPet) {
   MergePetNode::Params show{*from.getPetData(), *target.getPetData(), *newPet};
   show.callback = [this, &target, first = show.srcData, second = show.desData, newPet] {
+    // A quick player has merged it again by now, and the seat may hold something else.
+    if (target.getPetData() != newPet) return;
     target.reloadView();
     target.reloadWorkState();
     if (newPet->isBox()) showBoxHint(target, first, second, *newPet);

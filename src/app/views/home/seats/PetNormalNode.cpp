@@ -259,8 +259,15 @@ void PetNormalNode::touchFinished(std::optional<Vec2> point) {
 
 void PetNormalNode::tapped(bool onButton) {
   if (!onButton || !holds(PetState::kNormal)) return getTarget()->restPetNodeOnClick(*this);
-  if (petData_->isWorking()) return getTarget()->recall(*this);
-  getTarget()->goWork(*this, "点击");
+  petData_->isWorking() ? recallOnClicked() : goWorkOnClicked();
+}
+
+void PetNormalNode::recallOnClicked() {
+  if (getTarget() && holds(PetState::kNormal) && petData_->isWorking()) getTarget()->recall(*this);
+}
+
+void PetNormalNode::goWorkOnClicked() {
+  if (getTarget() && holds(PetState::kNormal) && !petData_->isWorking()) getTarget()->goWork(*this, "点击");
 }
 
 }  // namespace lumora

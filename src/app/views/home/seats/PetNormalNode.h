@@ -66,6 +66,10 @@ class PetNormalNode : public NodeBase, public HasTarget<PetSeatDelegate> {
   /// Breaks a hatched egg open.
   void receiptPet();
 
+  /// What the work button does, to a pet that works and to one that rests.
+  void recallOnClicked();
+  void goWorkOnClicked();
+
   void setDragging(bool dragging);
   bool getDragging() const { return dragging_; }
   void setCanMerge(bool canMerge);

@@ -38,12 +38,17 @@ void SeatGrid::build() {
     lock->setPosition(placeOf(seatId) + kPitOffset);
     locks_.emplace_back(lock);
 
-    PetNormalNode* seat = yard.addChild(create<PetNormalNode>(FarmOwner::kPlayer), 1);
+    PetNormalNode* seat = yard.addChild(newNormalPet(), 1);
     seat->setPosition(placeOf(seatId));
     seat->setSeatId(seatId);
-    seat->setTarget(&farm_.petActions());
     seats_.push_back(seat);
   }
+}
+
+std::unique_ptr<PetNormalNode> SeatGrid::newNormalPet(PetPtr pet) const {
+  auto seat = create<PetNormalNode>(FarmOwner::kPlayer, std::move(pet));
+  seat->setTarget(&farm_.petActions());
+  return seat;
 }
 
 Vec2 SeatGrid::placeOf(int seatId) const {

@@ -30,6 +30,9 @@ class SeatGrid : public FarmPart {
   /// For a developer: toasts the first seat that holds two records, or holds one though it is locked.
   void checkPetSeat() const;
 
+  /// A seat of this farm that has no place yet.
+  std::unique_ptr<PetNormalNode> newNormalPet(PetPtr pet = nullptr) const;
+
   /// A seat's centre in the farm.
   Vec2 placeOf(int seatId) const;
   /// In the order of their numbers.
