@@ -5,13 +5,19 @@
 
 namespace lumora::devserver {
 
-GameServer::GameServer(const Clock& clock, const std::filesystem::path& databaseFile, uint64_t seed)
-    : clock_(clock), store_(databaseFile), random_(seed) {
+Methods allMethods() {
+  Methods methods;
   for (const auto feature :
        {loginMethods, profileMethods, diamondMethods, rewardMethods, signMethods, freeTaskMethods, timedActivityMethods,
         seatBoxMethods, cashoutMethods, plunderMethods, mailMethods, invitationMethods}) {
-    methods_.merge(feature());
+    methods.merge(feature());
   }
+  return methods;
+}
+
+GameServer::GameServer(const Clock& clock, const std::filesystem::path& databaseFile, uint64_t seed)
+    : clock_(clock), store_(databaseFile), random_(seed) {
+  methods_ = allMethods();
   transact([](World& world) {
     seedNeighbour(world);
     return Code::kOk;

@@ -17,6 +17,7 @@ Methods cashoutMethods();
 Methods plunderMethods();
 Methods mailMethods();
 Methods invitationMethods();
+Methods allMethods();
 
 /// The one method of the authorisation server.
 Reply auth(World& world, const Params& params, const std::string& playerUrl);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/JsonFields.h"
 #include "base/Text.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/Monkey.h"
@@ -109,6 +110,16 @@ void fail(Call& call) {
   if (!call.driver.server().fail(method, how)) throw DriveError(fmt::format("\"{}\" is no way to fail", how));
 }
 
+void monkey(Call& call) {
+  const auto moves = static_cast<int>(Arguments(call.arguments.word()).number());
+  const std::string_view mode = call.arguments.restOrNothing();
+  if (!mode.empty() && mode != "faults") throw DriveError(fmt::format("the monkey knows no \"{}\"", mode));
+  Monkey monkey(call.driver, mode.empty() ? Monkey::Luck::kGood : Monkey::Luck::kBad);
+  monkey.play(moves);
+  call.answer.set("visits", toJson(monkey.visits()));
+  call.answer.set("faults", monkey.faultsMet());
+}
+
 struct Command {
   std::string_view name;
   void (*run)(Call&);
@@ -129,7 +140,7 @@ constexpr Command kCommands[] = {
     {"save", [](Call& call) { call.answer.set("values", call.driver.save()); }, true},
     {"requests", requests, true},
     {"fail", fail},
-    {"monkey", [](Call& call) { runMonkey(call.driver, static_cast<int>(call.arguments.number())); }},
+    {"monkey", monkey},
     {"shot", [](Call& call) { call.driver.shot(call.arguments.rest()); }},
     {"stats", [](Call& call) { call.answer = call.driver.stats(); }, true},
     {"restart", [](Call& call) { call.driver.restart(call.arguments.empty() ? 0 : call.arguments.number()); }, true},

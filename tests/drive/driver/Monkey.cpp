@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "app/uikit/controller/ControllerBase.h"
+#include "app/uikit/dialog/AlertRootLayer.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/Targets.h"
 
@@ -11,55 +13,130 @@ namespace lumora::drive {
 namespace {
 
 enum Move { kTap, kDrag, kBack, kWait };
-constexpr double kMoveWeights[] = {62, 18, 5, 15};
+constexpr double kMoveWeights[] = {64, 22, 4, 10};
 
 // Blind taps mostly miss, so the rest aim at something that is small enough to be a button or a pet.
-constexpr double kBlindShare = 0.2;
+constexpr double kBlindShare = 0.12;
 constexpr float kLargestAimedSide = 420;
 constexpr double kLongestPause = 0.3;
 constexpr double kLongestWait = 3;
+constexpr double kInterruptionShare = 0.004;
+constexpr double kAbsences[] = {2, 90, 1200, 4 * 3600, 26 * 3600};
 constexpr std::string_view kExitQuestion = "确认退出游戏吗";
+constexpr std::string_view kTypings[] = {"LUMORA8888", "张三", "110101199003074477", "13800138000", "<div %s{}", " "};
 
-bool isAskingToExit(Node& root) {
-  return std::ranges::any_of(visibleNodes(root), [](const Node* node) {
+/// So many moves in one place, or without a sight of the farm, mean that there is no way out.
+constexpr int kLongestStay = 600;
+constexpr int kLongestOuting = 2500;
+constexpr std::string_view kFarm = "HomeScene";
+
+/// Null in the launcher and during a change of scene.
+ControllerBase* controllerOf(Driver& driver) {
+  return app && !driver.engine().stage().isSwitching() ? app->getController() : nullptr;
+}
+
+AlertLayerBase* topDialog(Driver& driver) {
+  const ControllerBase* controller = controllerOf(driver);
+  if (!controller || controller->getAlertCount() == 0) return nullptr;
+  return controller->getAlertRootLayer().getAlertArr().back().get();
+}
+
+bool isAskingToExit(Driver& driver) {
+  Node* dialog = topDialog(driver);
+  return std::ranges::any_of(visibleNodes(dialog ? *dialog : driver.root()), [](const Node* node) {
     return node->plainText().value_or("").find(kExitQuestion) != std::string::npos;
   });
 }
 
-Vec2 pickPoint(Driver& driver) {
-  Random& random = driver.random();
-  const Rect screen({}, driver.engine().stage().size());
-  std::vector<Vec2> aims;
-  for (const Node* node : visibleNodes(driver.root())) {
-    const Rect box = node->worldBox();
-    if (node->hasTouchListeners() && std::max(box.width, box.height) < kLargestAimedSide &&
-        screen.contains(box.center())) {
-      aims.push_back(box.center());
-    }
-  }
-  if (aims.empty() || random.unit() < kBlindShare) return screen.size().at(Vec2{random.unit(), random.unit()});
-  // Later nodes lie on top, where an open dialog's buttons are.
-  return aims[std::max(random.index(aims.size()), random.index(aims.size()))];
+std::string nameOf(const Node& node) { return node.name().empty() ? node.className() : node.name(); }
+
+std::string placeOf(Driver& driver) {
+  if (const AlertLayerBase* dialog = topDialog(driver)) return dialog->className();
+  const ControllerBase* controller = controllerOf(driver);
+  return controller && controller->getGuideRootLayer().isGuideShowing() ? "tutorial" : nameOf(driver.root());
 }
 
-void makeMove(Driver& driver) {
-  Random& random = driver.random();
-  const size_t move = isAskingToExit(driver.root()) ? size_t{kBack} : *random.weightedIndex(kMoveWeights);
-  if (move == kTap) driver.tap(pickPoint(driver));
-  if (move == kDrag) {
-    const Vec2 from = pickPoint(driver);
-    driver.drag(from, pickPoint(driver));
+/// The farm's buttons have no listeners of their own.
+bool looksTouchable(const Node& node) {
+  return node.hasTouchListeners() || node.name().starts_with("btn") || node.name() == "imgDoor";
+}
+
+std::vector<const Node*> aimsIn(Node& top, const Rect& screen) {
+  std::vector<const Node*> aims;
+  for (const Node* node : visibleNodes(top)) {
+    if (!looksTouchable(*node)) continue;
+    const Rect box = node->worldBox();
+    if (box.height < kLargestAimedSide && screen.contains(box.center())) aims.push_back(node);
   }
-  if (move == kBack) driver.back();
-  driver.wait(random.real(0, move == kWait ? kLongestWait : kLongestPause));
+  return aims;
 }
 
 }  // namespace
 
-void runMonkey(Driver& driver, int actions) {
-  for (int done = 1; done <= actions; ++done) {
-    makeMove(driver);
-    if (driver.hasQuit()) throw DriveError(fmt::format("the game quit at the monkey's move {}", done));
+Monkey::Monkey(Driver& driver, Luck luck) : driver_(driver) {
+  if (luck == Luck::kBad) saboteur_.emplace(driver);
+}
+
+void Monkey::play(int moves) {
+  for (const int last = moves_ + moves; moves_ < last;) {
+    ++moves_;
+    if (saboteur_) {
+      saboteur_->rearm();
+      if (driver_.random().unit() < kInterruptionShare) interrupt();
+    }
+    makeMove();
+    if (driver_.hasQuit()) throw DriveError(fmt::format("the game quit from {} at move {}", place_, moves_));
+    notePlace();
+  }
+}
+
+void Monkey::makeMove() {
+  Random& random = driver_.random();
+  const size_t move = isAskingToExit(driver_) ? size_t{kBack} : *random.weightedIndex(kMoveWeights);
+  if (move == kTap) driver_.tap(pickPoint());
+  if (move == kDrag) drag();
+  if (move == kBack) driver_.back();
+  if (!driver_.hasQuit() && driver_.engine().input().focus()) driver_.type(kTypings[random.index(std::size(kTypings))]);
+  driver_.wait(random.real(0, move == kWait ? kLongestWait : kLongestPause));
+}
+
+void Monkey::drag() {
+  const Vec2 from = pickPoint();
+  driver_.drag(from, pickPoint());
+}
+
+void Monkey::interrupt() {
+  Random& random = driver_.random();
+  const double seconds = kAbsences[random.index(std::size(kAbsences))];
+  random.index(2) == 0 ? driver_.away(seconds) : driver_.restart(seconds);
+}
+
+Vec2 Monkey::pickPoint() {
+  Random& random = driver_.random();
+  const Rect screen({}, driver_.engine().stage().size());
+  Node* dialog = topDialog(driver_);
+  const auto aims = aimsIn(dialog ? *dialog : driver_.root(), screen);
+  if (aims.empty() || random.unit() < kBlindShare) return screen.size().at(Vec2{random.unit(), random.unit()});
+
+  // Of two, the one that it has touched less: that leads past the close buttons and into the corners of the game.
+  const auto touches = [&](const Node* node) -> int& { return touches_[place_ + "/" + nameOf(*node)]; };
+  const Node* first = aims[random.index(aims.size())];
+  const Node* second = aims[random.index(aims.size())];
+  const Node* aim = touches(second) < touches(first) ? second : first;
+  ++touches(aim);
+  return aim->worldBox().center();
+}
+
+void Monkey::notePlace() {
+  // The exit question opens on a frozen farm too, and so proves nothing.
+  if (std::string place = placeOf(driver_); place != place_ && !isAskingToExit(driver_)) {
+    ++visits_[place];
+    place_ = std::move(place);
+    arrivedAt_ = moves_;
+  }
+  if (place_ == kFarm) lastOnFarmAt_ = moves_;
+  if (moves_ - arrivedAt_ > kLongestStay || moves_ - lastOnFarmAt_ > kLongestOuting) {
+    throw DriveError(fmt::format("no way out of {} at move {}", place_, moves_));
   }
 }
 

@@ -1,0 +1,20 @@
+// Parses the input as a styled text, and reads every attribute in every way.
+#include "app/uikit/richlabel/LabelParser.h"
+#include "base/Text.h"
+#include "fuzz/Fuzzer.h"
+
+namespace lumora {
+
+void fuzz(std::string_view input) {
+  for (const RichElement& element : parseRichText(input, RichLabelType::DEFAULT_TYPE_DIV)) {
+    require(element.content.value_or("").size() <= input.size(), "an element holds more than the text");
+    utf8Characters(element.content.value_or(""));
+    for (const auto& [key, value] : element.attributes) {
+      element.text(key);
+      element.number(key);
+      element.flag(key);
+    }
+  }
+}
+
+}  // namespace lumora
