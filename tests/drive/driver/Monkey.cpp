@@ -6,6 +6,7 @@
 
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/views/guide/MainGuideLayer.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/Targets.h"
 
@@ -18,6 +19,9 @@ constexpr double kMoveWeights[] = {64, 22, 4, 10};
 // Blind taps mostly miss, so the rest aim at something that is small enough to be a button or a pet.
 constexpr double kBlindShare = 0.12;
 constexpr float kLargestAimedSide = 420;
+// Chance alone would take thousands of moves over the tutorial's drags.
+constexpr double kObedientShare = 0.12;
+constexpr size_t kDraggedSeats = 12;
 constexpr double kLongestPause = 0.3;
 constexpr double kLongestWait = 3;
 constexpr double kInterruptionShare = 0.004;
@@ -29,6 +33,7 @@ constexpr std::string_view kTypings[] = {"LUMORA8888", "张三", "11010119900307
 constexpr int kLongestStay = 600;
 constexpr int kLongestOuting = 2500;
 constexpr std::string_view kFarm = "HomeScene";
+constexpr std::string_view kTutorial = "tutorial";
 
 /// Null in the launcher and during a change of scene.
 ControllerBase* controllerOf(Driver& driver) {
@@ -53,7 +58,7 @@ std::string nameOf(const Node& node) { return node.name().empty() ? node.classNa
 std::string placeOf(Driver& driver) {
   if (const AlertLayerBase* dialog = topDialog(driver)) return dialog->className();
   const ControllerBase* controller = controllerOf(driver);
-  return controller && controller->getGuideRootLayer().isGuideShowing() ? "tutorial" : nameOf(driver.root());
+  return controller && controller->getGuideRootLayer().isGuideShowing() ? std::string(kTutorial) : nameOf(driver.root());
 }
 
 /// The farm's buttons have no listeners of their own.
@@ -93,16 +98,32 @@ void Monkey::play(int moves) {
 void Monkey::makeMove() {
   Random& random = driver_.random();
   const size_t move = isAskingToExit(driver_) ? size_t{kBack} : *random.weightedIndex(kMoveWeights);
-  if (move == kTap) driver_.tap(pickPoint());
+  if (move == kTap && !followTutorial()) driver_.tap(pickPoint());
   if (move == kDrag) drag();
   if (move == kBack) driver_.back();
   if (!driver_.hasQuit() && driver_.engine().input().focus()) driver_.type(kTypings[random.index(std::size(kTypings))]);
   driver_.wait(random.real(0, move == kWait ? kLongestWait : kLongestPause));
 }
 
+bool Monkey::followTutorial() {
+  if (place_ != kTutorial || driver_.random().unit() >= kObedientShare) return false;
+  const auto* step = dynamic_cast<MainGuideLayer*>(driver_.find("MainGuideLayer"));
+  if (!step || !step->targets().node) return false;
+  const auto& [node, destination] = step->targets();
+  const Vec2 point = node->worldBox().center();
+  destination ? driver_.drag(point, destination->worldBox().center()) : driver_.tap(point);
+  return true;
+}
+
 void Monkey::drag() {
-  const Vec2 from = pickPoint();
-  driver_.drag(from, pickPoint());
+  Random& random = driver_.random();
+  // Half of the drags on the farm go from seat to seat, so that some of them merge.
+  const auto pickEnd = [&, isSeatToSeat = place_ == kFarm && random.index(2) == 0] {
+    const Node* seat = isSeatToSeat ? driver_.find(fmt::format("seat{}", 1 + random.index(kDraggedSeats))) : nullptr;
+    return seat ? seat->worldBox().center() : pickPoint();
+  };
+  const Vec2 from = pickEnd();
+  driver_.drag(from, pickEnd());
 }
 
 void Monkey::interrupt() {

@@ -28,6 +28,8 @@ class Monkey {
 
  private:
   void makeMove();
+  /// Now and then does what the tutorial's hand shows, and answers whether it did.
+  bool followTutorial();
   void drag();
   void interrupt();
   Vec2 pickPoint();

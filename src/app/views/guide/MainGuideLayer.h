@@ -18,6 +18,7 @@ class MainGuideLayer : public LayerBase {
  public:
   MainGuideLayer(int guideId, GuideTargets targets) : guideId_(guideId), targets_(std::move(targets)) {}
 
+  const GuideTargets& targets() const { return targets_; }
   /// On: even a touch in the hole is swallowed.
   void setIsBlock(bool block) { isBlock_ = block; }
 
