@@ -31,7 +31,9 @@ using namespace std::chrono_literals;
 
 constexpr int kDefaultKills = 200;
 constexpr int64_t kDiamonds = 50'000;
-constexpr double kLongestPlay = 1.5;
+constexpr int64_t kMostMoves = 100;
+/// Real seconds, about those of a few moves: the kill falls anywhere inside one.
+constexpr double kLongestDelay = 0.02;
 /// Game seconds after which a change must be on disk.
 constexpr double kSettleSeconds = 0.5;
 /// Game seconds before a restart. The shortest is longer than any move, so that the clock never runs backwards.
@@ -60,7 +62,7 @@ struct Notes {
   double time = VirtualClock::kDefaultStart;
   int64_t pid = 0;
   Progress settled;
-  int64_t moves = 0;
+  std::atomic<int64_t> moves = 0;
   int64_t diamonds = kDiamonds;
   int runsWithDiamondChanges = 0;
 };
@@ -113,17 +115,18 @@ void checkRestart(Driver& game, Notes& notes) {
 }
 
 /// Whether the process passed its checks and lived until it was killed.
-bool startAndKill(Driver::Options options, Notes& notes, double playSeconds) {
+bool startAndKill(Driver::Options options, Notes& notes, int64_t moves, double delay) {
+  const int64_t lastMove = notes.moves + moves;
   notes.isPlaying = false;
   const pid_t child = fork();
   require(child >= 0, "cannot start a process");
   if (child == 0) live(std::move(options), notes);
 
   int status = 0;
-  for (; !notes.isPlaying; std::this_thread::sleep_for(5ms)) {
+  for (; !notes.isPlaying || notes.moves < lastMove; std::this_thread::sleep_for(2ms)) {
     if (waitpid(child, &status, WNOHANG) == child) return false;
   }
-  std::this_thread::sleep_for(std::chrono::duration<double>(playSeconds));
+  std::this_thread::sleep_for(std::chrono::duration<double>(delay));
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
@@ -147,10 +150,10 @@ void runKills(int64_t kills, uint64_t seed) {
         server.editAccount([](devserver::Account& account) { account.diamond = kDiamonds; });
       };
     }
-    const double playSeconds = done < kills ? random.real(0, kLongestPlay) : 0;
-    require(startAndKill(std::move(options), notes, playSeconds), fmt::format("failed after {} kills", done));
+    const int64_t moves = done < kills ? random.between(0, kMostMoves) : 0;
+    require(startAndKill(std::move(options), notes, moves, random.real(0, kLongestDelay)), fmt::format("failed after {} kills", done));
   }
-  fmt::print("{} kills survived in {} moves; diamonds changed hands in {} of the runs\n", kills, notes.moves,
+  fmt::print("{} kills survived in {} moves; diamonds changed hands in {} of the runs\n", kills, notes.moves.load(),
              notes.runsWithDiamondChanges);
 }
 

@@ -34,6 +34,14 @@ void logBody(const Json& body) {
   if (GameLog::ifEnabled()) print_http("{}", maskSecrets(body).dump());
 }
 
+/// A reply may have lain unread while the game was paused or the machine slept. Its time would then pass for a moved
+/// clock, and the tamper guard would stop saving.
+Reply withoutStaleTime(Reply reply, int64_t sentAt) {
+  const int64_t tolerance = runtime().settings["clockChangeTolerance"].integer().value_or(0);
+  if (runtime().clock.seconds() - sentAt > tolerance / 2) reply.D.erase("svrTp");
+  return reply;
+}
+
 std::string shareEndpoint() {
   const std::string endpoint = runtime().settings.text("shareEndpoint");
   return endpoint.empty() ? hostSetting("resourceHost") + "/x/gapp/nlx-share" : endpoint;
@@ -46,6 +54,8 @@ struct HttpClient::Call {
   int64_t number;
   /// Sent as a step of renewing the session.
   bool renewsSession;
+  /// By the device's clock.
+  int64_t sentAt = runtime().clock.seconds();
 };
 
 SendResult HttpClient::sendPlayerServer(const Owner* owner, Json params, Callback callback, std::string name) {
@@ -124,12 +134,12 @@ void HttpClient::setSession(const Json& id) { setValue(kHostSession, id); }
 
 void HttpClient::post(HttpRequest request, RequestBase requester) {
   Call call{std::move(requester), ++lastNumber_, isRenewingSession_};
-  print_http("----> {} {} at {} to {}", call.number, call.requester.getName(), runtime().clock.seconds(), request.url);
+  print_http("----> {} {} at {} to {}", call.number, call.requester.getName(), call.sentAt, request.url);
   HttpService::current().send(owner_, std::move(request), [this, call = std::move(call)](const HttpResponse& response) {
     // 4 is the ready state of a request that is done.
     if (!isGoodStatus(response.status))
       print_http("error: readyState:4, statusCode:{} {}", response.status, response.error);
-    onRequestFinished(call, response.status, Reply::fromHttp(response.status, response.body));
+    onRequestFinished(call, response.status, withoutStaleTime(Reply::fromHttp(response.status, response.body), call.sentAt));
   });
 }
 

@@ -1,6 +1,7 @@
 #include <latch>
 
 #include "app/network/ServerTest.h"
+#include "app/utils/ZyTime.h"
 #include "base/Crypto.h"
 #include "support/DebugLog.h"
 #include "support/Heard.h"
@@ -50,6 +51,21 @@ class HttpClientTest : public ServerTest, public ModelHost {
   std::vector<std::string> answered;
   std::vector<std::string> reported;
 };
+
+TEST_F(HttpClientTest, AReplyThatLayUnreadIsNoSignOfAMovedClock) {
+  answerWith(fmt::format(R"({{"E":0,"D":{{"svrTp":{}}}}})", clock.seconds()));
+  call("ht");
+  gHttpClient->sendPlayerServer(&owner, {}, note(), "ht");
+  clock.advance(3600);
+  http.waitUntilIdle();
+  EXPECT_THAT(answered, ElementsAre("ht:200", "ht:200"));
+  EXPECT_EQ(ZyTime::IsBeedChanged(), 0);
+  EXPECT_EQ(ZyTime::GetCurrentTime(), clock.seconds());
+
+  // The same time in a prompt reply is one.
+  call("ht");
+  EXPECT_EQ(ZyTime::IsBeedChanged(), 1);
+}
 
 TEST_F(HttpClientTest, RequestsAreNumberedAndSignedWithTheServersTime) {
   const LogPackage package{.uid = 7,
