@@ -1,16 +1,15 @@
 // Kills the game with SIGKILL at random moments of a monkey's play, and checks what each restart finds.
 //
 //     lumora-kills [KILLS [SEED]]
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <thread>
 
 #include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/models/Managers.h"
 #include "app/models/pet/PetManager.h"
@@ -31,7 +30,7 @@ using namespace std::chrono_literals;
 
 constexpr int kDefaultKills = 200;
 constexpr int64_t kDiamonds = 50'000;
-constexpr int64_t kMostMoves = 100;
+constexpr int kMostMoves = 100;
 /// Real seconds, about those of a few moves: the kill falls anywhere inside one.
 constexpr double kLongestDelay = 0.02;
 /// Game seconds after which a change must be on disk.
@@ -151,7 +150,8 @@ void runKills(int64_t kills, uint64_t seed) {
       };
     }
     const int64_t moves = done < kills ? random.between(0, kMostMoves) : 0;
-    require(startAndKill(std::move(options), notes, moves, random.real(0, kLongestDelay)), fmt::format("failed after {} kills", done));
+    require(startAndKill(std::move(options), notes, moves, random.real(0, kLongestDelay)),
+            fmt::format("failed after {} kills", done));
   }
   fmt::print("{} kills survived in {} moves; diamonds changed hands in {} of the runs\n", kills, notes.moves.load(),
              notes.runsWithDiamondChanges);

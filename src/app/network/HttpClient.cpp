@@ -139,7 +139,8 @@ void HttpClient::post(HttpRequest request, RequestBase requester) {
     // 4 is the ready state of a request that is done.
     if (!isGoodStatus(response.status))
       print_http("error: readyState:4, statusCode:{} {}", response.status, response.error);
-    onRequestFinished(call, response.status, withoutStaleTime(Reply::fromHttp(response.status, response.body), call.sentAt));
+    onRequestFinished(call, response.status,
+                      withoutStaleTime(Reply::fromHttp(response.status, response.body), call.sentAt));
   });
 }
 

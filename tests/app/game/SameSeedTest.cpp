@@ -6,7 +6,8 @@ namespace lumora {
 namespace {
 
 std::string saveAfterPlay(uint64_t seed) {
-  drive::Driver game({.seed = seed, .farm = SearchPaths().readJson((sourceDirectory() / "tests/drive/farms/mid.json").string())});
+  drive::Driver game(
+      {.seed = seed, .farm = SearchPaths().readJson((sourceDirectory() / "tests/drive/farms/mid.json").string())});
   for (const char* command : {"until HomeFrameLayer", "monkey 150", "restart 3600", "monkey 150 faults"}) {
     const Json answer = game.execute(command);
     EXPECT_EQ(answer["ok"], true) << answer.dump();

@@ -58,7 +58,8 @@ std::string nameOf(const Node& node) { return node.name().empty() ? node.classNa
 std::string placeOf(Driver& driver) {
   if (const AlertLayerBase* dialog = topDialog(driver)) return dialog->className();
   const ControllerBase* controller = controllerOf(driver);
-  return controller && controller->getGuideRootLayer().isGuideShowing() ? std::string(kTutorial) : nameOf(driver.root());
+  return controller && controller->getGuideRootLayer().isGuideShowing() ? std::string(kTutorial)
+                                                                        : nameOf(driver.root());
 }
 
 /// The farm's buttons have no listeners of their own.
