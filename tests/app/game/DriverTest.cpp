@@ -84,6 +84,12 @@ TEST_F(DriverTest, AMonkeyRepeatsItselfAndNeverConfirmsTheExit) {
   EXPECT_EQ(play(), touches);
 }
 
+TEST_F(DriverTest, AMonkeyNoticesADeadEnd) {
+  Driver game({.layout = kAnyLayout});
+  showEmptyScene(game);
+  EXPECT_THAT(game.execute("monkey 700")["error"].string().value_or(""), testing::StartsWith("no way out"));
+}
+
 TEST_F(DriverTest, TheClockGoesOnWithTheDataDirectory) {
   const TempDirectory directory;
   const auto startAndStayAway = [&](std::optional<double> date) {
