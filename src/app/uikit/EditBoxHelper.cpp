@@ -17,4 +17,12 @@ EditBox* replaceTextField(Node* textField, size_t maxLength, std::string backgro
                                                               .maxLength = maxLength}));
 }
 
+EditBox* addField(Node& place, std::string name, EditBox::Options options) {
+  options.size = place.contentSize();
+  EditBox* field = place.add<EditBox>(std::move(options));
+  field->setName(std::move(name));
+  field->setPosition(place.contentSize().center());
+  return field;
+}
+
 }  // namespace lumora::EditBoxHelper

@@ -15,10 +15,14 @@ constexpr double kMarkedEggCount = 4;
 
 }  // namespace
 
+std::string itemCountText(const Item& item) {
+  return item.id == ItemId::kRedDiamond ? getRmbStr(item.count) : getNumberStr(item.count);
+}
+
 void GotItemNode::init() {
   addChild(getCcsViewByName("ccs/app/public/node_got_item"));
   Label& value = view<Label>(*this, "labValue");
-  value.setText(item_.id == ItemId::kRedDiamond ? getRmbStr(item_.count) : getNumberStr(item_.count));
+  value.setText(itemCountText(item_));
   if (color_) {
     // A dialog that picks the colour shows the amount on parchment, where the dark outline would drown it.
     value.setTextColor(*color_);

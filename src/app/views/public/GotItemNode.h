@@ -2,11 +2,15 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "app/configs/Item.h"
 #include "app/uikit/ViewBase.h"
 
 namespace lumora {
+
+/// Yuan for red diamonds, else a number.
+std::string itemCountText(const Item& item);
 
 /// A currency: its picture above its amount.
 class GotItemNode : public NodeBase {

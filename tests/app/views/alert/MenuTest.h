@@ -36,7 +36,7 @@ class MenuTest : public FarmTest {
 
   /// Lets time pass behind a dialog, where the farm gives no hints.
   void idle(double seconds) {
-    click("btnProfile");
+    press("btnProfile");
     closeDialogsAfter(seconds);
   }
 
@@ -46,34 +46,16 @@ class MenuTest : public FarmTest {
     driver().wait(0.5);
   }
 
-  /// A click, and the pause in which a button takes no other.
-  void click(std::string_view target) {
-    driver().tap(target);
-    driver().wait(0.4);
-  }
-
   void openFromMenu(std::string_view entry) {
-    if (driver().node(entry).worldBox().center().x < 0) click("btnMenu");
-    click(entry);
+    if (driver().node(entry).worldBox().center().x < 0) press("btnMenu");
+    press(entry);
   }
 
   /// Types over what the field holds.
   void fill(std::string_view field, std::string_view text) {
     driver().node<EditBox>(field).setText("");
-    click(field);
+    press(field);
     driver().type(text);
-  }
-
-  bool isEnabled(std::string_view button) { return driver().node<Widget>(button).isEnabled(); }
-  bool toasted(const std::string& text) { return driver().shows("ToastRootLayer/text=" + text); }
-
-  /// The parameters of each call of that method since the last time asked.
-  std::vector<Json> calls(std::string_view method) {
-    std::vector<Json> found;
-    for (const auto& call : driver().server().takeRequests()) {
-      if (call.method == method) found.push_back(call.params);
-    }
-    return found;
   }
 };
 

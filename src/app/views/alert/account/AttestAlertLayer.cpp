@@ -12,9 +12,9 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TextHelpers.h"
 #include "app/views/alert/account/InputRules.h"
+#include "app/uikit/EditBoxHelper.h"
 #include "base/Text.h"
 #include "engine/text/Label.h"
-#include "engine/widget/EditBox.h"
 
 namespace lumora {
 namespace {
@@ -75,17 +75,8 @@ void AttestAlertLayer::reloadView() {
 
 EditBox* AttestAlertLayer::addInput(std::string_view place, std::string name, size_t maxLength,
                                     std::string placeHolder) {
-  Node& field = view(*this, place);
-  EditBox* input = field.add<EditBox>(EditBox::Options{.size = field.contentSize(),
-                                                       .textColor = Color::rgb(0x8B5B11),
-                                                       .fontSize = 28,
-                                                       .placeHolder = std::move(placeHolder),
-                                                       .placeHolderColor = Color::rgb(0xC7C7C8),
-                                                       .placeHolderFontSize = 25,
-                                                       .maxLength = maxLength});
-  input->setName(std::move(name));
-  input->setPosition(field.contentSize().center());
-  return input;
+  return EditBoxHelper::addField(view(*this, place), std::move(name),
+    {.textColor = Color::rgb(0x8B5B11), .fontSize = 28, .placeHolder = std::move(placeHolder), .placeHolderColor = Color::rgb(0xC7C7C8), .placeHolderFontSize = 25, .maxLength = maxLength});
 }
 
 void AttestAlertLayer::close() {

@@ -10,9 +10,9 @@
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/alert/account/InputRules.h"
+#include "app/uikit/EditBoxHelper.h"
 #include "base/Text.h"
 #include "engine/text/Label.h"
-#include "engine/widget/EditBox.h"
 
 namespace lumora {
 namespace {
@@ -39,17 +39,8 @@ void ChangeNameAlertLayer::init() {
 }
 
 void ChangeNameAlertLayer::initInput() {
-  const Node& field = view(*this, "imgInputBg");
-  nameInput_ = view(*this, "pnlMain")
-                   .add<EditBox>(EditBox::Options{.size = field.contentSize(),
-                                                  .text = getValue(kNickname),
-                                                  .textColor = kInk,
-                                                  .fontSize = 30,
-                                                  .placeHolder = "请输入昵称",
-                                                  .placeHolderColor = kInk.withAlpha(102),
-                                                  .maxLength = 30});
-  nameInput_->setName("nameInput");
-  nameInput_->setPosition(field.position());
+  nameInput_ = EditBoxHelper::addField(view(*this, "imgInputBg"), "nameInput",
+    {.text = getValue(kNickname), .textColor = kInk, .fontSize = 30, .placeHolder = "请输入昵称", .placeHolderColor = kInk.withAlpha(102), .maxLength = 30});
   nameInput_->setCallback([this](EditBox::EditEvent event) {
     if (event == EditBox::EditEvent::kChanged) labNotice_->setText("");
   });

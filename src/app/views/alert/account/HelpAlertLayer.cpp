@@ -59,6 +59,8 @@ void HelpAlertLayer::funOnClicked(int tab) {
   }
   for (int other = 1; other <= kTabCount; ++other) view(view(*this, tabName(other)), "imgOn").setVisible(other == tab);
   for (const auto& [other, content] : helpContents_) content->setVisible(other == tab);
+  view(*this, "nodeDuel").setVisible(tab == kHelpTabPlunder);
+  view(*this, "nodeHoard").setVisible(tab == kHelpTabGoldExchange);
 }
 
 Weak<HelpAlertLayer> showHelpAlert(int index) { return showAlert<HelpAlertLayer>(index); }

@@ -9,6 +9,7 @@ namespace lumora {
 
 /// Tabs count from 1.
 inline constexpr int kHelpTabBasics = 1;
+inline constexpr int kHelpTabPlunder = 3;
 inline constexpr int kHelpTabTower = 4;
 inline constexpr int kHelpTabGoldExchange = 5;
 inline constexpr int kHelpTabUnits = 6;

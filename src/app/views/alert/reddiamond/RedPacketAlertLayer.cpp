@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/models/st/STManager.h"
 #include "app/uikit/NodeEx.h"
+#include "app/views/public/Offers.h"
 #include "common/NativeSide.h"
 #include "engine/action/Actions.h"
 
@@ -25,7 +25,7 @@ constexpr float kStampEaseRate = 0.3f;
 void RedPacketAlertLayer::initPacket(std::string_view layout, AdPosition position) {
   setLayout(layout);
   setCloseButton();
-  gZySTMgr->stLERmbFuncActived(adStatId(position), FuncStep::kOffered);
+  reportOffer(position);
   if (currentPlatform() != Platform::kAndroid) return;
 
   Node& button = view(*this, "btnClose");

@@ -4,8 +4,8 @@
 
 #include "app/models/Managers.h"
 #include "app/models/pet/PetManager.h"
-#include "app/models/st/STManager.h"
 #include "app/uikit/root/ToastRootLayer.h"
+#include "app/views/public/Offers.h"
 #include "engine/widget/Button.h"
 
 namespace lumora {
@@ -14,7 +14,7 @@ void SeatBoxAlertLayer::onEnterTransitionFinish() {
   regMsg(
       this, [this](const Answer<BoxReward>& answer) { handleOpened(answer.code); }, kind_.opened);
   (gMgr->getPetManager().boxes().*kind_.report)(*petData_);
-  gZySTMgr->stLERmbFuncActived(adStatId(kind_.position), FuncStep::kOffered);
+  reportOffer(kind_.position);
 }
 
 void SeatBoxAlertLayer::vedioOnClicked(Button& button) {

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/models/st/STManager.h"
 #include "app/uikit/NodeEx.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/public/Countdown.h"
+#include "app/views/public/Offers.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 
@@ -36,7 +36,7 @@ void TimedActivityAlertLayer::adCoolEnd() {
   stopCountdown(*labCoolTime_);
   if (activity().count <= 0) return setDisplay(Display::kUsedUp);
   setDisplay(Display::kReady);
-  if (!std::exchange(adShowed_, true)) gZySTMgr->stLERmbFuncActived(adStatId(position_), FuncStep::kOffered);
+  if (!std::exchange(adShowed_, true)) reportOffer(position_);
 }
 
 void TimedActivityAlertLayer::rdBoxActEnd() {

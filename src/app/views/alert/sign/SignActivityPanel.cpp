@@ -4,8 +4,8 @@
 
 #include "app/models/Managers.h"
 #include "app/models/sign/SignManager.h"
-#include "app/models/st/STManager.h"
 #include "app/uikit/NodeEx.h"
+#include "app/views/public/Offers.h"
 #include "engine/render/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -53,7 +53,7 @@ void SignActivityPanel::fillRow(Row& row, const SignActReward& reward) {
   view<Label>(node, "labAmount").setText(fmt::format("{}元", reward.amount / kRedDiamondsPerYuan));
 
   if (reward.status == kClaimable && !std::exchange(row.offerReported, true)) {
-    gZySTMgr->stLERmbFuncActived(adStatId(kAdPosSignAct, reward.total), FuncStep::kOffered);
+    reportOffer(kAdPosSignAct, reward.total);
   }
 }
 

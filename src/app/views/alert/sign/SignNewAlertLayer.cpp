@@ -23,6 +23,7 @@
 #include "app/views/alert/reddiamond/Pulse.h"
 #include "app/views/alert/reddiamond/WheelSpin.h"
 #include "app/views/public/Countdown.h"
+#include "app/views/public/Offers.h"
 #include "base/Runtime.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -62,7 +63,7 @@ void SignNewAlertLayer::init() {
   activityPanel_.emplace(view(*this, "pnlBottom"));
   initSlots();
   reloadView();
-  if (!isDrawnToday()) gZySTMgr->stLERmbFuncActived(adStatId(kAdPosSignDraw), FuncStep::kOffered);
+  if (!isDrawnToday()) reportOffer(kAdPosSignDraw);
 }
 
 void SignNewAlertLayer::initSlots() {

@@ -19,6 +19,7 @@
 #include "app/views/alert/social/SocialTexts.h"
 #include "app/views/plunder/PlunderSceneParams.h"
 #include "app/views/public/GridViewLayer.h"
+#include "app/views/public/GotItemNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -61,7 +62,7 @@ std::string iconOf(const MailData& mail) {
 
 void showMail(const Node& row, const MailData& mail) {
   view<Sprite>(row, "imgIcon").setImage(iconOf(mail));
-  if (!mail.attachment.empty()) view<Label>(row, "labCount").setText(attachmentCountText(mail.attachment.front()));
+  if (!mail.attachment.empty()) view<Label>(row, "labCount").setText(itemCountText(mail.attachment.front()));
   auto& title = view<Label>(row, "labTitle");
   title.setText(shortened(mail.title, kTitleWidth));
   title.setTextColor(mail.t == MailKind::kNotice ? kNoticeRed : kServiceBlue);

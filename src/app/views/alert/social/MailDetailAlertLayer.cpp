@@ -10,8 +10,8 @@
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/ResourceNames.h"
-#include "app/views/alert/social/SocialTexts.h"
 #include "app/views/public/GridViewLayer.h"
+#include "app/views/public/GotItemNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/widget/Button.h"
 
@@ -28,7 +28,7 @@ Mailbox& mailbox() { return gMgr->getPetManager().mailbox(); }
 std::unique_ptr<Node> createItemCell(const Item& item) {
   auto cell = getCcsViewByName("ccs/app/alert/node_mail_item");
   view<Sprite>(*cell, "imgIcon").setImage("#" + getItemIcon(item.id));
-  view<Label>(*cell, "labCount").setText(attachmentCountText(item));
+  view<Label>(*cell, "labCount").setText(itemCountText(item));
   return cell;
 }
 

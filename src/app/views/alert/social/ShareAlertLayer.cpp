@@ -20,10 +20,10 @@
 #include "app/views/alert/social/SocialTexts.h"
 #include "app/views/public/Countdown.h"
 #include "app/views/public/RedPointNode.h"
+#include "app/uikit/EditBoxHelper.h"
 #include "base/Text.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
-#include "engine/widget/EditBox.h"
 
 namespace lumora {
 namespace {
@@ -67,16 +67,8 @@ void ShareAlertLayer::initTabs() {
 }
 
 void ShareAlertLayer::initCodeEntry() {
-  Node& field = view(*this, "panelInviter");
-  editBox_ = field.add<EditBox>(EditBox::Options{.size = field.contentSize(),
-                                                 .textColor = Color::rgb(0x8B5B11),
-                                                 .fontSize = 30,
-                                                 .placeHolder = "填写邀请您的人的邀请码",
-                                                 .placeHolderColor = Color::rgb(0xB89868),
-                                                 .placeHolderFontSize = 25,
-                                                 .maxLength = 20});
-  editBox_->setName("editBox");
-  editBox_->setPosition(field.contentSize().center());
+  editBox_ = EditBoxHelper::addField(view(*this, "panelInviter"), "editBox",
+    {.textColor = Color::rgb(0x8B5B11), .fontSize = 30, .placeHolder = "填写邀请您的人的邀请码", .placeHolderColor = Color::rgb(0xB89868), .placeHolderFontSize = 25, .maxLength = 20});
   setClickHandler(*this, "btnOk", [this] { okOnClicked(); }, {.sound = "click3"});
 }
 

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "app/uikit/richlabel/LabelParser.h"
-#include "app/utils/NumberText.h"
 #include "app/utils/TextHelpers.h"
 #include "base/Text.h"
 #include "common/WallClock.h"
@@ -40,10 +39,6 @@ std::string getPassTime(int64_t start, int64_t now) {
   if (days > 0) return fmt::format("{}天{}小时", days, hours);
   if (hours > 0) return fmt::format("{}小时{}分钟", hours, minutes);
   return fmt::format("{}分钟", minutes);
-}
-
-std::string attachmentCountText(const Item& item) {
-  return item.id == ItemId::kRedDiamond ? getRmbStr(item.count) : getNumberStr(item.count);
 }
 
 std::optional<std::string_view> inviteCodeRefusal(std::string_view code, std::string_view ownCode) {

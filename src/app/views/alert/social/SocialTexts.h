@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/configs/Item.h"
-
 namespace lumora {
 
 /// Cut between whole characters, with "..." when something is left out. An ASCII character is 1 wide, any other 2.
@@ -18,9 +16,6 @@ std::string mailPreview(std::string_view content);
 
 /// How long ago, in its two largest units down to minutes.
 std::string getPassTime(int64_t start, int64_t now);
-
-/// Yuan for red diamonds, else a number.
-std::string attachmentCountText(const Item& item);
 
 /// Why a trimmed invitation code is refused, as the player reads it; nothing for one that is worth sending.
 std::optional<std::string_view> inviteCodeRefusal(std::string_view code, std::string_view ownCode);

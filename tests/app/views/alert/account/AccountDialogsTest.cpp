@@ -13,59 +13,59 @@ using testing::IsEmpty;
 class AccountDialogsTest : public MenuTest {
  protected:
   void rename(std::string_view name) {
-    click("btnChange");
+    press("btnChange");
     fill("nameInput", name);
-    click("btnCommit");
+    press("btnCommit");
   }
 
   void submitIdentity(std::string_view name, std::string_view number) {
     fill("nameInput", name);
     fill("uidInput", number);
-    click("btnRight");
+    press("btnRight");
   }
 };
 
 TEST_F(AccountDialogsTest, ANewNameShowsAtOnceAndStaysOnlyWhenAccepted) {
   auto& game = begin();
-  click("btnProfile");
+  press("btnProfile");
   game.server().fail("changeName", "delay=2");
   rename(" 云朵小猫 ");
   EXPECT_FALSE(game.shows("ChangeNameAlertLayer"));
   EXPECT_EQ(game.text("ProfileAlertLayer/labName"), "云朵小猫");
   game.wait(2);
-  EXPECT_TRUE(toasted("昵称修改成功"));
+  EXPECT_TRUE(toasts("昵称修改成功"));
   EXPECT_EQ(game.server().account().name, "云朵小猫");
 
   for (const auto& [fault, toast] :
        {std::pair{"93", "这个昵称已经有人使用了"}, {"refuse", "昵称修改失败，请稍后再试"}}) {
     game.server().fail("changeName", fault);
     rename("别的名字");
-    EXPECT_TRUE(toasted(toast)) << fault;
+    EXPECT_TRUE(toasts(toast)) << fault;
     EXPECT_EQ(game.text("ProfileAlertLayer/labName"), "云朵小猫") << fault;
   }
 }
 
 TEST_F(AccountDialogsTest, ANameThatIsRefusedOnTheDeviceIsNotSent) {
   auto& game = begin({.account = [](devserver::Account& account) { account.name = "小猫"; }});
-  click("btnProfile");
+  press("btnProfile");
   rename("小猫");
-  EXPECT_TRUE(toasted("新昵称与当前昵称相同"));
+  EXPECT_TRUE(toasts("新昵称与当前昵称相同"));
 
   fill("nameInput", "我是管理员");
-  click("btnCommit");
+  press("btnCommit");
   EXPECT_EQ(game.text("labNotice"), "昵称含有敏感词，请重新输入");
   fill("nameInput", "小狗");
   EXPECT_EQ(game.text("labNotice"), "");
 
   setValue(kChangeNameTime, 3);
-  click("btnCommit");
-  EXPECT_TRUE(toasted("昵称修改次数已用完"));
+  press("btnCommit");
+  EXPECT_TRUE(toasts("昵称修改次数已用完"));
   EXPECT_THAT(calls("changeName"), IsEmpty());
 }
 
 TEST_F(AccountDialogsTest, TheIncomeTableStopsAtTheHighestLevel) {
   auto& game = begin({.level = 99});
-  click("btnProfile");
+  press("btnProfile");
   EXPECT_EQ(game.text("labLevel1"), "99");
   EXPECT_EQ(game.text("labLevel2"), "100");
   EXPECT_EQ(game.text("labLevel3"), "100");
@@ -73,21 +73,21 @@ TEST_F(AccountDialogsTest, TheIncomeTableStopsAtTheHighestLevel) {
 
 TEST_F(AccountDialogsTest, AttestingPaysOnceAndChangesTheOpenProfile) {
   auto& game = begin();
-  click("btnProfile");
-  click("btnAttest");
+  press("btnProfile");
+  press("btnAttest");
   EXPECT_FALSE(showAttestAlert());
-  click("btnRight");
+  press("btnRight");
 
   submitIdentity("Zhang", "11010519491231002x");
-  EXPECT_TRUE(toasted("姓名必须是汉字"));
+  EXPECT_TRUE(toasts("姓名必须是汉字"));
   submitIdentity("张三", "110105194912310021");
-  EXPECT_TRUE(toasted("身份号码填写错误5"));
+  EXPECT_TRUE(toasts("身份号码填写错误5"));
   EXPECT_THAT(calls("realNameAuth"), IsEmpty());
 
   game.server().fail("realNameAuth", "refuse");
   submitIdentity(" 张三 ", "11010519491231002x");
   EXPECT_EQ(game.text("uidInput"), "11010519491231002X");
-  click("btnRight");
+  press("btnRight");
   EXPECT_FALSE(game.shows("AttestAlertLayer"));
   EXPECT_TRUE(game.shows("GotItemAlertLayer"));
   EXPECT_TRUE(game.shows("imgYRZ"));
@@ -98,14 +98,14 @@ TEST_F(AccountDialogsTest, AttestingPaysOnceAndChangesTheOpenProfile) {
 TEST_F(AccountDialogsTest, ACompulsoryAttestationEndsOnlyWithAnAnswerEvenWhenTheFirstIsLost) {
   auto& game = begin({.onlineRules = "{attests={{channel={-1}, level=2}}}"});
   game.back();
-  click("AttestAlertLayer/btnClose");
-  EXPECT_TRUE(toasted("请身份验证后再继续游戏"));
+  press("AttestAlertLayer/btnClose");
+  EXPECT_TRUE(toasts("请身份验证后再继续游戏"));
 
-  click("btnRight");
+  press("btnRight");
   game.server().fail("realNameAuth", "lose-reply");
   submitIdentity("张三", "11010519491231002X");
-  click("btnRight");
-  EXPECT_TRUE(toasted("已经进行过实名认证"));
+  press("btnRight");
+  EXPECT_TRUE(toasts("已经进行过实名认证"));
   EXPECT_FALSE(game.shows("AttestAlertLayer"));
   EXPECT_EQ(game.server().account().diamond, 100);
 }
@@ -115,8 +115,8 @@ TEST_F(AccountDialogsTest, AnEnforcedPlayLimitCannotBeClosed) {
   for (const auto& [page, toast] :
        {std::pair{AttestPage::kOutsideHours, "该时间段无法进行游戏"}, {AttestPage::kPlayTimeUsedUp, "请明天再来"}}) {
     const Weak<AttestAlertLayer> dialog = showAttestAlert(page);
-    click("btnRight");
-    EXPECT_TRUE(toasted(toast));
+    press("btnRight");
+    EXPECT_TRUE(toasts(toast));
     EXPECT_EQ(game.shows("btnLeft"), page == AttestPage::kPlayTimeUsedUp);
     ASSERT_TRUE(dialog);
     dialog->hide();
@@ -128,8 +128,8 @@ TEST_F(AccountDialogsTest, SoundStaysOffAfterARestart) {
   auto& game = begin();
   openFromMenu("btnSetting");
   ASSERT_TRUE(game.engine().audio().isMusicPlaying());
-  click("btnMusic");
-  click("btnEffect");
+  press("btnMusic");
+  press("btnEffect");
   EXPECT_FALSE(game.engine().audio().isMusicPlaying());
 
   game.restart();
@@ -140,10 +140,10 @@ TEST_F(AccountDialogsTest, SoundStaysOffAfterARestart) {
   EXPECT_EQ(game.text("labEffect"), "关闭");
   EXPECT_FALSE(game.engine().audio().isMusicPlaying());
   EXPECT_THAT(game.engine().audio().played(), IsEmpty());
-  click("btnMusic");
+  press("btnMusic");
   EXPECT_TRUE(game.engine().audio().isMusicPlaying());
 
-  click("btnExitGame");
+  press("btnExitGame");
   EXPECT_TRUE(alertRoot().getAlertLayerWithId(AlertId::kExit1));
   EXPECT_FALSE(game.shows("SettingAlertLayer"));
 }
@@ -155,7 +155,7 @@ TEST_F(AccountDialogsTest, TheAgreementComesBackUntilItIsAccepted) {
   game.until("XieyiAlertLayer");
   game.wait(1);
   game.back();
-  click("btnSecret");
+  press("btnSecret");
   EXPECT_THAT(game.engine().lastOpenedAddress(), HasSubstr("m66b.html"));
   EXPECT_FALSE(alertRoot().getAlertLayerWithId(AlertId::kExit1));
   game.tap("btnExitGame");
@@ -163,7 +163,7 @@ TEST_F(AccountDialogsTest, TheAgreementComesBackUntilItIsAccepted) {
 
   game.restart();
   game.until("XieyiAlertLayer");
-  click("btnAgree");
+  press("btnAgree");
   game.restart();
   arrive();
   EXPECT_FALSE(game.shows("XieyiAlertLayer"));
@@ -173,7 +173,7 @@ TEST_F(AccountDialogsTest, HelpTabsKeepTheirPlace) {
   auto& game = begin();
   openFromMenu("btnHelp");
   EXPECT_TRUE(game.shows("btnTab1/imgOn"));
-  click("btnTab6");
+  press("btnTab6");
   const auto tableY = [&game] { return game.node("HelpNumberNode").worldPosition().y; };
   const float atTop = tableY();
   game.drag(Vec2{360, 500}, Vec2{360, 700});
@@ -181,10 +181,10 @@ TEST_F(AccountDialogsTest, HelpTabsKeepTheirPlace) {
   const float scrolled = tableY();
   EXPECT_GT(scrolled, atTop);
 
-  click("btnTab5");
+  press("btnTab5");
   EXPECT_TRUE(game.shows("HelpRwRateNode/text=28%"));
   EXPECT_FALSE(game.shows("HelpNumberNode"));
-  click("btnTab6");
+  press("btnTab6");
   EXPECT_NEAR(tableY(), scrolled, 1);
 }
 

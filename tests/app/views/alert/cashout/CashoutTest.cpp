@@ -73,6 +73,21 @@ TEST_F(CashoutTest, bindsCashesOutOnceAndListsTheOrder) {
   EXPECT_EQ(game.text("cellOrder/labStatus"), "提现成功");
 }
 
+TEST_F(CashoutTest, anAlipayBindingThatOnlyThePlatformKnowsOfShowsAndPays) {
+  drive::Driver& game = begin([](Account& account) { account.redDiamond = 3000; });
+  press("btnHongzuan");
+  press("btnAlipay");
+  EXPECT_EQ(game.text("labAccount"), "未绑定支付宝");
+  // A desktop reports every binding as WeChat's.
+  press("btnCommit");
+  game.until("text=支付宝账号：" + game.server().account().name, 2);
+
+  press("btnCommit");
+  EXPECT_TRUE(game.shows("pnlResult"));
+  EXPECT_EQ(calls("brlWithdraw").at(0)["wd_type"].string(), "20001");
+  EXPECT_EQ(held(), 0);
+}
+
 TEST_F(CashoutTest, aWithdrawalWhoseReplyIsLostIsNotRepeated) {
   drive::Driver& game = openAsRegular(40000);
   press("btnAlipay");
@@ -100,6 +115,14 @@ TEST_F(CashoutTest, tooLittleForTheOneTimeTierIsRefused) {
   EXPECT_FALSE(game.shows("BrelCashoutAlertLayer"));
 }
 
+TEST_F(CashoutTest, theOneTimeTierCanAskForALevel) {
+  begin([](Account& account) { account.redDiamond = 5000; });
+  press("btnHongzuan");
+  pets().cashout().findTier(99)->level = 13;
+  press("btnAlipay");
+  EXPECT_TRUE(toasts("为防止有人恶意刷红包，请升级到13级后提现"));
+}
+
 TEST_F(CashoutTest, theTiersShowTheServersLimitsAndLargeOnesNeedARealName) {
   drive::Driver& game = openAsRegular(120000);
   EXPECT_TRUE(isSelected("btnRMB3"));
@@ -112,10 +135,14 @@ TEST_F(CashoutTest, theTiersShowTheServersLimitsAndLargeOnesNeedARealName) {
   EXPECT_EQ(game.text("btnRMB2/labTime"), "00:03");
   game.until("text=1、再有3个达到10级的好友", 1);
 
+  for (const auto& [tier, refusal] : {std::pair{"btnRMB2", "该档次正在冷却中，暂时不能对该档次进行提现"},
+    {"btnRMB1", "当前档次提现次数已经用完"}, {"btnRMB3", "当前提现要求未达成"}, {"btnRMB4", "红包不足，不能提现"}}) {
+    press(tier);
+    press("btnWechat");
+    EXPECT_TRUE(toasts(refusal)) << tier;
+  }
+  game.wait(1);
   press("btnRMB2");
-  press("btnWechat");
-  EXPECT_TRUE(toasts("该档次正在冷却中，暂时不能对该档次进行提现"));
-  game.wait(3);
   press("btnWechat");
   EXPECT_TRUE(game.shows("AttestAlertLayer"));
   EXPECT_FALSE(game.shows("BrelCashoutAlertLayer"));
@@ -208,6 +235,21 @@ TEST_F(CashoutTest, theNoThresholdPacketIsFilledByTasksAndWithdrawnWhole) {
   EXPECT_EQ(game.server().account().orders.size(), 1);
   EXPECT_TRUE(game.shows("btnTXHis"));
   EXPECT_FALSE(game.shows("Button_1") || game.shows("Button_Get"));
+}
+
+TEST_F(CashoutTest, theNoThresholdPacketIsNotWithdrawnAgainAfterALostReply) {
+  drive::Driver& game = begin([](Account& account) {
+    account.freeTask.amount = 20000;
+    account.walletsBound = true;
+  });
+  press("btnWumk");
+  press("Button_1");
+  game.server().fail("brlFreeTaskWithdraw", "lose-reply");
+  press("btnCommit");
+  press("btnCommit");
+  EXPECT_EQ(calls("brlFreeTaskWithdraw").size(), 2);
+  EXPECT_EQ(game.server().account().orders.size(), 1);
+  EXPECT_TRUE(isEnabled("btnCommit"));
 }
 
 TEST_F(CashoutTest, theNoThresholdBarShowsTheSmallestAmountAndTheDialogClosesAtTheEnd) {

@@ -45,7 +45,7 @@ TEST_F(BoxesTest, theActivityPaysABoxThenCoolsDownAndEnds) {
 }
 
 TEST_F(BoxesTest, aTappedSeatBoxIsReportedOpenedAndGone) {
-  Json farm = midFarm();
+  Json farm = fixture("mid.json");
   auto records = fromJson<PetList>(farm["mypetdatas"]).value();
   const std::pair<int, const char*> boxes[] = {{0, "btnVedio"}, {3, "node_btn_vedio_upfree/button"}};
   for (size_t index = 6; const auto& [quality, button] : boxes) {
@@ -104,22 +104,56 @@ TEST_F(BoxesTest, theAdvertisedPrizesFollowTheCohort) {
   }
 }
 
-TEST_F(BoxesTest, noVideoButtonStaysDeadAndEachPaysOnce) {
-  drive::Driver& game = begin([](Account& account) { account.sign.count = 2; });
-  game.server().editAccount([](Account& account) { account.newcomerPacketTaken = false; });
-  const struct {
+class VideoOffersTest : public BoxesTest {
+ protected:
+  struct Offer {
     std::function<void()> open;
     const char* button;
     const char* method;
-  } offers[] = {
+  };
+
+  void SetUp() override {
+    begin([](Account& account) { account.sign.count = 2; });
+    driver().server().editAccount([](Account& account) { account.newcomerPacketTaken = false; });
+  }
+
+  int64_t paid() { return driver().server().account().redDiamond; }
+
+  const std::vector<Offer> offers{
       {showRegisterHongzuanAlert, "btnOpen", "newRecvRd"},
       {[] { showNewPetHongzuanAlert(12); }, "btnRecv", "recvMergePetRw"},
-      {[&] { press("nodeRdBox/button"); }, "btnVideo", "rcRdBox"},
-      {[&] { press("nodeRdDraw/button"); }, "btnVideo", "rcRdDraw"},
+      {[this] { press("nodeRdBox/button"); }, "btnVideo", "rcRdBox"},
+      {[this] { press("nodeRdDraw/button"); }, "btnVideo", "rcRdDraw"},
       {[] { showHongzuanDPBoxAlert(newBox(0)); }, "btnVedio", "rcDwnBox"},
       {[] { showHongzuanLHBoxAlert(newBox(2)); }, "node_btn_vedio_upfree/button", "rcLhBox"},
       {showSignAlertLayer, "node_c1/btnGet", "rcSignActivityReward"},
   };
+};
+
+TEST_F(VideoOffersTest, aLostReplyLeavesTheButtonAliveAndIsNotPaidAgain) {
+  drive::Driver& game = driver();
+  for (const auto& [open, button, method] : offers) {
+    SCOPED_TRACE(method);
+    const int64_t before = paid();
+    open();
+    game.wait(0.3);
+    game.server().fail(method, "lose-reply");
+    watchVideo(button);
+    const int64_t once = paid();
+    EXPECT_GT(once, before);
+
+    ASSERT_TRUE(isEnabled(button));
+    watchVideo(button);
+    EXPECT_EQ(calls(method).size(), 2);
+    EXPECT_EQ(paid(), once);
+    EXPECT_TRUE(!game.shows(button) || isEnabled(button));
+    closeDialogs();
+    game.wait(0.3);
+  }
+}
+
+TEST_F(VideoOffersTest, noButtonStaysDeadAndEachPaysOnce) {
+  drive::Driver& game = driver();
   for (const auto& [open, button, method] : offers) {
     SCOPED_TRACE(method);
     const int64_t before = held();
@@ -141,7 +175,7 @@ TEST_F(BoxesTest, noVideoButtonStaysDeadAndEachPaysOnce) {
     game.wait(7);
     EXPECT_EQ(calls(method).size(), 1);
     EXPECT_GT(held(), before);
-    EXPECT_EQ(held(), game.server().account().redDiamond);
+    EXPECT_EQ(held(), paid());
     while (alertRoot().isExistsAlert()) alertRoot().getAlertArr().back()->hide();
     game.wait(0.3);
   }

@@ -3,27 +3,18 @@
 
 #include <cmath>
 
-#include "app/models/Managers.h"
-#include "app/models/pet/PetManager.h"
-#include "app/models/pet/wallet/Wallet.h"
-#include "base/Files.h"
-#include "base/Install.h"
+#include "app/views/home/FarmTest.h"
 #include "devserver/Account.h"
-#include "support/DialogTest.h"
 
 namespace lumora {
 
-class RedDiamondTest : public DialogTest {
+class RedDiamondTest : public FarmTest {
  protected:
   using Account = devserver::Account;
 
-  static Json midFarm() {
-    return Json::parse(readFile(sourceDirectory() / "tests/drive/farms/mid.json").value()).value();
-  }
-
   /// Arrives on a farm of level 12, where the sign-in dialog opens by itself.
   drive::Driver& arrive(
-      std::function<void(Account&)> edit = [](Account&) {}, std::string rules = "{}", Json farm = midFarm()) {
+      std::function<void(Account&)> edit = [](Account&) {}, std::string rules = "{}", Json farm = fixture("mid.json")) {
     const auto prepare = [edit, rules](devserver::StandIn& server) {
       server.setOnlineRules(rules);
       server.editAccount(edit);
@@ -39,17 +30,7 @@ class RedDiamondTest : public DialogTest {
     return driver();
   }
 
-  static PetManager& pets() { return gMgr->getPetManager(); }
   static int64_t held() { return pets().wallet().getRedDiamond(); }
-
-  /// The parameters of that method's calls, since any were last asked for.
-  std::vector<Json> calls(std::string_view method) {
-    std::vector<Json> found;
-    for (const auto& call : driver().server().takeRequests()) {
-      if (call.method == method) found.push_back(call.params);
-    }
-    return found;
-  }
 
   /// The wheel's slot that lies nearest to where the pointer shows, by the nodes on the screen.
   std::string slotPointedAt(int slots) {
@@ -62,12 +43,6 @@ class RedDiamondTest : public DialogTest {
       byDistance[std::hypot(place.x - tip.x, place.y - tip.y)] = slot;
     }
     return byDistance.begin()->second;
-  }
-
-  void dismissReward() {
-    driver().until("GotItemAlertLayer");
-    driver().back();
-    driver().wait(0.5);
   }
 };
 

@@ -86,7 +86,7 @@ TEST_F(SignInTest, aRowCollectedDuringTheDrawDoesNotUnlockTheDialog) {
 }
 
 TEST_F(SignInTest, theHandShowsOnlyOnceAndTheActivitysEndShortensThePanel) {
-  Json farm = midFarm();
+  Json farm = fixture("mid.json");
   farm.set("guideProgress", Json::Object{{"31", true}, {"33", true}});
   farm.set("isAllGuideFinish", false);
   drive::Driver& game = arrive([](Account& account) { account.sign.count = 4; }, "{}", farm);

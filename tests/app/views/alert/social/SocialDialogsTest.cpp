@@ -38,12 +38,6 @@ class SocialDialogsTest : public MenuTest {
   }
 
   int64_t redDiamonds() { return driver().server().account().redDiamond; }
-
-  void closeReward() {
-    driver().until("GotItemAlertLayer");
-    alertRoot().getAlertLayerWithId(AlertId::kGotItems)->hide();
-    driver().frame();
-  }
 };
 
 struct Claim {
@@ -70,23 +64,23 @@ class ClaimTest : public SocialDialogsTest, public testing::WithParamInterface<s
     finishTask(TaskId::kFrogRw, 2);
     idle(121);  // Until the achievements of the login are stale.
     openFromMenu(claim.way.front());
-    for (const std::string_view step : std::span(claim.way).subspan(1)) click(step);
+    for (const std::string_view step : std::span(claim.way).subspan(1)) press(step);
   }
 };
 
 TEST_P(ClaimTest, SurvivesFailuresAndPaysOnceForADoubleTap) {
   for (const char* fault : {"13", "refuse", "garbage"}) {
     driver().server().fail(claim.method, fault);
-    click(claim.button);
+    press(claim.button);
     EXPECT_TRUE(isEnabled(claim.button)) << fault;
     EXPECT_FALSE(driver().shows(claim.stamp)) << fault;
   }
   EXPECT_THAT(calls(claim.method), SizeIs(3));
 
   driver().server().fail(claim.method, "delay=2");
-  click(claim.button);
-  click(claim.button);
-  closeReward();
+  press(claim.button);
+  press(claim.button);
+  dismissReward();
   EXPECT_THAT(calls(claim.method), SizeIs(1));
   EXPECT_TRUE(driver().shows(claim.stamp));
   EXPECT_EQ(redDiamonds(), claim.redDiamonds);
@@ -94,8 +88,8 @@ TEST_P(ClaimTest, SurvivesFailuresAndPaysOnceForADoubleTap) {
 
 TEST_P(ClaimTest, IsNotPaidAgainAfterALostReply) {
   driver().server().fail(claim.method, "lose-reply");
-  click(claim.button);
-  click(claim.button);
+  press(claim.button);
+  press(claim.button);
   EXPECT_THAT(calls(claim.method), SizeIs(2));
   EXPECT_FALSE(driver().shows("GotItemAlertLayer"));
   EXPECT_EQ(redDiamonds(), claim.redDiamonds);
@@ -112,17 +106,17 @@ TEST_F(SocialDialogsTest, ALateAnswerForOneMailLeavesAnotherAlone) {
   openFromMenu("btnMail");
   for (const auto& [mail, delay] : {std::pair{kWelcomeMail, "delay=4"}, {"text=补偿", "delay=8"}}) {
     game.server().fail("rcMailAttachment", delay);
-    click(mail);
-    click("btnGet");
-    if (mail == kWelcomeMail) click("MailDetailAlertLayer/btnClose");
+    press(mail);
+    press("btnGet");
+    if (mail == kWelcomeMail) press("MailDetailAlertLayer/btnClose");
   }
-  closeReward();
+  dismissReward();
   EXPECT_FALSE(game.shows("MailDetailAlertLayer/imgState"));
   EXPECT_FALSE(isEnabled("btnGet"));
 
-  click("MailDetailAlertLayer/btnClose");
-  click("text=礼物");
-  closeReward();
+  press("MailDetailAlertLayer/btnClose");
+  press("text=礼物");
+  dismissReward();
   EXPECT_FALSE(game.shows("MailDetailAlertLayer/imgState"));
   EXPECT_TRUE(isEnabled("btnGet"));
 }
@@ -134,9 +128,9 @@ TEST_F(SocialDialogsTest, TheRedPointIsRecountedAfterTheReportsAreRead) {
   openFromMenu("btnMail");
   EXPECT_EQ(game.text("labEmpty"), "邮件获取中，请稍候……");
   game.until("text=单机体验服公告");
-  click("text=单机体验服公告");
+  press("text=单机体验服公告");
   EXPECT_FALSE(game.shows("btnFeedback"));
-  click("btnClose2");
+  press("btnClose2");
 
   int counted = 0;
   const Owner listener;
@@ -161,8 +155,8 @@ TEST_F(SocialDialogsTest, AReportLeadsToOneRevenge) {
   arrive();
   openFromMenu("btnMail");
   EXPECT_FALSE(game.shows("btnRevenge"));
-  click(kReport);
-  EXPECT_TRUE(toasted("您已经复仇过了"));
+  press(kReport);
+  EXPECT_TRUE(toasts("您已经复仇过了"));
   EXPECT_EQ(currentController().getSceneId(), SceneId::kHomeScene);
 }
 
@@ -178,7 +172,7 @@ TEST_F(SocialDialogsTest, FinishedTasksComeFirstAndReceivedOnesLast) {
   EXPECT_EQ(game.text("task8/labProgress"), "2/2");
   EXPECT_EQ(game.text("task2/labProgress"), "40/100");
   EXPECT_FALSE(isEnabled("task2/btnGet"));
-  click("task8/btnGet");
+  press("task8/btnGet");
   EXPECT_TRUE(isAbove("task7", "task8"));
 }
 
@@ -186,12 +180,14 @@ TEST_F(SocialDialogsTest, EntersAnInvitationCodeAndSharesTheOwn) {
   auto& game = begin();
   openFromMenu("btnShare");
   fill("editBox", game.text("labMyCode"));
-  click("btnOk");
-  EXPECT_TRUE(toasted("不能填自己的邀请码"));
+  press("btnOk");
+  EXPECT_TRUE(toasts("不能填自己的邀请码"));
   EXPECT_THAT(calls("acceptInvite"), IsEmpty());
 
   fill("editBox", " LUMORA8888 ");
-  click("btnOk");
+  game.server().fail("acceptInvite", "refuse");
+  press("btnOk");
+  press("btnOk");
   EXPECT_EQ(game.text("labInviter"), "邀请我的人的账号：10090001");
   EXPECT_FALSE(game.shows("editBox"));
 
@@ -220,7 +216,7 @@ TEST_F(SocialDialogsTest, FriendsArriveAPageAtATime) {
   inviteFriends(25);
   openFromMenu("btnShare");
   EXPECT_THAT(calls("getInviteChildList"), IsEmpty());
-  click("btnTab3");
+  press("btnTab3");
   for (int swipe = 0; swipe < 8; ++swipe) {
     game.drag(Vec2{360, 300}, Vec2{360, 900});
     game.wait(1);
