@@ -5,6 +5,7 @@
 #include "app/models/Managers.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/PlayerFlags.h"
+#include "app/uikit/EditBoxHelper.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/root/ToastRootLayer.h"
@@ -12,7 +13,6 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TextHelpers.h"
 #include "app/views/alert/account/InputRules.h"
-#include "app/uikit/EditBoxHelper.h"
 #include "base/Text.h"
 #include "engine/text/Label.h"
 
@@ -76,7 +76,12 @@ void AttestAlertLayer::reloadView() {
 EditBox* AttestAlertLayer::addInput(std::string_view place, std::string name, size_t maxLength,
                                     std::string placeHolder) {
   return EditBoxHelper::addField(view(*this, place), std::move(name),
-    {.textColor = Color::rgb(0x8B5B11), .fontSize = 28, .placeHolder = std::move(placeHolder), .placeHolderColor = Color::rgb(0xC7C7C8), .placeHolderFontSize = 25, .maxLength = maxLength});
+                                 {.textColor = Color::rgb(0x8B5B11),
+                                  .fontSize = 28,
+                                  .placeHolder = std::move(placeHolder),
+                                  .placeHolderColor = Color::rgb(0xC7C7C8),
+                                  .placeHolderFontSize = 25,
+                                  .maxLength = maxLength});
 }
 
 void AttestAlertLayer::close() {

@@ -5,12 +5,12 @@
 #include "app/models/Managers.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/sensitive/SensitiveWordManager.h"
+#include "app/uikit/EditBoxHelper.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/alert/account/InputRules.h"
-#include "app/uikit/EditBoxHelper.h"
 #include "base/Text.h"
 #include "engine/text/Label.h"
 
@@ -40,7 +40,12 @@ void ChangeNameAlertLayer::init() {
 
 void ChangeNameAlertLayer::initInput() {
   nameInput_ = EditBoxHelper::addField(view(*this, "imgInputBg"), "nameInput",
-    {.text = getValue(kNickname), .textColor = kInk, .fontSize = 30, .placeHolder = "请输入昵称", .placeHolderColor = kInk.withAlpha(102), .maxLength = 30});
+                                       {.text = getValue(kNickname),
+                                        .textColor = kInk,
+                                        .fontSize = 30,
+                                        .placeHolder = "请输入昵称",
+                                        .placeHolderColor = kInk.withAlpha(102),
+                                        .maxLength = 30});
   nameInput_->setCallback([this](EditBox::EditEvent event) {
     if (event == EditBox::EditEvent::kChanged) labNotice_->setText("");
   });

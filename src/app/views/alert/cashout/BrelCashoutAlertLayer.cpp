@@ -60,7 +60,8 @@ void BrelCashoutAlertLayer::onEnterTransitionFinish() {
   regMsg(
       this, [this](const Answer<BrelBindResult>& answer) { handleBound(answer.code); }, EVENT_RESPONSE_BREL_BIND_INFO);
   // The platform is asked again after a binding, and may know more of it than the device has told.
-  regMsg(this, [this] { reloadView(); }, EVENT_RESPONSE_BREL_CASH_INFO);
+  regMsg(
+      this, [this] { reloadView(); }, EVENT_RESPONSE_BREL_CASH_INFO);
   reloadView();
 }
 

@@ -18,8 +18,8 @@
 #include "app/views/alert/social/MailDetailAlertLayer.h"
 #include "app/views/alert/social/SocialTexts.h"
 #include "app/views/plunder/PlunderSceneParams.h"
-#include "app/views/public/GridViewLayer.h"
 #include "app/views/public/GotItemNode.h"
+#include "app/views/public/GridViewLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 

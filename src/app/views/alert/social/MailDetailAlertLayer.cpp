@@ -10,8 +10,8 @@
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/ResourceNames.h"
-#include "app/views/public/GridViewLayer.h"
 #include "app/views/public/GotItemNode.h"
+#include "app/views/public/GridViewLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/widget/Button.h"
 

@@ -7,6 +7,7 @@
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/save/SaveKeys.h"
 #include "app/models/st/STManager.h"
+#include "app/uikit/EditBoxHelper.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/dialog/NormalAlertLayer.h"
@@ -20,7 +21,6 @@
 #include "app/views/alert/social/SocialTexts.h"
 #include "app/views/public/Countdown.h"
 #include "app/views/public/RedPointNode.h"
-#include "app/uikit/EditBoxHelper.h"
 #include "base/Text.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -68,7 +68,12 @@ void ShareAlertLayer::initTabs() {
 
 void ShareAlertLayer::initCodeEntry() {
   editBox_ = EditBoxHelper::addField(view(*this, "panelInviter"), "editBox",
-    {.textColor = Color::rgb(0x8B5B11), .fontSize = 30, .placeHolder = "填写邀请您的人的邀请码", .placeHolderColor = Color::rgb(0xB89868), .placeHolderFontSize = 25, .maxLength = 20});
+                                     {.textColor = Color::rgb(0x8B5B11),
+                                      .fontSize = 30,
+                                      .placeHolder = "填写邀请您的人的邀请码",
+                                      .placeHolderColor = Color::rgb(0xB89868),
+                                      .placeHolderFontSize = 25,
+                                      .maxLength = 20});
   setClickHandler(*this, "btnOk", [this] { okOnClicked(); }, {.sound = "click3"});
 }
 

@@ -136,7 +136,9 @@ TEST_F(CashoutTest, theTiersShowTheServersLimitsAndLargeOnesNeedARealName) {
   game.until("text=1、再有3个达到10级的好友", 1);
 
   for (const auto& [tier, refusal] : {std::pair{"btnRMB2", "该档次正在冷却中，暂时不能对该档次进行提现"},
-    {"btnRMB1", "当前档次提现次数已经用完"}, {"btnRMB3", "当前提现要求未达成"}, {"btnRMB4", "红包不足，不能提现"}}) {
+                                      {"btnRMB1", "当前档次提现次数已经用完"},
+                                      {"btnRMB3", "当前提现要求未达成"},
+                                      {"btnRMB4", "红包不足，不能提现"}}) {
     press(tier);
     press("btnWechat");
     EXPECT_TRUE(toasts(refusal)) << tier;

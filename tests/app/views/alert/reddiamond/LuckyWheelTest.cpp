@@ -1,6 +1,7 @@
 #include "RedDiamondTest.h"
 #include "app/utils/NumberText.h"
 #include "app/utils/UserDefaultManager.h"
+#include "app/utils/ZyTime.h"
 #include "app/views/alert/reddiamond/HongzuanDrawAlertLayer.h"
 #include "app/views/alert/reddiamond/WheelSpin.h"
 
@@ -58,7 +59,10 @@ TEST_F(LuckyWheelTest, withoutThePrizesOrderItPaysWithoutASpin) {
 
 TEST_F(LuckyWheelTest, withNoSpinLeftThePointerStillAsksTheServer) {
   drive::Driver& game = begin();
-  game.server().editAccount([](Account& account) { account.wheel.left = 0; });
+  game.server().editAccount([](Account& account) {
+    account.wheel.left = 0;
+    account.wheel.restsUntil = ZyTime::GetCurrentTime();
+  });
   press("nodeRdDraw/button");
   EXPECT_FALSE(isEnabled("btnVideo"));
   watchVideo("btnDraw");
