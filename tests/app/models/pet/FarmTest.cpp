@@ -196,6 +196,12 @@ TEST_F(FarmTest, ASkillRunsThenCoolsAlsoWhileTheGameIsClosed) {
   EXPECT_EQ(pets().skills().getSkillState(SkillId::kWalk), SkillState::kCooling);
 }
 
+TEST_F(FarmTest, ACoolingSkillOfADamagedSaveStillEndsInTheFuture) {
+  loadSave(R"({"feederlevel": 5, "skilldatas": [{"id": 101, "useEndTime": 9000000000}]})");
+  ASSERT_EQ(pets().skills().getSkillState(SkillId{101}), SkillState::kCooling);
+  EXPECT_GT(pets().skills().getSkillData(SkillId{101})->coolEndTime, clock.seconds());
+}
+
 TEST_F(FarmTest, TheEndOfEverySkillIsAnnouncedOnce) {
   loadSave(R"({"feederlevel": 5})");
   Heard ended(EVENT_SKILL_END);

@@ -40,7 +40,8 @@ void Skills::load() {
     SkillData skill{.id = row.id, .level = row.level, .cTime = row.cTime};
     if (const SkillData* times = findBy(saved, &SkillData::id, row.id)) {
       skill.useEndTime = times->useEndTime;
-      skill.coolEndTime = times->coolEndTime;
+      // A skill that cools with its end in the past would have its countdown end and restart for ever.
+      skill.coolEndTime = std::max(times->coolEndTime, times->useEndTime);
     }
     skill.status = stateByClock(skill);
     skills_.push_back(skill);
