@@ -21,6 +21,8 @@ if(LUMORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  add_library(sanitizer-hooks OBJECT ${CMAKE_CURRENT_LIST_DIR}/../tools/SanitizerHooks.cpp)
+  link_libraries(sanitizer-hooks)
 endif()
 
 find_program(CCACHE ccache)

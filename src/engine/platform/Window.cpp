@@ -6,11 +6,6 @@
 
 #include "base/Text.h"
 
-#ifdef __SANITIZE_ADDRESS__
-// Were the GL driver unloaded with the window, what it keeps for the life of the process would look leaked.
-extern "C" int dlclose(void*) noexcept { return 0; }
-#endif
-
 namespace lumora {
 namespace {
 

@@ -1,0 +1,11 @@
+// Linked into every program of the sanitizer build, so that the leak checker reports our leaks and not the system's.
+
+extern "C" {
+
+// Both keep a little for the life of the process.
+const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+// Were the GL driver unloaded with the window, what it keeps would look leaked, by a module that has no name any more.
+int dlclose(void*) { return 0; }
+}
