@@ -84,9 +84,11 @@ PixelSize Bitmap::measure(const std::filesystem::path& file) {
 
 Bitmap Bitmap::load(const std::filesystem::path& file) {
   const char* format = readHeader(file).format;
-  const Surface decoded(IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, format), SDL_FreeSurface);
-  const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                     SDL_FreeSurface);
+  Surface rgba(IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, format), SDL_FreeSurface);
+  // Fresh memory for a copy of a large sheet costs as much as decoding it, so none is made or kept needlessly.
+  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!rgba) throw ResourceError(file.string(), SDL_GetError());
 
   // Rows of four-byte pixels have no padding.

@@ -8,7 +8,10 @@ namespace lumora {
 namespace {
 
 constexpr std::string_view kIndexFile = "texture/index.json";
-constexpr size_t kTextureBudget = size_t{192} << 20;
+// Room for the full farm and a dialog or two.
+constexpr size_t kTextureBudget = size_t{96} << 20;
+// What was drawn this lately stays even over the budget, or a picture that blinks would be decoded over and over.
+constexpr uint64_t kSparedFrames = 90;
 
 }  // namespace
 
@@ -82,8 +85,8 @@ void ResourceCache::trim(const Renderer& renderer) {
   while (renderer.textureBytes() > kTextureBudget) {
     Texture* oldest = nullptr;
     for (const auto& [file, texture] : textures_) {
-      const uint64_t limit = oldest ? oldest->lastDrawn : renderer.frameNumber();
-      if (texture->isLoaded() && texture->lastDrawn < limit) oldest = texture.get();
+      if (!texture->isLoaded() || texture->lastDrawn + kSparedFrames > renderer.frameNumber()) continue;
+      if (!oldest || texture->lastDrawn < oldest->lastDrawn) oldest = texture.get();
     }
     if (!oldest) return;
     oldest->unload();

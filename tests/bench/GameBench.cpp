@@ -1,0 +1,169 @@
+// The whole game, played through the driver: a frame of the full farm, the dialogs' first frames, the start, and a long
+// session. docs/performance.md has the limits and the figures.
+#include <chrono>
+#include <ctime>
+#include <fstream>
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "app/uikit/dialog/AlertLayerBase.h"
+#include "base/SearchPaths.h"
+#include "drive/driver/Driver.h"
+
+namespace lumora::drive {
+namespace {
+
+constexpr double kMegabyte = 1 << 20;
+constexpr double kHour = 3600;
+constexpr double kSettlingSeconds = 3;
+constexpr int kMostGreetings = 10;
+constexpr std::string_view kFarm = "HomeFrameLayer";
+
+/// The time that a piece of work took, and how much of it this thread was at work: other load hardly changes that.
+struct Cost {
+  double wallMs = 0;
+  double threadMs = 0;
+};
+
+Cost now() {
+  timespec thread{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread);
+  using Milliseconds = std::chrono::duration<double, std::milli>;
+  return {Milliseconds(std::chrono::steady_clock::now().time_since_epoch()).count(),
+          Milliseconds(std::chrono::seconds(thread.tv_sec) + std::chrono::nanoseconds(thread.tv_nsec)).count()};
+}
+
+Cost costOf(const auto& work) {
+  const Cost start = now();
+  work();
+  const Cost end = now();
+  return {end.wallMs - start.wallMs, end.threadMs - start.threadMs};
+}
+
+double residentMegabytes() {
+  double pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+Driver::Options onFarm(std::string_view name) {
+  const auto file = std::filesystem::absolute(fmt::format("tests/drive/farms/{}.json", name));
+  return {.farm = SearchPaths().readJson(file.string())};
+}
+
+const Renderer& draw(Driver& game) {
+  const Renderer& renderer = game.engine().draw();
+  glFinish();
+  return renderer;
+}
+
+double textureMegabytes(Driver& game) { return static_cast<double>(draw(game).textureBytes()) / kMegabyte; }
+
+int countDialogs(const Node& node) {
+  int count = dynamic_cast<const AlertLayerBase*>(&node) ? 1 : 0;
+  for (const auto& child : node.children()) count += countDialogs(*child);
+  return count;
+}
+
+/// Goes to the farm and closes the dialogs that greet the player.
+void settle(Driver& game) {
+  game.until(kFarm);
+  game.waitFor(
+      "the bare farm",
+      [&] {
+        game.wait(kSettlingSeconds);
+        draw(game);
+        if (countDialogs(game.root()) == 0) return true;
+        game.back();
+        return false;
+      },
+      Engine::kFrameSeconds * kMostGreetings);
+}
+
+void fullFarmFrame(benchmark::State& state) {
+  Driver game(onFarm("full"));
+  settle(game);
+  double updateMs = 0;
+  double drawMs = 0;
+  int drawCalls = 0;
+  for ([[maybe_unused]] const auto iteration : state) {
+    updateMs += costOf([&] { game.frame(); }).threadMs;
+    drawMs += costOf([&] { drawCalls = std::max(drawCalls, draw(game).drawCalls()); }).threadMs;
+  }
+  state.counters = {{"updateMs", {updateMs, benchmark::Counter::kAvgIterations}},
+                    {"drawMs", {drawMs, benchmark::Counter::kAvgIterations}},
+                    {"drawCalls", drawCalls},
+                    {"textureMB", textureMegabytes(game)},
+                    {"residentMB", residentMegabytes()}};
+}
+BENCHMARK(fullFarmFrame)->Iterations(150)->Unit(benchmark::kMillisecond);
+
+/// Plays a tour, and times each tap that opens a dialog together with the frame that first shows it.
+void openDialogs(benchmark::State& state, std::string_view tour) {
+  Driver game(onFarm("mid"));
+  settle(game);
+  std::ifstream script(fmt::format("tests/drive/tour/{}.txt", tour));
+  std::vector<std::pair<Cost, std::string>> openings;
+  int failedSteps = 0;
+  for ([[maybe_unused]] const auto iteration : state) {
+    for (std::string line; std::getline(script, line);) {
+      if (line.empty() || line.starts_with('#') || line.starts_with("shot ")) continue;
+      const int before = countDialogs(game.root());
+      const Cost cost = costOf([&] {
+        if (game.execute(line)["ok"] != true) ++failedSteps;
+        draw(game);
+      });
+      if (line.starts_with("tap ") && countDialogs(game.root()) > before) openings.emplace_back(cost, line);
+    }
+  }
+  if (openings.empty()) return state.SkipWithError("no dialog opened");
+  std::ranges::sort(openings, {}, [](const auto& opening) { return opening.first.threadMs; });
+  state.counters = {{"dialogs", static_cast<double>(openings.size())},
+                    {"failedSteps", failedSteps},
+                    {"medianMs", openings[openings.size() / 2].first.threadMs},
+                    {"worstMs", openings.back().first.threadMs},
+                    {"worstWallMs", openings.back().first.wallMs}};
+  state.counters["textureMB"] = textureMegabytes(game);
+  state.counters["residentMB"] = residentMegabytes();
+  state.SetLabel(openings.back().second);
+}
+BENCHMARK_CAPTURE(openDialogs, facility, "facility")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openDialogs, gold, "gold")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openDialogs, redDiamond, "reddiamond")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openDialogs, social, "social")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The waits of the splash and the progress bars pass on the virtual clock, so that only the work is timed.
+void startToFarm(benchmark::State& state) {
+  for ([[maybe_unused]] const auto iteration : state) {
+    std::optional<Driver> game;
+    const Cost first = costOf([&] { draw(game.emplace(onFarm("full"))); });
+    const Cost load = costOf([&] { game->until(kFarm); });
+    const Cost show = costOf([&] { draw(*game); });
+    state.counters = {{"firstFrameMs", first.wallMs},
+                      {"loadMs", load.wallMs},
+                      {"loadThreadMs", load.threadMs},
+                      {"showMs", show.wallMs},
+                      {"showThreadMs", show.threadMs}};
+  }
+}
+BENCHMARK(startToFarm)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// An iteration is a game hour on the full farm, left alone.
+void longSession(benchmark::State& state) {
+  Driver game(onFarm("full"));
+  settle(game);
+  int hour = 0;
+  for ([[maybe_unused]] const auto iteration : state) {
+    game.wait(kHour);
+    const std::string_view when = ++hour == 1 ? "first" : "last";
+    state.counters[fmt::format("{}Nodes", when)] = game.stats()["nodes"].number().value();
+    state.counters[fmt::format("{}MB", when)] = residentMegabytes();
+  }
+}
+BENCHMARK(longSession)->Iterations(8)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace lumora::drive
