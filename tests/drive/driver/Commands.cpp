@@ -5,6 +5,7 @@
 #include "base/JsonFields.h"
 #include "base/Text.h"
 #include "drive/driver/Driver.h"
+#include "drive/driver/Grower.h"
 #include "drive/driver/Monkey.h"
 #include "drive/driver/Targets.h"
 
@@ -140,6 +141,7 @@ constexpr Command kCommands[] = {
     {"save", [](Call& call) { call.answer.set("values", call.driver.save()); }, true},
     {"requests", requests, true},
     {"fail", fail},
+    {"grow", [](Call& call) { growTo(call.driver, static_cast<int>(call.arguments.number())); }},
     {"monkey", monkey},
     {"shot", [](Call& call) { call.driver.shot(call.arguments.rest()); }},
     {"stats", [](Call& call) { call.answer = call.driver.stats(); }, true},

@@ -4,6 +4,7 @@
 #include "app/views/guide/GuideRootLayer.h"
 #include "app/views/home/FarmTest.h"
 #include "app/views/home/hunt/WorkPath.h"
+#include "drive/driver/Grower.h"
 
 namespace lumora {
 namespace {
@@ -33,27 +34,6 @@ class NewPlayer : public FarmTest {
     if (step == kGuideSendToWork) game.drag("seat1", "pnlStart");
     return step;
   }
-
-  /// One move of a player who merges what can be merged and otherwise buys.
-  void makeMove() {
-    drive::Driver& game = driver();
-    closeDialogs();
-    const SeatGrid::Seats resting = farm().seats().holding(&PetData::isPet);
-    for (PetNormalNode* from : resting) {
-      for (PetNormalNode* to : resting) {
-        if (from->getSeatId() <= to->getSeatId() || from->getPetData()->level != to->getPetData()->level) continue;
-        for (PetNormalNode* one : {from, to}) {
-          if (one->getPetData()->isWorking()) game.tap(one->name() + "/btnAct");
-        }
-        game.drag(from->name(), to->name());
-        game.wait(0.4);
-        closeDialogs();
-        return game.drag(to->name(), "pnlStart");
-      }
-    }
-    game.tap("btnBuy");
-    game.wait(1);
-  }
 };
 
 TEST_F(NewPlayer, GoesThroughTheTutorialAndOnToLevelEight) {
@@ -64,9 +44,7 @@ TEST_F(NewPlayer, GoesThroughTheTutorialAndOnToLevelEight) {
   EXPECT_THAT(steps, testing::ElementsAre(11, 12, 13, 14, 15, 16, 16));
   EXPECT_EQ(shownStep(), 0);
 
-  for (int move = 0; move < 1500 && !pets().roster().isLevelGot(8); ++move) makeMove();
-  ASSERT_TRUE(pets().roster().isLevelGot(8));
-  closeDialogs();
+  drive::growTo(game, 8);
   EXPECT_TRUE(showsBubble(kGuidePlunder));
   game.tap("btnSearch");
   game.until("PlunderScene");
