@@ -17,7 +17,7 @@ namespace {
 constexpr int kMostMoves = 3000;
 constexpr int kMostClosings = 20;
 constexpr double kMergeSeconds = 0.4;
-constexpr double kClosingSeconds = 0.3;
+constexpr double kDialogSeconds = 0.3;
 constexpr double kScrollSeconds = 0.5;
 constexpr double kPauseAfterBuying = 1;
 
@@ -32,7 +32,7 @@ void closeDialogs(Driver& driver, const HomeController& home) {
       throw DriveError(home.getAlertRootLayer().getAlertArr().back()->className() + " does not close");
     }
     driver.back();
-    driver.wait(kClosingSeconds);
+    driver.wait(kDialogSeconds);
   }
 }
 
@@ -71,6 +71,27 @@ bool mergeAnyPair(Driver& driver, HomeController& home) {
   return false;
 }
 
+/// Boxes fall on free seats, and would in time leave too few for the eggs.
+bool openAnyBox(Driver& driver, HomeController& home) {
+  const SeatGrid::Seats boxes = home.farm().seats().holding(&PetData::isSkyDropBox);
+  if (boxes.empty()) return false;
+  const bool isFarDown = !isInView(driver, *boxes.front());
+  if (isFarDown) scroll(driver, "btnDown");
+  driver.tap(boxes.front()->name());
+  driver.wait(kDialogSeconds);
+  // A box that is still falling takes no tap.
+  if (driver.shows("HongzuanDPBoxAlertLayer")) {
+    driver.tap("btnVedio");
+    driver.until("ADTestAlertLayer/btnClose");
+    driver.wait(kDialogSeconds);
+    driver.tap("ADTestAlertLayer/btnClose");
+    driver.wait(kDialogSeconds);
+  }
+  closeDialogs(driver, home);
+  if (isFarDown) scroll(driver, "btnUp");
+  return true;
+}
+
 }  // namespace
 
 void growTo(Driver& driver, int level) {
@@ -78,7 +99,7 @@ void growTo(Driver& driver, int level) {
   closeDialogs(driver, home);
   for (int move = 0; !gMgr->getPetManager().roster().isLevelGot(level); ++move) {
     if (move == kMostMoves) throw DriveError(fmt::format("no pet of level {} after {} moves", level, move));
-    if (!mergeAnyPair(driver, home)) {
+    if (!mergeAnyPair(driver, home) && !openAnyBox(driver, home)) {
       driver.tap("btnBuy");
       driver.wait(kPauseAfterBuying);
     }
