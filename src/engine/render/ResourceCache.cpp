@@ -1,5 +1,9 @@
 #include "engine/render/ResourceCache.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "base/Runtime.h"
 #include "engine/render/ResourceReader.h"
 #include "engine/render/Sheet.h"
@@ -12,6 +16,13 @@ constexpr std::string_view kIndexFile = "texture/index.json";
 constexpr size_t kTextureBudget = size_t{96} << 20;
 // What was drawn this lately stays even over the budget, or a picture that blinks would be decoded over and over.
 constexpr uint64_t kSparedFrames = 90;
+
+/// With software GL the textures lie in the heap, which would keep their pages.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -82,15 +93,17 @@ std::shared_ptr<Texture> ResourceCache::texture(std::string_view file) {
 }
 
 void ResourceCache::trim(const Renderer& renderer) {
+  const size_t before = renderer.textureBytes();
   while (renderer.textureBytes() > kTextureBudget) {
     Texture* oldest = nullptr;
     for (const auto& [file, texture] : textures_) {
       if (!texture->isLoaded() || texture->lastDrawn + kSparedFrames > renderer.frameNumber()) continue;
       if (!oldest || texture->lastDrawn < oldest->lastDrawn) oldest = texture.get();
     }
-    if (!oldest) return;
+    if (!oldest) break;
     oldest->unload();
   }
+  if (renderer.textureBytes() < before) returnFreedMemory();
 }
 
 ResourceCache::Loaded ResourceCache::load(std::type_index type, std::string_view kind, std::string_view file,
