@@ -6,6 +6,10 @@ extern "C" {
 const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 
+// The runtime guesses the extent of a loaded library's thread-local storage from its address. Now and then it guesses
+// wrong for the GL driver's, and the leak checker crashes at exit.
+const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 // Were the GL driver unloaded with the window, what it keeps would look leaked, by a module that has no name any more.
 int dlclose(void*) { return 0; }
 }
