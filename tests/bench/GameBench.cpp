@@ -101,22 +101,22 @@ void fullFarmFrame(benchmark::State& state) {
 }
 BENCHMARK(fullFarmFrame)->Iterations(150)->Unit(benchmark::kMillisecond);
 
-/// Plays a tour, and times each tap that opens a dialog together with the frame that first shows it.
-void openDialogs(benchmark::State& state, std::string_view tour) {
+/// Plays the tour, and times each tap that opens a dialog together with the frame that first shows it.
+void openDialogs(benchmark::State& state) {
   Driver game(onFarm("mid"));
-  settle(game);
-  std::ifstream script(fmt::format("tests/drive/tour/{}.txt", tour));
+  std::ifstream script("tests/drive/tour.txt");
   std::vector<std::pair<Cost, std::string>> openings;
   int failedSteps = 0;
   for ([[maybe_unused]] const auto iteration : state) {
     for (std::string line; std::getline(script, line);) {
       if (line.empty() || line.starts_with('#') || line.starts_with("shot ")) continue;
-      const int before = countDialogs(game.root());
+      const bool isTap = line.starts_with("tap ");
+      const int before = isTap ? countDialogs(game.root()) : 0;
       const Cost cost = costOf([&] {
         if (game.execute(line)["ok"] != true) ++failedSteps;
         draw(game);
       });
-      if (line.starts_with("tap ") && countDialogs(game.root()) > before) openings.emplace_back(cost, line);
+      if (isTap && countDialogs(game.root()) > before) openings.emplace_back(cost, line);
     }
   }
   if (openings.empty()) return state.SkipWithError("no dialog opened");
@@ -130,10 +130,7 @@ void openDialogs(benchmark::State& state, std::string_view tour) {
   state.counters["residentMB"] = residentMegabytes();
   state.SetLabel(openings.back().second);
 }
-BENCHMARK_CAPTURE(openDialogs, facility, "facility")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(openDialogs, gold, "gold")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(openDialogs, redDiamond, "reddiamond")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(openDialogs, social, "social")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(openDialogs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The waits of the splash and the progress bars pass on the virtual clock, so that only the work is timed.
 void startToFarm(benchmark::State& state) {
