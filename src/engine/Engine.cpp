@@ -37,7 +37,9 @@ Transform windowToStage(const Display& display, const Stage& stage) {
 }  // namespace
 
 Engine::Engine(const Options& options)
-    : display_(openDisplay(options)), audio_(options.windowed ? AudioDevice::open() : std::make_unique<AudioDevice>()) {
+    : display_(openDisplay(options)),
+      audio_(options.windowed ? AudioDevice::open() : std::make_unique<AudioDevice>()),
+      windowed_(options.windowed) {
   setDesignResolution(design_, [this](Size frame) {
     const bool wider = frame.width * design_.height > frame.height * design_.width;
     return wider ? ResolutionPolicy::kFixedHeight : ResolutionPolicy::kFixedWidth;
@@ -73,6 +75,7 @@ void Engine::run() {
 void Engine::step(double dt) {
   ErrorLog& errors = runtime().errors;
   errors.guard([&] { http_.poll(); });
+  resources_.deliverLoads(/*wait=*/!windowed_);
   if (!paused_) {
     errors.guard([&] { stage_.update(dt); });
     errors.guard([&] { runtime().scheduler.update(dt); });
@@ -82,6 +85,7 @@ void Engine::step(double dt) {
 
 const Renderer& Engine::draw() {
   const Renderer& renderer = display_.draw(stage_);
+  resources_.uploadDecoded();
   resources_.trim(renderer);
   return renderer;
 }

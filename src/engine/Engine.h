@@ -55,7 +55,8 @@ class Engine : public Service<Engine> {
 
   /// Runs frames on the real clock, sleeping in between, until quit() is called or the window is closed.
   void run();
-  /// One frame's logic: replies, nodes, timers. Drawing changes none of it.
+  /// One frame's logic: replies, finished loads, nodes, timers. Drawing changes none of it. Without a window every
+  /// load that was asked for in the frame before has finished, so that the same script gives the same run.
   void step(double dt);
   /// Draws a frame, and gives the renderer for its figures or its pixels.
   const Renderer& draw();
@@ -119,6 +120,7 @@ class Engine : public Service<Engine> {
   std::vector<LifecycleListener> lifecycleListeners_;
   std::string clipboard_;
   std::string lastOpenedAddress_;
+  bool windowed_ = false;
   bool paused_ = false;
   bool active_ = true;
   bool inBackground_ = false;

@@ -61,12 +61,42 @@ ImagePtr ResourceCache::find(std::string_view source) {
   return sheet ? sheet->frame(entry->first) : nullptr;
 }
 
-void ResourceCache::loadSheet(std::string_view file) {
+void ResourceCache::loadSheet(std::string_view file) { loadSheet(file, Owner(), nullptr); }
+
+void ResourceCache::loadSheet(std::string_view file, const Owner& owner, std::function<void()> done) {
   const auto sheet = load<Sheet>("sheet", file);
   if (!sheet) return;
   runtime().errors.guard([&] {
     for (const auto& [name, frame] : sheet->frames) index().insert_or_assign(name, std::string(file));
   });
+  if (sheet->frames.empty()) return;
+  const auto& texture = sheet->frames.begin()->second->texture;
+  texture->prefetch(loader_);
+  if (done) pendingLoads_.push_back({texture, owner.lifetime(), std::move(done)});
+}
+
+void ResourceCache::deliverLoads(bool wait) {
+  // A callback may start another load.
+  for (auto& load : std::exchange(pendingLoads_, {})) {
+    if (!load.owner.active()) continue;
+    if (!wait && load.texture->isDecoding() && !load.texture->isDecoded()) {
+      pendingLoads_.push_back(std::move(load));
+      continue;
+    }
+    load.texture->waitForDecoding();
+    runtime().errors.guard(load.done);
+  }
+}
+
+void ResourceCache::uploadDecoded() {
+  for (const auto& [file, texture] : textures_) {
+    if (texture->isDecoded()) {
+      texture->handle();
+      // Not the first to go when the card is full: it was read for a draw to come.
+      texture->lastDrawn = Renderer::current().frameNumber();
+      return;
+    }
+  }
 }
 
 void ResourceCache::unload(std::string_view file) {

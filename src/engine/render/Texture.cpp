@@ -3,18 +3,13 @@
 #include <GLES2/gl2.h>
 
 #include "base/Runtime.h"
+#include "engine/render/PictureLoader.h"
 #include "engine/render/Renderer.h"
 
 namespace lumora {
 namespace {
 
 constexpr size_t kCoverageBytes = 2;
-
-void premultiply(Bitmap& bitmap) {
-  for (Color& pixel : bitmap.pixels) {
-    if (pixel.a != 255) pixel = pixel * Color{pixel.a, pixel.a, pixel.a, 255};
-  }
-}
 
 void allocate(GLenum format, PixelSize size, const void* pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format, GL_UNSIGNED_BYTE,
@@ -44,17 +39,32 @@ unsigned Texture::handle() {
   return handle_;
 }
 
+void Texture::prefetch(PictureLoader& loader) {
+  if (!file_.empty() && !handle_ && !decoding_) decoding_ = loader.start(file_);
+}
+
+bool Texture::isDecoded() const { return decoding_ && decoding_->isDone(); }
+
+void Texture::waitForDecoding() {
+  if (decoding_) decoding_->wait();
+}
+
 void Texture::uploadFile() {
-  Bitmap bitmap{{1, 1}, {kTransparent}};
-  runtime().errors.guard([&] { bitmap = Bitmap::load(file_); });
-  premultiply(bitmap);
-  allocate(GL_RGBA, bitmap.size, bitmap.pixels.data());
-  bytes_ = bitmap.size.area() * sizeof(Color);
-  if (Renderer::current().hasMipmaps_) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    bytes_ += bytes_ / 3;
+  Mipmaps levels;
+  runtime().errors.guard([&] {
+    const auto decoding = std::exchange(decoding_, nullptr);
+    levels = decoding ? decoding->take() : decodeWithMipmaps(file_);
+  });
+  if (levels.empty()) levels.push_back({{1, 1}, {kTransparent}});
+  const bool mipmapped = Renderer::current().hasMipmaps_ && levels.size() > 1;
+  bytes_ = 0;
+  for (size_t level = 0; level < (mipmapped ? levels.size() : 1); ++level) {
+    const Bitmap& bitmap = levels[level];
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, bitmap.size.width, bitmap.size.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    bytes_ += bitmap.size.area() * sizeof(Color);
   }
+  if (mipmapped) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void Texture::write(int x, int y, PixelSize block, std::span<const uint8_t> coverage) {
@@ -74,6 +84,7 @@ void Texture::unload() {
     renderer->textureBytes_ -= bytes_;
   }
   handle_ = 0;
+  decoding_.reset();
 }
 
 }  // namespace lumora
