@@ -40,6 +40,7 @@ Engine::Engine(const Options& options)
     : display_(openDisplay(options)),
       audio_(options.windowed ? AudioDevice::open() : std::make_unique<AudioDevice>()),
       windowed_(options.windowed) {
+  setDrawsWait(!windowed_);
   setDesignResolution(design_, [this](Size frame) {
     const bool wider = frame.width * design_.height > frame.height * design_.width;
     return wider ? ResolutionPolicy::kFixedHeight : ResolutionPolicy::kFixedWidth;
@@ -88,6 +89,16 @@ const Renderer& Engine::draw() {
   resources_.uploadDecoded();
   resources_.trim(renderer);
   return renderer;
+}
+
+Bitmap Engine::screenshot() {
+  struct Waiting {
+    PictureLoader& pictures;
+    const bool before = pictures.drawsWait();
+    ~Waiting() { pictures.setDrawsWait(before); }
+  } waiting{resources_.pictures()};
+  waiting.pictures.setDrawsWait(true);
+  return draw().readPixels();
 }
 
 void Engine::shutDown() {

@@ -58,9 +58,13 @@ class Engine : public Service<Engine> {
   /// One frame's logic: replies, finished loads, nodes, timers. Drawing changes none of it. Without a window every
   /// load that was asked for in the frame before has finished, so that the same script gives the same run.
   void step(double dt);
-  /// Draws a frame, and gives the renderer for its figures or its pixels.
+  /// Draws a frame, and gives the renderer for its figures or its pixels. With a window, a picture that is still being
+  /// decoded is left out of it, and shows in a later frame; without one, the frame waits for it.
   const Renderer& draw();
-  Bitmap screenshot() { return draw().readPixels(); }
+  /// The whole screen, with every picture: the frame waits for those still on their way.
+  Bitmap screenshot();
+  /// For measuring a frame as a window draws it.
+  void setDrawsWait(bool wait) { resources_.pictures().setDrawsWait(wait); }
 
   /// Ends run() after the present frame.
   void quit() { quitting_ = true; }

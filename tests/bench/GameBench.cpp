@@ -101,9 +101,24 @@ void fullFarmFrame(benchmark::State& state) {
 }
 BENCHMARK(fullFarmFrame)->Iterations(150)->Unit(benchmark::kMillisecond);
 
-/// Plays the tour, and times each tap that opens a dialog together with the frame that first shows it.
+/// Draws as a window does, which leaves out the pictures still being decoded; then, once they are in, the frame that
+/// shows them. Gives the dearer of the two.
+Cost drawAsWindow(Driver& game, const auto& work) {
+  int onTheirWay = 0;
+  const Cost cost = costOf([&] {
+    work();
+    onTheirWay = draw(game).picturesOnTheirWay();
+  });
+  if (onTheirWay == 0) return cost;
+  game.engine().resources().waitForPictures();
+  const Cost completing = costOf([&] { draw(game); });
+  return completing.threadMs > cost.threadMs ? completing : cost;
+}
+
+/// Plays the tour, and times each tap that opens a dialog together with the frames that first show it.
 void openDialogs(benchmark::State& state) {
   Driver game(onFarm("mid"));
+  game.engine().setDrawsWait(false);
   std::ifstream script("tests/drive/tour.txt");
   std::vector<std::pair<Cost, std::string>> openings;
   int failedSteps = 0;
@@ -112,9 +127,8 @@ void openDialogs(benchmark::State& state) {
       if (line.empty() || line.starts_with('#') || line.starts_with("shot ")) continue;
       const bool isTap = line.starts_with("tap ");
       const int before = isTap ? countDialogs(game.root()) : 0;
-      const Cost cost = costOf([&] {
+      const Cost cost = drawAsWindow(game, [&] {
         if (game.execute(line)["ok"] != true) ++failedSteps;
-        draw(game);
       });
       if (isTap && countDialogs(game.root()) > before) openings.emplace_back(cost, line);
     }
@@ -132,18 +146,22 @@ void openDialogs(benchmark::State& state) {
 }
 BENCHMARK(openDialogs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// The waits of the splash and the progress bars pass on the virtual clock, so that only the work is timed.
+/// The waits of the splash and the progress bars pass on the virtual clock, so that only the work is timed. The
+/// farm is drawn as in a window: its first frame leaves out the pictures still being decoded, and the next shows them.
 void startToFarm(benchmark::State& state) {
   for ([[maybe_unused]] const auto iteration : state) {
     std::optional<Driver> game;
     const Cost first = costOf([&] { draw(game.emplace(onFarm("full"))); });
     const Cost load = costOf([&] { game->until(kFarm); });
-    const Cost show = costOf([&] { draw(*game); });
-    state.counters = {{"firstFrameMs", first.wallMs},
-                      {"loadMs", load.wallMs},
-                      {"loadThreadMs", load.threadMs},
-                      {"showMs", show.wallMs},
-                      {"showThreadMs", show.threadMs}};
+    game->engine().setDrawsWait(false);
+    int late = 0;
+    const Cost show = costOf([&] { late = draw(*game).picturesOnTheirWay(); });
+    game->engine().resources().waitForPictures();
+    const Cost complete = costOf([&] { draw(*game); });
+    state.counters = {{"firstFrameMs", first.wallMs},  {"loadMs", load.wallMs},
+                      {"loadThreadMs", load.threadMs}, {"showMs", show.wallMs},
+                      {"showThreadMs", show.threadMs}, {"latePictures", late},
+                      {"completeMs", complete.wallMs}, {"completeThreadMs", complete.threadMs}};
   }
 }
 BENCHMARK(startToFarm)->Iterations(1)->Unit(benchmark::kMillisecond);

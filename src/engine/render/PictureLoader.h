@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/Service.h"
 #include "engine/render/Bitmap.h"
 
 namespace lumora {
@@ -52,7 +53,7 @@ class Decoding {
 /// mipmaps too, but a software one does it on the frame loop, and compiles a shader for it first.
 Mipmaps decodeWithMipmaps(const std::filesystem::path& file);
 
-class PictureLoader {
+class PictureLoader : public Service<PictureLoader> {
  public:
   PictureLoader();
   PictureLoader(const PictureLoader&) = delete;
@@ -63,6 +64,11 @@ class PictureLoader {
   /// Queues the file behind the others.
   std::shared_ptr<Decoding> start(std::filesystem::path file);
 
+  /// Whether a draw waits for the pictures that it needs. Otherwise it leaves out those still on their way, and a
+  /// later frame shows them.
+  bool drawsWait() const { return drawsWait_; }
+  void setDrawsWait(bool wait) { drawsWait_ = wait; }
+
  private:
   void work();
 
@@ -70,6 +76,7 @@ class PictureLoader {
   std::condition_variable wake_;
   std::deque<std::weak_ptr<Decoding>> queue_;
   bool stopping_ = false;
+  bool drawsWait_ = true;
   std::thread thread_;
 };
 

@@ -50,6 +50,7 @@ void Renderer::beginFrame(Size view, PixelSize pixels, RenderTarget* target) {
   surfaces_.clear();
   outerScissors_.clear();
   ++frameNumber_;
+  picturesOnTheirWay_ = 0;
   drawCallsBefore_ = batch_.drawCalls();
   beginSurface({target ? target->framebuffer() : 0, view, pixels}, 1);
 }
@@ -109,6 +110,10 @@ void Renderer::submit(Texture& texture, const Quad& quad, const Paint& paint) {
   const float width = std::min(high.x, surface.scissor.right()) - std::max(low.x, surface.scissor.x);
   const float height = std::min(high.y, surface.scissor.top()) - std::max(low.y, surface.scissor.y);
   if (!(width > 0 && height > 0)) return;
+  if (!texture.isDrawable()) {
+    ++picturesOnTheirWay_;
+    return;
+  }
   texture.lastDrawn = frameNumber_;
   const float density = pixelsPerPoint();
   batch_.add(texture, quad, paint,

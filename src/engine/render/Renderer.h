@@ -80,6 +80,8 @@ class Renderer : public Service<Renderer> {
   /// Of the last frame.
   int drawCalls() const { return static_cast<int>(batch_.drawCalls() - drawCallsBefore_); }
   size_t textureBytes() const { return textureBytes_; }
+  /// Textures that the last frame left out, as they were still being decoded.
+  int picturesOnTheirWay() const { return picturesOnTheirWay_; }
 
  private:
   friend class Texture;
@@ -109,6 +111,7 @@ class Renderer : public Service<Renderer> {
   std::vector<Rect> outerScissors_;
   uint64_t frameNumber_ = 0;
   uint64_t drawCallsBefore_ = 0;
+  int picturesOnTheirWay_ = 0;
 };
 
 }  // namespace lumora

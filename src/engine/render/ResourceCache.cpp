@@ -88,6 +88,10 @@ void ResourceCache::deliverLoads(bool wait) {
   }
 }
 
+void ResourceCache::waitForPictures() {
+  for (const auto& [file, texture] : textures_) texture->waitForDecoding();
+}
+
 void ResourceCache::uploadDecoded() {
   for (const auto& [file, texture] : textures_) {
     if (texture->isDecoded()) {

@@ -39,6 +39,9 @@ class ResourceCache : public Service<ResourceCache> {
   void deliverLoads(bool wait);
   /// Hands the card one texture that was decoded ahead of time, so that the frame which first draws it need not.
   void uploadDecoded();
+  /// Waits until the background has decoded every picture that was asked for.
+  void waitForPictures();
+  PictureLoader& pictures() { return loader_; }
   /// Frees a sheet's texture or a picture file until it is needed again. A file that has changed is read anew.
   void unload(std::string_view file);
   /// Forgets everything, for when a hot update has put new files on the search path.

@@ -43,6 +43,14 @@ void Texture::prefetch(PictureLoader& loader) {
   if (!file_.empty() && !handle_ && !decoding_) decoding_ = loader.start(file_);
 }
 
+bool Texture::isDrawable() {
+  if (handle_ || file_.empty()) return true;
+  PictureLoader* loader = PictureLoader::currentOrNull();
+  if (!loader || loader->drawsWait()) return true;
+  prefetch(*loader);
+  return decoding_->isDone();
+}
+
 bool Texture::isDecoded() const { return decoding_ && decoding_->isDone(); }
 
 void Texture::waitForDecoding() {

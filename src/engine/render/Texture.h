@@ -36,6 +36,8 @@ class Texture {
   unsigned handle();
   /// Has the file decoded in the background, for a draw to come.
   void prefetch(PictureLoader& loader);
+  /// Whether a draw may take handle() now. When a draw need not wait, the file is sent to be decoded meanwhile.
+  bool isDrawable();
   /// Whether the file is being decoded in the background, or waits to be uploaded.
   bool isDecoding() const { return decoding_ != nullptr; }
   /// Whether the file has been decoded in the background, and waits to be uploaded.
