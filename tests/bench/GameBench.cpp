@@ -20,6 +20,7 @@ constexpr double kMegabyte = 1 << 20;
 constexpr double kHour = 3600;
 constexpr double kSettlingSeconds = 3;
 constexpr int kMostGreetings = 10;
+constexpr int kLingeringFrames = 100;
 constexpr std::string_view kFarm = "HomeFrameLayer";
 
 /// The time that a piece of work took, and how much of it this thread was at work: other load hardly changes that.
@@ -140,6 +141,8 @@ void openDialogs(benchmark::State& state) {
                     {"medianMs", openings[openings.size() / 2].first.threadMs},
                     {"worstMs", openings.back().first.threadMs},
                     {"worstWallMs", openings.back().first.wallMs}};
+  // As a player who looks at the last screen for a few seconds, which lets the cache free what is no longer shown.
+  for (int frame = 0; frame < kLingeringFrames; ++frame) draw(game);
   state.counters["textureMB"] = textureMegabytes(game);
   state.counters["residentMB"] = residentMegabytes();
   state.SetLabel(openings.back().second);

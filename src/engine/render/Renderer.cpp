@@ -55,7 +55,11 @@ void Renderer::beginFrame(Size view, PixelSize pixels, RenderTarget* target) {
   beginSurface({target ? target->framebuffer() : 0, view, pixels}, 1);
 }
 
-void Renderer::endFrame() { flush(); }
+// Off screen nothing else would send the frame off, and a software card would keep every frame's vertices until then.
+void Renderer::endFrame() {
+  flush();
+  glFlush();
+}
 
 Bitmap Renderer::readPixels() const {
   const PixelSize size = surfaces_.front().pixels;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kIndexFile = "texture/index.json";
 // Room for the full farm and a dialog or two.
-constexpr size_t kTextureBudget = size_t{96} << 20;
+constexpr size_t kTextureBudget = size_t{64} << 20;
 // What was drawn this lately stays even over the budget, or a picture that blinks would be decoded over and over.
 constexpr uint64_t kSparedFrames = 90;
 
@@ -24,7 +24,18 @@ void returnFreedMemory() {
 #endif
 }
 
+/// A freed block of a megabyte or more goes back to the system at once. Otherwise the allocator would take the size of
+/// the last large block freed as the bar, and keep sheets' pixels among small objects, where their pages stay.
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace
+
+ResourceCache::ResourceCache() { keepLargeBlocksApart(); }
 
 ImagePtr ResourceCache::image(std::string_view source) {
   ImagePtr image;

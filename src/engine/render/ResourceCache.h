@@ -22,6 +22,8 @@ class ResourceReader;
 /// What is in use stays alive in the nodes that use it, whatever the cache forgets.
 class ResourceCache : public Service<ResourceCache> {
  public:
+  ResourceCache();
+
   /// "#name.png" is a frame of whichever sheet the index names; anything else is a PNG or JPEG file.
   /// Null, and reported, when it is missing or malformed.
   ImagePtr image(std::string_view source);

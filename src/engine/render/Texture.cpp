@@ -65,6 +65,8 @@ void Texture::uploadFile() {
   });
   if (levels.empty()) levels.push_back({{1, 1}, {kTransparent}});
   const bool mipmapped = Renderer::current().hasMipmaps_ && levels.size() > 1;
+  // Set first, so that the card makes room for all the levels at once, and need not copy the first one over later.
+  if (mipmapped) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   bytes_ = 0;
   for (size_t level = 0; level < (mipmapped ? levels.size() : 1); ++level) {
     const Bitmap& bitmap = levels[level];
@@ -72,7 +74,6 @@ void Texture::uploadFile() {
                  GL_UNSIGNED_BYTE, bitmap.pixels.data());
     bytes_ += bitmap.size.area() * sizeof(Color);
   }
-  if (mipmapped) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void Texture::write(int x, int y, PixelSize block, std::span<const uint8_t> coverage) {
