@@ -61,7 +61,7 @@ class ControllerBase : public NodeBase, public AlertDelegate {
   virtual void reloadProfile() { sceneRootLayer_->reloadProfile(); }
   virtual void reloadView() { sceneRootLayer_->reloadView(); }
 
-  // Answers about the player that no server sends any more; each would refresh the profile.
+  // For answers about the player that this game's servers never send; each refreshes the profile.
   virtual void handleDidResponseSelfInfo() { reloadProfile(); }
   virtual void handleDidResponseUserInfo(bool isSelfInfo) {
     if (isSelfInfo) reloadProfile();
