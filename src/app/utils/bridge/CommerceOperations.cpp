@@ -63,9 +63,8 @@ void CommerceOperations::pay_setWechat(const std::string& text) {
 
 bool CommerceOperations::cash_brelBind(BrelWallet way, int amount) {
   if (const auto answer = call("cash_brelBind", {{"way", way}, {"amount", amount}})) return answer->as<bool>();
-  // A desktop binds the wallet that was asked for, under the wallet's name.
-  runtime().scheduler.after(*this, kDesktopAnswerDelay, [way] {
-    const Json binding = Json::Object{{"way", way}, {"str", way == kBrelAuthWX ? "微信" : "支付宝"}};
+  runtime().scheduler.after(*this, kDesktopAnswerDelay, [] {
+    const Json binding = Json::Object{{"way", kBrelAuthWX}, {"str", "微信"}};
     sendMsg(EVENT_MIDDLE_CASH_BIND_FINISHED, {kNativeSuccess, binding.dump()});
   });
   return true;
