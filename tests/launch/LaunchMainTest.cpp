@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
 #include "base/Files.h"
+#include "engine/action/FrameAnimation.h"
+#include "engine/render/Sprite.h"
 #include "launch/LauncherTest.h"
+#include "launch/views/public/SceneBackgroundMediator.h"
 
 namespace lumora::launch {
 namespace {
@@ -88,6 +91,18 @@ TEST_F(Launch, AfterTenSecondsThePlayerDecides) {
   tap("btnLeft");
   EXPECT_TRUE(gEngine->isQuitting());
   EXPECT_EQ(handOvers, 0);
+}
+
+// Every frame of the sheet must be there: a missing one fails the run.
+TEST_F(Launch, TheLoadingHandTapsThroughTenFrames) {
+  launch();
+  Sprite& hand = *gEngine->stage().runningScene()->add<Sprite>();
+  hand.runAction(SceneBackgroundMediator::newHandAnim().playOn(hand));
+  advance(0.2);
+  EXPECT_EQ(hand.source(), "#anim_loading_hand_02.png");
+  advance(1.4);
+  EXPECT_EQ(hand.source(), "#anim_loading_hand_10.png");
+  EXPECT_FALSE(hand.hasActions());
 }
 
 TEST_F(Launch, AnAnswerAfterTheHandOverChangesNothing) {

@@ -53,6 +53,7 @@ void RegengAlertMediator::setStatus(RegengStatus status) {
   updateButtons(StrRegengBtnTitle(forced, status), (panel_.contentSize().height - infoPanel_.contentSize().height) / 2);
   countDown(status == RegengStatus::DOWNLOADING && left_.isVisible() ? kSecondsBeforeHiding : 0);
   info_.setText(StrRegengInfo(status, manager.getTotalDownloadSize() / kBytesPerMegabyte));
+  updateNowifiWarningLabel();
 
   // A small download bothers the player only when the game cannot start without it. The size is not known before the
   // list is in, so this is asked every time.

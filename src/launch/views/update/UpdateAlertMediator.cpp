@@ -26,6 +26,8 @@ std::string UpdateAlertMediator::getUpdateLayoutName() {
 }
 
 void UpdateAlertMediator::initUI() {
+  // The dialog leaves the download's progress to the bar at the top of the game.
+  findViewByName("node_alert_progress_bar").setVisible(false);
   UpdateManager& manager = gLaunchMgr->getUpdateManager();
   if (const auto& award = manager.getNewAppAward()) addAward(*award);
   fetchBanner(*this, manager.getData().newAppBanner, [this](const std::string& file) { showBanner(file); });
@@ -57,6 +59,7 @@ void UpdateAlertMediator::setStatus(DownloadStatus status) {
   gLaunchMgr->getSTManager().stUpdateAlertStatusChange(manager.getNewAppForce(), manager.getNewAppSilence(), status);
   updateButtons(titles(manager.getNewAppForce(), status), infoY_ - kInfoDropWithoutButtons);
   updateInfoLabel(status);
+  updateNowifiWarningLabel();
 }
 
 void UpdateAlertMediator::updateInfoLabel(DownloadStatus status) {
