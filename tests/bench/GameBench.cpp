@@ -102,18 +102,20 @@ void fullFarmFrame(benchmark::State& state) {
 }
 BENCHMARK(fullFarmFrame)->Iterations(150)->Unit(benchmark::kMillisecond);
 
-/// Draws as a window does, which leaves out the pictures still being decoded; then, once they are in, the frame that
-/// shows them. Gives the dearer of the two.
+/// Draws as a window does, which leaves out the pictures still being decoded; then, once they are in, the frames that
+/// show them. Gives the dearest.
 Cost drawAsWindow(Driver& game, const auto& work) {
   int onTheirWay = 0;
-  const Cost cost = costOf([&] {
+  Cost worst = costOf([&] {
     work();
     onTheirWay = draw(game).picturesOnTheirWay();
   });
-  if (onTheirWay == 0) return cost;
-  game.engine().resources().waitForPictures();
-  const Cost completing = costOf([&] { draw(game); });
-  return completing.threadMs > cost.threadMs ? completing : cost;
+  while (onTheirWay > 0) {
+    game.engine().resources().waitForPictures();
+    const Cost completing = costOf([&] { onTheirWay = draw(game).picturesOnTheirWay(); });
+    if (completing.threadMs > worst.threadMs) worst = completing;
+  }
+  return worst;
 }
 
 /// Plays the tour, and times each tap that opens a dialog together with the frames that first show it.
@@ -159,12 +161,15 @@ void startToFarm(benchmark::State& state) {
     game->engine().setDrawsWait(false);
     int late = 0;
     const Cost show = costOf([&] { late = draw(*game).picturesOnTheirWay(); });
-    game->engine().resources().waitForPictures();
-    const Cost complete = costOf([&] { draw(*game); });
-    state.counters = {{"firstFrameMs", first.wallMs},  {"loadMs", load.wallMs},
-                      {"loadThreadMs", load.threadMs}, {"showMs", show.wallMs},
-                      {"showThreadMs", show.threadMs}, {"latePictures", late},
-                      {"completeMs", complete.wallMs}, {"completeThreadMs", complete.threadMs}};
+    int laterFrames = 0;
+    double laterThreadMs = 0;
+    for (int onTheirWay = late; onTheirWay > 0; ++laterFrames) {
+      game->engine().resources().waitForPictures();
+      laterThreadMs += costOf([&] { onTheirWay = draw(*game).picturesOnTheirWay(); }).threadMs;
+    }
+    state.counters = {{"firstFrameMs", first.wallMs}, {"loadMs", load.wallMs},         {"loadThreadMs", load.threadMs},
+                      {"showMs", show.wallMs},        {"showThreadMs", show.threadMs}, {"latePictures", late},
+                      {"laterFrames", laterFrames},   {"laterThreadMs", laterThreadMs}};
   }
 }
 BENCHMARK(startToFarm)->Iterations(1)->Unit(benchmark::kMillisecond);

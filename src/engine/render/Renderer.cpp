@@ -51,6 +51,7 @@ void Renderer::beginFrame(Size view, PixelSize pixels, RenderTarget* target) {
   outerScissors_.clear();
   ++frameNumber_;
   picturesOnTheirWay_ = 0;
+  uploadedThisFrame_ = 0;
   drawCallsBefore_ = batch_.drawCalls();
   beginSurface({target ? target->framebuffer() : 0, view, pixels}, 1);
 }

@@ -104,6 +104,7 @@ void ResourceCache::waitForPictures() {
 }
 
 void ResourceCache::uploadDecoded() {
+  if (!Renderer::current().mayUpload()) return;
   for (const auto& [file, texture] : textures_) {
     if (texture->isDecoded()) {
       texture->handle();

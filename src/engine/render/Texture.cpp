@@ -34,6 +34,7 @@ unsigned Texture::handle() {
     bytes_ = size_.area() * (coverage ? kCoverageBytes : sizeof(Color));
   } else {
     uploadFile();
+    Renderer::current().uploadedThisFrame_ += bytes_;
   }
   Renderer::current().textureBytes_ += bytes_;
   return handle_;
@@ -48,7 +49,7 @@ bool Texture::isDrawable() {
   PictureLoader* loader = PictureLoader::currentOrNull();
   if (!loader || loader->drawsWait()) return true;
   prefetch(*loader);
-  return decoding_->isDone();
+  return decoding_->isDone() && Renderer::current().mayUpload();
 }
 
 bool Texture::isDecoded() const { return decoding_ && decoding_->isDone(); }
