@@ -151,14 +151,25 @@ void openDialogs(benchmark::State& state) {
 }
 BENCHMARK(openDialogs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// The waits of the splash and the progress bars pass on the virtual clock, so that only the work is timed. The
-/// farm is drawn as in a window: its first frame leaves out the pictures still being decoded, and the next shows them.
+/// The waits of the splash and the progress bars pass on the virtual clock, so that only the work is timed. Every frame
+/// is drawn as in a window, which leaves out the pictures still on their way; the farm's pictures that its first frame
+/// lacks come in the frames after it. `loadThreadMs` is the work beside the drawing of the loading screens.
 void startToFarm(benchmark::State& state) {
   for ([[maybe_unused]] const auto iteration : state) {
     std::optional<Driver> game;
     const Cost first = costOf([&] { draw(game.emplace(onFarm("full"))); });
-    const Cost load = costOf([&] { game->until(kFarm); });
     game->engine().setDrawsWait(false);
+    double loadingDrawsMs = 0;
+    double worstLoadingFrameMs = 0;
+    const Cost load = costOf([&] {
+      game->waitFor(kFarm, [&] {
+        if (game->find(kFarm) && !game->engine().stage().isSwitching()) return true;
+        const double frameMs = costOf([&] { draw(*game); }).threadMs;
+        loadingDrawsMs += frameMs;
+        worstLoadingFrameMs = std::max(worstLoadingFrameMs, frameMs);
+        return false;
+      });
+    });
     int late = 0;
     const Cost show = costOf([&] { late = draw(*game).picturesOnTheirWay(); });
     int laterFrames = 0;
@@ -167,9 +178,16 @@ void startToFarm(benchmark::State& state) {
       game->engine().resources().waitForPictures();
       laterThreadMs += costOf([&] { onTheirWay = draw(*game).picturesOnTheirWay(); }).threadMs;
     }
-    state.counters = {{"firstFrameMs", first.wallMs}, {"loadMs", load.wallMs},         {"loadThreadMs", load.threadMs},
-                      {"showMs", show.wallMs},        {"showThreadMs", show.threadMs}, {"latePictures", late},
-                      {"laterFrames", laterFrames},   {"laterThreadMs", laterThreadMs}};
+    state.counters = {{"firstFrameMs", first.wallMs},
+                      {"loadMs", load.wallMs},
+                      {"loadThreadMs", load.threadMs - loadingDrawsMs},
+                      {"loadingDrawsMs", loadingDrawsMs},
+                      {"worstLoadingFrameMs", worstLoadingFrameMs},
+                      {"showMs", show.wallMs},
+                      {"showThreadMs", show.threadMs},
+                      {"latePictures", late},
+                      {"laterFrames", laterFrames},
+                      {"laterThreadMs", laterThreadMs}};
   }
 }
 BENCHMARK(startToFarm)->Iterations(1)->Unit(benchmark::kMillisecond);
