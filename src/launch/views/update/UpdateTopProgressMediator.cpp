@@ -16,7 +16,7 @@ void UpdateTopProgressMediator::initUI() {
   makeTopBar([] { sendLaunchMsg(EVENT_UPDATE_TOP_BAR_CLICKED); });
   const auto refresh = [this] { setStatus(gLaunchMgr->getUpdateManager().getDownloadStatus()); };
   refresh();
-  for (const auto& event : kDownloadEvents) regLaunchMsg(this, refresh, event);
+  regLaunchMsg(this, refresh, kDownloadEvents);
 }
 
 void UpdateTopProgressMediator::setStatus(DownloadStatus status) {
