@@ -26,10 +26,8 @@ std::string RegengAlertMediator::getProgressText(double done, double total) {
 void RegengAlertMediator::initUI() {
   attach<RegengProgressMediator>(findViewByName("node_alert_progress_bar"));
   setStatus(gLaunchMgr->getRegengManager().getStatus());
-  for (const auto& event : kRegengStatusEvents) {
-    regLaunchMsg(
-        this, [this](const RegengChange& change) { setStatus(change.status); }, event);
-  }
+  regLaunchMsg(
+      this, [this](const RegengChange& change) { setStatus(change.status); }, kRegengStatusEvents);
 }
 
 void RegengAlertMediator::onClicked(std::string_view title) {

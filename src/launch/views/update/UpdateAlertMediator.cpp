@@ -34,10 +34,8 @@ void UpdateAlertMediator::initUI() {
   version_ = manager.getNewAppVer();
   notes_ = manager.getNewVerInfo();
   setStatus(manager.getDownloadStatus());
-  for (const auto& event : kDownloadEvents) {
-    regLaunchMsg(
-        this, [this](const DownloadChange& change) { setStatus(change.status); }, event);
-  }
+  regLaunchMsg(
+      this, [this](const DownloadChange& change) { setStatus(change.status); }, kDownloadEvents);
 }
 
 void UpdateAlertMediator::onClicked(std::string_view title) {

@@ -15,7 +15,7 @@ constexpr DownloadPhase kPhases[] = {DownloadPhase::kWaiting,  DownloadPhase::kR
 void UpdateProgressMediator::initUI() {
   const auto refresh = [this] { setStatus(gLaunchMgr->getUpdateManager().getDownloadStatus()); };
   refresh();
-  for (const auto& event : kDownloadEvents) regLaunchMsg(this, refresh, event);
+  regLaunchMsg(this, refresh, kDownloadEvents);
 }
 
 void UpdateProgressMediator::setStatus(DownloadStatus status) {
