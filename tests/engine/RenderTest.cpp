@@ -172,11 +172,15 @@ TEST_F(RenderTest, PicturesOnTheirWayShowInALaterFrameAndAlwaysInAShot) {
 
   Bitmap{{3, 1}, {kRed, kGreen, kBlue}}.savePng(resourceDirectory / "odd.png");
   place(scene().add<Sprite>("odd.png", Size{300, 100}), {0, 300});
+  auto* texture = place(scene().add<RenderTexture>(Size{100, 100}), {400, 0});
+  Bitmap{{1, 1}, {kGreen}}.savePng(resourceDirectory / "green.png");
+  place(texture->canvas().add<Sprite>("green.png", Size{100, 100}), {});
   engine.draw();
   engine.resources().waitForPictures();
   EXPECT_EQ(engine.draw().picturesOnTheirWay(), 0);
   engine.setDrawsWait(true);
-  EXPECT_THAT(colorsAt({{20, 350}, {280, 350}}), ElementsAre(kRed, kBlue));
+  EXPECT_THAT(colorsAt({{20, 350}, {280, 350}, {450, 50}}), ElementsAre(kRed, kBlue, kGreen))
+      << "a render texture that lacked a picture is drawn again";
 }
 
 TEST_F(RenderTest, ASheetLoadedAheadCallsBackOnTheNextFrameWhileItsOwnerLasts) {
