@@ -56,10 +56,11 @@ void Renderer::beginFrame(Size view, PixelSize pixels, RenderTarget* target) {
   beginSurface({target ? target->framebuffer() : 0, view, pixels}, 1);
 }
 
-// Off screen nothing else would send the frame off, and a software card would keep every frame's vertices until then.
+// A window's frame is finished by showing it. Off screen nothing else would wait for it, and a software card keeps what
+// every frame drew with until someone does.
 void Renderer::endFrame() {
   flush();
-  glFlush();
+  if (surfaces_.front().framebuffer != 0) glFinish();
 }
 
 Bitmap Renderer::readPixels() const {
