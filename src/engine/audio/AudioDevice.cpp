@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <future>
 #include <map>
 
 #include <SDL.h>
@@ -62,9 +63,7 @@ class MixerDevice final : public AudioDevice {
   std::map<std::filesystem::path, Chunk> effects_;
 };
 
-}  // namespace
-
-std::unique_ptr<AudioDevice> AudioDevice::open() {
+std::unique_ptr<AudioDevice> openNow() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_unique<AudioDevice>();
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -72,5 +71,44 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
   }
   return std::make_unique<MixerDevice>();
 }
+
+/// Opening the sound card takes tens of milliseconds, and over a tenth of a second where there is none (SDL then
+/// waits for its device watcher to stop). That is done on a thread of its own while the first frames are drawn; the
+/// first call that needs the card waits for it, and it is closed on the thread that made this.
+class OpeningDevice final : public AudioDevice {
+ public:
+  OpeningDevice() : opening_(std::async(std::launch::async, openNow)) {}
+  ~OpeningDevice() override { opened(); }
+
+  void playMusic(const std::filesystem::path& file, bool loop) override { opened().playMusic(file, loop); }
+  void stopMusic() override { opened().stopMusic(); }
+  void setMusicPaused(bool paused) override { opened().setMusicPaused(paused); }
+  void setMusicVolume(float volume) override { opened().setMusicVolume(volume); }
+  bool isMusicSounding() const override { return opened().isMusicSounding(); }
+
+  void loadEffect(const std::filesystem::path& file) override { opened().loadEffect(file); }
+  void unloadEffect(const std::filesystem::path& file) override { opened().unloadEffect(file); }
+  void unloadEffects() override { opened().unloadEffects(); }
+  void playEffect(int channel, const std::filesystem::path& file, bool loop) override {
+    opened().playEffect(channel, file, loop);
+  }
+  void stopEffect(int channel) override { opened().stopEffect(channel); }
+  void setEffectPaused(int channel, bool paused) override { opened().setEffectPaused(channel, paused); }
+  void setEffectsVolume(float volume) override { opened().setEffectsVolume(volume); }
+  bool isEffectSounding(int channel) const override { return opened().isEffectSounding(channel); }
+
+ private:
+  AudioDevice& opened() const {
+    if (opening_.valid()) device_ = opening_.get();
+    return *device_;
+  }
+
+  mutable std::future<std::unique_ptr<AudioDevice>> opening_;
+  mutable std::unique_ptr<AudioDevice> device_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::open() { return std::make_unique<OpeningDevice>(); }
 
 }  // namespace lumora

@@ -11,7 +11,8 @@ class AudioDevice {
   /// How many effects can sound at once.
   static constexpr int kChannels = 32;
 
-  /// The sound card, or the silent device when there is none.
+  /// The sound card, or the silent device when there is none. The card is opened on a thread of its own, which must
+  /// not race SDL's own start: open the window first, if there is one.
   static std::unique_ptr<AudioDevice> open();
 
   virtual ~AudioDevice() = default;
