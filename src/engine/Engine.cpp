@@ -66,7 +66,10 @@ void Engine::run(const std::function<void()>& afterFirstFrame) {
       errors.guard([&] { draw(); });
       window->present();
     }
-    if (std::exchange(isFirstFrame, false) && afterFirstFrame) afterFirstFrame();
+    if (std::exchange(isFirstFrame, false)) {
+      audio_.startOpeningDevice();
+      if (afterFirstFrame) afterFirstFrame();
+    }
     due = std::max(due + kFrame, RealClock::now());
     std::this_thread::sleep_until(due);
   }

@@ -63,8 +63,8 @@ TEST_F(EngineLoopTest, OnlyWebAddressesAreOpened) {
 
 TEST_F(EngineLoopTest, SoundsPlayThroughTheMixerAndAStaleHandleStopsNothing) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  // The card opens in the background: one closed before it was ever used must leave it free for the next.
-  AudioDevice::open().reset();
+  // One closed while it opened in the background must leave the card free for the next, which opens when first used.
+  AudioDevice::open()->startOpening();
   const auto device = AudioDevice::open();
   device->playEffect(0, *run.files.find("sound/click.mp3"), true);
   EXPECT_TRUE(device->isEffectSounding(0));

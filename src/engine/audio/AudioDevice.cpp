@@ -135,12 +135,17 @@ std::unique_ptr<AudioDevice> openNow() {
 }
 
 /// Opening the sound card takes tens of milliseconds, and over a tenth of a second where there is none (SDL then
-/// waits for its device watcher to stop). That is done on a thread of its own while the first frames are drawn; the
-/// first call that needs the card waits for it, and it is closed on the thread that made this.
+/// waits for its device watcher to stop). Once started, that is done on a thread of its own; the first call that
+/// needs the card waits for it, and it is closed on the thread that made this.
 class OpeningDevice final : public AudioDevice {
  public:
-  OpeningDevice() : opening_(std::async(std::launch::async, openNow)) {}
-  ~OpeningDevice() override { opened(); }
+  ~OpeningDevice() override {
+    if (opening_.valid()) device_ = opening_.get();
+  }
+
+  void startOpening() override {
+    if (!device_ && !opening_.valid()) opening_ = std::async(std::launch::async, openNow);
+  }
 
   void playMusic(const std::filesystem::path& file, bool loop) override { opened().playMusic(file, loop); }
   void stopMusic() override { opened().stopMusic(); }
@@ -161,7 +166,7 @@ class OpeningDevice final : public AudioDevice {
 
  private:
   AudioDevice& opened() const {
-    if (opening_.valid()) device_ = opening_.get();
+    if (!device_) device_ = opening_.valid() ? opening_.get() : openNow();
     return *device_;
   }
 
