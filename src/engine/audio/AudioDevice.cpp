@@ -1,8 +1,8 @@
 #include "engine/audio/AudioDevice.h"
 
-#include <future>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -136,15 +136,22 @@ std::unique_ptr<AudioDevice> openNow() {
 
 /// Opening the sound card takes tens of milliseconds, and over a tenth of a second where there is none (SDL then
 /// waits for its device watcher to stop). Once started, that is done on a thread of its own; the first call that
-/// needs the card waits for it, and it is closed on the thread that made this.
+/// needs the card waits for it, and it is closed on the thread that made this. The thread is SDL's, which frees what
+/// SDL keeps for each thread when it ends.
 class OpeningDevice final : public AudioDevice {
  public:
   ~OpeningDevice() override {
-    if (opening_.valid()) device_ = opening_.get();
+    if (thread_) opened();
   }
 
   void startOpening() override {
-    if (!device_ && !opening_.valid()) opening_ = std::async(std::launch::async, openNow);
+    if (device_ || thread_) return;
+    thread_ = SDL_CreateThread(
+        [](void* self) {
+          static_cast<OpeningDevice*>(self)->made_ = openNow();
+          return 0;
+        },
+        "SDLAudioOpen", this);
   }
 
   void playMusic(const std::filesystem::path& file, bool loop) override { opened().playMusic(file, loop); }
@@ -165,12 +172,19 @@ class OpeningDevice final : public AudioDevice {
   bool isEffectSounding(int channel) const override { return opened().isEffectSounding(channel); }
 
  private:
+  /// Opens the card here unless the thread has done it.
   AudioDevice& opened() const {
-    if (!device_) device_ = opening_.valid() ? opening_.get() : openNow();
+    if (thread_) {
+      SDL_WaitThread(std::exchange(thread_, nullptr), nullptr);
+      device_ = std::move(made_);
+    }
+    if (!device_) device_ = openNow();
     return *device_;
   }
 
-  mutable std::future<std::unique_ptr<AudioDevice>> opening_;
+  mutable SDL_Thread* thread_ = nullptr;
+  /// The thread's, until it has been waited for.
+  mutable std::unique_ptr<AudioDevice> made_;
   mutable std::unique_ptr<AudioDevice> device_;
 };
 
