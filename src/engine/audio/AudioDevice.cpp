@@ -21,7 +21,7 @@ constexpr int kNoTimeLimit = -1;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
-/// SDL_mixer and the decoders that it links come to some twenty libraries, and none of them is needed for the first
+/// SDL_mixer and the decoders that it links come to sixteen libraries, and none of them is needed for the first
 /// frame, so the library is loaded with the sound card, in the background. It stays loaded to the end.
 struct Mixer {
   /// Null when the library or one of its calls is missing.
