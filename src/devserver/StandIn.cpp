@@ -25,7 +25,7 @@ class StandIn::Impl {
   Routes routes;
 };
 
-StandIn::StandIn(const Clock& clock, const Settings& settings, Options options)
+StandIn::StandIn(const Clock& clock, const Settings& settings, const Options& options)
     : impl_(std::make_unique<Impl>(clock, settings, options)) {}
 
 StandIn::~StandIn() = default;

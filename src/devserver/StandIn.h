@@ -41,7 +41,7 @@ class StandIn {
   };
 
   /// The clock must outlive the server. Throws when the port or the database cannot be opened.
-  StandIn(const Clock& clock, const Settings& settings, Options options);
+  StandIn(const Clock& clock, const Settings& settings, const Options& options);
   /// Drops the replies that are being held.
   ~StandIn();
 

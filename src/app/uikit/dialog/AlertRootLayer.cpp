@@ -1,5 +1,7 @@
 #include "app/uikit/dialog/AlertRootLayer.h"
 
+#include <fmt/format.h>
+
 #include "app/configs/Events.h"
 #include "app/configs/rows/MessageRows.h"
 #include "app/models/Managers.h"
