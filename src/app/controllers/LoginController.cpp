@@ -1,5 +1,7 @@
 #include "app/controllers/LoginController.h"
 
+#include <fmt/format.h>
+
 #include "app/controllers/HomeController.h"
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdManager.h"
