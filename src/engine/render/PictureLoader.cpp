@@ -1,5 +1,7 @@
 #include "engine/render/PictureLoader.h"
 
+#include <utility>
+
 namespace lumora {
 
 namespace {
