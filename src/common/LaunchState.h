@@ -127,6 +127,12 @@ void regLaunchMsg(const Owner* target, Handler handler, Event<Payload> event) {
   gLaunch->bus.listen(target, std::move(handler), event);
 }
 
+/// One handler for each of a list of events, as for every status of a download.
+template <class Payload, size_t N, class Handler>
+void regLaunchMsg(const Owner* target, const Handler& handler, const Event<Payload> (&events)[N]) {
+  for (const Event<Payload>& event : events) regLaunchMsg(target, handler, event);
+}
+
 template <class Payload>
 void unregLaunchMsg(const Owner* target, Event<Payload> event) {
   gLaunch->bus.remove(target, event.name);

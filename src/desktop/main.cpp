@@ -21,12 +21,16 @@ int main(int argc, char** argv) try {
 
   const SystemClock clock;
   Settings settings = Settings::load(settingsFile);
-  const auto server = devserver::startBuiltIn(clock, settings, dataDirectory, Random::freshSeed());
+  // The logo comes first: the stand-in opens its database meanwhile, and any fault of it ends the game after.
+  const auto server = devserver::startBuiltIn(clock, settings, dataDirectory, Random::freshSeed(),
+                                              devserver::StandIn::Opening::kInBackground);
   Game game(clock,
             {.settings = settings, .writablePath = dataDirectory, .seed = Random::freshSeed(), .isRelease = true},
             {.windowed = true, .size = parseWindowSize(size), .title = "Lumora"});
   game.start();
-  game.engine().run();
+  game.engine().run([&server] {
+    if (server) server->waitUntilOpen();
+  });
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "lumora: {}\n", error.what());

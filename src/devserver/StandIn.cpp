@@ -1,5 +1,7 @@
 #include "devserver/StandIn.h"
 
+#include <future>
+
 #include <fmt/format.h>
 
 #include "base/Settings.h"
@@ -10,19 +12,41 @@ namespace lumora::devserver {
 class StandIn::Impl {
  public:
   Impl(const Clock& clock, const Settings& settings, const Options& options)
-      : http(std::in_place, options.port),
-        routes(clock, settings, options, fmt::format("http://127.0.0.1:{}", http->port())) {
-    http->serve([this](const Routes::Request& request) { return routes.answer(request); });
+      : http(std::in_place, options.port), address(fmt::format("http://127.0.0.1:{}", http->port())) {
+    if (options.opening == Opening::kInBackground) {
+      opened_ = std::async(std::launch::async, [this, &clock, settings, options] { open(clock, settings, options); });
+    } else {
+      open(clock, settings, options);
+      std::promise<void> done;
+      done.set_value();
+      opened_ = done.get_future();
+    }
+    http->serve([this](const Routes::Request& request) { return routes().answer(request); });
   }
 
   ~Impl() {
-    routes.faults.stop();
+    opened_.wait();
+    if (routes_) routes_->faults.stop();
     http.reset();
+  }
+
+  Routes& routes() const {
+    opened_.get();
+    return *routes_;
   }
 
   /// First made, for its port, and first ended, for its threads.
   std::optional<LoopbackServer> http;
-  Routes routes;
+  const std::string address;
+
+ private:
+  void open(const Clock& clock, const Settings& settings, const Options& options) {
+    routes_ = std::make_unique<Routes>(clock, settings, options, address);
+  }
+
+  std::unique_ptr<Routes> routes_;
+  /// Set once routes_ is, or holds what kept it from being made.
+  std::shared_future<void> opened_;
 };
 
 StandIn::StandIn(const Clock& clock, const Settings& settings, Options options)
@@ -30,8 +54,10 @@ StandIn::StandIn(const Clock& clock, const Settings& settings, Options options)
 
 StandIn::~StandIn() = default;
 
+void StandIn::waitUntilOpen() const { impl_->routes(); }
+
 int StandIn::port() const { return impl_->http->port(); }
-std::string StandIn::address() const { return impl_->routes.address; }
+std::string StandIn::address() const { return impl_->address; }
 std::string StandIn::authUrl() const { return address() + Routes::kAuthPath; }
 std::string StandIn::playerUrl() const { return address() + Routes::kPlayerPath; }
 std::string StandIn::logUrl() const { return address() + Routes::kLogPath; }
@@ -43,24 +69,24 @@ void StandIn::pointAt(Settings& settings) const {
   settings.set("agreementHost", address());
 }
 
-std::filesystem::path StandIn::servedDirectory() const { return impl_->routes.servedDirectory; }
+std::filesystem::path StandIn::servedDirectory() const { return impl_->routes().servedDirectory; }
 
 bool StandIn::fail(std::string_view method, std::string_view how) {
   const auto fault = Fault::parse(how);
-  if (fault) impl_->routes.faults.add(method, *fault);
+  if (fault) impl_->routes().faults.add(method, *fault);
   return fault.has_value();
 }
 
-size_t StandIn::heldReplies() const { return impl_->routes.faults.held(); }
-void StandIn::forgetHeldReplies() { impl_->routes.faults.forgetHeld(); }
+size_t StandIn::heldReplies() const { return impl_->routes().faults.held(); }
+void StandIn::forgetHeldReplies() { impl_->routes().faults.forgetHeld(); }
 
-std::vector<RecordedCall> StandIn::takeRequests() { return impl_->routes.calls.take(); }
-std::vector<std::string> StandIn::takeFetches() { return impl_->routes.fetches.take(); }
-std::vector<std::string> StandIn::takeLogEvents() { return impl_->routes.logEvents.take(); }
+std::vector<RecordedCall> StandIn::takeRequests() { return impl_->routes().calls.take(); }
+std::vector<std::string> StandIn::takeFetches() { return impl_->routes().fetches.take(); }
+std::vector<std::string> StandIn::takeLogEvents() { return impl_->routes().logEvents.take(); }
 
-void StandIn::setOnlineRules(std::string rules) { impl_->routes.game.setOnlineRules(std::move(rules)); }
+void StandIn::setOnlineRules(std::string rules) { impl_->routes().game.setOnlineRules(std::move(rules)); }
 
-void StandIn::setChannelDocument(Json overrides) { impl_->routes.setChannelDocument(std::move(overrides)); }
+void StandIn::setChannelDocument(Json overrides) { impl_->routes().setChannelDocument(std::move(overrides)); }
 
 Account StandIn::account() {
   Account copy;
@@ -68,6 +94,6 @@ Account StandIn::account() {
   return copy;
 }
 
-void StandIn::editAccount(const std::function<void(Account&)>& edit) { impl_->routes.game.editCurrentAccount(edit); }
+void StandIn::editAccount(const std::function<void(Account&)>& edit) { impl_->routes().game.editCurrentAccount(edit); }
 
 }  // namespace lumora::devserver

@@ -32,18 +32,27 @@ struct RecordedCall {
 ///     server.pointAt(settings);
 class StandIn {
  public:
+  /// kInBackground opens the database and the served folder on a thread of its own, so that a game that starts
+  /// with its stand-in does not hold its first frame for the disk. Each operation waits for them then.
+  enum class Opening { kAtOnce, kInBackground };
+
   struct Options {
     /// Holds the database and the served folder; made when missing.
     std::filesystem::path directory;
     uint64_t seed = 0;
     /// 0 takes a free one.
     int port = 0;
+    Opening opening = Opening::kAtOnce;
   };
 
-  /// The clock must outlive the server. Throws when the port or the database cannot be opened.
+  /// The clock must outlive the server. Throws when the port cannot be opened, and so does every operation, this one
+  /// included, when the database cannot be (in the background, the operations after it do).
   StandIn(const Clock& clock, const Settings& settings, Options options);
   /// Drops the replies that are being held.
   ~StandIn();
+
+  /// Waits for the database; throws what kept it from opening.
+  void waitUntilOpen() const;
 
   int port() const;
   /// "http://127.0.0.1:<port>", the resource host.

@@ -46,7 +46,7 @@ Engine::Engine(const Options& options)
 
 Engine::~Engine() { shutDown(); }
 
-void Engine::run() {
+void Engine::run(const std::function<void()>& afterFirstFrame) {
   using RealClock = std::chrono::steady_clock;
   using Seconds = std::chrono::duration<double>;
   constexpr auto kFrame = std::chrono::duration_cast<RealClock::duration>(Seconds(kFrameSeconds));
@@ -56,6 +56,7 @@ void Engine::run() {
   ErrorLog& errors = runtime().errors;
   auto previous = RealClock::now();
   auto due = previous;
+  bool isFirstFrame = true;
   while (!quitting_) {
     while (const auto event = window->nextEvent()) errors.guard([&] { handle(*event); });
     const auto now = RealClock::now();
@@ -64,6 +65,10 @@ void Engine::run() {
       errors.guard([&] { followTextFocus(*window); });
       errors.guard([&] { draw(); });
       window->present();
+    }
+    if (std::exchange(isFirstFrame, false)) {
+      audio_.startOpeningDevice();
+      if (afterFirstFrame) afterFirstFrame();
     }
     due = std::max(due + kFrame, RealClock::now());
     std::this_thread::sleep_until(due);

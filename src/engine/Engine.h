@@ -54,7 +54,9 @@ class Engine : public Service<Engine> {
   HttpService& http() { return http_; }
 
   /// Runs frames on the real clock, sleeping in between, until quit() is called or the window is closed.
-  void run();
+  /// Once the first frame has been shown (or passed over, in the background), the sound card starts opening and
+  /// `afterFirstFrame` is called, for work that must not hold that frame back; what it throws ends the run.
+  void run(const std::function<void()>& afterFirstFrame = {});
   /// One frame's logic: replies, nodes, timers. Drawing changes none of it.
   void step(double dt);
   /// Draws a frame, and gives the renderer for its figures or its pixels.

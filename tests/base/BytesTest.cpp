@@ -9,7 +9,7 @@
 namespace lumora {
 namespace {
 
-TEST(Crypto, CipherRoundTripsEveryLengthAndRefusesOtherKeys) {
+TEST(CryptoTest, CipherRoundTripsEveryLengthAndRefusesOtherKeys) {
   for (size_t size = 1; size < 40; ++size) {
     const std::string plain(size, static_cast<char>(0xF0 + size));
     const std::string cipher = xxteaEncrypt(plain, "0123456789abcdef and more");
@@ -20,7 +20,7 @@ TEST(Crypto, CipherRoundTripsEveryLengthAndRefusesOtherKeys) {
   EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
-TEST(Crypto, InflateRefusesCutAndOversizedStreams) {
+TEST(CryptoTest, InflateRefusesCutAndOversizedStreams) {
   const std::string plain(100'000, 'x');
   const std::string stream = deflateBytes(plain);
   EXPECT_EQ(inflateBytes(stream, plain.size()), plain);
@@ -28,18 +28,18 @@ TEST(Crypto, InflateRefusesCutAndOversizedStreams) {
   EXPECT_FALSE(inflateBytes(stream.substr(0, stream.size() - 1), plain.size()));
 }
 
-TEST(Text, CharactersNeverReachPastTheEnd) {
+TEST(TextTest, CharactersNeverReachPastTheEnd) {
   EXPECT_EQ(utf8Characters("aé猫😀\xE7\x8C"), (std::vector<std::string_view>{"a", "é", "猫", "😀", "\xE7", "\x8C"}));
 }
 
-TEST(Files, NamesFromOutsideCannotLeaveTheirFolder) {
+TEST(FilesTest, NamesFromOutsideCannotLeaveTheirFolder) {
   EXPECT_TRUE(isSafeRelativePath("res/a..b/猫.png"));
   for (const char* name : {"", "/etc/x", "../x", "a/../../x", "a//b", "a/", "./a", "a\\b", "a\nb"}) {
     EXPECT_FALSE(isSafeRelativePath(name)) << name;
   }
 }
 
-TEST(SearchPaths, AFileThatArrivesInFrontIsFoundAtOnce) {
+TEST(SearchPathsTest, AFileThatArrivesInFrontIsFoundAtOnce) {
   const TempDirectory root;
   const SearchPaths files({root / "update", root / "packaged"});
   EXPECT_FALSE(files.read("a/b"));

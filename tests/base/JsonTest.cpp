@@ -23,7 +23,7 @@ struct Record {
   }
 };
 
-TEST(Json, WritesWholeNumbersPlainlyAndReadsEveryNumberBack) {
+TEST(JsonTest, WritesWholeNumbersPlainlyAndReadsEveryNumberBack) {
   EXPECT_EQ(Json(Json::Array{1800000000, -0.0, 1e21, 0.5}).dump(), "[1800000000,0,1000000000000000000000,0.5]");
   for (const double value : {1.2345678901234567e74, 9007199254740994.0, 1.8446744073709556e19, 0.1, 1e-9}) {
     EXPECT_EQ(Json::parse(Json(value).dump())->number(), value);
@@ -32,25 +32,25 @@ TEST(Json, WritesWholeNumbersPlainlyAndReadsEveryNumberBack) {
   EXPECT_FALSE(Json(Json::Array{HUGE_VAL}).dumpExact());
 }
 
-TEST(Json, AnyTextSurvivesWriting) {
+TEST(JsonTest, AnyTextSurvivesWriting) {
   EXPECT_EQ(Json::parse(Json("猫\"\\\n\x01").dump())->string(), "猫\"\\\n\x01");
   EXPECT_EQ(Json::parse(Json("a\xE7z").dump())->string(), "a\uFFFDz");
 }
 
-TEST(Json, RefusesMalformedAndBottomlessText) {
+TEST(JsonTest, RefusesMalformedAndBottomlessText) {
   for (const std::string& text :
        {std::string(), std::string("{\"a\":"), std::string("1 2"), std::string(5000, '[') + std::string(5000, ']')}) {
     EXPECT_FALSE(Json::parse(text)) << text.substr(0, 10);
   }
 }
 
-TEST(JsonFields, RoundTripsAndLeavesOutWhatIsAbsent) {
+TEST(JsonFieldsTest, RoundTripsAndLeavesOutWhatIsAbsent) {
   const Json json = toJson(Record{.level = 7, .kind = Kind::kEgg, .names = {"a"}, .seen = {{3, true}}});
   EXPECT_EQ(json.dump(), R"({"kind":2,"level":7,"names":["a"],"seen":{"3":true}})");
   EXPECT_EQ(toJson(*fromJson<Record>(json)), json);
 }
 
-TEST(JsonFields, NonsenseNeverWipesAGoodValue) {
+TEST(JsonFieldsTest, NonsenseNeverWipesAGoodValue) {
   Record record{.level = 7, .gold = 5, .seen = {{3, true}}};
   readJson(*Json::parse(R"({"level":1e30,"gold":"much","names":["a",4,"b"],"seen":9})"), record);
   EXPECT_EQ(toJson(record).dump(), R"({"gold":5,"kind":0,"level":7,"names":["a","b"],"seen":{"3":true}})");

@@ -5,7 +5,7 @@
 namespace lumora {
 namespace {
 
-TEST(TableNotation, ReadsRuleSetsAndFileLists) {
+TEST(TableNotationTest, ReadsRuleSetsAndFileLists) {
   const std::pair<const char*, const char*> cases[] = {
       {" { } ", "[]"},
       {"{1, -2.5; 'a\"b', true,}", R"([1,-2.5,"a\"b",true])"},
@@ -18,7 +18,7 @@ TEST(TableNotation, ReadsRuleSetsAndFileLists) {
   for (const auto& [text, json] : cases) EXPECT_EQ(parseTableNotation(text).value_or("refused").dump(), json) << text;
 }
 
-TEST(TableNotation, RefusesAnythingThatIsNotData) {
+TEST(TableNotationTest, RefusesAnythingThatIsNotData) {
   for (const char* text : {"", "5", "{", "{1 2}", "{,}", "{a=}", "{'a}", "{1+1}", "{--1}", "{x}", "{f(1)}",
                            "{[true]=1}", "{1a=2}", "{} {}", "run {}", "local a = {}", "local a = {} return b"}) {
     EXPECT_FALSE(parseTableNotation(text)) << text;

@@ -5,9 +5,9 @@
 namespace lumora::devserver {
 namespace {
 
-using Methods = StandInTest;
+using MethodsTest = StandInTest;
 
-TEST_F(Methods, AnAccountIsNewUntilItsFirstUploadAndKnowsOnlyThatLevel) {
+TEST_F(MethodsTest, AnAccountIsNewUntilItsFirstUploadAndKnowsOnlyThatLevel) {
   const Json pid = call("switch")["pid"];
   EXPECT_GT(pid.integer(), 10'090'000);
   EXPECT_EQ(login()["isNew"], 1);
@@ -28,7 +28,7 @@ TEST_F(Methods, AnAccountIsNewUntilItsFirstUploadAndKnowsOnlyThatLevel) {
   EXPECT_EQ(login().code, 102);
 }
 
-TEST_F(Methods, EveryQueryAnswers) {
+TEST_F(MethodsTest, EveryQueryAnswers) {
   const std::pair<const char*, const char*> queries[] = {
       {"ht", "svrTp"},           {"fetchSignActivityData", "activity_cfg"},
       {"getRdBoxData", "rds"},   {"fetchFreeTaskData", "tasks"},
@@ -44,7 +44,7 @@ TEST_F(Methods, EveryQueryAnswers) {
   EXPECT_EQ(call("getLjbCode").code, 976);
 }
 
-TEST_F(Methods, ARewardClaimedTwicePaysOnce) {
+TEST_F(MethodsTest, ARewardClaimedTwicePaysOnce) {
   server->editAccount([](Account& account) {
     account.sign.count = 1;
     account.seatBoxes = {.skyDropHeld = 1, .refineHeld = {{2, 1}}};
@@ -77,7 +77,7 @@ TEST_F(Methods, ARewardClaimedTwicePaysOnce) {
   }
 }
 
-TEST_F(Methods, DailyRewardsComeBackAtMidnightInChina) {
+TEST_F(MethodsTest, DailyRewardsComeBackAtMidnightInChina) {
   const auto sign = [&] { return call("signIn2", R"({"optId": 1})"); };
   EXPECT_EQ(sign()["addRd"], 500);
   clock.advance(8 * 3600 - 1);
@@ -91,7 +91,7 @@ TEST_F(Methods, DailyRewardsComeBackAtMidnightInChina) {
   EXPECT_FALSE(inDiamonds.data.contains("addRd"));
 }
 
-TEST_F(Methods, ADiamondChangeAppliesOnceAndNeverOverdraws) {
+TEST_F(MethodsTest, ADiamondChangeAppliesOnceAndNeverOverdraws) {
   const auto change = [&](int amount, int action, const char* key) {
     const Answer answer =
         call("chgDiamond", fmt::format(R"({{"chgValue": {}, "actId": {}, "actKey": "{}"}})", amount, action, key));
@@ -105,7 +105,7 @@ TEST_F(Methods, ADiamondChangeAppliesOnceAndNeverOverdraws) {
   EXPECT_THAT(change(-20, -1, "d"), testing::Pair(0, 0));
 }
 
-TEST_F(Methods, TheWheelPaysTheSectorThatItNames) {
+TEST_F(MethodsTest, TheWheelPaysTheSectorThatItNames) {
   const Json amounts = call("getRdDrawData")["rds"];
   ASSERT_EQ(amounts.elements().size(), 8u);
   for (int left = 9; left >= 0; --left, clock.advance(300)) {
@@ -123,7 +123,7 @@ TEST_F(Methods, TheWheelPaysTheSectorThatItNames) {
   EXPECT_EQ(call("rcRdDraw")["count"], 9);
 }
 
-TEST_F(Methods, CountsMergesAndSeatBoxes) {
+TEST_F(MethodsTest, CountsMergesAndSeatBoxes) {
   call("rcWtMergePetRw", R"({"nowLv": 5, "lv": 4, "rd": 7})");
   const Answer merge = call("rcWtMergePetRw", R"({"nowLv": 5, "lv": 4, "rd": 7})");
   EXPECT_EQ(merge["count"], 2);
@@ -141,7 +141,7 @@ TEST_F(Methods, CountsMergesAndSeatBoxes) {
   EXPECT_EQ(farm["lhBoxs"].dump(), R"([{"c":2,"t":3}])");
 }
 
-TEST_F(Methods, CashingOutChecksTheTierAndBooksAnOrder) {
+TEST_F(MethodsTest, CashingOutChecksTheTierAndBooksAnOrder) {
   const auto withdraw = [&](int tier) {
     const Answer answer = call("brlWithdraw", fmt::format(R"({{"opt_id": {}, "wd_type": "20000"}})", tier));
     EXPECT_EQ(answer["opt"]["id"], tier);
@@ -172,7 +172,7 @@ TEST_F(Methods, CashingOutChecksTheTierAndBooksAnOrder) {
   EXPECT_EQ(withdraw(1), 711);
 }
 
-TEST_F(Methods, TheLaddersFillThePacketForOneWithdrawal) {
+TEST_F(MethodsTest, TheLaddersFillThePacketForOneWithdrawal) {
   const char* wallet = R"({"wd_type": "20001"})";
   EXPECT_EQ(call("rcFreeTaskReward", R"({"group": 1})").code, 304);
   EXPECT_EQ(call("brlFreeTaskWithdraw", wallet).code, 94);
@@ -186,7 +186,7 @@ TEST_F(Methods, TheLaddersFillThePacketForOneWithdrawal) {
   EXPECT_EQ(call("fetchFreeTaskData")["wd_tl"], 1);
 }
 
-TEST_F(Methods, PlunderLeavesAReportThatLeadsToTheFarm) {
+TEST_F(MethodsTest, PlunderLeavesAReportThatLeadsToTheFarm) {
   const auto revengeOn = [&](const Json& report) {
     return call("matchPlunderData", fmt::format(R"({{"level": 8, "pid": {}}})", report["pid"].dump()));
   };
@@ -204,7 +204,7 @@ TEST_F(Methods, PlunderLeavesAReportThatLeadsToTheFarm) {
   EXPECT_EQ(revengeOn(report)["player"]["level"], 12);
 }
 
-TEST_F(Methods, AnInvitedFriendEarnsAnAchievement) {
+TEST_F(MethodsTest, AnInvitedFriendEarnsAnAchievement) {
   const auto accept = [&](const std::string& code) {
     return call("acceptInvite", fmt::format(R"({{"parentCode": "{}"}})", code)).code;
   };
@@ -231,7 +231,7 @@ TEST_F(Methods, AnInvitedFriendEarnsAnAchievement) {
   EXPECT_EQ(accept("LUMORA8888"), 970);
 }
 
-TEST_F(Methods, ANameChangesThreeTimes) {
+TEST_F(MethodsTest, ANameChangesThreeTimes) {
   const std::pair<const char*, int> steps[] = {{"一", 0}, {"一", 91}, {"隔壁的阿狸", 93},
                                                {"二", 0}, {"三", 0},  {"四", 92}};
   for (const auto& [name, code] : steps) {

@@ -141,6 +141,26 @@ TEST_F(StandInTest, BalancesAndSessionsSurviveAKill) {
   EXPECT_EQ(balances["actKey"], "a");
 }
 
+TEST_F(StandInTest, OpenedInTheBackgroundItAnswersOnceReadyAndReportsADatabaseThatCannotBe) {
+  const auto inBackground = [&](const std::filesystem::path& folder) {
+    server.emplace(clock, settings, StandIn::Options{.directory = folder, .opening = StandIn::Opening::kInBackground});
+    port = server->port();
+  };
+  inBackground(directory.path());
+  const std::string oldSession = session;
+  EXPECT_EQ(login().code, 0);
+  EXPECT_NE(session, oldSession);
+  EXPECT_NO_THROW(server->waitUntilOpen());
+
+  // A file stands where its folder should be made.
+  const std::filesystem::path blocked = directory.path() / "blocked";
+  writeFileAtomic(blocked, "");
+  inBackground(blocked);
+  EXPECT_THROW(server->waitUntilOpen(), std::exception);
+  EXPECT_THROW(server->takeRequests(), std::exception);
+  EXPECT_EQ(login().code, kNoReply);
+}
+
 TEST_F(StandInTest, AnswersThePlatformAndLogAddresses) {
   session = "stale";
   EXPECT_EQ(post("/log", envelope(Json::Object{{"events", Json::Array{"date;1;100;x"}}})).code, 0);

@@ -7,6 +7,7 @@
 
 #include "base/SearchPaths.h"
 #include "base/Text.h"
+#include "devserver/StandIn.h"
 #include "drive/driver/Driver.h"
 
 namespace lumora::drive {
@@ -23,6 +24,7 @@ struct CommandLine {
     app.add_option("--size", size, "The screen in pixels, by default 720x1280")->check([](const std::string& text) {
       return parseWindowSize(text) ? "" : "not a screen size";
     });
+    app.add_option("--online-rules", onlineRules, "The stand-in's table literal of rules, such as {netErrLog = 1}");
     app.add_flag("--debug", debug, "Turns the release flag off");
     app.add_option("--layout", layout, "Shows one layout, such as ccs/app/vfxs/node_vs, in place of the game");
     app.add_option("script", script, "One command a line; by default standard input")->check(CLI::ExistingFile);
@@ -37,11 +39,14 @@ struct CommandLine {
         .farm = farm ? std::optional(SearchPaths().readJson(std::filesystem::absolute(*farm).string())) : std::nullopt,
         .size = parseWindowSize(size),
         .debug = debug,
-        .layout = layout};
+        .layout = layout,
+        .prepareServer = onlineRules.empty()
+                             ? std::function<void(devserver::StandIn&)>()
+                             : [rules = onlineRules](devserver::StandIn& server) { server.setOnlineRules(rules); }};
   }
 
   std::optional<std::string> dataDirectory, settings, farm, script;
-  std::string date, size, layout;
+  std::string date, size, layout, onlineRules;
   uint64_t seed = 1;
   bool debug = false;
 };

@@ -63,6 +63,8 @@ TEST_F(EngineLoopTest, OnlyWebAddressesAreOpened) {
 
 TEST_F(EngineLoopTest, SoundsPlayThroughTheMixerAndAStaleHandleStopsNothing) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // One closed while it opened in the background must leave the card free for the next, which opens when first used.
+  AudioDevice::open()->startOpening();
   const auto device = AudioDevice::open();
   device->playEffect(0, *run.files.find("sound/click.mp3"), true);
   EXPECT_TRUE(device->isEffectSounding(0));

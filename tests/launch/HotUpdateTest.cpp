@@ -16,7 +16,7 @@ constexpr const char* kBig = R"("newSmallResLimit": 0,)";
 constexpr const char* kForced = R"("lastForceVer": "126101",)";
 const std::string kBigAndForced = std::string(kBig) + kForced;
 
-class HotUpdate : public LauncherTest {
+class HotUpdateTest : public LauncherTest {
  protected:
   /// Offers an update in which each of kFiles holds `content`. `rules` are members of the channel document.
   void publish(int64_t version, std::string_view content, std::string_view rules = "") {
@@ -51,7 +51,7 @@ class HotUpdate : public LauncherTest {
   fs::path served;
 };
 
-TEST_F(HotUpdate, ASmallOneInstallsUnaskedAndShowsInTheSameRun) {
+TEST_F(HotUpdateTest, ASmallOneInstallsUnaskedAndShowsInTheSameRun) {
   start();
   // The logo scene has read the old picture by now.
   Bitmap{{3, 2}, std::vector<Color>(6)}.savePng(resources / "logo.png");
@@ -80,7 +80,7 @@ TEST_F(HotUpdate, ASmallOneInstallsUnaskedAndShowsInTheSameRun) {
   EXPECT_TRUE(isFile(data / "regeng/res/image/logo.png"));
 }
 
-TEST_F(HotUpdate, OnMobileDataABigOneWaitsForThePlayer) {
+TEST_F(HotUpdateTest, OnMobileDataABigOneWaitsForThePlayer) {
   useAndroid(NetworkType::kWWAN);
   publish(126102, std::string(100'000, 'x'), kBig);
   launch();
@@ -101,7 +101,7 @@ TEST_F(HotUpdate, OnMobileDataABigOneWaitsForThePlayer) {
   EXPECT_EQ(running(), "126103 new new new");
 }
 
-TEST_F(HotUpdate, PausesWhenThePhoneLeavesWifi) {
+TEST_F(HotUpdateTest, PausesWhenThePhoneLeavesWifi) {
   useAndroid(NetworkType::kWiFi);
   publish(126102, "new", kBig);
   server.fail("a.txt", "delay=3");
@@ -114,7 +114,7 @@ TEST_F(HotUpdate, PausesWhenThePhoneLeavesWifi) {
   EXPECT_EQ(running(), "126102 new new new");
 }
 
-TEST_F(HotUpdate, AHiddenOneGoesOnInTheGameAndInstallsAtTheNextStart) {
+TEST_F(HotUpdateTest, AHiddenOneGoesOnInTheGameAndInstallsAtTheNextStart) {
   publish(126102, "new", kBig);
   server.fail("a.txt", "delay=15");
   failThrice("c.txt");
@@ -148,7 +148,7 @@ TEST_F(HotUpdate, AHiddenOneGoesOnInTheGameAndInstallsAtTheNextStart) {
   EXPECT_EQ(running(), "126102 new new new");
 }
 
-TEST_F(HotUpdate, AResumedOneTrustsOnlyFilesThatAreStillRight) {
+TEST_F(HotUpdateTest, AResumedOneTrustsOnlyFilesThatAreStillRight) {
   publish(126102, "new");
   server.fail("c.txt", "delay=1000");
   launch();
@@ -162,7 +162,7 @@ TEST_F(HotUpdate, AResumedOneTrustsOnlyFilesThatAreStillRight) {
   EXPECT_EQ(running(), "126102 new new new");
 }
 
-TEST_F(HotUpdate, AListThatIsInBeforeTheTransitionSceneEntersIsNotWaitedFor) {
+TEST_F(HotUpdateTest, AListThatIsInBeforeTheTransitionSceneEntersIsNotWaitedFor) {
   publish(126102, "new");
   failThrice("c.txt");
   launch();
@@ -174,7 +174,7 @@ TEST_F(HotUpdate, AListThatIsInBeforeTheTransitionSceneEntersIsNotWaitedFor) {
   EXPECT_EQ(running(), "126102 new new new");
 }
 
-TEST_F(HotUpdate, AListStoredForAnotherUpdateIsNotUsed) {
+TEST_F(HotUpdateTest, AListStoredForAnotherUpdateIsNotUsed) {
   publish(126102, "old");
   failThrice("c.txt");
   launch();
@@ -183,7 +183,7 @@ TEST_F(HotUpdate, AListStoredForAnotherUpdateIsNotUsed) {
   EXPECT_EQ(running(), "126103 new new new");
 }
 
-TEST_F(HotUpdate, ADamagedOneLeavesTheOldResourcesWhole) {
+TEST_F(HotUpdateTest, ADamagedOneLeavesTheOldResourcesWhole) {
   publish(126102, "old");
   launch();
   const std::string md5 = md5Hex("new");
@@ -225,7 +225,7 @@ TEST_F(HotUpdate, ADamagedOneLeavesTheOldResourcesWhole) {
   }
 }
 
-TEST_F(HotUpdate, AKillAtAnyStepOfTheInstallLeavesTheOldOrTheNew) {
+TEST_F(HotUpdateTest, AKillAtAnyStepOfTheInstallLeavesTheOldOrTheNew) {
   InstalledFolder::Update update{.resVersion = 126103, .downloads = resources.path()};
   for (const char* name : kFiles) {
     update.changed.push_back({fmt::format("res/{}", name)});
@@ -245,7 +245,7 @@ TEST_F(HotUpdate, AKillAtAnyStepOfTheInstallLeavesTheOldOrTheNew) {
   }
 }
 
-TEST_F(HotUpdate, AForcedOneWhoseListFailedShowsItsSizeOnceThatIsKnown) {
+TEST_F(HotUpdateTest, AForcedOneWhoseListFailedShowsItsSizeOnceThatIsKnown) {
   useAndroid(NetworkType::kWWAN);
   publish(126102, std::string(400'000, 'x'), std::string(kForced) + R"("newSmallResLimit": 1,)");
   failThrice("flist.zip");
@@ -259,7 +259,7 @@ TEST_F(HotUpdate, AForcedOneWhoseListFailedShowsItsSizeOnceThatIsKnown) {
   EXPECT_TRUE(gEngine->isQuitting());
 }
 
-TEST_F(HotUpdate, AFailedRetryDoesNotSlipPastAForcedOne) {
+TEST_F(HotUpdateTest, AFailedRetryDoesNotSlipPastAForcedOne) {
   publish(126102, "new", kForced);
   server.fail("flist.zip", "delay=20");
   start();

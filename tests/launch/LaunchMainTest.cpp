@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
 #include "base/Files.h"
+#include "engine/action/FrameAnimation.h"
+#include "engine/render/Sprite.h"
 #include "launch/LauncherTest.h"
+#include "launch/views/public/SceneBackgroundMediator.h"
 
 namespace lumora::launch {
 namespace {
@@ -9,9 +12,9 @@ namespace {
 using testing::ElementsAre;
 using testing::StartsWith;
 
-using Launch = LauncherTest;
+using LaunchTest = LauncherTest;
 
-TEST_F(Launch, GoesFromTheLogoStraightToTheGame) {
+TEST_F(LaunchTest, GoesFromTheLogoStraightToTheGame) {
   start();
   advance(0.9);
   EXPECT_EQ(status(), LaunchStatus::SHOWLOGO);
@@ -23,7 +26,7 @@ TEST_F(Launch, GoesFromTheLogoStraightToTheGame) {
   EXPECT_EQ(readFile(data / "OldVersionStatus.txt"), "0");
 }
 
-TEST_F(Launch, ReportsEveryStartWithTheTimeOfTheFirst) {
+TEST_F(LaunchTest, ReportsEveryStartWithTheTimeOfTheFirst) {
   launch();
   const auto deviceNo = gLaunch->LaunchDeviceNo;
   gLaunch->appToLaunch->setValueForKey(kLuanchStnumber, 99'999'999);
@@ -34,7 +37,7 @@ TEST_F(Launch, ReportsEveryStartWithTheTimeOfTheFirst) {
                                                   StartsWith("2027-01-15 16:01:02;0;100;2027-01-15 16:00:00;WiFi;")));
 }
 
-TEST_F(Launch, TheGateKeepsOnlyANewerUpdateOfThisVersion) {
+TEST_F(LaunchTest, TheGateKeepsOnlyANewerUpdateOfThisVersion) {
   const std::pair<const char*, int64_t> cases[] = {{"1.26,126102", 126102}, {"1.26, 126103\n", 126103},
                                                    {"1.26,126101", 0},      {"1.27,126102", 0},
                                                    {"1.26 ,126102", 0},     {"1.26,", 0},
@@ -48,7 +51,7 @@ TEST_F(Launch, TheGateKeepsOnlyANewerUpdateOfThisVersion) {
   }
 }
 
-TEST_F(Launch, OnIosAHotUpdatesFilesFor64BitsComeFirst) {
+TEST_F(LaunchTest, OnIosAHotUpdatesFilesFor64BitsComeFirst) {
   writeFileAtomic(data / "regeng/RegengInfo.txt", "1.26,126102");
   writeFileAtomic(data / "regeng/res/a.txt", "any");
   writeFileAtomic(data / "regeng/res/64bit/a.txt", "wide");
@@ -59,7 +62,7 @@ TEST_F(Launch, OnIosAHotUpdatesFilesFor64BitsComeFirst) {
   EXPECT_EQ(runtime().files.read("a.txt"), "wide");
 }
 
-TEST_F(Launch, TriesEveryTwoSecondsUntilTheServerIsBack) {
+TEST_F(LaunchTest, TriesEveryTwoSecondsUntilTheServerIsBack) {
   for (const char* how : {"refuse", "304", "garbage"}) server.fail("channel", how);
   start();
   advance(6);
@@ -71,7 +74,7 @@ TEST_F(Launch, TriesEveryTwoSecondsUntilTheServerIsBack) {
   EXPECT_EQ(fetches("997.json"), 4);
 }
 
-TEST_F(Launch, AfterTenSecondsThePlayerDecides) {
+TEST_F(LaunchTest, AfterTenSecondsThePlayerDecides) {
   setDocument(R"({"loginList": [{"url": "a", "wt": 1}, {"url": "a"}], "sdks": [{"id": 1}]})");
   start();
   advance(11.5);
@@ -90,7 +93,19 @@ TEST_F(Launch, AfterTenSecondsThePlayerDecides) {
   EXPECT_EQ(handOvers, 0);
 }
 
-TEST_F(Launch, AnAnswerAfterTheHandOverChangesNothing) {
+// Every frame of the sheet must be there: a missing one fails the run.
+TEST_F(LaunchTest, TheLoadingHandTapsThroughTenFrames) {
+  launch();
+  Sprite& hand = *gEngine->stage().runningScene()->add<Sprite>();
+  hand.runAction(SceneBackgroundMediator::newHandAnim().playOn(hand));
+  advance(0.2);
+  EXPECT_EQ(hand.source(), "#anim_loading_hand_02.png");
+  advance(1.4);
+  EXPECT_EQ(hand.source(), "#anim_loading_hand_10.png");
+  EXPECT_FALSE(hand.hasActions());
+}
+
+TEST_F(LaunchTest, AnAnswerAfterTheHandOverChangesNothing) {
   setDocument(R"({"loginList": [{"url": "late", "wt": 1}]})");
   server.fail("channel", "delay=15");
   start();
@@ -102,7 +117,7 @@ TEST_F(Launch, AnAnswerAfterTheHandOverChangesNothing) {
   EXPECT_EQ(gLaunch->LaunchUserUrl, server.authUrl());
 }
 
-TEST_F(Launch, ServersArePickedByWeight) {
+TEST_F(LaunchTest, ServersArePickedByWeight) {
   setDocument(R"({"loginList": [{"url": "a", "wt": 1}, {"url": "b", "wt": 3}, {"url": "c", "wt": 0}]})");
   std::map<std::string, int> picks;
   for (int run = 0; run < 24; ++run) {
@@ -115,7 +130,7 @@ TEST_F(Launch, ServersArePickedByWeight) {
   EXPECT_EQ(picks.size(), 2u);
 }
 
-TEST_F(Launch, SplashRowsTakeTurnsFromTheSecondStartOn) {
+TEST_F(LaunchTest, SplashRowsTakeTurnsFromTheSecondStartOn) {
   phone.emplace(Platform::kIos).answers = {{"ad_getSurportSdkIds", "1,2"}};
   setDocument(R"({"sdks": [
     {"id": 1, "sdkId": 1, "splashAdId": "once", "splashLimit": 1, "day": [5]},
@@ -136,14 +151,14 @@ TEST_F(Launch, SplashRowsTakeTurnsFromTheSecondStartOn) {
   EXPECT_THAT(played, ElementsAre("twice", "twice", "once", "twice", "later"));
 }
 
-TEST_F(Launch, TheIosDeviceIdIsKeptForTheNextAsk) {
+TEST_F(LaunchTest, TheIosDeviceIdIsKeptForTheNextAsk) {
   phone.emplace(Platform::kIos).answers = {{"device_getUDID", "abc"}};
   launch();
   EXPECT_EQ(gLaunchMgr->getAppMiddleManager().device_getUDID(), fmt::format("{}_abc", *gLaunch->LaunchDeviceNo));
   EXPECT_EQ(phone->calls.back().arguments["udid"], "abc");
 }
 
-TEST_F(Launch, OnlineParametersAreKeptOnlyFromAGoodReply) {
+TEST_F(LaunchTest, OnlineParametersAreKeptOnlyFromAGoodReply) {
   launch();
   LaunchOnlineParamManager& manager = gLaunchMgr->getOnlineParamManager();
   const auto fetch = [&](const char* reply) {
@@ -157,7 +172,7 @@ TEST_F(Launch, OnlineParametersAreKeptOnlyFromAGoodReply) {
   EXPECT_THAT(fetch("no"), testing::Pair("null", -1));
 }
 
-TEST_F(Launch, WritesALogOnlyForDevelopers) {
+TEST_F(LaunchTest, WritesALogOnlyForDevelopers) {
   const auto logs = [&] {
     return std::ranges::count_if(std::filesystem::directory_iterator(data), [](const auto& file) {
       return file.path().filename().string().starts_with("launch_");

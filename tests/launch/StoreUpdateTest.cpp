@@ -2,8 +2,10 @@
 
 #include "base/Files.h"
 #include "common/NativeCallback.h"
+#include "engine/render/Sprite.h"
 #include "launch/LauncherTest.h"
 #include "launch/utils/LaunchUtils.h"
+#include "launch/views/update/UpdateProgressMediator.h"
 
 namespace lumora::launch {
 namespace {
@@ -118,6 +120,38 @@ TEST_F(StoreUpdateTest, AManualCheckInTheGameToastsOrOpensTheAlert) {
   tap("Button_green");
   tap("Panel_progress");
   EXPECT_TRUE(shown("Panel_root"));
+}
+
+// The long bar is the top bar without its glow, its click and its call for the alert.
+TEST_F(StoreUpdateTest, TheLongBarFollowsTheDownloadAndNeverCallsForTheAlert) {
+  offer();
+  launch();
+  ASSERT_TRUE(shown("Panel_root"));
+  EXPECT_FALSE(shown("node_alert_progress_bar"));
+  EXPECT_FALSE(shown("Text_nowifi_warning"));
+
+  Node& layout = addLayoutAt(*gEngine->stage().runningScene(), "ccs/launch/public/node_progress_bar", {0.5f, 0.2f}, 1);
+  UpdateProgressMediator& bar = *Mediator::attach<UpdateProgressMediator>(layout);
+  int calls = 0;
+  regLaunchMsg(
+      this, [&](DownloadStatus) { ++calls; }, EVENT_UPDATE_AUTO_SHOW_ALERT);
+  const auto picture = [&](std::string_view name) { return layout.findViewByName<Sprite>(name)->source(); };
+
+  native("update.downloadStart|0");
+  native("update.downloadUpdateProgress|0|37");
+  EXPECT_EQ(textOf("Text_progress"), "37%");
+  EXPECT_TRUE(shown("Sprite_download_bottom"));
+  native("update.downloadPause|0");
+  EXPECT_EQ(picture("LoadingBar_progress"), "#launch_update_progress_red_long.png");
+  EXPECT_EQ(picture("Sprite_status"), "#launch_update_icon_stop.png");
+  EXPECT_FALSE(shown("Sprite_download_bottom"));
+  bar.resumeOnClicked();
+  EXPECT_EQ(picture("Image_progress_Bg"), "#launch_update_progress_green_bg.png");
+  native("update.downloadFinished|1");
+  EXPECT_EQ(picture("Sprite_status"), "#launch_update_icon_finish.png");
+  EXPECT_EQ(calls, 0);
+  advance(5);
+  EXPECT_FALSE(shown("Text_nowifi_warning"));
 }
 
 TEST_F(StoreUpdateTest, ADesktopPretendsToResume) {

@@ -48,7 +48,7 @@
 namespace lumora {
 namespace {
 
-enum StartReason { kEntered = 0, kSignInfoArrived = 1, kBackInForeground = 6 };
+enum StartReason { kEntered = 0, kSignInfoArrived = 1, kSelfInfo = 4, kUserInfo = 5, kBackInForeground = 6 };
 
 constexpr Key<bool> kAttestAlertShowed{"kAttestAlertShowed"};
 
@@ -143,6 +143,16 @@ void HomeController::handleEnterForeground() {
   showStartAlert(kBackInForeground);
   reloadProfile();
   farm().facilities().reloadSkillStatus();
+}
+
+void HomeController::handleDidResponseSelfInfo() {
+  ControllerBase::handleDidResponseSelfInfo();
+  showStartAlert(kSelfInfo);
+}
+
+void HomeController::handleDidResponseUserInfo(bool isSelfInfo) {
+  ControllerBase::handleDidResponseUserInfo(isSelfInfo);
+  showStartAlert(kUserInfo);
 }
 
 void HomeController::backOnClicked() {

@@ -17,6 +17,8 @@ class HomeController : public ControllerBase, public GoldRouteDelegate {
   /// Opens at most one thing, and nothing while a dialog or a step of the tutorial is up. `reason` is for the log.
   void showStartAlert(int reason) override;
   void backOnClicked() override;
+  void handleDidResponseSelfInfo() override;
+  void handleDidResponseUserInfo(bool isSelfInfo) override;
 
   /// The ways to more gold. They answer whether the player is on the way there.
   bool alertDidClickedPlunder() override;

@@ -36,6 +36,7 @@ std::unique_ptr<SceneRootLayer> LoginController::createSceneRootLayer() {
 
 void LoginController::init() {
   ControllerBase::init();
+  setMinEnabled(false);
   screen_->setProgressValueTo(0.25, kFirstPhaseSeconds);
   performWithDelay([this] { endFirstPhase(); }, kFirstPhaseSeconds);
 }

@@ -5,6 +5,7 @@
 #include "app/controllers/LoginController.h"
 #include "app/controllers/OutingController.h"
 #include "app/scenes/AuthorizeScene.h"
+#include "app/scenes/HomeScene.h"
 #include "app/utils/ResourceNames.h"
 
 namespace lumora {
@@ -15,10 +16,9 @@ Params paramsOf(const std::any& params) {
   return params.has_value() ? std::any_cast<Params>(params) : Params{};
 }
 
-template <class Controller, class... Args>
+template <class Controller, class Scene = SceneBase, class... Args>
 std::unique_ptr<SceneBase> makeScene(std::string name, std::string_view music, Args... args) {
-  auto scene =
-      create<SceneBase>([args...] { return create<Controller>(args...); }, music.empty() ? "" : musicFile(music));
+  auto scene = create<Scene>([args...] { return create<Controller>(args...); }, music.empty() ? "" : musicFile(music));
   scene->setName(std::move(name));
   return scene;
 }
@@ -34,7 +34,7 @@ std::unique_ptr<SceneBase> createScene(SceneId scene, const std::any& params) {
       return create<AuthorizeScene>();
 
     case SceneId::kHomeScene:
-      return makeScene<HomeController>("HomeScene", "hall", paramsOf<HomeSceneParams>(params));
+      return makeScene<HomeController, HomeScene>("HomeScene", "hall", paramsOf<HomeSceneParams>(params));
 
     case SceneId::kPlunderScene:
       return makeScene<PlunderController>("PlunderScene", "hall", paramsOf<PlunderSceneParams>(params));

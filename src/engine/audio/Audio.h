@@ -22,6 +22,9 @@ class Audio : public Service<Audio> {
   /// Silent unless given a device.
   explicit Audio(std::unique_ptr<AudioDevice> device = std::make_unique<AudioDevice>());
 
+  /// See AudioDevice::startOpening().
+  void startOpeningDevice() { device_->startOpening(); }
+
   /// Replaces the music that is playing.
   void playMusic(std::string_view file, bool loop = true);
   void stopMusic();

@@ -11,10 +11,16 @@ class AudioDevice {
   /// How many effects can sound at once.
   static constexpr int kChannels = 32;
 
-  /// The sound card, or the silent device when there is none.
+  /// The sound card, or the silent device when there is none. The card is opened on a thread of its own from
+  /// startOpening() on, or else by the first call that needs it.
   static std::unique_ptr<AudioDevice> open();
 
   virtual ~AudioDevice() = default;
+
+  /// Opening the card takes long: the frame loop lets it start once the first frame is shown. The thread loads
+  /// libraries, and the loader makes every other thread that starts a thread or loads a library meanwhile wait; it
+  /// must not race SDL's own start either.
+  virtual void startOpening() {}
 
   /// Whatever takes a file throws a ResourceError when it cannot be decoded.
   virtual void playMusic(const std::filesystem::path& /*file*/, bool /*loop*/) {}

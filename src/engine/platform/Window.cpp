@@ -98,6 +98,9 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::optional<Pix
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // GLES comes through EGL in the end. Asked first, X11 would load and start the GLX driver only to learn that, which
+  // holds the first frame back by some 30 ms with software GL.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   std::unique_ptr<Window> window(new Window(desktopDriver()));
   window->create(title, size.value_or(fitScreen(shape)), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(window->window_, kSmallest.width, kSmallest.height);

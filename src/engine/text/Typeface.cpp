@@ -1,6 +1,7 @@
 #include "engine/text/Typeface.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include <ft2build.h>
@@ -20,12 +21,20 @@ constexpr FT_Long kSimplifiedChineseFace = 2;
 
 FT_F26Dot6 toFixed(float pixels) { return std::lround(pixels * 64); }
 
-FT_Face openFace(FT_Library library, const std::string& file) {
+std::string findFont(const std::string& file) {
   for (const char* directory : kFontDirectories) {
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, (directory + file).c_str(), kSimplifiedChineseFace, &face) == 0) return face;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(directory + file, error)) return directory + file;
   }
   throw ResourceError(file, "the font is not installed (package fonts-noto-cjk)");
+}
+
+FT_Face openFace(FT_Library library, const std::string& path) {
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, path.c_str(), kSimplifiedChineseFace, &face) != 0) {
+    throw ResourceError(path, "the font cannot be read");
+  }
+  return face;
 }
 
 GlyphBitmap copyOf(const FT_BitmapGlyphRec& glyph) {
@@ -40,26 +49,37 @@ GlyphBitmap copyOf(const FT_BitmapGlyphRec& glyph) {
 
 }  // namespace
 
+/// The collections are found at once, so that a missing font stops the start, but opened for the first text, as that
+/// takes milliseconds and the first frame may have none.
 struct Typeface::Faces {
   ~Faces() {
+    if (!library) return;
     FT_Stroker_Done(stroker);
     FT_Done_FreeType(library);
   }
 
-  FT_Face weight(bool isBold) const { return isBold ? bold : regular; }
+  Faces& opened() {
+    if (bold) return *this;
+    if (!library) {
+      FT_Init_FreeType(&library);
+      FT_Stroker_New(library, &stroker);
+    }
+    if (!regular) regular = openFace(library, regularFile);
+    bold = openFace(library, boldFile);
+    return *this;
+  }
 
+  FT_Face weight(bool isBold) { return isBold ? opened().bold : opened().regular; }
+
+  std::string regularFile = findFont("NotoSansCJK-Regular.ttc");
+  std::string boldFile = findFont("NotoSansCJK-Bold.ttc");
   FT_Library library = nullptr;
   FT_Stroker stroker = nullptr;
   FT_Face regular = nullptr;
   FT_Face bold = nullptr;
 };
 
-Typeface::Typeface() : faces_(std::make_unique<Faces>()) {
-  FT_Init_FreeType(&faces_->library);
-  FT_Stroker_New(faces_->library, &faces_->stroker);
-  faces_->regular = openFace(faces_->library, "NotoSansCJK-Regular.ttc");
-  faces_->bold = openFace(faces_->library, "NotoSansCJK-Bold.ttc");
-}
+Typeface::Typeface() : faces_(std::make_unique<Faces>()) {}
 
 Typeface::~Typeface() = default;
 
@@ -79,8 +99,9 @@ GlyphBitmap Typeface::rasterize(const GlyphKey& key) {
     return {};
   }
   if (key.outline > 0) {
-    FT_Stroker_Set(faces_->stroker, toFixed(key.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_StrokeBorder(&glyph, faces_->stroker, /*inside=*/false, /*destroy=*/true);
+    FT_Stroker_Set(faces_->opened().stroker, toFixed(key.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                   0);
+    FT_Glyph_StrokeBorder(&glyph, faces_->opened().stroker, /*inside=*/false, /*destroy=*/true);
   }
   GlyphBitmap bitmap;
   if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {

@@ -26,10 +26,8 @@ void RegengScene::onEnterTransitionFinish() {
       this, [this] { endScene(); }, EVENT_REGENG_ALERT_CANCEL);
   regLaunchMsg(
       this, [] { gEngine->quit(); }, EVENT_REGENG_ALERT_EXIT);
-  for (const auto& event : kRegengStatusEvents) {
-    regLaunchMsg(
-        this, [this](const RegengChange& change) { statusChange(change.status); }, event);
-  }
+  regLaunchMsg(
+      this, [this](const RegengChange& change) { statusChange(change.status); }, kRegengStatusEvents);
 
   // The download went on during the fade.
   const RegengLaunchManager& manager = gLaunchMgr->getRegengManager();

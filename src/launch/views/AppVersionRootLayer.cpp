@@ -6,7 +6,7 @@
 #include "launch/views/regeng/RegengAlertMediator.h"
 #include "launch/views/regeng/RegengProgressMediator.h"
 #include "launch/views/update/UpdateAlertMediator.h"
-#include "launch/views/update/UpdateTopProgressMediator.h"
+#include "launch/views/update/UpdateProgressMediator.h"
 
 namespace lumora::launch {
 namespace {

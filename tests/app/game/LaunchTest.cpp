@@ -8,9 +8,9 @@
 namespace lumora {
 namespace {
 
-using GameLaunch = GameTest;
+using GameLaunchTest = GameTest;
 
-TEST_F(GameLaunch, AHotUpdateChangesTablesAndPicturesInTheSameRun) {
+TEST_F(GameLaunchTest, AHotUpdateChangesTablesAndPicturesInTheSameRun) {
   const TempDirectory resources;
   writeFileAtomic(resources / "tables/DPBoxConfig.json", R"([["rgLv", "limit"], [5, 77]])");
   std::filesystem::create_directory(resources / "image");
@@ -24,7 +24,7 @@ TEST_F(GameLaunch, AHotUpdateChangesTablesAndPicturesInTheSameRun) {
   EXPECT_EQ(game.engine().resources().image("image/logo.png")->size.width, 3);
 }
 
-TEST_F(GameLaunch, AHiddenHotUpdateFollowsThePlayerToTheFarmAndInstallsAtTheNextStart) {
+TEST_F(GameLaunchTest, AHiddenHotUpdateFollowsThePlayerToTheFarmAndInstallsAtTheNextStart) {
   const TempDirectory resources;
   writeFileAtomic(resources / "tables/DPBoxConfig.json", R"([["rgLv", "limit"], [5, 77]])");
   const auto offer = [&](devserver::StandIn& server) {
@@ -53,7 +53,7 @@ TEST_F(GameLaunch, AHiddenHotUpdateFollowsThePlayerToTheFarmAndInstallsAtTheNext
   EXPECT_FALSE(game.shows("Panel_progress"));
 }
 
-TEST_F(GameLaunch, TheLaunchersStoreIsSavedOnTheWayOut) {
+TEST_F(GameLaunchTest, TheLaunchersStoreIsSavedOnTheWayOut) {
   drive::Driver& game = start();
   gLaunch->appToLaunch->setValueForKey(kLuanchUid, 42);
   game.restart();

@@ -18,7 +18,7 @@ std::string pictures(std::initializer_list<const char*> names) {
   return markup;
 }
 
-TEST(Texts, NumbersMoneyAndTimesReadTheSameInEveryZone) {
+TEST(TextsTest, NumbersMoneyAndTimesReadTheSameInEveryZone) {
   for (const char* rule : {"UTC0", "PST8PDT", "NPT-5:45"}) {
     const TimeZone zone(rule);
     const std::pair<std::string, std::string> cases[] = {
@@ -69,7 +69,7 @@ TEST(Texts, NumbersMoneyAndTimesReadTheSameInEveryZone) {
   }
 }
 
-TEST(Texts, CharactersOfAnyLengthAreCountedAndCutWhole) {
+TEST(TextsTest, CharactersOfAnyLengthAreCountedAndCutWhole) {
   const auto [count, prefix] = getNicknameCharCount("é猫😀a\xE7", 5);
   EXPECT_EQ(count, 8);
   EXPECT_EQ(prefix, "é猫");

@@ -14,6 +14,10 @@ GameState saveFile(std::string_view name) {
   return GameState(GameState::Options::standard(runtime().writablePath / name));
 }
 
+/// The farm's own members that go to the other two stores, and not into the pet save.
+constexpr std::string_view kUserDefaults = "userDefaults";
+constexpr std::string_view kToday = "today";
+
 GameState petSave() {
   const std::string environment = gLaunch ? gLaunch->LaunchSrvPath : LaunchState().LaunchSrvPath;
   return saveFile("lm_" + environment + ".data");
@@ -21,8 +25,12 @@ GameState petSave() {
 
 }  // namespace
 
-void plantFarm(const Json& values, devserver::StandIn& server) {
+void plantFarm(Json values, devserver::StandIn& server) {
   if (!values.isObject()) throw DriveError("a farm must be a JSON object");
+  const Json userDefaults = values[kUserDefaults];
+  Json today = values[kToday];
+  values.erase(kUserDefaults);
+  values.erase(kToday);
   server.editAccount([](devserver::Account& account) {
     // An earlier upload of a higher level would be restored over this farm.
     account.upload = nullptr;
@@ -36,7 +44,12 @@ void plantFarm(const Json& values, devserver::StandIn& server) {
   user.set(kPid.name, account.pid);
   user.set(kUuid.name, account.uuid);
   user.set("kAgreeSrvAndSct", true);
-  if (!userFile.save(user) || !petSave().save(values)) throw DriveError("cannot write the farm's save files");
+  for (const auto& [key, value] : userDefaults.members()) user.set(key, value);
+  // The day's counts hold while they were written today.
+  if (today.isObject()) today.set("lastTime", runtime().clock.seconds());
+  const bool saved =
+      userFile.save(user) && petSave().save(values) && (!today.isObject() || saveFile(kTodayDataFileName).save(today));
+  if (!saved) throw DriveError("cannot write the farm's save files");
 }
 
 Json readFarm() {

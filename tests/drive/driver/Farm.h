@@ -9,8 +9,9 @@ class StandIn;
 
 namespace lumora::drive {
 
-/// Makes the saves of a player whom the stand-in knows, with `values` as the pet save. Needs a Runtime.
-void plantFarm(const Json& values, devserver::StandIn& server);
+/// Makes the saves of a player whom the stand-in knows, with `values` as the pet save. Needs a Runtime. The members
+/// "userDefaults" and "today", when given, are added to the player's settings and to the day's counts.
+void plantFarm(Json values, devserver::StandIn& server);
 
 /// The pet save's table, once the writes that are pending have been made.
 Json readFarm();

@@ -61,6 +61,14 @@ class ControllerBase : public NodeBase, public AlertDelegate {
   virtual void reloadProfile() { sceneRootLayer_->reloadProfile(); }
   virtual void reloadView() { sceneRootLayer_->reloadView(); }
 
+  // For answers about the player that this game's servers never send; each refreshes the profile.
+  virtual void handleDidResponseSelfInfo() { reloadProfile(); }
+  virtual void handleDidResponseUserInfo(bool isSelfInfo) {
+    if (isSelfInfo) reloadProfile();
+  }
+  void handleBagInfo() { reloadProfile(); }
+  void handleHeadChange() { reloadProfile(); }
+
   /// Reads a sheet ahead of time, and frees it with this scene unless the next one lists it too. Frames are found
   /// without this.
   void addPlist(const std::string& sheet);
@@ -75,6 +83,12 @@ class ControllerBase : public NodeBase, public AlertDelegate {
   /// On: closes the dialogs and the loading overlay, and keeps new dialogs out.
   void setDidShowWebView(bool shown);
   bool getDidShowWebView() const { return didShowWebView_; }
+  /// Whether a scene's own update bar may show. No scene has one of its own: the version layer shows the bars.
+  void setMinEnabled(bool enabled) { minEnabled_ = enabled; }
+  bool getMinEnabled() const { return minEnabled_; }
+  /// The scene menu's back button and the old login path.
+  void sceneMenuDidClickedBack() { backOnClicked(); }
+  void loginAgain() const { connection_.connectAgain(); }
 
   /// Shares a picture of the screen, or the game's link, to WeChat.
   void shareScreenToWX() const;
@@ -122,6 +136,7 @@ class ControllerBase : public NodeBase, public AlertDelegate {
   bool enableAutoLogin_ = false;
   bool needShowNetworkError_ = true;
   bool didShowWebView_ = false;
+  bool minEnabled_ = true;
 };
 
 }  // namespace lumora

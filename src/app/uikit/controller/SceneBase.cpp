@@ -5,6 +5,7 @@
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/OnlineParamManager.h"
+#include "base/Runtime.h"
 
 namespace lumora {
 namespace {
@@ -26,7 +27,12 @@ void SceneBase::init() {
   controller_ = addChild(makeController_());
 }
 
-void SceneBase::onEnter() { gAudioMgr->playBackgroundMusic(musicName_); }
+void SceneBase::onEnter() {
+  stTime_ = runtime().clock.seconds();
+  gAudioMgr->playBackgroundMusic(musicName_);
+}
+
+void SceneBase::onExit() { stSceneDuration(stTime_ ? runtime().clock.seconds() - *stTime_ : 0); }
 
 void SceneBase::onEnterTransitionFinish() {
   regMsg(

@@ -33,11 +33,16 @@ class SceneBase : public Scene {
   void onEnter() override;
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
+  void onExit() override;
+  /// Told on leaving how long the scene was shown. Nothing is recorded of most scenes.
+  virtual void stSceneDuration(int64_t /*seconds*/) {}
 
  private:
   ControllerFactory makeController_;
   std::string musicName_;
   Weak<ControllerBase> controller_;
+  /// Device time of entering, whole seconds.
+  std::optional<int64_t> stTime_;
 };
 
 /// The controller of the scene that a node is in, which during a switch need not be the current one. Null outside any.

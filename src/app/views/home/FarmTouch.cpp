@@ -1,5 +1,6 @@
 #include "app/views/home/FarmTouch.h"
 
+#include "app/utils/Logging.h"
 #include "app/views/alert/event/RandomEvent.h"
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/seats/SeatGrid.h"
@@ -38,9 +39,16 @@ const FarmTouch::FarmButton* FarmTouch::getClickNode(Vec2 point) const {
 
 bool FarmTouch::touchBegan(const Touch& touch) {
   if (std::exchange(touching_, true)) return false;
+  if (recordMode_) recordPos(touch.location);
   touchedButton_ = getClickNode(touch.location);
   if (touchedButton_) touchedButton_->node->setScale(touchedButton_->scale * kPressedScale);
   return true;
+}
+
+void FarmTouch::recordPos(Vec2 point) {
+  const Vec2 inLayout = pnlMain_->toLocal(point);
+  recordedPos_.push_back(inLayout);
+  printInfo("recorded point {} {{{:.0f}, {:.0f}}}", recordedPos_.size(), inLayout.x, inLayout.y);
 }
 
 void FarmTouch::touchMoved(const Touch& touch) {

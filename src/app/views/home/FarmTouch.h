@@ -25,6 +25,11 @@ class FarmTouch : public FarmPart {
   /// Opens the random event, but never under a moving finger.
   void triggerRandomEvent();
 
+  /// For laying out paths: while on, every touch leaves its point in the farm's layout, and in the log.
+  void setRecordMode(bool on) { recordMode_ = on; }
+  void recordPos(Vec2 point);
+  const std::vector<Vec2>& getRecordedPos() const { return recordedPos_; }
+
   void didMoveScene(float dy);
   void moveToTop() { scrollTo(0); }
   void moveToBottom() { scrollTo(maxOffset()); }
@@ -51,6 +56,8 @@ class FarmTouch : public FarmPart {
   bool touching_ = false;
   bool isDragging_ = false;
   bool liaoshiTriggered_ = false;
+  bool recordMode_ = false;
+  std::vector<Vec2> recordedPos_;
 };
 
 }  // namespace lumora

@@ -247,11 +247,7 @@ bool HomeMainLayer::searchOnClicked() {
   }
   gZySTMgr->stLEHomeButtonClicked("挑战");
   if (pets().plunder().getPlunderCount() <= 0) {
-    if (gMgr->getAdManager().isAdOpen()) {
-      showAddPlunderCountAlert();
-    } else {
-      showToast(ToastId::kPlunderCountOver);
-    }
+    offerPlunderChances();
     return false;
   }
   app->enterScene(SceneId::kPlunderScene);

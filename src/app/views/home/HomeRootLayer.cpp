@@ -1,5 +1,6 @@
 #include "app/views/home/HomeRootLayer.h"
 
+#include "app/uikit/dialog/AlertLayerBase.h"
 #include "app/views/home/FarmTouch.h"
 #include "app/views/home/HomeFrameLayer.h"
 #include "app/views/home/HomeMainLayer.h"
@@ -23,5 +24,7 @@ void HomeRootLayer::init() {
 }
 
 void HomeRootLayer::reloadProfile() { profileLayer_->reloadView(); }
+
+void HomeRootLayer::setInstallAlertLayer(AlertLayerBase* alert) { installAlertLayer_ = alert; }
 
 }  // namespace lumora

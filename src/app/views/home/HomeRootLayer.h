@@ -5,6 +5,7 @@
 
 namespace lumora {
 
+class AlertLayerBase;
 class HomeFrameLayer;
 class HomeMainLayer;
 
@@ -12,6 +13,9 @@ class HomeRootLayer : public SceneRootLayer {
  public:
   HomeMainLayer& getMainLayer() const { return *mainLayer_; }
   void reloadProfile() override;
+  /// The install dialog of a store update, kept here for whoever opens one over the farm.
+  AlertLayerBase* getInstallAlertLayer() const { return installAlertLayer_.get(); }
+  void setInstallAlertLayer(AlertLayerBase* alert);
 
  protected:
   void init() override;
@@ -19,6 +23,7 @@ class HomeRootLayer : public SceneRootLayer {
  private:
   Weak<HomeMainLayer> mainLayer_;
   Weak<HomeFrameLayer> profileLayer_;
+  Weak<AlertLayerBase> installAlertLayer_;
 };
 
 }  // namespace lumora

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/models/Managers.h"
-#include "app/models/advertisement/AdManager.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/farm/Staff.h"
 #include "app/models/st/STManager.h"
@@ -128,13 +127,8 @@ void PlunderMainLayer::fightOnClicked() {
 
 void PlunderMainLayer::searchOnClicked() {
   gZySTMgr->stLEPlunderSceneClicked("重新搜索");
-  if (plunder().getPlunderCount() > 0) {
-    app->enterScene(SceneId::kPlunderScene);
-  } else if (gMgr->getAdManager().isAdOpen()) {
-    showAddPlunderCountAlert();
-  } else {
-    showToast(ToastId::kPlunderCountOver);
-  }
+  if (plunder().getPlunderCount() <= 0) return offerPlunderChances();
+  app->enterScene(SceneId::kPlunderScene);
 }
 
 }  // namespace lumora

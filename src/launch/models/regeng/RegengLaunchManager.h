@@ -38,6 +38,8 @@ class RegengLaunchManager final : public RegengManager {
   /// The player has hidden the alert, so the game's scenes show the top bar.
   bool isNeedShowRegengAtApp() const { return hasRegeng() && isHideRegeng_; }
   void hideRegeng() { isHideRegeng_ = true; }
+  bool getIsHideRegeng() const { return isHideRegeng_; }
+  void setIsHideRegeng(bool hidden) { isHideRegeng_ = hidden; }
 
   /// Goes by the running resource version, so an install can lift it.
   bool getNewResForce() const;

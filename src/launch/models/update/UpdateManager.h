@@ -79,6 +79,7 @@ class UpdateManager : public Owner {
   bool isWifi() const;
   void hideUpdate() { isHideUpdate_ = true; }
   bool getIsHideUpdate() const { return isHideUpdate_; }
+  void setIsHideUpdate(bool hidden) { isHideUpdate_ = hidden; }
 
   bool startDownload();
   void resumeDownload();

@@ -1,5 +1,6 @@
 #include "launch/views/public/AlertMediator.h"
 
+#include "base/Runtime.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 
@@ -24,11 +25,16 @@ AlertMediator::AlertMediator(Node& component)
       right_(findViewByName<Button>("Button_yellow")),
       infoY_(infoPanel_.position().y),
       leftX_(left_.position().x),
-      rightX_(right_.position().x) {
+      rightX_(right_.position().x),
+      nowifiWarning_(findViewByName<Label>("Text_nowifi_warning")) {
+  updateNowifiWarningLabel();
+  runtime().scheduler.every(*this, 1, [this] { updateNowifiWarningLabel(); });
   for (Button* button : {&left_, &right_}) {
     setClickHandler(*button, [this, button] { onClicked(std::string(button->title().text())); });
   }
 }
+
+void AlertMediator::updateNowifiWarningLabel() { nowifiWarning_.setVisible(false); }
 
 void AlertMediator::updateButtons(ButtonTitles titles, float aloneY) {
   const float middle = (leftX_ + rightX_) / 2;

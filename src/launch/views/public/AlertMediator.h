@@ -19,6 +19,9 @@ class AlertMediator : public Mediator {
   void updateButtons(ButtonTitles titles, float aloneY);
   /// Gets the title that the button has when the click lands.
   virtual void onClicked(std::string_view title) = 0;
+  /// The warning about mobile data is never shown: the buttons ask before a download on it. Every status and every
+  /// second make sure of that.
+  void updateNowifiWarningLabel();
 
   Node& panel_;
   Node& infoPanel_;
@@ -31,6 +34,7 @@ class AlertMediator : public Mediator {
  private:
   const float leftX_;
   const float rightX_;
+  Label& nowifiWarning_;
 };
 
 }  // namespace lumora::launch

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "base/Runtime.h"
+#include "engine/Engine.h"
+#include "engine/action/FrameAnimation.h"
 #include "engine/render/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "launch/LaunchManager.h"
@@ -22,6 +24,12 @@ SceneBackgroundMediator::SceneBackgroundMediator(Node& layer)
   findViewByName<Label>("Text_version")
       .setText(fmt::format(StrVersionFormat, bridge.device_getVersion(), bridge.getResVersion()));
   runtime().scheduler.everyFrame(*this, [this](double dt) { update(dt); });
+}
+
+// The sheet is read once; the flip book only names its frames.
+FrameAnimation SceneBackgroundMediator::newHandAnim() {
+  gEngine->resources().loadSheet("anims/anim_loading_hand.plist");
+  return {.name = "anim_loading_hand_", .digits = 2, .first = 1, .count = 10, .frameSeconds = 0.15};
 }
 
 void SceneBackgroundMediator::showTip(std::string_view text) { tips_.showTip(text); }

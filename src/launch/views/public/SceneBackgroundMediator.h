@@ -6,6 +6,7 @@
 namespace lumora {
 class Label;
 class ProgressBar;
+struct FrameAnimation;
 }  // namespace lumora
 
 namespace lumora::launch {
@@ -19,7 +20,16 @@ class SceneBackgroundMediator : public Mediator {
   void showTip(std::string_view text);
   /// Moves the point forwards over that time; backwards it jumps.
   void setProgress(double percent, double seconds);
+  /// The hand that taps while the player waits, for a sprite of the backdrop.
+  static FrameAnimation newHandAnim();
+
   double getCurrentProgress() const { return currentProgress_; }
+  void setCurrentProgress(double percent) { currentProgress_ = percent; }
+  double getMaxProgress() const { return maxProgress_; }
+  void setMaxProgress(double percent) { maxProgress_ = percent; }
+  /// Per cent a second.
+  double getProgressSpeed() const { return progressSpeed_; }
+  void setProgressSpeed(double speed) { progressSpeed_ = speed; }
 
  private:
   void updateProgress(double percent);

@@ -26,10 +26,8 @@ std::string RegengAlertMediator::getProgressText(double done, double total) {
 void RegengAlertMediator::initUI() {
   attach<RegengProgressMediator>(findViewByName("node_alert_progress_bar"));
   setStatus(gLaunchMgr->getRegengManager().getStatus());
-  for (const auto& event : kRegengStatusEvents) {
-    regLaunchMsg(
-        this, [this](const RegengChange& change) { setStatus(change.status); }, event);
-  }
+  regLaunchMsg(
+      this, [this](const RegengChange& change) { setStatus(change.status); }, kRegengStatusEvents);
 }
 
 void RegengAlertMediator::onClicked(std::string_view title) {
@@ -53,6 +51,7 @@ void RegengAlertMediator::setStatus(RegengStatus status) {
   updateButtons(StrRegengBtnTitle(forced, status), (panel_.contentSize().height - infoPanel_.contentSize().height) / 2);
   countDown(status == RegengStatus::DOWNLOADING && left_.isVisible() ? kSecondsBeforeHiding : 0);
   info_.setText(StrRegengInfo(status, manager.getTotalDownloadSize() / kBytesPerMegabyte));
+  updateNowifiWarningLabel();
 
   // A small download bothers the player only when the game cannot start without it. The size is not known before the
   // list is in, so this is asked every time.

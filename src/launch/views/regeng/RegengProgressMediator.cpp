@@ -17,10 +17,8 @@ DownloadPhase phaseOf(RegengStatus status) {
 
 void RegengProgressMediator::initUI() {
   setStatus(gLaunchMgr->getRegengManager().getStatus());
-  for (const auto& event : kRegengStatusEvents) {
-    regLaunchMsg(
-        this, [this](const RegengChange& change) { setStatus(change.status); }, event);
-  }
+  regLaunchMsg(
+      this, [this](const RegengChange& change) { setStatus(change.status); }, kRegengStatusEvents);
 }
 
 void RegengProgressMediator::setStatus(RegengStatus status) {

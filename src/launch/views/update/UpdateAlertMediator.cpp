@@ -26,16 +26,16 @@ std::string UpdateAlertMediator::getUpdateLayoutName() {
 }
 
 void UpdateAlertMediator::initUI() {
+  // The dialog leaves the download's progress to the bar at the top of the game.
+  findViewByName("node_alert_progress_bar").setVisible(false);
   UpdateManager& manager = gLaunchMgr->getUpdateManager();
   if (const auto& award = manager.getNewAppAward()) addAward(*award);
   fetchBanner(*this, manager.getData().newAppBanner, [this](const std::string& file) { showBanner(file); });
   version_ = manager.getNewAppVer();
   notes_ = manager.getNewVerInfo();
   setStatus(manager.getDownloadStatus());
-  for (const auto& event : kDownloadEvents) {
-    regLaunchMsg(
-        this, [this](const DownloadChange& change) { setStatus(change.status); }, event);
-  }
+  regLaunchMsg(
+      this, [this](const DownloadChange& change) { setStatus(change.status); }, kDownloadEvents);
 }
 
 void UpdateAlertMediator::onClicked(std::string_view title) {
@@ -57,6 +57,7 @@ void UpdateAlertMediator::setStatus(DownloadStatus status) {
   gLaunchMgr->getSTManager().stUpdateAlertStatusChange(manager.getNewAppForce(), manager.getNewAppSilence(), status);
   updateButtons(titles(manager.getNewAppForce(), status), infoY_ - kInfoDropWithoutButtons);
   updateInfoLabel(status);
+  updateNowifiWarningLabel();
 }
 
 void UpdateAlertMediator::updateInfoLabel(DownloadStatus status) {

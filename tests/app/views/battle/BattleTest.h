@@ -13,11 +13,11 @@
 #include "base/Json.h"
 #include "devserver/Account.h"
 #include "devserver/StandIn.h"
-#include "support/GameTest.h"
+#include "support/DialogTest.h"
 
 namespace lumora {
 
-class BattleTest : public GameTest {
+class BattleTest : public DialogTest {
  protected:
   static constexpr int64_t kRivalId = 47110815;
   static constexpr double kLongestFight = 600;
@@ -71,25 +71,11 @@ class BattleTest : public GameTest {
 
   const FightRounds& rounds() { return driver().node<FightMainLayer>("FightMainLayer").rounds(); }
 
-  /// A click, and the pause in which a button takes no other.
-  void click(std::string_view target) {
-    driver().tap(target);
-    driver().wait(0.3);
-  }
-
+  /// The video that a button has opened, to its end and a second beyond.
   void watchVideo() {
     driver().until("ADTestAlertLayer/btnClose");
-    click("ADTestAlertLayer/btnClose");
+    press("ADTestAlertLayer/btnClose");
     driver().wait(1);
-  }
-
-  /// The parameters of each call of that method since the last time asked.
-  std::vector<Json> calls(std::string_view method) {
-    std::vector<Json> found;
-    for (auto& call : driver().server().takeRequests()) {
-      if (call.method == method) found.push_back(call.params);
-    }
-    return found;
   }
 };
 

@@ -38,23 +38,23 @@ class FightDialogsTest : public BattleTest {
 TEST_F(FightDialogsTest, TheLineUpIsSwappedEmptiedAndFilledInTheCardsOwnOrder) {
   showDistAlert(raidOn({9}));
   game.wait(0.5);
-  click("slot1");
+  press("slot1");
   game.drag("slot1", "slot3");
   EXPECT_THAT(lineUp(), ElementsAre(10, 11, 12));
 
-  click("btnDist");
-  click("pet4");
+  press("btnDist");
+  press("pet4");
   EXPECT_TRUE(game.shows("text=上阵的宠物数量已满"));
-  for (const char* target : {"slot1", "pet2", "slot3"}) click(target);
+  for (const char* target : {"slot1", "pet2", "slot3"}) press(target);
   EXPECT_EQ(game.text("labMySword"), "0");
-  click("btnOk");
+  press("btnOk");
   EXPECT_FALSE(game.node<Button>("btnFight").isEnabled());
 
-  click("btnDist");
-  click("pet5");
-  click("pet4");
+  press("btnDist");
+  press("pet5");
+  press("pet4");
   EXPECT_THAT(lineUp(), ElementsAre(9, 8));
-  click("btnAuto");
+  press("btnAuto");
   EXPECT_THAT(lineUp(), ElementsAre(12, 11, 10));
   EXPECT_EQ(game.node<PetCardNode>("slot3").getPetData()->level, 12);
 }
@@ -63,7 +63,7 @@ TEST_F(FightDialogsTest, DiamondsTripleBothRewardsOfAFloor) {
   const double gold = pets().wallet().getGold();
   showResult({true, {1000.5, 100}, FightMode::kTower, 15});
   EXPECT_TRUE(game.shows("node_btn_gkend"));
-  click("node_btn_diamond/button");
+  press("node_btn_diamond/button");
   EXPECT_TRUE(game.shows("node_btn_yfb"));
   EXPECT_EQ(pets().wallet().getGold(), gold + 2001);
   EXPECT_EQ(pets().wallet().getTrial(), 200);
@@ -73,21 +73,21 @@ TEST_F(FightDialogsTest, DiamondsTripleBothRewardsOfAFloor) {
 TEST_F(FightDialogsTest, ARefusedDiamondOfferStaysAndAFailedOneDoesNot) {
   showResult({true, {1000}, FightMode::kPlunder});
   pets().wallet().setTotalDiamond(9);
-  click("node_btn_diamond/button");
+  press("node_btn_diamond/button");
   EXPECT_TRUE(game.shows("node_btn_diamond"));
   while (alertRoot().getAlertArr().size() > 1) game.back();
 
   pets().wallet().setTotalDiamond(100);
   game.server().fail("changeDiamond", "500");
   game.wait(1);
-  click("node_btn_diamond/button");
+  press("node_btn_diamond/button");
   EXPECT_FALSE(game.shows("nodeMore/button"));
 }
 
 TEST_F(FightDialogsTest, AVideoMayEndAfterItsButtonHasGone) {
   showResult({true, {1000}, FightMode::kPlunder});
   const Vec2 diamond = game.node("node_btn_diamond/button").worldPosition();
-  click("node_btn_vedio_rwrate/button");
+  press("node_btn_vedio_rwrate/button");
   game.until("ADTestAlertLayer");
   game.node("ADTestAlertLayer").setVisible(false);
   game.tap(diamond);
@@ -102,13 +102,13 @@ TEST_F(FightDialogsTest, TheLastRaidIsMultipliedAndThenRefilled) {
   const double gold = pets().wallet().getGold();
   showResult({true, {1000}, FightMode::kPlunder});
   EXPECT_TRUE(game.shows("node_btn_countover"));
-  click("node_btn_vedio_rwrate/button");
+  press("node_btn_vedio_rwrate/button");
   watchVideo();
   EXPECT_THAT(pets().wallet().getGold() - gold, testing::AnyOf(1000, 4000));
   while (alertRoot().getAlertArr().size() > 1) game.back();
   game.frame();
 
-  click("node_btn_vedio_addcount/button");
+  press("node_btn_vedio_addcount/button");
   watchVideo();
   EXPECT_EQ(pets().plunder().getPlunderCount(), 3);
   EXPECT_TRUE(game.shows("node_btn_research"));
@@ -119,7 +119,7 @@ TEST_F(FightDialogsTest, ChancesComeBackByVideoTwiceADayAndByWaiting) {
     spendAllChances();
     showAddPlunderCountAlert();
     EXPECT_EQ(game.text("labTime"), "60:00");
-    click("btnVedio");
+    press("btnVedio");
     watchVideo();
     EXPECT_EQ(pets().plunder().getPlunderCount(), 3);
     EXPECT_FALSE(game.shows("AddPlunderCountAlertLayer"));

@@ -90,13 +90,13 @@ TEST_F(FightTest, GivingUpCountsAsALossButLeavingCostsNothing) {
   game.wait(3);
   game.back();
   game.wait(1);
-  click("btnReturn");
+  press("btnReturn");
   game.until("HomeScene");
   EXPECT_EQ(pets().plunder().getPlunderCount(), 10);
   EXPECT_EQ(pets().save().getValueForKey(petkey::kFightCount), 0);
 
   fight(raidOn({20}));
-  click("btnGiveUp");
+  press("btnGiveUp");
   EXPECT_EQ(game.text("labInfo"), "本次挑战失败，只获得少量金币奖励");
   EXPECT_THAT((pets().wallet().getGold() - gold) / pets().plunder().getPlunderRwCfg(12)->lostReward,
               testing::AllOf(testing::Ge(1.4 * 0.85 - 1e-9), testing::Le(1.4 * 1.05 + 1e-9)));
@@ -120,8 +120,8 @@ TEST_F(FightTest, AWinThatFallsDueAsThePlayerLeavesOpensNothingAtHome) {
 TEST_F(FightTest, TheSpeedIsKeptAndAutoIsNot) {
   drive::Driver& game = begin();
   fight(raidOn({12}));
-  click("btnSpeed");
-  click("btnAuto");
+  press("btnSpeed");
+  press("btnAuto");
   EXPECT_EQ(rounds().stateOf(kPlayer, 0), FightState::kOut);
 
   fight(raidOn({12}));
@@ -153,7 +153,7 @@ TEST_F(FightTest, EveryRigFightsToAnEndWithTheDamageOfTheLog) {
       rival->config->attack = 100;
     }
     fight(raid);
-    if (first == 0) click("btnSpeed");
+    if (first == 0) press("btnSpeed");
     fightToTheEnd();
 
     double logged = 0;

@@ -15,10 +15,10 @@ class PlunderTest : public BattleTest {
   }
 
   void raidAndGiveUp() {
-    click("btnFight");
-    click("DistAlertLayer/btnFight");
+    press("btnFight");
+    press("DistAlertLayer/btnFight");
     game.until("FightMainLayer");
-    click("btnGiveUp");
+    press("btnGiveUp");
   }
 
   drive::Driver& game;
@@ -28,26 +28,26 @@ TEST_F(PlunderTest, ARaidLeadsToTheNextSearchUntilTheChancesRunOut) {
   while (pets().plunder().getPlunderCount() > 2) pets().plunder().plunderOfflineUser();
   search();
   EXPECT_EQ(game.text("labSearch"), "2/10");
-  click("nodeSolder1");
+  press("nodeSolder1");
   EXPECT_TRUE(game.shows("PetInfoLayer"));
   game.back();
   game.wait(30);
 
   raidAndGiveUp();
-  click("node_btn_research/button");
+  press("node_btn_research/button");
   game.until("PlunderSearchingLayer");
   game.gone("PlunderSearchingLayer");
   EXPECT_EQ(calls("matchPlunderData").size(), 2u);
   EXPECT_EQ(game.text("labSearch"), "1/10");
   pets().plunder().plunderOfflineUser();
-  click("btnFight");
+  press("btnFight");
   EXPECT_FALSE(alertRoot().isExistsAlert());
 
-  click("btnReSearch");
-  click("AddPlunderCountAlertLayer/btnVedio");
+  press("btnReSearch");
+  press("AddPlunderCountAlertLayer/btnVedio");
   watchVideo();
   EXPECT_EQ(game.text("labSearch"), "3/10");
-  click("btnReturn");
+  press("btnReturn");
   game.until("HomeScene");
 }
 

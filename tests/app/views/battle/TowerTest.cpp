@@ -32,7 +32,7 @@ class TowerTest : public BattleTest {
   static Tower& tower() { return pets().tower(); }
 
   void expectRefusal(std::string_view target, ToastId toast) {
-    click(target);
+    press(target);
     EXPECT_TRUE(game.shows("text=" + gTables->toasts().at(toast).content)) << target;
     game.wait(4);
   }
@@ -48,21 +48,21 @@ class TowerTest : public BattleTest {
 TEST_F(TowerTest, AFloorIsWonTheNextIsOfferedAndALaterDayAllowsOneReset) {
   expectRefusal("nodeGk2/btnGk", ToastId::kCurGkNoPassed);
   expectRefusal("btnReset", ToastId::kFirstEnterTower);
-  click("nodeGk1/btnGk");
-  click("btnFight");
+  press("nodeGk1/btnGk");
+  press("btnFight");
   game.until("FightMainLayer");
   fightToTheEnd();
   EXPECT_EQ(pets().wallet().getTrial(), tower().getTowerNpcDataById(1)->tReward);
-  click("node_btn_nxtgk/button");
+  press("node_btn_nxtgk/button");
   game.until("DistAlertLayer");
   EXPECT_EQ(game.text("labGkNo"), "2");
   back();
   expectRefusal("btnReset", ToastId::kFirstEnterTower);
 
   game.clock().advance(24 * 3600);
-  click("btnReset");
+  press("btnReset");
   game.until("NormalAlertLayer");
-  click("btnRight");
+  press("btnRight");
   game.wait(1);
   EXPECT_EQ(tower().getPassedTowerId(), 0);
   EXPECT_TRUE(game.shows("nodeGk1/imgCur"));
@@ -72,12 +72,12 @@ TEST_F(TowerTest, AFloorIsWonTheNextIsOfferedAndALaterDayAllowsOneReset) {
 }
 
 TEST_F(TowerTest, ALostFloorPaysNothingAndLeadsToTheShop) {
-  click("nodeGk1/btnGk");
-  click("btnFight");
+  press("nodeGk1/btnGk");
+  press("btnFight");
   game.until("FightMainLayer");
   const double gold = pets().wallet().getGold();
-  click("btnGiveUp");
-  click("node_btn_upstrength/button");
+  press("btnGiveUp");
+  press("node_btn_upstrength/button");
   game.until("TrialShopAlertLayer");
   EXPECT_EQ(pets().wallet().getGold(), gold);
   EXPECT_EQ(tower().getPassedTowerId(), 0);
@@ -91,42 +91,42 @@ TEST_F(TowerTest, ADragMovesTheRoadWithoutTappingALevel) {
 }
 
 TEST_F(TowerTest, TheVideoBuysBuffsThatStackOrReplaceEachOther) {
-  click("btnStore");
-  click("buff999");
+  press("btnStore");
+  press("buff999");
   watchVideo();
   while (alertRoot().getAlertArr().size() > 1) back();
   EXPECT_EQ(game.text("labTrial"), "1.00 万");
   expectRefusal("buff999", ToastId::kAdCooling);
 
-  click("buff3");
-  click("btnTrial");
+  press("buff3");
+  press("btnTrial");
   expectRefusal("btnTrial", ToastId::kBuyBuffRefuseByBought);
   back();
-  click("buff1");
+  press("buff1");
   EXPECT_TRUE(game.shows("labNotice"));
-  click("btnDiamond");
+  press("btnDiamond");
   back();
   EXPECT_EQ(game.text("buff1/labBuff"), "生效中");
   EXPECT_FALSE(game.shows("buff3/labBuff"));
 
   game.drag("buff7", "buff1");
   game.wait(2);
-  click("buff10");
-  click("btnTrial");
+  press("buff10");
+  press("btnTrial");
   expectRefusal("btnTrial", ToastId::kTrialNotEnough);
-  click("btnDiamond");
+  press("btnDiamond");
   EXPECT_EQ(game.text("TrialBufferAlertLayer/labBuff"), "2个:+80%");
 }
 
 TEST_F(TowerTest, AnElementIsForcedOnThePickedPetWhichKeepsItsPlace) {
   pets().wallet().addTrial(5000);
-  click("btnStore");
-  click("buff7");
+  press("btnStore");
+  press("buff7");
   expectRefusal("btnTrial", ToastId::kNeedSelectPet);
-  click("pet1/chkBox");
+  press("pet1/chkBox");
   expectRefusal("btnTrial", ToastId::kBuyBuffRefuseByProperty);
-  click("pet3");
-  click("btnDiamond");
+  press("pet3");
+  press("btnDiamond");
   EXPECT_EQ(pets().roster().getPetDataById(3)->property2, PetElement::kHammer);
   EXPECT_EQ(game.node<Sprite>("pet3/imgProperty").source(), "#public_property_12_2.png");
   expectRefusal("btnTrial", ToastId::kBuyBuffRefuseByProperty);

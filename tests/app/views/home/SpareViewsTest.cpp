@@ -1,8 +1,11 @@
 // The views that the farm does not show at present.
+#include "app/models/st/STManager.h"
+#include "app/scenes/HomeScene.h"
 #include "app/views/guide/GuideNode.h"
 #include "app/views/guide/GuideRootLayer.h"
 #include "app/views/home/DiggingHeadsNode.h"
 #include "app/views/home/FarmTest.h"
+#include "app/views/home/FarmTouch.h"
 #include "app/views/home/HomeAdNativeNode.h"
 #include "app/views/home/HomeBackgroundLayer.h"
 #include "app/views/home/LevelNode.h"
@@ -42,6 +45,50 @@ TEST_F(SpareViews, StillWork) {
   EXPECT_TRUE(game.shows("GuideNode/text=3秒"));
   game.tap("tuboshuNode/button");
   EXPECT_TRUE(game.shows("TuboshuAlertLayer"));
+}
+
+TEST_F(SpareViews, ASeatGoesBackAndARecordingKeepsPointsOfTheLayout) {
+  constexpr std::string_view kOpenGround = "@40,700";
+  drive::Driver& game = playWith({pet(1)});
+  SeatGrid& seats = farm().seats();
+  PetNormalNode& first = seats.at(1);
+  const Vec2 place = first.position();
+  first.setPosition(place + Vec2(90, 40));
+  seats.seatback(first);
+  EXPECT_EQ(first.position(), place);
+
+  FarmTouch& touch = farm().touch();
+  const Node& layout = game.node("pnlMain");
+  game.tap(kOpenGround);
+  EXPECT_THAT(touch.getRecordedPos(), testing::IsEmpty());
+  touch.setRecordMode(true);
+  game.tap(kOpenGround);
+  const float before = layout.position().y;
+  touch.moveToBottom();
+  game.wait(0.5);
+  game.tap(kOpenGround);
+  const std::vector<Vec2>& points = touch.getRecordedPos();
+  ASSERT_THAT(points, testing::SizeIs(2));
+  EXPECT_GT(layout.position().y - before, 10);
+  EXPECT_NEAR(points[0].y - points[1].y, layout.position().y - before, 0.5);
+}
+
+TEST_F(SpareViews, TheFarmIsTimedAgainstARoomList) {
+  drive::Driver& game = playWith({pet(1)});
+  auto& scene = dynamic_cast<HomeScene&>(*game.engine().stage().runningScene());
+  const auto events = [] { return gZySTMgr->queue().getAllEvent().size(); };
+  const auto last = [] { return gZySTMgr->queue().getAllEvent().back().label; };
+
+  scene.didClosedRoomList();
+  game.wait(5);
+  scene.didShowedRoomList();
+  EXPECT_EQ(last(), "HomeScene;5");
+  game.wait(3);
+  scene.didClosedRoomList();
+  EXPECT_EQ(last(), "HomeRoomScene;3");
+  const size_t count = events();
+  scene.didClosedRoomList();
+  EXPECT_EQ(events(), count);
 }
 
 }  // namespace

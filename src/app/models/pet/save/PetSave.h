@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -11,33 +10,17 @@
 #include "app/models/pet/save/SaveKeys.h"
 #include "base/JsonFields.h"
 #include "common/GameState.h"
+#include "common/KeyedValues.h"
 
 namespace lumora {
 
-/// A stored value of another type than its key's counts as absent. Each server environment has a file of its own.
-class PetSave : public PetPart {
+/// Each server environment has a file of its own. The file follows a write a moment later, with all that has been
+/// written by then.
+class PetSave : public PetPart, public KeyedValues<PetSave> {
  public:
   /// Opens the file. Without a usable one the table starts empty, and is saved so.
   explicit PetSave(PetManager& pets);
 
-  template <class T>
-  std::optional<T> findValue(Key<T> key) const {
-    return fromJson<T>(read(key.name));
-  }
-  template <class T>
-  T getValueForKey(Key<T> key) const {
-    return findValue(key).value_or(key.defaultValue());
-  }
-
-  /// The file follows a moment later, with all that has been written by then.
-  template <class T>
-  void setValueForKey(Key<T> key, const std::type_identity_t<T>& value) {
-    write(key.name, toJson(value));
-  }
-  template <class T>
-  void removeValue(Key<T> key) {
-    write(key.name, nullptr);
-  }
   /// Adds one to a counter.
   void count(Key<int> key);
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/models/Managers.h"
+#include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdPositions.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/battle/Plunder.h"
@@ -58,5 +59,13 @@ void AddPlunderCountAlertLayer::vedioOnClicked() {
 }
 
 Weak<AddPlunderCountAlertLayer> showAddPlunderCountAlert() { return showAlert<AddPlunderCountAlertLayer>(); }
+
+void offerPlunderChances() {
+  if (gMgr->getAdManager().isAdOpen()) {
+    showAddPlunderCountAlert();
+  } else {
+    showToast(ToastId::kPlunderCountOver);
+  }
+}
 
 }  // namespace lumora

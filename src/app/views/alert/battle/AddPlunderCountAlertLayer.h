@@ -29,5 +29,7 @@ class AddPlunderCountAlertLayer : public AlertLayerBase {
 inline ItemsAward plunderChancesAward() { return itemAward(ItemId::kPlunderChances, 3); }
 
 Weak<AddPlunderCountAlertLayer> showAddPlunderCountAlert();
+/// For a search refused for want of chances: this dialog, or a notice while advertising is off.
+void offerPlunderChances();
 
 }  // namespace lumora

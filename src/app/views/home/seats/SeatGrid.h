@@ -35,6 +35,10 @@ class SeatGrid : public FarmPart {
 
   /// A seat's centre in the farm.
   Vec2 placeOf(int seatId) const;
+  /// Puts a seat that has been moved away back on its place.
+  void seatback(PetNormalNode& seat) const { seat.setPosition(placeOf(seat.getSeatId())); }
+  PetNormalNode* getTouchedNode() const { return touchedNode_.get(); }
+  void setTouchedNode(PetNormalNode* seat) { touchedNode_ = seat; }
   /// In the order of their numbers.
   const Seats& all() const { return seats_; }
   PetNormalNode& at(int seatId) const { return *seats_.at(static_cast<size_t>(seatId - 1)); }
@@ -53,6 +57,7 @@ class SeatGrid : public FarmPart {
   /// These are never removed from the layout.
   Seats seats_;
   std::vector<Weak<Node>> locks_;
+  Weak<PetNormalNode> touchedNode_;
 };
 
 }  // namespace lumora

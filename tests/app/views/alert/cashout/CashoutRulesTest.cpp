@@ -6,7 +6,7 @@
 namespace lumora {
 namespace {
 
-TEST(CashoutRulesTest, cutsRedDiamondsToThreeDigits) {
+TEST(CashoutRulesTest, CutsRedDiamondsToThreeDigits) {
   for (const auto& [count, text] : {std::pair<int64_t, const char*>{9999, "9999"},
                                     {10000, "1.00万"},
                                     {11300, "1.13万"},
@@ -18,7 +18,7 @@ TEST(CashoutRulesTest, cutsRedDiamondsToThreeDigits) {
   }
 }
 
-TEST(CashoutRulesTest, tellsWhatATierLacksAndWhyItIsRefused) {
+TEST(CashoutRulesTest, TellsWhatATierLacksAndWhyItIsRefused) {
   constexpr const char* kMet = "所有要求已达成，当前可提现";
   constexpr const char* kUnmet = "当前提现要求未达成";
   const CashoutStanding player{.now = 100, .redDiamonds = 60000, .rmb = 6, .topLevel = 12, .loginDays = 2, .videos = 8};

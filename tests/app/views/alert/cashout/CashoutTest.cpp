@@ -39,7 +39,7 @@ class CashoutTest : public RedDiamondTest {
   }
 };
 
-TEST_F(CashoutTest, bindsCashesOutOnceAndListsTheOrder) {
+TEST_F(CashoutTest, BindsCashesOutOnceAndListsTheOrder) {
   drive::Driver& game = begin([](Account& account) { account.redDiamond = 25000; });
   press("btnHongzuan");
   EXPECT_EQ(game.text("labRDiamond"), "2.50万");
@@ -73,7 +73,7 @@ TEST_F(CashoutTest, bindsCashesOutOnceAndListsTheOrder) {
   EXPECT_EQ(game.text("cellOrder/labStatus"), "提现成功");
 }
 
-TEST_F(CashoutTest, anAlipayBindingThatOnlyThePlatformKnowsOfShowsAndPays) {
+TEST_F(CashoutTest, AnAlipayBindingThatOnlyThePlatformKnowsOfShowsAndPays) {
   drive::Driver& game = begin([](Account& account) { account.redDiamond = 3000; });
   press("btnHongzuan");
   press("btnAlipay");
@@ -88,7 +88,7 @@ TEST_F(CashoutTest, anAlipayBindingThatOnlyThePlatformKnowsOfShowsAndPays) {
   EXPECT_EQ(held(), 0);
 }
 
-TEST_F(CashoutTest, aWithdrawalWhoseReplyIsLostIsNotRepeated) {
+TEST_F(CashoutTest, AWithdrawalWhoseReplyIsLostIsNotRepeated) {
   drive::Driver& game = openAsRegular(40000);
   press("btnAlipay");
   game.server().fail("brlWithdraw", "lose-reply");
@@ -98,7 +98,7 @@ TEST_F(CashoutTest, aWithdrawalWhoseReplyIsLostIsNotRepeated) {
   EXPECT_EQ(game.server().account().redDiamond, 30000);
 }
 
-TEST_F(CashoutTest, tooLittleForTheOneTimeTierIsRefused) {
+TEST_F(CashoutTest, TooLittleForTheOneTimeTierIsRefused) {
   drive::Driver& game = begin([](Account& account) { account.redDiamond = 2500; });
   game.server().fail("redPacketPullData", "refuse");
   press("btnHongzuan");
@@ -115,7 +115,7 @@ TEST_F(CashoutTest, tooLittleForTheOneTimeTierIsRefused) {
   EXPECT_FALSE(game.shows("BrelCashoutAlertLayer"));
 }
 
-TEST_F(CashoutTest, theOneTimeTierCanAskForALevel) {
+TEST_F(CashoutTest, TheOneTimeTierCanAskForALevel) {
   begin([](Account& account) { account.redDiamond = 5000; });
   press("btnHongzuan");
   pets().cashout().findTier(99)->level = 13;
@@ -123,7 +123,7 @@ TEST_F(CashoutTest, theOneTimeTierCanAskForALevel) {
   EXPECT_TRUE(toasts("为防止有人恶意刷红包，请升级到13级后提现"));
 }
 
-TEST_F(CashoutTest, theTiersShowTheServersLimitsAndLargeOnesNeedARealName) {
+TEST_F(CashoutTest, TheTiersShowTheServersLimitsAndLargeOnesNeedARealName) {
   drive::Driver& game = openAsRegular(120000);
   EXPECT_TRUE(isSelected("btnRMB3"));
   EXPECT_EQ(game.text("labCondition"), "1、级别达到30级（12/30）");
@@ -150,7 +150,7 @@ TEST_F(CashoutTest, theTiersShowTheServersLimitsAndLargeOnesNeedARealName) {
   EXPECT_FALSE(game.shows("BrelCashoutAlertLayer"));
 }
 
-TEST_F(CashoutTest, aRefusalForTooFewFriendsBlocksTheTier) {
+TEST_F(CashoutTest, ARefusalForTooFewFriendsBlocksTheTier) {
   drive::Driver& game = openAsRegular(10000);
   game.server().editAccount([](Account& account) { account.tiers[1].friendsNeeded = 1; });
   press("btnWechat");
@@ -161,7 +161,7 @@ TEST_F(CashoutTest, aRefusalForTooFewFriendsBlocksTheTier) {
   EXPECT_FALSE(game.shows("BrelCashoutAlertLayer"));
 }
 
-TEST_F(CashoutTest, aLatePlatformAnswerOpensTheTierThatWasChecked) {
+TEST_F(CashoutTest, ALatePlatformAnswerOpensTheTierThatWasChecked) {
   drive::Driver& game = openAsRegular(10000);
   game.server().fail("getBrlWithdrawData", "13");
   press("btnWechat");
@@ -180,7 +180,7 @@ TEST_F(CashoutTest, aLatePlatformAnswerOpensTheTierThatWasChecked) {
   EXPECT_FALSE(game.shows("BrelCashoutAlertLayer"));
 }
 
-TEST_F(CashoutTest, aShortTableStandsInOneRow) {
+TEST_F(CashoutTest, AShortTableStandsInOneRow) {
   drive::Driver& game = begin([](Account& account) { account.cohortTag = "k"; });
   press("btnHongzuan");
   EXPECT_EQ(game.text("btnRMB99/labRmb"), "0.3元");
@@ -188,7 +188,7 @@ TEST_F(CashoutTest, aShortTableStandsInOneRow) {
   for (const char* tier : {"btnRMB99", "btnRMB2", "btnRMB3"}) EXPECT_EQ(game.node(tier).position().y, 202) << tier;
 }
 
-TEST_F(CashoutTest, theHistoryIsNewestFirstAndCopiesCodes) {
+TEST_F(CashoutTest, TheHistoryIsNewestFirstAndCopiesCodes) {
   drive::Driver& game = begin();
   showTXHisAlert();
   game.until("text=提现记录为空~", 1);
@@ -205,7 +205,7 @@ TEST_F(CashoutTest, theHistoryIsNewestFirstAndCopiesCodes) {
   EXPECT_EQ(copyOnAPhone(), "RP-7");
 }
 
-TEST_F(CashoutTest, theNoThresholdPacketIsFilledByTasksAndWithdrawnWhole) {
+TEST_F(CashoutTest, TheNoThresholdPacketIsFilledByTasksAndWithdrawnWhole) {
   drive::Driver& game = begin([](Account& account) {
     account.freeTask.amount = 19950;
     account.levelSeen = 12;
@@ -239,7 +239,7 @@ TEST_F(CashoutTest, theNoThresholdPacketIsFilledByTasksAndWithdrawnWhole) {
   EXPECT_FALSE(game.shows("Button_1") || game.shows("Button_Get"));
 }
 
-TEST_F(CashoutTest, theNoThresholdPacketIsNotWithdrawnAgainAfterALostReply) {
+TEST_F(CashoutTest, TheNoThresholdPacketIsNotWithdrawnAgainAfterALostReply) {
   drive::Driver& game = begin([](Account& account) {
     account.freeTask.amount = 20000;
     account.walletsBound = true;
@@ -254,7 +254,7 @@ TEST_F(CashoutTest, theNoThresholdPacketIsNotWithdrawnAgainAfterALostReply) {
   EXPECT_TRUE(isEnabled("btnCommit"));
 }
 
-TEST_F(CashoutTest, theNoThresholdBarShowsTheSmallestAmountAndTheDialogClosesAtTheEnd) {
+TEST_F(CashoutTest, TheNoThresholdBarShowsTheSmallestAmountAndTheDialogClosesAtTheEnd) {
   drive::Driver& game = begin([](Account& account) { account.freeTask.amount = 150; });
   gMgr->getWumkRdManager().setWumkActEndTime(ZyTime::GetCurrentTime() + 3);
   press("btnWumk");
@@ -262,7 +262,7 @@ TEST_F(CashoutTest, theNoThresholdBarShowsTheSmallestAmountAndTheDialogClosesAtT
   game.gone("HongzuanWumkNewAlertLayer", 4);
 }
 
-TEST_F(CashoutTest, theCoinTaskAsksForItsCodeOnceAnOpening) {
+TEST_F(CashoutTest, TheCoinTaskAsksForItsCodeOnceAnOpening) {
   drive::Driver& game = begin();
   game.server().fail("getLjbCode", "977");
   showLjbAlert();

@@ -22,7 +22,7 @@ class BoxesTest : public RedDiamondTest {
   }
 };
 
-TEST_F(BoxesTest, theActivityPaysABoxThenCoolsDownAndEnds) {
+TEST_F(BoxesTest, TheActivityPaysABoxThenCoolsDownAndEnds) {
   drive::Driver& game = begin();
   press("nodeRdBox/button");
   EXPECT_EQ(game.text("labRemCount"), "当前剩余：10次");
@@ -44,7 +44,7 @@ TEST_F(BoxesTest, theActivityPaysABoxThenCoolsDownAndEnds) {
   EXPECT_FALSE(isEnabled("btnVideo"));
 }
 
-TEST_F(BoxesTest, aTappedSeatBoxIsReportedOpenedAndGone) {
+TEST_F(BoxesTest, ATappedSeatBoxIsReportedOpenedAndGone) {
   Json farm = fixture("mid.json");
   auto records = fromJson<PetList>(farm["mypetdatas"]).value();
   const std::pair<int, const char*> boxes[] = {{0, "btnVedio"}, {3, "node_btn_vedio_upfree/button"}};
@@ -68,7 +68,7 @@ TEST_F(BoxesTest, aTappedSeatBoxIsReportedOpenedAndGone) {
   }
 }
 
-TEST_F(BoxesTest, aSeatBoxThatTheServerHasNotAcceptedOnlyExplains) {
+TEST_F(BoxesTest, ASeatBoxThatTheServerHasNotAcceptedOnlyExplains) {
   drive::Driver& game = begin();
   const PetPtr box = newBox(0);
   game.server().fail("addDwnBox", "delay=2");
@@ -90,7 +90,7 @@ TEST_F(BoxesTest, aSeatBoxThatTheServerHasNotAcceptedOnlyExplains) {
   EXPECT_FALSE(game.shows("HongzuanDPBoxAlertLayer"));
 }
 
-TEST_F(BoxesTest, theAdvertisedPrizesFollowTheCohort) {
+TEST_F(BoxesTest, TheAdvertisedPrizesFollowTheCohort) {
   begin();
   for (const auto& [tag, box, packet] : {std::tuple{"a", "0.20元", "tenyuan"},
                                          {"d", "1.50元", "twenty"},
@@ -130,7 +130,7 @@ class VideoOffersTest : public BoxesTest {
   };
 };
 
-TEST_F(VideoOffersTest, aLostReplyLeavesTheButtonAliveAndIsNotPaidAgain) {
+TEST_F(VideoOffersTest, ALostReplyLeavesTheButtonAliveAndIsNotPaidAgain) {
   drive::Driver& game = driver();
   for (const auto& [open, button, method] : offers) {
     SCOPED_TRACE(method);
@@ -152,7 +152,7 @@ TEST_F(VideoOffersTest, aLostReplyLeavesTheButtonAliveAndIsNotPaidAgain) {
   }
 }
 
-TEST_F(VideoOffersTest, noButtonStaysDeadAndEachPaysOnce) {
+TEST_F(VideoOffersTest, NoButtonStaysDeadAndEachPaysOnce) {
   drive::Driver& game = driver();
   for (const auto& [open, button, method] : offers) {
     SCOPED_TRACE(method);

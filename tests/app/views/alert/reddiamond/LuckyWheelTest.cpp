@@ -10,7 +10,7 @@ namespace {
 
 using LuckyWheelTest = RedDiamondTest;
 
-TEST(WheelSpinTest, runsThroughItsFourPhasesAndEndsOnTheTarget) {
+TEST(WheelSpinTest, RunsThroughItsFourPhasesAndEndsOnTheTarget) {
   const WheelSpin spin(WheelSpin::rotationFor(15), WheelSpin::rotationFor(345));
   const double turn = 11 * 360 + 30;
   const double end = spin.duration();
@@ -26,7 +26,7 @@ TEST(WheelSpinTest, runsThroughItsFourPhasesAndEndsOnTheTarget) {
   }
 }
 
-TEST_F(LuckyWheelTest, stopsOnThePrizeThatIsPaidAndCannotBeClosedMeanwhile) {
+TEST_F(LuckyWheelTest, StopsOnThePrizeThatIsPaidAndCannotBeClosedMeanwhile) {
   drive::Driver& game = begin();
   for (int round = 0; round < 4; ++round) {
     game.server().editAccount([](Account& account) { account.wheel.restsUntil = 0; });
@@ -44,7 +44,7 @@ TEST_F(LuckyWheelTest, stopsOnThePrizeThatIsPaidAndCannotBeClosedMeanwhile) {
   }
 }
 
-TEST_F(LuckyWheelTest, withoutThePrizesOrderItPaysWithoutASpin) {
+TEST_F(LuckyWheelTest, WithoutThePrizesOrderItPaysWithoutASpin) {
   drive::Driver& game = begin();
   game.server().fail("getRdDrawData", "refuse");
   press("nodeRdDraw/button");
@@ -57,7 +57,7 @@ TEST_F(LuckyWheelTest, withoutThePrizesOrderItPaysWithoutASpin) {
   EXPECT_EQ(game.text("labRemCount"), "当前剩余：9次");
 }
 
-TEST_F(LuckyWheelTest, withNoSpinLeftThePointerStillAsksTheServer) {
+TEST_F(LuckyWheelTest, WithNoSpinLeftThePointerStillAsksTheServer) {
   drive::Driver& game = begin();
   game.server().editAccount([](Account& account) {
     account.wheel.left = 0;

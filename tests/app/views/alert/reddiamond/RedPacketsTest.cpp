@@ -9,7 +9,7 @@ namespace {
 
 using RedPacketsTest = RedDiamondTest;
 
-TEST_F(RedPacketsTest, aNewPlayerIsGreetedWithAPacketThatPaysOnce) {
+TEST_F(RedPacketsTest, ANewPlayerIsGreetedWithAPacketThatPaysOnce) {
   drive::Driver& game = start();
   game.until("HomeFrameLayer");
   game.until("RegisterHongzuanAlertLayer");
@@ -25,7 +25,7 @@ TEST_F(RedPacketsTest, aNewPlayerIsGreetedWithAPacketThatPaysOnce) {
   EXPECT_FALSE(game.shows("RegisterHongzuanAlertLayer"));
 }
 
-TEST_F(RedPacketsTest, aLowLevelPaysAtOnceAndAHigherOneMultipliedForAVideo) {
+TEST_F(RedPacketsTest, ALowLevelPaysAtOnceAndAHigherOneMultipliedForAVideo) {
   drive::Driver& game = begin();
   showNewPetHongzuanAlert(3);
   EXPECT_EQ(game.text("labCount"), "+0.03元");
@@ -46,7 +46,7 @@ TEST_F(RedPacketsTest, aLowLevelPaysAtOnceAndAHigherOneMultipliedForAVideo) {
   EXPECT_FALSE(game.shows("btnRecv"));
 }
 
-TEST_F(RedPacketsTest, aLevelThatWasPaidBeforeLeavesOnlyOkAndClosingUploads) {
+TEST_F(RedPacketsTest, ALevelThatWasPaidBeforeLeavesOnlyOkAndClosingUploads) {
   drive::Driver& game = begin([](Account& account) { account.highestPacketLevel = 12; });
   showNewPetHongzuanAlert(999);
   EXPECT_FALSE(alertRoot().isExistsAlert());
@@ -60,7 +60,7 @@ TEST_F(RedPacketsTest, aLevelThatWasPaidBeforeLeavesOnlyOkAndClosingUploads) {
   EXPECT_EQ(calls("updateData").size(), 1);
 }
 
-TEST_F(RedPacketsTest, onAndroidTheCloseButtonComesAfterThreeSeconds) {
+TEST_F(RedPacketsTest, OnAndroidTheCloseButtonComesAfterThreeSeconds) {
   drive::Driver& game = begin();
   {
     const RecordingNativeSide phone(Platform::kAndroid);

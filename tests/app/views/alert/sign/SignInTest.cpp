@@ -14,14 +14,14 @@ using SignInTest = RedDiamondTest;
 constexpr const char* kRedDiamondsOff = "{rdOff = {{channel = {-1}}}}";
 constexpr const char* kComeTomorrow = "今天已经签到，请明天再来^_^";
 
-TEST(SignPrizeTest, readsInYuanToTheHundredth) {
+TEST(SignPrizeTest, ReadsInYuanToTheHundredth) {
   for (const auto& [count, text] :
        {std::pair{500, "0.05元"}, {3000, "0.30元"}, {15099, "1.50元"}, {500000, "50.00元"}}) {
     EXPECT_EQ(signPrizeText(redDiamonds(count)), text);
   }
 }
 
-TEST_F(SignInTest, theWheelStopsOnTheSlotThatIsPaidOnceADay) {
+TEST_F(SignInTest, TheWheelStopsOnTheSlotThatIsPaidOnceADay) {
   drive::Driver& game = arrive();
   for (int day = 1; day <= 3; ++day) {
     const int64_t before = held();
@@ -43,7 +43,7 @@ TEST_F(SignInTest, theWheelStopsOnTheSlotThatIsPaidOnceADay) {
   }
 }
 
-TEST_F(SignInTest, aFailedDrawIsOfferedAgainUnlessTodaysIsDone) {
+TEST_F(SignInTest, AFailedDrawIsOfferedAgainUnlessTodaysIsDone) {
   drive::Driver& game = arrive();
   for (const auto& [failure, mark] :
        {std::pair{"refuse", "imgMf"}, {"13", "imgMf"}, {"510", "imgDrawed"}, {"100", "imgDrawed"}}) {
@@ -54,7 +54,7 @@ TEST_F(SignInTest, aFailedDrawIsOfferedAgainUnlessTodaysIsDone) {
   }
 }
 
-TEST_F(SignInTest, aDrawWhoseReplyIsLostIsNotPaidAgain) {
+TEST_F(SignInTest, ADrawWhoseReplyIsLostIsNotPaidAgain) {
   drive::Driver& game = arrive();
   game.server().fail("signIn2", "lose-reply");
   press("btnDraw");
@@ -64,7 +64,7 @@ TEST_F(SignInTest, aDrawWhoseReplyIsLostIsNotPaidAgain) {
   EXPECT_EQ(game.server().account().redDiamond, paid);
 }
 
-TEST_F(SignInTest, aRowCollectedDuringTheDrawDoesNotUnlockTheDialog) {
+TEST_F(SignInTest, ARowCollectedDuringTheDrawDoesNotUnlockTheDialog) {
   drive::Driver& game = arrive([](Account& account) { account.sign.count = 5; });
   EXPECT_TRUE(game.shows("node_c3/labInfo"));
   EXPECT_NEAR(game.node<ProgressBar>("barProgress").percent(), 100.0 * 5 / 7, 0.01);
@@ -85,7 +85,7 @@ TEST_F(SignInTest, aRowCollectedDuringTheDrawDoesNotUnlockTheDialog) {
   EXPECT_FALSE(game.shows("SignNewAlertLayer"));
 }
 
-TEST_F(SignInTest, theHandShowsOnlyOnceAndTheActivitysEndShortensThePanel) {
+TEST_F(SignInTest, TheHandShowsOnlyOnceAndTheActivitysEndShortensThePanel) {
   Json farm = fixture("mid.json");
   farm.set("guideProgress", Json::Object{{"31", true}, {"33", true}});
   farm.set("isAllGuideFinish", false);
@@ -101,7 +101,7 @@ TEST_F(SignInTest, theHandShowsOnlyOnceAndTheActivitysEndShortensThePanel) {
   EXPECT_EQ(game.node("SignNewAlertLayer/pnlMain").contentSize().height, 680);
 }
 
-TEST_F(SignInTest, withRedDiamondsOffTheWheelPaysDiamondsAndTheFarmOffersNone) {
+TEST_F(SignInTest, WithRedDiamondsOffTheWheelPaysDiamondsAndTheFarmOffersNone) {
   drive::Driver& game = arrive([](Account&) {}, kRedDiamondsOff);
   EXPECT_EQ(game.node<Sprite>("node1/imgIcon").source(), "#public_diamond_mid.png");
   EXPECT_FALSE(game.shows("SignNewAlertLayer/pnlBottom"));
@@ -117,7 +117,7 @@ TEST_F(SignInTest, withRedDiamondsOffTheWheelPaysDiamondsAndTheFarmOffersNone) {
     EXPECT_FALSE(game.shows(entry)) << entry;
 }
 
-TEST_F(SignInTest, withRedDiamondsOffANewPlayerGoesStraightToTheTutorial) {
+TEST_F(SignInTest, WithRedDiamondsOffANewPlayerGoesStraightToTheTutorial) {
   drive::Driver& game =
       start({.prepareServer = [](devserver::StandIn& server) { server.setOnlineRules(kRedDiamondsOff); }});
   game.until("MainGuideNode");

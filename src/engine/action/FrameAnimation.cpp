@@ -1,4 +1,4 @@
-#include "app/uikit/FrameAnimation.h"
+#include "engine/action/FrameAnimation.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "launch/views/update/UpdateTopProgressMediator.h"
+#include "launch/views/update/UpdateProgressMediator.h"
 
 #include "launch/LaunchManager.h"
 #include "launch/utils/LaunchLog.h"
@@ -12,14 +12,13 @@ constexpr DownloadPhase kPhases[] = {DownloadPhase::kWaiting,  DownloadPhase::kR
 
 }  // namespace
 
-void UpdateTopProgressMediator::initUI() {
-  makeTopBar([] { sendLaunchMsg(EVENT_UPDATE_TOP_BAR_CLICKED); });
+void UpdateProgressMediator::initUI() {
   const auto refresh = [this] { setStatus(gLaunchMgr->getUpdateManager().getDownloadStatus()); };
   refresh();
-  for (const auto& event : kDownloadEvents) regLaunchMsg(this, refresh, event);
+  regLaunchMsg(this, refresh, kDownloadEvents);
 }
 
-void UpdateTopProgressMediator::setStatus(DownloadStatus status) {
+void UpdateProgressMediator::setStatus(DownloadStatus status) {
   print_launch("UpdateProgressMediator:setStatus {}", static_cast<int>(status));
   updateProgress(gLaunchMgr->getUpdateManager().getProgress());
   const auto before = std::exchange(status_, status);
@@ -27,7 +26,16 @@ void UpdateTopProgressMediator::setStatus(DownloadStatus status) {
 
   const DownloadPhase phase = kPhases[static_cast<size_t>(*status_)];
   showPhase(phase);
-  if (before && needsAttention(phase)) sendLaunchMsg(EVENT_UPDATE_AUTO_SHOW_ALERT, *status_);
+  if (before && needsAttention(phase)) onAttentionNeeded(*status_);
+}
+
+void UpdateTopProgressMediator::initUI() {
+  makeTopBar([] { sendLaunchMsg(EVENT_UPDATE_TOP_BAR_CLICKED); });
+  UpdateProgressMediator::initUI();
+}
+
+void UpdateTopProgressMediator::onAttentionNeeded(DownloadStatus status) {
+  sendLaunchMsg(EVENT_UPDATE_AUTO_SHOW_ALERT, status);
 }
 
 }  // namespace lumora::launch
