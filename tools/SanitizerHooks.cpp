@@ -1,5 +1,6 @@
 // Linked into every program of the sanitizer build, so that the leak checker reports our leaks and not the system's.
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the runtimes call these names.
 extern "C" {
 
 // Both keep a little for the life of the process.
@@ -13,3 +14,4 @@ const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 // Were the GL driver unloaded with the window, what it keeps would look leaked, by a module that has no name any more.
 int dlclose(void*) { return 0; }
 }
+// NOLINTEND(bugprone-reserved-identifier)

@@ -17,7 +17,7 @@ namespace lumora {
 class GameApp final : public Owner, public Application, private AppHost, private LaunchToApp {
  public:
   GameApp();
-  ~GameApp();
+  ~GameApp() override;
 
   /// Enters the first scene.
   void run();

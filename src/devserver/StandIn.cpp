@@ -49,7 +49,7 @@ class StandIn::Impl {
   std::shared_future<void> opened_;
 };
 
-StandIn::StandIn(const Clock& clock, const Settings& settings, Options options)
+StandIn::StandIn(const Clock& clock, const Settings& settings, const Options& options)
     : impl_(std::make_unique<Impl>(clock, settings, options)) {}
 
 StandIn::~StandIn() = default;

@@ -47,7 +47,7 @@ class StandIn {
 
   /// The clock must outlive the server. Throws when the port cannot be opened, and so does every operation, this one
   /// included, when the database cannot be (in the background, the operations after it do).
-  StandIn(const Clock& clock, const Settings& settings, Options options);
+  StandIn(const Clock& clock, const Settings& settings, const Options& options);
   /// Drops the replies that are being held.
   ~StandIn();
 

@@ -37,7 +37,10 @@ Transform windowToStage(const Display& display, const Stage& stage) {
 }  // namespace
 
 Engine::Engine(const Options& options)
-    : display_(openDisplay(options)), audio_(options.windowed ? AudioDevice::open() : std::make_unique<AudioDevice>()) {
+    : display_(openDisplay(options)),
+      audio_(options.windowed ? AudioDevice::open() : std::make_unique<AudioDevice>()),
+      windowed_(options.windowed) {
+  setDrawsWait(!windowed_);
   setDesignResolution(design_, [this](Size frame) {
     const bool wider = frame.width * design_.height > frame.height * design_.width;
     return wider ? ResolutionPolicy::kFixedHeight : ResolutionPolicy::kFixedWidth;
@@ -78,6 +81,7 @@ void Engine::run(const std::function<void()>& afterFirstFrame) {
 void Engine::step(double dt) {
   ErrorLog& errors = runtime().errors;
   errors.guard([&] { http_.poll(); });
+  resources_.deliverLoads(/*wait=*/!windowed_);
   if (!paused_) {
     errors.guard([&] { stage_.update(dt); });
     errors.guard([&] { runtime().scheduler.update(dt); });
@@ -87,8 +91,19 @@ void Engine::step(double dt) {
 
 const Renderer& Engine::draw() {
   const Renderer& renderer = display_.draw(stage_);
+  resources_.uploadDecoded();
   resources_.trim(renderer);
   return renderer;
+}
+
+Bitmap Engine::screenshot() {
+  struct Waiting {
+    PictureLoader& pictures;
+    const bool before = pictures.drawsWait();
+    ~Waiting() { pictures.setDrawsWait(before); }
+  } waiting{resources_.pictures()};
+  waiting.pictures.setDrawsWait(true);
+  return draw().readPixels();
 }
 
 void Engine::shutDown() {

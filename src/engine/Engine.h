@@ -57,11 +57,16 @@ class Engine : public Service<Engine> {
   /// Once the first frame has been shown (or passed over, in the background), the sound card starts opening and
   /// `afterFirstFrame` is called, for work that must not hold that frame back; what it throws ends the run.
   void run(const std::function<void()>& afterFirstFrame = {});
-  /// One frame's logic: replies, nodes, timers. Drawing changes none of it.
+  /// One frame's logic: replies, finished loads, nodes, timers. Drawing changes none of it. Without a window every
+  /// load that was asked for in the frame before has finished, so that the same script gives the same run.
   void step(double dt);
-  /// Draws a frame, and gives the renderer for its figures or its pixels.
+  /// Draws a frame, and gives the renderer for its figures or its pixels. With a window, a picture that is still being
+  /// decoded is left out of it, and shows in a later frame; without one, the frame waits for it.
   const Renderer& draw();
-  Bitmap screenshot() { return draw().readPixels(); }
+  /// The whole screen, with every picture: the frame waits for those still on their way.
+  Bitmap screenshot();
+  /// For measuring a frame as a window draws it.
+  void setDrawsWait(bool wait) { resources_.pictures().setDrawsWait(wait); }
 
   /// Ends run() after the present frame.
   void quit() { quitting_ = true; }
@@ -121,6 +126,7 @@ class Engine : public Service<Engine> {
   std::vector<LifecycleListener> lifecycleListeners_;
   std::string clipboard_;
   std::string lastOpenedAddress_;
+  bool windowed_ = false;
   bool paused_ = false;
   bool active_ = true;
   bool inBackground_ = false;

@@ -20,6 +20,7 @@ constexpr double kMegabyte = 1 << 20;
 constexpr double kHour = 3600;
 constexpr double kSettlingSeconds = 3;
 constexpr int kMostGreetings = 10;
+constexpr int kLingeringFrames = 100;
 constexpr std::string_view kFarm = "HomeFrameLayer";
 
 /// The time that a piece of work took, and how much of it this thread was at work: other load hardly changes that.
@@ -101,9 +102,26 @@ void fullFarmFrame(benchmark::State& state) {
 }
 BENCHMARK(fullFarmFrame)->Iterations(150)->Unit(benchmark::kMillisecond);
 
-/// Plays the tour, and times each tap that opens a dialog together with the frame that first shows it.
+/// Draws as a window does, which leaves out the pictures still being decoded; then, once they are in, the frames that
+/// show them. Gives the dearest.
+Cost drawAsWindow(Driver& game, const auto& work) {
+  int onTheirWay = 0;
+  Cost worst = costOf([&] {
+    work();
+    onTheirWay = draw(game).picturesOnTheirWay();
+  });
+  while (onTheirWay > 0) {
+    game.engine().resources().waitForPictures();
+    const Cost completing = costOf([&] { onTheirWay = draw(game).picturesOnTheirWay(); });
+    if (completing.threadMs > worst.threadMs) worst = completing;
+  }
+  return worst;
+}
+
+/// Plays the tour, and times each tap that opens a dialog together with the frames that first show it.
 void openDialogs(benchmark::State& state) {
   Driver game(onFarm("mid"));
+  game.engine().setDrawsWait(false);
   std::ifstream script("tests/drive/tour.txt");
   std::vector<std::pair<Cost, std::string>> openings;
   int failedSteps = 0;
@@ -112,9 +130,8 @@ void openDialogs(benchmark::State& state) {
       if (line.empty() || line.starts_with('#') || line.starts_with("shot ")) continue;
       const bool isTap = line.starts_with("tap ");
       const int before = isTap ? countDialogs(game.root()) : 0;
-      const Cost cost = costOf([&] {
+      const Cost cost = drawAsWindow(game, [&] {
         if (game.execute(line)["ok"] != true) ++failedSteps;
-        draw(game);
       });
       if (isTap && countDialogs(game.root()) > before) openings.emplace_back(cost, line);
     }
@@ -126,24 +143,51 @@ void openDialogs(benchmark::State& state) {
                     {"medianMs", openings[openings.size() / 2].first.threadMs},
                     {"worstMs", openings.back().first.threadMs},
                     {"worstWallMs", openings.back().first.wallMs}};
+  // As a player who looks at the last screen for a few seconds, which lets the cache free what is no longer shown.
+  for (int frame = 0; frame < kLingeringFrames; ++frame) draw(game);
   state.counters["textureMB"] = textureMegabytes(game);
   state.counters["residentMB"] = residentMegabytes();
   state.SetLabel(openings.back().second);
 }
 BENCHMARK(openDialogs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// The waits of the splash and the progress bars pass on the virtual clock, so that only the work is timed.
+/// The waits of the splash and the progress bars pass on the virtual clock, so that only the work is timed. Every frame
+/// is drawn as in a window, which leaves out the pictures still on their way; the farm's pictures that its first frame
+/// lacks come in the frames after it. `loadThreadMs` is the work beside the drawing of the loading screens.
 void startToFarm(benchmark::State& state) {
   for ([[maybe_unused]] const auto iteration : state) {
     std::optional<Driver> game;
     const Cost first = costOf([&] { draw(game.emplace(onFarm("full"))); });
-    const Cost load = costOf([&] { game->until(kFarm); });
-    const Cost show = costOf([&] { draw(*game); });
+    game->engine().setDrawsWait(false);
+    double loadingDrawsMs = 0;
+    double worstLoadingFrameMs = 0;
+    const Cost load = costOf([&] {
+      game->waitFor(kFarm, [&] {
+        if (game->find(kFarm) && !game->engine().stage().isSwitching()) return true;
+        const double frameMs = costOf([&] { draw(*game); }).threadMs;
+        loadingDrawsMs += frameMs;
+        worstLoadingFrameMs = std::max(worstLoadingFrameMs, frameMs);
+        return false;
+      });
+    });
+    int late = 0;
+    const Cost show = costOf([&] { late = draw(*game).picturesOnTheirWay(); });
+    int laterFrames = 0;
+    double laterThreadMs = 0;
+    for (int onTheirWay = late; onTheirWay > 0; ++laterFrames) {
+      game->engine().resources().waitForPictures();
+      laterThreadMs += costOf([&] { onTheirWay = draw(*game).picturesOnTheirWay(); }).threadMs;
+    }
     state.counters = {{"firstFrameMs", first.wallMs},
                       {"loadMs", load.wallMs},
-                      {"loadThreadMs", load.threadMs},
+                      {"loadThreadMs", load.threadMs - loadingDrawsMs},
+                      {"loadingDrawsMs", loadingDrawsMs},
+                      {"worstLoadingFrameMs", worstLoadingFrameMs},
                       {"showMs", show.wallMs},
-                      {"showThreadMs", show.threadMs}};
+                      {"showThreadMs", show.threadMs},
+                      {"latePictures", late},
+                      {"laterFrames", laterFrames},
+                      {"laterThreadMs", laterThreadMs}};
   }
 }
 BENCHMARK(startToFarm)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include "engine/render/ClippingNode.h"
 #include "engine/render/ClippingRectNode.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/PictureLoader.h"
 #include "engine/render/PolygonNode.h"
 #include "engine/render/ProgressBar.h"
 #include "engine/render/RenderTexture.h"
@@ -142,6 +143,64 @@ TEST_F(RenderTest, ASteadyFrameAllocatesNothing) {
   const size_t before = gAllocations;
   frames(20);
   EXPECT_EQ(gAllocations - before, 0u);
+}
+
+TEST_F(RenderTest, MipmapsAverageThePremultipliedPixelsDownToOne) {
+  const Mipmaps levels = decodeWithMipmaps(resourceDirectory / "quarters.png");
+  std::vector<PixelSize> sizes;
+  for (const Bitmap& level : levels) sizes.push_back(level.size);
+  EXPECT_THAT(sizes, ElementsAre(PixelSize{32, 32}, PixelSize{16, 16}, PixelSize{8, 8}, PixelSize{4, 4},
+                                 PixelSize{2, 2}, PixelSize{1, 1}));
+  EXPECT_EQ(levels[4].at(1, 0), kGreen);
+  EXPECT_EQ(levels[5].at(0, 0), (Color{64, 64, 64, 191})) << "the empty quarter darkens nothing";
+
+  Bitmap{{3, 1}, {kRed, kGreen, kBlue}}.savePng(resourceDirectory / "odd.png");
+  const Mipmaps odd = decodeWithMipmaps(resourceDirectory / "odd.png");
+  ASSERT_EQ(odd.size(), 2u);
+  EXPECT_EQ(odd[1].at(0, 0), (Color{128, 128, 0, 255})) << "an odd last column is left to the next level";
+
+  writeResource("bad.png", "not a picture");
+  EXPECT_THROW(decodeWithMipmaps(resourceDirectory / "bad.png"), ResourceError);
+}
+
+TEST_F(RenderTest, PicturesOnTheirWayShowInALaterFrameAndAlwaysInAShot) {
+  place(scene().add<Sprite>("quarters.png", Size{200, 200}), {});
+  engine.setDrawsWait(false);
+  engine.draw();
+  EXPECT_THAT(colorsAt({{50, 150}, {150, 50}}), ElementsAre(kRed, kBlack)) << "a shot waits";
+  EXPECT_FALSE(engine.resources().pictures().drawsWait());
+
+  Bitmap{{3, 1}, {kRed, kGreen, kBlue}}.savePng(resourceDirectory / "odd.png");
+  place(scene().add<Sprite>("odd.png", Size{300, 100}), {0, 300});
+  auto* texture = place(scene().add<RenderTexture>(Size{100, 100}), {400, 0});
+  Bitmap{{1, 1}, {kGreen}}.savePng(resourceDirectory / "green.png");
+  place(texture->canvas().add<Sprite>("green.png", Size{100, 100}), {});
+  engine.draw();
+  engine.resources().waitForPictures();
+  EXPECT_EQ(engine.draw().picturesOnTheirWay(), 0);
+  engine.setDrawsWait(true);
+  EXPECT_THAT(colorsAt({{20, 350}, {280, 350}, {450, 50}}), ElementsAre(kRed, kBlue, kGreen))
+      << "a render texture that lacked a picture is drawn again";
+}
+
+TEST_F(RenderTest, ASheetLoadedAheadCallsBackOnTheNextFrameWhileItsOwnerLasts) {
+  writeResource("s.plist",
+                R"({"texture": "quarters.png", "frames": {"a.png": {"rect": [0, 0, 8, 8], "size": [8, 8]}}})");
+  int calls = 0;
+  engine.resources().loadSheet("s.plist", scene(), [&] { ++calls; });
+  {
+    const Owner gone;
+    engine.resources().loadSheet("s.plist", gone, [&] { calls += 10; });
+  }
+  engine.resources().loadSheet("absent.plist", scene(), [&] { calls += 100; });
+  EXPECT_EQ(calls, 0);
+  engine.step(0);
+  EXPECT_EQ(calls, 1) << "without a window a load has finished by the next frame";
+  engine.step(0);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(create<Sprite>("#a.png")->contentSize(), Size(8, 8));
+  EXPECT_THAT(run.errors.missing(), ElementsAre(HasSubstr("absent.plist")));
+  run.errors.clear();
 }
 
 TEST_F(RenderTest, AMalformedFileIsAnErrorThatNamesIt) {

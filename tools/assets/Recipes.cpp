@@ -42,12 +42,13 @@ std::string digestOf(const std::vector<Frame>& frames, const Json& extra) {
 Recipe sheetRecipe(const std::string& stem, const std::string& extension, std::vector<Frame> frames, double scale,
                    Json extra = Json::object()) {
   std::string digest = digestOf(frames, {stem, extension, scale, extra});
-  return {{stem + extension, stem + ".png"}, std::move(digest), [=, frames = std::move(frames)] {
-            PackedSheet sheet = within(stem, [&] { return packSheet(frames, scale, stem + ".png"); });
-            sheet.description.update(extra);
-            if (extra.contains("slots")) placeSlots(sheet.description);
-            return Bytes{sheet.description.dump(), std::move(sheet.png)};
-          }};
+  return {
+      {stem + extension, stem + ".png"}, std::move(digest), [=, frames = std::move(frames), extra = std::move(extra)] {
+        PackedSheet sheet = within(stem, [&] { return packSheet(frames, scale, stem + ".png"); });
+        sheet.description.update(extra);
+        if (extra.contains("slots")) placeSlots(sheet.description);
+        return Bytes{sheet.description.dump(), std::move(sheet.png)};
+      }};
 }
 
 std::string sheetStem(const std::string& name) {

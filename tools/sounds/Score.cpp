@@ -156,7 +156,8 @@ class Reader {
       const Words call = split(words[i].substr(1), '*');
       const auto phrase = phrases_.find(wordAt(call, 0));
       if (phrase == phrases_.end()) throw std::runtime_error("unknown phrase: " + words[i]);
-      for (double times = call.size() > 1 ? number(call[1]) : 1; times > 0; --times) {
+      const double times = call.size() > 1 ? number(call[1]) : 1;
+      for (int repeat = 0; repeat < times; ++repeat) {
         notes.insert(notes.end(), phrase->second.begin(), phrase->second.end());
       }
     }

@@ -76,6 +76,7 @@ void HomeController::init() {
   // Nothing would ever finish the main line, and the farm stays locked until it is finished.
   if (!guide().isOpen() && !guide().isMainlineGuideFinish()) guide().handleSkipMainlineGuide();
   ControllerBase::init();
+  for (const char* sheet : kSheets) addPlist(sheet);
   setEnableAutoLogin(true);
   setValue(kFirstEnterHomeFlag, false);
 }

@@ -30,6 +30,10 @@ class HomeController : public ControllerBase, public GoldRouteDelegate {
 
   HomeMainLayer& farm() const;
 
+  /// The sheets of the farm and of the dialogs that greet the player there, beside the ones that every scene has.
+  static constexpr const char* kSheets[] = {"texture/home.plist", "texture/menu_icon.plist", "texture/hongzuan.plist",
+                                            "texture/wheel.plist", "texture/wheel_10.plist"};
+
  protected:
   void init() override;
   void onEnterTransitionFinish() override;

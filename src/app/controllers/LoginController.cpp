@@ -1,5 +1,8 @@
 #include "app/controllers/LoginController.h"
 
+#include <fmt/format.h>
+
+#include "app/controllers/HomeController.h"
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/OnlineReward.h"
@@ -10,12 +13,14 @@
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/GameStateConfig.h"
+#include "app/utils/Logging.h"
 #include "app/utils/NetworkManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/login/LoginSceneRootLayer.h"
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
+#include "engine/Engine.h"
 
 namespace lumora {
 namespace {
@@ -37,6 +42,11 @@ std::unique_ptr<SceneRootLayer> LoginController::createSceneRootLayer() {
 void LoginController::init() {
   ControllerBase::init();
   setMinEnabled(false);
+  // The farm comes next: its pictures are decoded while the bar runs, and not in the farm's first frame.
+  for (const char* sheet : HomeController::kSheets) {
+    if (!runtime().files.exists(sheet)) continue;
+    gEngine->resources().loadSheet(sheet, *this, [sheet] { printInfo("preloaded {}", sheet); });
+  }
   screen_->setProgressValueTo(0.25, kFirstPhaseSeconds);
   performWithDelay([this] { endFirstPhase(); }, kFirstPhaseSeconds);
 }

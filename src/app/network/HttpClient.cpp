@@ -113,6 +113,7 @@ SendResult HttpClient::sendSdkAuthServer(const Owner* owner, const SdkAuthReques
 SendResult HttpClient::sendSdkShareServer(const Owner* owner, const std::map<std::string, std::string>& form,
                                           std::function<void(const Json&)> callback) {
   std::vector<std::string> pairs;
+  pairs.reserve(form.size());
   for (const auto& [name, value] : form) pairs.push_back(fmt::format("{}={}", name, percentEncode(value)));
 
   const auto onFinished = [callback = std::move(callback)](const HttpResponse& response) {

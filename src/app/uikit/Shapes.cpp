@@ -44,6 +44,7 @@ std::unique_ptr<PolygonNode> newRoundRectNode(const Rect& rect, int radius, cons
 
 std::unique_ptr<PolygonNode> newCircleNode(int radius, const PolygonStyle& style) {
   std::vector<Vec2> points;
+  points.reserve(2 * radius);
   for (int step = 0; step < 2 * radius; ++step) points.push_back(onCircle(radius, std::numbers::pi * step / radius));
   return create<PolygonNode>(std::move(points), style);
 }

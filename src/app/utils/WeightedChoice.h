@@ -26,6 +26,7 @@ WeightedDraw<size_t> RandomWithWeight(std::span<const int64_t> weights, int64_t 
 template <class Weights, class Choice = std::remove_const_t<typename Weights::value_type::first_type>>
 WeightedDraw<Choice> RandomWithWeightMap(const Weights& map) {
   std::vector<int64_t> weights;
+  weights.reserve(std::size(map));
   for (const auto& [key, weight] : map) weights.push_back(static_cast<int64_t>(weight));
   const auto [index, total] = RandomWithWeight(weights);
   if (total <= 0) return {};

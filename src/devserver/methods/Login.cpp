@@ -1,4 +1,6 @@
 // Authorisation, the login chain and the copy of the farm.
+#include <fmt/format.h>
+
 #include "base/JsonFields.h"
 #include "devserver/Seed.h"
 #include "devserver/methods/Methods.h"

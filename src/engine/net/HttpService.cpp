@@ -87,8 +87,11 @@ struct HttpService::Transfer {
       curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     }
     headers = curl_slist_append(headers, "Expect:");
-    for (const auto& [name, value] : request.headers)
-      headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    for (const auto& [name, value] : request.headers) {
+      std::string line = name;
+      line.append(": ").append(value);
+      headers = curl_slist_append(headers, line.c_str());
+    }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     curl_multi_add_handle(multi, easy);
   }

@@ -77,6 +77,8 @@ Surface surfaceOver(const Bitmap& bitmap) {
 
 }  // namespace
 
+void Bitmap::prepareDecoders() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
 PixelSize Bitmap::measure(const std::filesystem::path& file) {
   const Header header = readHeader(file);
   return {static_cast<int>(header.width), static_cast<int>(header.height)};

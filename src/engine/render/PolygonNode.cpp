@@ -38,6 +38,7 @@ void PolygonNode::drawRect(const Rect& rect, const PolygonStyle& style) {
 
 void PolygonNode::drawDot(Vec2 center, float radius, Color color) {
   std::vector<Vec2> points;
+  points.reserve(kDotCorners);
   for (int i = 0; i < kDotCorners; ++i) {
     points.push_back(Transform::of(center, 360.f * static_cast<float>(i) / kDotCorners).apply(Vec2{radius, 0}));
   }

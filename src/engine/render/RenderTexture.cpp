@@ -27,9 +27,12 @@ void RenderTexture::draw(Renderer& renderer, const DrawState& state) {
 }
 
 void RenderTexture::redraw(Renderer& renderer) {
+  const int onTheirWay = renderer.picturesOnTheirWay();
   renderer.pushTarget(*target_, contentSize());
   for (const auto& child : canvas_->children()) child->visit(renderer, {});
   renderer.popTarget();
+  // What lacked a picture is drawn again once it is in.
+  if (renderer.picturesOnTheirWay() > onTheirWay) stale_ = true;
 }
 
 }  // namespace lumora

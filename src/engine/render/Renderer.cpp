@@ -50,11 +50,18 @@ void Renderer::beginFrame(Size view, PixelSize pixels, RenderTarget* target) {
   surfaces_.clear();
   outerScissors_.clear();
   ++frameNumber_;
+  picturesOnTheirWay_ = 0;
+  uploadedThisFrame_ = 0;
   drawCallsBefore_ = batch_.drawCalls();
   beginSurface({target ? target->framebuffer() : 0, view, pixels}, 1);
 }
 
-void Renderer::endFrame() { flush(); }
+// A window's frame is finished by showing it. Off screen nothing else would wait for it, and a software card keeps what
+// every frame drew with until someone does.
+void Renderer::endFrame() {
+  flush();
+  if (surfaces_.front().framebuffer != 0) glFinish();
+}
 
 Bitmap Renderer::readPixels() const {
   const PixelSize size = surfaces_.front().pixels;
@@ -109,6 +116,10 @@ void Renderer::submit(Texture& texture, const Quad& quad, const Paint& paint) {
   const float width = std::min(high.x, surface.scissor.right()) - std::max(low.x, surface.scissor.x);
   const float height = std::min(high.y, surface.scissor.top()) - std::max(low.y, surface.scissor.y);
   if (!(width > 0 && height > 0)) return;
+  if (!texture.isDrawable()) {
+    ++picturesOnTheirWay_;
+    return;
+  }
   texture.lastDrawn = frameNumber_;
   const float density = pixelsPerPoint();
   batch_.add(texture, quad, paint,

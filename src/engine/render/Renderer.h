@@ -80,6 +80,11 @@ class Renderer : public Service<Renderer> {
   /// Of the last frame.
   int drawCalls() const { return static_cast<int>(batch_.drawCalls() - drawCallsBefore_); }
   size_t textureBytes() const { return textureBytes_; }
+  /// Textures that the last frame left out, as they were still being decoded or waited for their turn to upload.
+  int picturesOnTheirWay() const { return picturesOnTheirWay_; }
+  /// Whether this frame may hand the card another decoded picture. It hands over a few megabytes at most, so that
+  /// several sheets that arrive together spread over frames.
+  bool mayUpload() const { return uploadedThisFrame_ < kUploadsPerFrame; }
 
  private:
   friend class Texture;
@@ -101,6 +106,8 @@ class Renderer : public Service<Renderer> {
   void applyScissor();
   void applyMasks();
 
+  static constexpr size_t kUploadsPerFrame = size_t{6} << 20;
+
   bool hasMipmaps_ = false;
   size_t textureBytes_ = 0;
   QuadBatch batch_;
@@ -109,6 +116,8 @@ class Renderer : public Service<Renderer> {
   std::vector<Rect> outerScissors_;
   uint64_t frameNumber_ = 0;
   uint64_t drawCallsBefore_ = 0;
+  int picturesOnTheirWay_ = 0;
+  size_t uploadedThisFrame_ = 0;
 };
 
 }  // namespace lumora

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kIndexFile = "texture/index.json";
 // Room for the full farm and a dialog or two.
-constexpr size_t kTextureBudget = size_t{96} << 20;
+constexpr size_t kTextureBudget = size_t{64} << 20;
 // What was drawn this lately stays even over the budget, or a picture that blinks would be decoded over and over.
 constexpr uint64_t kSparedFrames = 90;
 
@@ -24,7 +24,18 @@ void returnFreedMemory() {
 #endif
 }
 
+/// A freed block of a megabyte or more goes back to the system at once. Otherwise the allocator would take the size of
+/// the last large block freed as the bar, and keep sheets' pixels among small objects, where their pages stay.
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 }  // namespace
+
+ResourceCache::ResourceCache() { keepLargeBlocksApart(); }
 
 ImagePtr ResourceCache::image(std::string_view source) {
   ImagePtr image;
@@ -61,12 +72,47 @@ ImagePtr ResourceCache::find(std::string_view source) {
   return sheet ? sheet->frame(entry->first) : nullptr;
 }
 
-void ResourceCache::loadSheet(std::string_view file) {
+void ResourceCache::loadSheet(std::string_view file) { loadSheet(file, Owner(), nullptr); }
+
+void ResourceCache::loadSheet(std::string_view file, const Owner& owner, std::function<void()> done) {
   const auto sheet = load<Sheet>("sheet", file);
   if (!sheet) return;
   runtime().errors.guard([&] {
     for (const auto& [name, frame] : sheet->frames) index().insert_or_assign(name, std::string(file));
   });
+  if (sheet->frames.empty()) return;
+  const auto& texture = sheet->frames.begin()->second->texture;
+  texture->prefetch(loader_);
+  if (done) pendingLoads_.push_back({texture, owner.lifetime(), std::move(done)});
+}
+
+void ResourceCache::deliverLoads(bool wait) {
+  // A callback may start another load.
+  for (auto& load : std::exchange(pendingLoads_, {})) {
+    if (!load.owner.active()) continue;
+    if (!wait && load.texture->isDecoding() && !load.texture->isDecoded()) {
+      pendingLoads_.push_back(std::move(load));
+      continue;
+    }
+    load.texture->waitForDecoding();
+    runtime().errors.guard(load.done);
+  }
+}
+
+void ResourceCache::waitForPictures() {
+  for (const auto& [file, texture] : textures_) texture->waitForDecoding();
+}
+
+void ResourceCache::uploadDecoded() {
+  if (!Renderer::current().mayUpload()) return;
+  for (const auto& [file, texture] : textures_) {
+    if (texture->isDecoded()) {
+      texture->handle();
+      // Not the first to go when the card is full: it was read for a draw to come.
+      texture->lastDrawn = Renderer::current().frameNumber();
+      return;
+    }
+  }
 }
 
 void ResourceCache::unload(std::string_view file) {

@@ -8,9 +8,12 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
+#include "base/Owner.h"
 #include "base/Service.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureLoader.h"
 
 namespace lumora {
 
@@ -19,6 +22,8 @@ class ResourceReader;
 /// What is in use stays alive in the nodes that use it, whatever the cache forgets.
 class ResourceCache : public Service<ResourceCache> {
  public:
+  ResourceCache();
+
   /// "#name.png" is a frame of whichever sheet the index names; anything else is a PNG or JPEG file.
   /// Null, and reported, when it is missing or malformed.
   ImagePtr image(std::string_view source);
@@ -27,8 +32,18 @@ class ResourceCache : public Service<ResourceCache> {
   /// For a file from outside, which may hold anything: decodes it to make sure, and reports nothing.
   static bool isReadablePicture(std::string_view file);
 
-  /// Frames are found without this; it reads the sheet ahead of time, and makes known one that the index lacks.
+  /// Frames are found without this; it reads the sheet ahead of time, has its texture decoded in the background, and
+  /// makes known a sheet that the index lacks.
   void loadSheet(std::string_view file);
+  /// As loadSheet(), then calls `done` back on the frame loop once the texture is decoded, unless the owner has gone.
+  void loadSheet(std::string_view file, const Owner& owner, std::function<void()> done);
+  /// Calls back the loads that have finished; with `wait`, waits for all that are on their way.
+  void deliverLoads(bool wait);
+  /// Hands the card one texture that was decoded ahead of time, so that the frame which first draws it need not.
+  void uploadDecoded();
+  /// Waits until the background has decoded every picture that was asked for.
+  void waitForPictures();
+  PictureLoader& pictures() { return loader_; }
   /// Frees a sheet's texture or a picture file until it is needed again. A file that has changed is read anew.
   void unload(std::string_view file);
   /// Forgets everything, for when a hot update has put new files on the search path.
@@ -51,11 +66,19 @@ class ResourceCache : public Service<ResourceCache> {
   using ByName = std::map<std::string, T, std::less<>>;
   using Loaded = std::shared_ptr<const void>;
 
+  struct PendingLoad {
+    std::shared_ptr<Texture> texture;
+    Lifetime owner;
+    std::function<void()> done;
+  };
+
   Loaded load(std::type_index type, std::string_view kind, std::string_view file,
               const std::function<Loaded(const ResourceReader&)>& make);
   ImagePtr find(std::string_view source);
   ByName<std::string>& index();
 
+  PictureLoader loader_;
+  std::vector<PendingLoad> pendingLoads_;
   std::map<std::type_index, ByName<Loaded>> loaded_;
   ByName<std::shared_ptr<Texture>> textures_;
   /// The sheet of each frame.

@@ -3,18 +3,13 @@
 #include <GLES2/gl2.h>
 
 #include "base/Runtime.h"
+#include "engine/render/PictureLoader.h"
 #include "engine/render/Renderer.h"
 
 namespace lumora {
 namespace {
 
 constexpr size_t kCoverageBytes = 2;
-
-void premultiply(Bitmap& bitmap) {
-  for (Color& pixel : bitmap.pixels) {
-    if (pixel.a != 255) pixel = pixel * Color{pixel.a, pixel.a, pixel.a, 255};
-  }
-}
 
 void allocate(GLenum format, PixelSize size, const void* pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format, GL_UNSIGNED_BYTE,
@@ -39,21 +34,46 @@ unsigned Texture::handle() {
     bytes_ = size_.area() * (coverage ? kCoverageBytes : sizeof(Color));
   } else {
     uploadFile();
+    Renderer::current().uploadedThisFrame_ += bytes_;
   }
   Renderer::current().textureBytes_ += bytes_;
   return handle_;
 }
 
+void Texture::prefetch(PictureLoader& loader) {
+  if (!file_.empty() && !handle_ && !decoding_) decoding_ = loader.start(file_);
+}
+
+bool Texture::isDrawable() {
+  if (handle_ || file_.empty()) return true;
+  PictureLoader* loader = PictureLoader::currentOrNull();
+  if (!loader || loader->drawsWait()) return true;
+  prefetch(*loader);
+  return decoding_->isDone() && Renderer::current().mayUpload();
+}
+
+bool Texture::isDecoded() const { return decoding_ && decoding_->isDone(); }
+
+void Texture::waitForDecoding() {
+  if (decoding_) decoding_->wait();
+}
+
 void Texture::uploadFile() {
-  Bitmap bitmap{{1, 1}, {kTransparent}};
-  runtime().errors.guard([&] { bitmap = Bitmap::load(file_); });
-  premultiply(bitmap);
-  allocate(GL_RGBA, bitmap.size, bitmap.pixels.data());
-  bytes_ = bitmap.size.area() * sizeof(Color);
-  if (Renderer::current().hasMipmaps_) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    bytes_ += bytes_ / 3;
+  Mipmaps levels;
+  runtime().errors.guard([&] {
+    const auto decoding = std::exchange(decoding_, nullptr);
+    levels = decoding ? decoding->take() : decodeWithMipmaps(file_);
+  });
+  if (levels.empty()) levels.push_back({{1, 1}, {kTransparent}});
+  const bool mipmapped = Renderer::current().hasMipmaps_ && levels.size() > 1;
+  // Set first, so that the card makes room for all the levels at once, and need not copy the first one over later.
+  if (mipmapped) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  bytes_ = 0;
+  for (size_t level = 0; level < (mipmapped ? levels.size() : 1); ++level) {
+    const Bitmap& bitmap = levels[level];
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, bitmap.size.width, bitmap.size.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    bytes_ += bitmap.size.area() * sizeof(Color);
   }
 }
 
@@ -74,6 +94,7 @@ void Texture::unload() {
     renderer->textureBytes_ -= bytes_;
   }
   handle_ = 0;
+  decoding_.reset();
 }
 
 }  // namespace lumora

@@ -4,11 +4,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 
 #include "engine/render/Bitmap.h"
 
 namespace lumora {
+
+class Decoding;
+class PictureLoader;
 
 class Texture {
  public:
@@ -30,9 +34,19 @@ class Texture {
 
   /// The GL name, uploading first when needed. A file that fails to decode is reported and draws as nothing.
   unsigned handle();
+  /// Has the file decoded in the background, for a draw to come.
+  void prefetch(PictureLoader& loader);
+  /// Whether a draw may take handle() now. When a draw need not wait, the file is sent to be decoded meanwhile.
+  bool isDrawable();
+  /// Whether the file is being decoded in the background, or waits to be uploaded.
+  bool isDecoding() const { return decoding_ != nullptr; }
+  /// Whether the file has been decoded in the background, and waits to be uploaded.
+  bool isDecoded() const;
+  /// Waits for the background to finish decoding.
+  void waitForDecoding();
   /// Replaces a block of a coverage texture.
   void write(int x, int y, PixelSize block, std::span<const uint8_t> coverage);
-  /// Frees the card's copy; a file's comes back at the next draw.
+  /// Frees the card's copy, and any decoded pixels; a file's come back at the next draw.
   void unload();
   bool isLoaded() const { return handle_ != 0; }
 
@@ -47,6 +61,7 @@ class Texture {
   Format format_ = Format::kColor;
   unsigned handle_ = 0;
   size_t bytes_ = 0;
+  std::shared_ptr<Decoding> decoding_;
 };
 
 }  // namespace lumora

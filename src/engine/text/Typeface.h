@@ -17,7 +17,7 @@ struct GlyphKey {
   float size = 0;
   float outline = 0;
 
-  auto operator<=>(const GlyphKey&) const = default;
+  auto operator<=>(const GlyphKey&) const = default;  // NOLINT(modernize-use-nullptr): Clang 14 misreads the default
 };
 
 struct GlyphBitmap {

@@ -55,6 +55,7 @@ std::optional<std::string> getPathFromFullpath(std::string_view path) {
 
 std::optional<std::string> getRandomWithWeightMap(const std::map<std::string, int64_t>& weights) {
   std::vector<double> shares;
+  shares.reserve(weights.size());
   for (const auto& [key, weight] : weights) shares.push_back(static_cast<double>(std::max<int64_t>(weight, 0)));
   const auto index = runtime().random.weightedIndex(shares);
   if (!index) return std::nullopt;

@@ -29,7 +29,7 @@ class MessageTexts {
 
   /// With values, the text is made anew from its template; without, it stays as the last look-up left it. Null for an
   /// id without a row.
-  const Row* lookUp(const Table<Row>& table, Table<Row>::Key id, const std::optional<Placeholders>& values) {
+  const Row* lookUp(const Table<Row>& table, typename Table<Row>::Key id, const std::optional<Placeholders>& values) {
     if (!rows(table).contains(id)) return nullptr;
     Row& row = rows_.at(id);
     if (values) row.*kText = fillPlaceholders(templates_->at(id).*kText, *values);

@@ -18,7 +18,7 @@ constexpr std::string_view kCurrencyNames[] = {"金币", "钻石", "经验", "�
 }  // namespace
 
 std::string ItemData::getNameWithCount(double amount) const {
-  const std::string text = name.value_or("");
+  std::string text = name.value_or("");
   if (isCoupon()) return text;
   if (std::ranges::count(kCurrencyNames, text) > 0) return numberText(amount) + text;
   if (hasLastDate) return text + numberText(amount) + "天";

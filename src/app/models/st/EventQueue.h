@@ -19,7 +19,7 @@ struct EventOrigin {
   std::string ver;
   int chn = 0;
 
-  auto operator<=>(const EventOrigin&) const = default;
+  auto operator<=>(const EventOrigin&) const = default;  // NOLINT(modernize-use-nullptr): Clang 14 misreads the default
 };
 
 struct QueuedEvent {

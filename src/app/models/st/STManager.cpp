@@ -84,7 +84,7 @@ bool STManager::getWifi() const { return gAppMiddleMgr->app_getNetworkType() == 
 
 bool STManager::getDidLogin() const { return gMgr->getLoginManager().getIsLogin(); }
 
-void STManager::setSDKMsg(std::string_view stage, StField code, StField statId, StField sdkId) {
+void STManager::setSDKMsg(std::string_view stage, const StField& code, const StField& statId, const StField& sdkId) {
   if (runtime().kIsRelease) return;
   sdkMsg_.push_back({statId.text(), fmt::format("c = {}, sdkId = {}, t = {} ({})", code.text(), sdkId.text(),
                                                 ZyTime::GetCurrentTime(), stage)});
@@ -94,9 +94,9 @@ void STManager::report(StatEventId id, std::initializer_list<StField> fields) {
   addEvent(static_cast<int>(id), joinFields(fields, ";"));
 }
 
-void STManager::stLELoadingTime(StField seconds) { report(kLELoadingTime, {seconds}); }
+void STManager::stLELoadingTime(const StField& seconds) { report(kLELoadingTime, {seconds}); }
 
-void STManager::stLENetworkError(StField message) {
+void STManager::stLENetworkError(const StField& message) {
   report(kLENetworkError, {getApnTypeName(), getSceneName(), message});
 }
 
@@ -106,19 +106,23 @@ void STManager::stLEClientError(std::string_view error) {
 
 void STManager::stLEDataChanged(DataChange kind, int64_t count) { report(kLEDataChanged, {kind, count}); }
 
-void STManager::stLEAuthorizeBegan(StField value) { report(kLEAuthorizeBegan, {value}); }
+void STManager::stLEAuthorizeBegan(const StField& value) { report(kLEAuthorizeBegan, {value}); }
 
-void STManager::stLEAuthorizeFinished(StField value) { report(kLEAuthorizeFinished, {value}); }
+void STManager::stLEAuthorizeFinished(const StField& value) { report(kLEAuthorizeFinished, {value}); }
 
-void STManager::stLESceneDuration(StField scene, StField seconds) { report(kLESceneDuration, {scene, seconds}); }
+void STManager::stLESceneDuration(const StField& scene, const StField& seconds) {
+  report(kLESceneDuration, {scene, seconds});
+}
 
-void STManager::stAlertDuration(StField dialog, StField seconds) {
+void STManager::stAlertDuration(const StField& dialog, const StField& seconds) {
   report(kLEAlertDuration, {dialog, seconds, getSceneName()});
 }
 
-void STManager::stLEGuideShowed(StField value) { report(kLEGuideShowed, {value}); }
+void STManager::stLEGuideShowed(const StField& value) { report(kLEGuideShowed, {value}); }
 
-void STManager::stLEGuideFinished(StField step, StField value) { report(kLEGuideFinished, {step, value}); }
+void STManager::stLEGuideFinished(const StField& step, const StField& value) {
+  report(kLEGuideFinished, {step, value});
+}
 
 void STManager::stLEStartGameGuide(int piece, bool skipped) { report(kLEStartGameGuide, {piece, skipped ? 1 : 0}); }
 
@@ -143,24 +147,25 @@ void STManager::stLECollectPet(int topLevel, int petLevel, double price, double 
 
 void STManager::stLEGotDiamond() { report(kLEGotDiamond, {}); }
 
-void STManager::stLEChgDiamond(StField first, StField second, StField third) {
+void STManager::stLEChgDiamond(const StField& first, const StField& second, const StField& third) {
   report(kLEChgDiamond, {first, second, third});
 }
 
-void STManager::stLEFightStart(FightMode mode, StField rival, std::span<const PetPtr> mine,
+void STManager::stLEFightStart(FightMode mode, const StField& rival, std::span<const PetPtr> mine,
                                std::span<const PetPtr> theirs) {
   report(kLEFightStart, {mode, rival, getPetsInfo(mine, mode), getPetsInfo(theirs, mode)});
 }
 
-void STManager::stLEFightEnd(FightMode mode, StField rival, bool win, StField rwGold, StField rwTrial) {
+void STManager::stLEFightEnd(FightMode mode, const StField& rival, bool win, const StField& rwGold,
+                             const StField& rwTrial) {
   report(kLEFightEnd, {mode, rival, win, rwGold, std::floor(getGold()), rwTrial, std::floor(getTrial())});
 }
 
-void STManager::stLEFightRetAlertClicked(StField first, StField second, StField third) {
+void STManager::stLEFightRetAlertClicked(const StField& first, const StField& second, const StField& third) {
   report(kLEFightRetAlertClicked, {first, second, third});
 }
 
-void STManager::stLEMailClicked(StField type, StField status, std::span<const Item> attachments) {
+void STManager::stLEMailClicked(const StField& type, const StField& status, std::span<const Item> attachments) {
   if (attachments.empty()) return report(kLEMailClicked, {type, status});
   std::vector<std::string> items;
   for (const Item& item : attachments) items.push_back(joinFields({item.id, item.count}, "-"));
@@ -171,44 +176,46 @@ void STManager::stLEGetSignRewardSuccess(SignRewardKind kind, std::optional<int>
   report(kLEGetSignRewardSuccess, {kind, day});
 }
 
-void STManager::stLERmbFuncActived(StField statId, FuncStep step, StField message, StField sdkId) {
+void STManager::stLERmbFuncActived(const StField& statId, FuncStep step, const StField& message, const StField& sdkId) {
   report(kLERmbFuncActived, {statId, step, message, sdkId});
 }
 
-void STManager::stLEHongzuanTxAlertClicked(StField name, bool flag) {
+void STManager::stLEHongzuanTxAlertClicked(const StField& name, bool flag) {
   report(kLEHongzuanAlertClicked, {name, flag ? 1 : 0, getSceneName()});
 }
 
-void STManager::stLENewPetHongzuanRecv(StField button, int level, std::optional<bool> adChosen) {
+void STManager::stLENewPetHongzuanRecv(const StField& button, int level, std::optional<bool> adChosen) {
   report(kLENewPetHongzuanRecv, {button, level, adChosen});
 }
 
-void STManager::stLEWxCashoutAlertClicked(StField button) { report(kLEWxCashoutAlertClicked, {button}); }
+void STManager::stLEWxCashoutAlertClicked(const StField& button) { report(kLEWxCashoutAlertClicked, {button}); }
 
-void STManager::stLEAliCashoutAlertClicked(StField button) { report(kLEAliCashoutAlertClicked, {button}); }
+void STManager::stLEAliCashoutAlertClicked(const StField& button) { report(kLEAliCashoutAlertClicked, {button}); }
 
-void STManager::stLEHongzuanInvenstAlertClicked(StField button, StField reward) {
+void STManager::stLEHongzuanInvenstAlertClicked(const StField& button, const StField& reward) {
   report(kLEHongzuanInvenstAlertClicked, {button, reward});
 }
 
-void STManager::stLEHongzuanDrawAlertClicked(StField first, StField second, StField third, StField fourth) {
+void STManager::stLEHongzuanDrawAlertClicked(const StField& first, const StField& second, const StField& third,
+                                             const StField& fourth) {
   report(kLEHongzuanDrawAlertClicked, {first, second, third, fourth});
 }
 
-void STManager::stLEHongzuanRichAlertClicked(StField first, StField second, StField third, StField fourth) {
+void STManager::stLEHongzuanRichAlertClicked(const StField& first, const StField& second, const StField& third,
+                                             const StField& fourth) {
   report(kLEHongzuanRichAlertClicked, {first, second, third, fourth});
 }
 
 void STManager::stLEShareGameAlertClicked(int topLevel) { report(kLEShareGameAlertClicked, {topLevel}); }
 
-void STManager::stLLjbAlertClicked(StField button) { report(kLELjbAlertClicked, {button}); }
+void STManager::stLLjbAlertClicked(const StField& button) { report(kLELjbAlertClicked, {button}); }
 
 void STManager::stLEAdShow(const StAdInfo& ad, std::string_view message) {
   report(kLEAdShow,
          {adGroup(ad), messagePiece(message, 1), messagePiece(message, 2), ad.awardGold, messagePiece(message, 6)});
 }
 
-void STManager::stLEAdClicked(const StAdInfo& ad, std::string_view message, StField value) {
+void STManager::stLEAdClicked(const StAdInfo& ad, std::string_view message, const StField& value) {
   report(kLEAdClicked, {adGroup(ad), value, messagePiece(message, 3), messagePiece(message, 1),
                         messagePiece(message, 2), ad.awardGold, messagePiece(message, 6)});
 }
@@ -219,7 +226,7 @@ void STManager::stLEHomeMenuAdShowed(const StAdInfo& ad) {
 
 void STManager::stLEAdVideoBtnShowed(const StAdInfo& ad) { report(kLEAdVideoBtnShowed, {videoButtonGroup(ad)}); }
 
-void STManager::stLEAdVideoBtnClicked(const StAdInfo& ad, StField button) {
+void STManager::stLEAdVideoBtnClicked(const StAdInfo& ad, const StField& button) {
   report(kLEAdVideoBtnClicked, {videoButtonGroup(ad), button});
 }
 
@@ -227,6 +234,6 @@ void STManager::stLEAdVidePlayEnd(const StAdInfo& ad) {
   report(kLEAdVidePlayEnd, {joinFields({ad.id, ad.name, ad.limit}, ",")});
 }
 
-void STManager::stLEAdLoadFail(StField first, StField second) { report(kLEAdLoadFail, {first, second}); }
+void STManager::stLEAdLoadFail(const StField& first, const StField& second) { report(kLEAdLoadFail, {first, second}); }
 
 }  // namespace lumora

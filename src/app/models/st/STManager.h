@@ -92,22 +92,22 @@ class STManager : public ManagerBase, public Service<STManager> {
   RunContext& context() { return context_; }
 
   /// Kept only while the release flag is off.
-  void setSDKMsg(std::string_view stage, StField code, StField statId, StField sdkId);
+  void setSDKMsg(std::string_view stage, const StField& code, const StField& statId, const StField& sdkId);
   const std::vector<SdkMessage>& getSDKMsg() const { return sdkMsg_; }
 
   // The run.
-  void stLELoadingTime(StField seconds);
-  void stLENetworkError(StField message);
+  void stLELoadingTime(const StField& seconds);
+  void stLENetworkError(const StField& message);
   void stLEClientError(std::string_view error);
   void stLEDataChanged(DataChange kind, int64_t count);
-  void stLEAuthorizeBegan(StField value);
-  void stLEAuthorizeFinished(StField value);
-  void stLESceneDuration(StField scene, StField seconds);
-  void stAlertDuration(StField dialog, StField seconds);
+  void stLEAuthorizeBegan(const StField& value);
+  void stLEAuthorizeFinished(const StField& value);
+  void stLESceneDuration(const StField& scene, const StField& seconds);
+  void stAlertDuration(const StField& dialog, const StField& seconds);
 
   // The tutorial.
-  void stLEGuideShowed(StField value);
-  void stLEGuideFinished(StField step, StField value);
+  void stLEGuideShowed(const StField& value);
+  void stLEGuideFinished(const StField& step, const StField& value);
   void stLEStartGameGuide(int piece, bool skipped = false);
   void stLEFightingGuide(int step, int turn, const PetData* mine, const PetData* rival);
   void stLEFightEndGuide(int step, bool win);
@@ -118,34 +118,37 @@ class STManager : public ManagerBase, public Service<STManager> {
   void stLETopPetLevelUp(double gold, int topLevel, int feederLevel, int stockmanLevel, int hatcheryLevel);
   void stLECollectPet(int topLevel, int petLevel, double price, double gold);
   void stLEGotDiamond();
-  void stLEChgDiamond(StField first, StField second, StField third);
-  void stLEFightStart(FightMode mode, StField rival, std::span<const PetPtr> mine, std::span<const PetPtr> theirs);
+  void stLEChgDiamond(const StField& first, const StField& second, const StField& third);
+  void stLEFightStart(FightMode mode, const StField& rival, std::span<const PetPtr> mine,
+                      std::span<const PetPtr> theirs);
   /// Call it after the rewards have been added.
-  void stLEFightEnd(FightMode mode, StField rival, bool win, StField rwGold, StField rwTrial);
-  void stLEFightRetAlertClicked(StField first, StField second, StField third);
+  void stLEFightEnd(FightMode mode, const StField& rival, bool win, const StField& rwGold, const StField& rwTrial);
+  void stLEFightRetAlertClicked(const StField& first, const StField& second, const StField& third);
 
   // Rewards and red diamonds.
-  void stLEMailClicked(StField type, StField status, std::span<const Item> attachments);
+  void stLEMailClicked(const StField& type, const StField& status, std::span<const Item> attachments);
   void stLEGetSignRewardSuccess(SignRewardKind kind, std::optional<int> day = std::nullopt);
-  void stLERmbFuncActived(StField statId, FuncStep step, StField message = {}, StField sdkId = {});
-  void stLEHongzuanTxAlertClicked(StField name, bool flag);
-  void stLENewPetHongzuanRecv(StField button, int level, std::optional<bool> adChosen = std::nullopt);
-  void stLEWxCashoutAlertClicked(StField button);
-  void stLEAliCashoutAlertClicked(StField button);
-  void stLEHongzuanInvenstAlertClicked(StField button, StField reward = {});
-  void stLEHongzuanDrawAlertClicked(StField first, StField second = {}, StField third = {}, StField fourth = {});
-  void stLEHongzuanRichAlertClicked(StField first, StField second = {}, StField third = {}, StField fourth = {});
+  void stLERmbFuncActived(const StField& statId, FuncStep step, const StField& message = {}, const StField& sdkId = {});
+  void stLEHongzuanTxAlertClicked(const StField& name, bool flag);
+  void stLENewPetHongzuanRecv(const StField& button, int level, std::optional<bool> adChosen = std::nullopt);
+  void stLEWxCashoutAlertClicked(const StField& button);
+  void stLEAliCashoutAlertClicked(const StField& button);
+  void stLEHongzuanInvenstAlertClicked(const StField& button, const StField& reward = {});
+  void stLEHongzuanDrawAlertClicked(const StField& first, const StField& second = {}, const StField& third = {},
+                                    const StField& fourth = {});
+  void stLEHongzuanRichAlertClicked(const StField& first, const StField& second = {}, const StField& third = {},
+                                    const StField& fourth = {});
   void stLEShareGameAlertClicked(int topLevel);
-  void stLLjbAlertClicked(StField button);
+  void stLLjbAlertClicked(const StField& button);
 
   // View ads. `message` is the bridge's, with its parts joined by "##".
   void stLEAdShow(const StAdInfo& ad, std::string_view message);
-  void stLEAdClicked(const StAdInfo& ad, std::string_view message, StField value);
+  void stLEAdClicked(const StAdInfo& ad, std::string_view message, const StField& value);
   void stLEHomeMenuAdShowed(const StAdInfo& ad);
   void stLEAdVideoBtnShowed(const StAdInfo& ad);
-  void stLEAdVideoBtnClicked(const StAdInfo& ad, StField button);
+  void stLEAdVideoBtnClicked(const StAdInfo& ad, const StField& button);
   void stLEAdVidePlayEnd(const StAdInfo& ad);
-  void stLEAdLoadFail(StField first, StField second);
+  void stLEAdLoadFail(const StField& first, const StField& second);
 
   // The log server does not collect these at present. They are still reported where they happen, with any fields.
   void stLEHomeButtonClicked(const auto&...) {}

@@ -17,7 +17,7 @@ namespace {
 constexpr float kTitleLift = 4;
 
 /// What a row of the button table says of one state.
-struct StateStyle {
+struct StateStyle {  // NOLINT(clang-analyzer-optin.performance.Padding): four, in the order of the table
   ButtonState state;
   std::optional<std::string> image;
   std::optional<Color> imageColor;
@@ -121,7 +121,7 @@ std::unique_ptr<ZyButton> createPushButton(const Button::Images& images, float o
                                            bool isSwallowTouches) {
   return createScaleButtonEx({spriteOf(images.normal), spriteOf(images.pressed), spriteOf(images.disabled)}, onScale,
                              size, isSwallowTouches);
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): false; the analyser loses the parts inside the button
 
 ZyButton* exchangeCcsScaleButton(Button& button, float onScale, const ExchangeOptions& options) {
   Button::Images images = button.images();

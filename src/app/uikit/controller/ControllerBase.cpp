@@ -1,7 +1,6 @@
 #include "app/uikit/controller/ControllerBase.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "app/configs/Events.h"
 #include "app/configs/rows/MessageRows.h"
@@ -100,10 +99,10 @@ void ControllerBase::onExitTransitionStart() {
 
 void ControllerBase::onCleanup() {
   if (!willEnterController_) return;
-  for (const std::string& sheet : plistArr_ | std::views::reverse) {
-    if (std::ranges::count(willEnterController_->plistArr_, sheet) > 0) continue;
-    printInfo("remove plist {}", sheet);
-    gEngine->resources().unload(sheet);
+  for (auto sheet = plistArr_.rbegin(); sheet != plistArr_.rend(); ++sheet) {
+    if (std::ranges::count(willEnterController_->plistArr_, *sheet) > 0) continue;
+    printInfo("remove plist {}", *sheet);
+    gEngine->resources().unload(*sheet);
   }
 }
 

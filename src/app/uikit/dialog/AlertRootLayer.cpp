@@ -1,6 +1,6 @@
 #include "app/uikit/dialog/AlertRootLayer.h"
 
-#include <ranges>
+#include <fmt/format.h>
 
 #include "app/configs/Events.h"
 #include "app/configs/rows/MessageRows.h"
@@ -40,15 +40,15 @@ void AlertRootLayer::didCloseAlertLayer(AlertLayerBase& alert) {
 
 void AlertRootLayer::popAllAlertLayer(bool includeTopIds, bool onlyBackClosable) {
   const auto open = alerts_;
-  for (const Weak<AlertLayerBase>& alert : open | std::views::reverse) {
-    if (!alert || alert->getHiding() || (isTopId(alert->getId()) && !includeTopIds)) continue;
-    if (!onlyBackClosable || alert->getEnableBackKeyToClose()) alert->close();
+  for (auto alert = open.rbegin(); alert != open.rend(); ++alert) {
+    if (!*alert || (*alert)->getHiding() || (isTopId((*alert)->getId()) && !includeTopIds)) continue;
+    if (!onlyBackClosable || (*alert)->getEnableBackKeyToClose()) (*alert)->close();
   }
 }
 
 AlertLayerBase* AlertRootLayer::getAlertLayerWithId(AlertId id) const {
-  for (const Weak<AlertLayerBase>& alert : alerts_ | std::views::reverse) {
-    if (alert && alert->getId() == id) return alert.get();
+  for (auto alert = alerts_.rbegin(); alert != alerts_.rend(); ++alert) {
+    if (*alert && (*alert)->getId() == id) return alert->get();
   }
   return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "app/views/guide/HomeGuideNode.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/configs/rows/GuideRows.h"

@@ -1,5 +1,7 @@
 #include "app/views/home/DiggingHeadsNode.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/uikit/NodeEx.h"

@@ -1,5 +1,7 @@
 #include "app/views/home/FarmTouch.h"
 
+#include <algorithm>
+
 #include "app/utils/Logging.h"
 #include "app/views/alert/event/RandomEvent.h"
 #include "app/views/home/HomeMainLayer.h"

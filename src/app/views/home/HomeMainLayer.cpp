@@ -65,6 +65,8 @@ void markFeatureGuideDone(GuideStep step) {
 }  // namespace
 
 struct HomeMainLayer::Parts {
+  explicit Parts(HomeMainLayer& farm) : farm(farm) {}
+
   HomeMainLayer& farm;
   SeatGrid seats{farm};
   PetActions petActions{farm};
@@ -115,7 +117,7 @@ void HomeMainLayer::init() {
   layout_ = addChild(getCcsViewByName("ccs/app/pet/layer_pet_main"));
   view(*layout_, "pnlDefender").removeFromParent();
   hints_ = add<HomeGuideNode>(*layout_);
-  parts_.reset(new Parts{*this});
+  parts_ = std::make_unique<Parts>(*this);
 
   seats().build();
   facilities().build();

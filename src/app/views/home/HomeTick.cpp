@@ -1,5 +1,7 @@
 #include "app/views/home/HomeTick.h"
 
+#include <algorithm>
+
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdPositions.h"
 #include "app/models/advertisement/RewardedVideo.h"

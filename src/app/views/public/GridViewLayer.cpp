@@ -83,7 +83,8 @@ void GridViewLayer::reloadView(std::optional<size_t> scrollIndex, bool animated)
 void GridViewLayer::buildCells(size_t count, bool animated) {
   for (; count > 0 && cells_.size() < slotCount_; --count) {
     const size_t index = cells_.size();
-    Node* cell = container_->addChild(gridCellAtIndex_ ? gridCellAtIndex_(index) : create<Node>());
+    std::unique_ptr<Node> made = gridCellAtIndex_ ? gridCellAtIndex_(index) : create<Node>();
+    Node* cell = container_->addChild(std::move(made));
     cell->setAnchorPoint(kAnchorCenter);
     cell->setPosition(getCellCenter(index));
     cells_.emplace_back(cell);

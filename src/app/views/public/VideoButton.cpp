@@ -30,7 +30,7 @@ void VideoButton::start(std::function<void(bool)> setEnabled, Request request, O
   gMgr->getAdManager().video().showVedioAd(request.position, std::move(request.record), request.index);
 }
 
-// The outcome is a copy: it may well start the next video.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the outcome may well start the next video.
 void VideoButton::finish(std::function<void()> outcome) {
   waiting_ = false;
   unregAllMsg(this);

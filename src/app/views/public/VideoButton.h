@@ -34,8 +34,8 @@ class VideoButton : public Owner {
   /// `button` is any node with setEnabled(); it may be removed meanwhile. Does nothing while a video is awaited.
   template <class Control>
   void play(Control& button, Request request, Outcomes outcomes = {}) {
-    start(button.whileAlive([&button](bool enabled) { button.setEnabled(enabled); }), std::move(request),
-          std::move(outcomes));
+    std::function<void(bool)> setEnabled = button.whileAlive([&button](bool enabled) { button.setEnabled(enabled); });
+    start(std::move(setEnabled), std::move(request), std::move(outcomes));
   }
   /// For a dialog that leaves its buttons as they are.
   void play(Request request, Outcomes outcomes = {}) { start({}, std::move(request), std::move(outcomes)); }

@@ -1,5 +1,6 @@
 #include "launch/models/regeng/RegengFolders.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <fmt/format.h>

@@ -59,7 +59,7 @@ double RegengManager::getProgress() const {
 bool RegengManager::isDidDownloadServerFlist() const { return isFile(downloads_.path() / kServerFlistName); }
 
 void RegengManager::downloadFile(const std::string& name, const std::string& md5, int attempts,
-                                 std::function<void(const std::string* body)> done) {
+                                 const std::function<void(const std::string* body)>& done) {
   HttpRequest request{.url = fileBaseUrl(offer_) + percentEncode(name, "/"), .maxBytes = kLargestFile};
   print_launch("GET {}", request.url);
   HttpService::current().send(*this, std::move(request), [=, this](const HttpResponse& response) {

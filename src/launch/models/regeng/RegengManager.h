@@ -63,7 +63,7 @@ class RegengManager : public Owner {
 
   /// `done` gets null after the last attempt. An empty digest accepts any body.
   void downloadFile(const std::string& name, const std::string& md5, int attempts,
-                    std::function<void(const std::string* body)> done);
+                    const std::function<void(const std::string* body)>& done);
   void downloadFlist();
   void didDownloadFlist(std::string_view deflated);
   void initDownloadQueue();

@@ -65,8 +65,8 @@ CheckUpdateResult UpdateManager::judge(const StoreUpdate& upd) {
   };
   if (!isOfDeviceKind(upd.newAppVer) || !isOfDeviceKind(upd.maxVer)) return CheckUpdateResult::NO_UPDATE;
 
-  const bool must = compareVersions(device, upd.newAppVer) < 0;
-  if (!must && compareVersions(device, upd.maxVer) >= 0) return CheckUpdateResult::NO_UPDATE;
+  const bool must = std::is_lt(compareVersions(device, upd.newAppVer));
+  if (!must && std::is_gteq(compareVersions(device, upd.maxVer))) return CheckUpdateResult::NO_UPDATE;
   force_ = must;
   return CheckUpdateResult::HAS_UPDATE;
 }

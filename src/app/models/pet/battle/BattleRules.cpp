@@ -62,7 +62,8 @@ PetList BattleRules::getCanWarPetDatas(FightMode mode) {
   }
   sortByLevel(candidates);
   if (mode == FightMode::kTower) {
-    std::ranges::stable_partition(candidates, [](const PetPtr& pet) { return pet->property2 != PetElement::kNone; });
+    std::stable_partition(candidates.begin(), candidates.end(),
+                          [](const PetPtr& pet) { return pet->property2 != PetElement::kNone; });
     for (const BuffRow& buff : gTables->buffs()) {
       if (buff.type == BuffType::kRaiseStat) addPetFightConfig(candidates, buff.id);
     }

@@ -155,7 +155,7 @@ PetPtr Roster::createPetData(int level, PetId id, int seatId, std::optional<int>
 
 PetPtr Roster::getPet(int level, PetState state) {
   const int seat = getEmptySeatId();
-  const PetPtr pet = seat != 0 ? createPetData(level, lastPetId_ + 1, seat) : nullptr;
+  PetPtr pet = seat != 0 ? createPetData(level, lastPetId_ + 1, seat) : nullptr;
   if (!pet) return nullptr;
   pet->state = state;
   add(pet);
@@ -201,8 +201,9 @@ MergeResult Roster::isCanMerge(const PetPtr& dragged, const PetPtr& target) cons
   return {};
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): both records must live on while they leave the list.
 MergeResult Roster::merge(PetPtr dragged, PetPtr target) {
-  if (const MergeResult check = isCanMerge(dragged, target); !check) return check;
+  if (MergeResult check = isCanMerge(dragged, target); !check) return check;
 
   AdManager& ads = gMgr->getAdManager();
   const bool refines = target->level == pets_.tables().getMaxPetLevel();
@@ -227,6 +228,7 @@ MergeResult Roster::merge(PetPtr dragged, PetPtr target) {
   return {.pet = pet};
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the record must live on while it leaves the list.
 void Roster::recycle(PetPtr pet) {
   // A record that has left the farm, while its dialog was open, must not be paid for.
   if (!holds(pet)) return;
@@ -239,6 +241,7 @@ void Roster::recycle(PetPtr pet) {
   gZySTMgr->stLECollectPet(topLevel_, pet->level, price, pets_.wallet().getGold());
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a handle inside the list would change under std::erase.
 void Roster::removePetData(PetPtr pet) { std::erase(list_, pet); }
 
 void Roster::resetPetDataDict(bool loading, const PetPtr& newPet) {
@@ -265,6 +268,7 @@ void Roster::savePetDatas() {
   pets_.save().saveRecords();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the broadcast's listeners may replace the caller's handle.
 void Roster::setPetGotFlag(PetPtr pet, std::string_view source) {
   if (!isLevelGot(pet->level)) {
     findOrAdd(gotLevels_, &GotPetRecord::level, pet->level) = {.level = pet->level, .type = pet->type};

@@ -71,7 +71,8 @@ void TrialBufferAlertLayer::initPicker() {
   pets_ = gMgr->getPetManager().roster().getPetDatas();
   std::erase_if(pets_, [](const PetPtr& pet) { return !pet->isPet(); });
   sortByLevel(pets_);
-  std::ranges::stable_partition(pets_, [](const PetPtr& pet) { return pet->property2 != PetElement::kNone; });
+  std::stable_partition(pets_.begin(), pets_.end(),
+                        [](const PetPtr& pet) { return pet->property2 != PetElement::kNone; });
 
   view(*this, "pnlMain").setContentSize(kPanelWithPicker);
   Node& window = view(*this, "panelMid");

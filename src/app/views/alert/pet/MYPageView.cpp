@@ -58,7 +58,7 @@ void MYPageView::step(int direction) {
 // The view that has fallen off one end comes back at the other, as the new neighbour.
 void MYPageView::finishStep(int direction) {
   for (const int side : kSides) viewAt(side).stopAllActions();
-  std::ranges::rotate(views_, direction > 0 ? views_.begin() + 1 : views_.end() - 1);
+  std::rotate(views_.begin(), direction > 0 ? views_.begin() + 1 : views_.end() - 1, views_.end());
   fill(direction);
   returnBack();
   scrolling_ = false;

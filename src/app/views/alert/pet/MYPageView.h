@@ -44,7 +44,10 @@ class MYPageView : public NodeBase {
 
   bool hasPage(int page) const { return page >= 1 && page <= source_.pageCount; }
   /// A side is -1 for the left view, 0 for the current one and 1 for the right one.
-  Node& viewAt(int side) const { return *views_[static_cast<size_t>(side + 1)]; }
+  Node& viewAt(int side) const {
+    const int index = side + 1;
+    return *views_[static_cast<size_t>(index)];
+  }
   Vec2 restPosition(int side) const { return {static_cast<float>(side) * pageSize_.width, 0}; }
   void fill(int side);
   void step(int direction);

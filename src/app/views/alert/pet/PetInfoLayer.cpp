@@ -51,7 +51,7 @@ void PetInfoLayer::setItemCellRect(const Rect& rect) {
 }
 
 Weak<PetInfoLayer> showPetInfo(PetInfoLayer::Params params, const Rect& tapped) {
-  const Weak<PetInfoLayer> card = pushAlert<PetInfoLayer>(std::move(params));
+  Weak<PetInfoLayer> card = pushAlert<PetInfoLayer>(std::move(params));
   card->setItemCellRect(tapped);
   return card;
 }

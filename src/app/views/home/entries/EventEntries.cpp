@@ -1,5 +1,7 @@
 #include "app/views/home/entries/EventEntries.h"
 
+#include <algorithm>
+
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdPositions.h"
 #include "app/models/advertisement/OnlineReward.h"

@@ -1,5 +1,7 @@
 #include "app/views/home/frame/SideMenu.h"
 
+#include <algorithm>
+
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdTasks.h"

@@ -1,5 +1,7 @@
 #include "app/views/home/hunt/PetRunningNode.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/configs/rows/FarmRows.h"

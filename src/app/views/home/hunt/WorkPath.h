@@ -11,7 +11,7 @@ namespace lumora {
 class HomeFeederNode;
 
 /// The queue is sorted by place on the path, not by arrival, so that no two runners can wait for each other.
-class WorkPath : public Owner, public PetRunningDelegate {
+class WorkPath final : public Owner, public PetRunningDelegate {
  public:
   using Runners = std::vector<Weak<PetRunningNode>>;
 

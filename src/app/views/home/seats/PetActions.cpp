@@ -1,5 +1,7 @@
 #include "app/views/home/seats/PetActions.h"
 
+#include <algorithm>
+
 #include "app/configs/rows/EggRows.h"
 #include "app/configs/rows/PetRows.h"
 #include "app/models/guide/GuideManager.h"

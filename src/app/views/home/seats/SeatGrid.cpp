@@ -1,5 +1,7 @@
 #include "app/views/home/seats/SeatGrid.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/models/pet/PetManager.h"
