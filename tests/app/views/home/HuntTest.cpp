@@ -4,7 +4,9 @@
 #include "app/models/pet/farm/Production.h"
 #include "app/models/pet/farm/Staff.h"
 #include "app/views/home/FarmTest.h"
+#include "app/views/home/hunt/PetRunningNode.h"
 #include "app/views/home/hunt/WorkPath.h"
+#include "engine/anim/Skeleton.h"
 
 namespace lumora {
 namespace {
@@ -55,6 +57,30 @@ TEST_F(Hunt, RunnersQueueBehindTheEaterAndMoveUpWhenItIsRecalled) {
   game.wait(2);
   EXPECT_EQ(farm().path().getFeedingNode()->getPetData(), on(2));
   EXPECT_EQ(on(3)->posId, 42);
+}
+
+TEST_F(Hunt, PetsAtTheTroughAndTheFarBendShowWhole) {
+  // Big beasts at the trough, in the queue behind it and at the bend by the left edge, where the path is nearest the
+  // sides.
+  drive::Driver& game = playWith({hunter(99, 43), hunter(60, 42), hunter(30, 41), hunter(80, 24), hunter(45, 23)});
+  const auto onScreen = [&](size_t index) {
+    for (const auto& child : view(runner(index), "imgSprite").children()) {
+      if (auto* skeleton = dynamic_cast<Skeleton*>(child.get())) {
+        const Rect box = skeleton->worldTransform().apply(skeleton->bounds());
+        if (box.x >= 0 && box.right() <= screenSize().width) return true;
+        ADD_FAILURE() << box.x << " to " << box.right();
+        return false;
+      }
+    }
+    return false;
+  };
+  for (const double seconds : {0.0, 1.0, 3.0}) {
+    game.wait(seconds);
+    for (size_t index = 0; index < 5; ++index) {
+      EXPECT_TRUE(onScreen(index)) << "pet " << index << " at point " << runner(index).getCurPosId() << " after "
+                                   << seconds << " s";
+    }
+  }
 }
 
 TEST_F(Hunt, TenMinutesOfAFullFarmEarnWhatTheRulesGive) {

@@ -4,6 +4,7 @@
 #include "app/models/pet/farm/Staff.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/ZyTime.h"
+#include "app/views/guide/HomeGuideNode.h"
 #include "app/views/home/FarmDisplay.h"
 #include "app/views/home/FarmTest.h"
 #include "app/views/home/hunt/WorkPath.h"
@@ -155,6 +156,18 @@ TEST_F(Seats, TheBuyButtonSpendsFreeEggsThenGoldAndTestsGoldBeforeSeats) {
   pets().wallet().addGold(-pets().wallet().getGold());
   game.tap("btnBuy");
   EXPECT_EQ(dialogCount(), 1);
+}
+
+TEST_F(Seats, AHintOverTheFirstRowLeavesTheBuyButtonToTheFinger) {
+  drive::Driver& game = playWith({pet(2)});
+  farm().hints().showOnceNotice(kHintPet, {1}, &game.node("seat1"));
+  game.wait(0.5);
+  const Rect bubble = game.node("nodeGuide44/imgNotice").worldBox();
+  const Rect buy = game.node("btnBuy").worldBox();
+  ASSERT_TRUE(bubble.intersects(buy));
+
+  game.tap(Vec2{std::max(bubble.x, buy.x) + 10, std::max(bubble.y, buy.y) + 10});
+  EXPECT_EQ(yard(), "2 egg - - - - - -");
 }
 
 TEST_F(Seats, ASkyDropIgnoresTapsWhileItFallsAndOpensTenSecondsAfterLanding) {

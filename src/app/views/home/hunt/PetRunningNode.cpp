@@ -44,6 +44,9 @@ constexpr float kSkeletonScale = 0.48f;
 constexpr Vec2 kBoxPosition{68, 116};
 /// At the trough the caption and its bar go over the head, where the next in the queue cannot hide them.
 constexpr float kMealStatusLift = 156;
+/// How close to the screen's side a pet may be drawn, with room for its poses; the trough and the far bend of the
+/// path lie nearer than that.
+constexpr float kSideMargin = 12;
 constexpr double kMinChoreSeconds = 0.2;
 constexpr double kMillisecondsPerSecond = 1000;
 
@@ -95,6 +98,7 @@ void PetRunningNode::init() {
   petData_->curFood = 0;
   setPosition(placeOf(curPosId_));
   takePose(pointAt(curPosId_));
+  view(*this, "nodeSprite").setPositionX(sideShift(pointAt(curPosId_)));
   if (curPosId_ >= kCaveMouth && curPosId_ <= kCaveExit) {
     curPosId_ = kCaveMouth;
     body_->setVisible(false);
@@ -149,6 +153,9 @@ void PetRunningNode::goAhead() {
   const double seconds = distance(placeOf(from), placeOf(curPosId_)) / (row_.wspeed * haste);
   skeleton_->setTimeScale(row_.cbspeed * haste);
   turnTowards(pointAt(from), pointAt(curPosId_), seconds);
+  Node& picture = view(*this, "nodeSprite");
+  picture.stopAllActions();
+  picture.runAction(act::moveTo(seconds, {sideShift(pointAt(curPosId_)), 0}));
   stopAllActions();
   runAction(act::sequence(act::moveTo(seconds, placeOf(curPosId_)), act::call([this] { arrive(); })));
 }
@@ -163,6 +170,23 @@ void PetRunningNode::turnTowards(const PointRow& from, const PointRow& to, doubl
   const float size = std::abs(to.s);
   body_->runAction(
       act::parallel(act::scaleTo(seconds, Vec2(std::copysign(size, from.s), size)), act::rotateTo(seconds, to.r)));
+}
+
+float PetRunningNode::sideShift(const PointRow& point) {
+  // Only the picture moves: the pet keeps its point, which the path's timing is made of.
+  const Rect pose = skeleton_->bounds();
+  const float size = std::abs(point.s) * kSkeletonScale;
+  const float back = point.s < 0 ? -pose.right() * size : pose.x * size;
+  const float front = point.s < 0 ? -pose.x * size : pose.right() * size;
+  const Vec2 place = placeOf(point.id);
+  const auto world = [&](float x) { return parent() ? parent()->toWorld({x, place.y}).x : x; };
+  const float left = world(place.x + back);
+  const float right = world(place.x + front);
+  const float width = screenSize().width;
+  if (right - left > width - 2 * kSideMargin) return 0;
+  if (right > width - kSideMargin) return width - kSideMargin - right;
+  if (left < kSideMargin) return kSideMargin - left;
+  return 0;
 }
 
 void PetRunningNode::takePose(const PointRow& point) {

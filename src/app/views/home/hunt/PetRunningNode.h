@@ -72,6 +72,8 @@ class PetRunningNode : public NodeBase, public HasTarget<PetRunningDelegate> {
   void putIn();
 
   void takePose(const PointRow& point);
+  /// How far its picture moves sideways at the point so that all of it shows on the screen.
+  float sideShift(const PointRow& point);
   void switchAction(std::string_view clip);
   /// Fills the bar, or empties it, in that time; then calls back and walks on.
   void progressAction(double seconds, bool emptying, std::function<void()> done);
