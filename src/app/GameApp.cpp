@@ -14,9 +14,11 @@
 #include "app/models/pet/save/SaveKeys.h"
 #include "app/models/st/STManager.h"
 #include "app/scenes/Scenes.h"
+#include "app/uikit/ViewRegistry.h"
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/Utils.h"
+#include "app/views/Views.h"
 #include "app/views/advertisement/ADTestAlertLayer.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/guide/GuideRootLayer.h"
@@ -53,6 +55,7 @@ void addIconPaths() {
 
 GameApp::GameApp() {
   addIconPaths();
+  registerViews(viewRegistry());
   gHooks->app.plug(this, *this);
   gLaunch->launchToApp.plug(this, *this);
   runtime().errors.setHook([this](const std::string& message) { debugTrace(message); });

@@ -48,4 +48,16 @@ std::unique_ptr<SceneBase> createScene(SceneId scene, const std::any& params) {
   throw std::logic_error("no such scene");
 }
 
+std::optional<SceneId> sceneNamed(std::string_view name) {
+  static constexpr std::pair<std::string_view, SceneId> kNames[] = {
+      {"LoginScene", SceneId::kLoginScene}, {"AuthorizeScene", SceneId::kAuthorizeScene},
+      {"HomeScene", SceneId::kHomeScene},   {"PlunderScene", SceneId::kPlunderScene},
+      {"TowerScene", SceneId::kTowerScene}, {"FightScene", SceneId::kFightScene},
+  };
+  for (const auto& [known, scene] : kNames) {
+    if (known == name) return scene;
+  }
+  return std::nullopt;
+}
+
 }  // namespace lumora

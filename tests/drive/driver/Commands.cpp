@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "app/scenes/Scenes.h"
+#include "app/uikit/Application.h"
+#include "app/uikit/ViewRegistry.h"
 #include "base/JsonFields.h"
 #include "base/Text.h"
 #include "drive/driver/Driver.h"
@@ -121,6 +124,26 @@ void monkey(Call& call) {
   call.answer.set("faults", monkey.faultsMet());
 }
 
+/// `open NAME [JSON]`: a view made by its class name, as the debug menu and the dialog stack make theirs.
+void open(Call& call) {
+  const std::string name(call.arguments.word());
+  const std::string_view text = call.arguments.restOrNothing();
+  std::string error;
+  const std::optional<Json> params = text.empty() ? Json::Object{} : Json::parse(text, &error);
+  if (!params) throw DriveError(fmt::format("the parameters of {} are no JSON: {}", name, error));
+  if (!viewRegistry().contains(name)) throw DriveError(fmt::format("there is no view named {}", name));
+  if (!showView(name, *params)) throw DriveError(fmt::format("{} closed as it opened", name));
+}
+
+/// `scene NAME`: the scene of that name, with its defaults, after its fade.
+void scene(Call& call) {
+  const std::string_view name = call.arguments.rest();
+  const std::optional<SceneId> scene = sceneNamed(name);
+  if (!scene) throw DriveError(fmt::format("there is no scene named {}", name));
+  if (!app->enterScene(*scene)) throw DriveError("a scene is on its way already");
+  call.driver.wait(kSceneFadeSeconds);
+}
+
 struct Command {
   std::string_view name;
   void (*run)(Call&);
@@ -144,6 +167,8 @@ constexpr Command kCommands[] = {
     {"grow", [](Call& call) { growTo(call.driver, static_cast<int>(call.arguments.number())); }},
     {"monkey", monkey},
     {"shot", [](Call& call) { call.driver.shot(call.arguments.rest()); }},
+    {"open", open},
+    {"scene", scene},
     {"stats", [](Call& call) { call.answer = call.driver.stats(); }, true},
     {"restart", [](Call& call) { call.driver.restart(call.arguments.empty() ? 0 : call.arguments.number()); }, true},
 };

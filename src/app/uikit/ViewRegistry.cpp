@@ -1,0 +1,47 @@
+#include "app/uikit/ViewRegistry.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "app/uikit/controller/ControllerBase.h"
+#include "app/uikit/dialog/AlertRootLayer.h"
+
+namespace lumora {
+
+void ViewRegistry::add(std::string name, ViewMaker make) {
+  const auto [where, added] = makers_.emplace(std::move(name), std::move(make));
+  if (!added) throw std::logic_error(fmt::format("two views are named {}", where->first));
+}
+
+std::unique_ptr<Node> ViewRegistry::createView(std::string_view name, const Json& params) const {
+  const auto found = makers_.find(name);
+  if (found == makers_.end()) throw std::invalid_argument(fmt::format("there is no view named {}", name));
+  return found->second(params);
+}
+
+std::vector<std::string> ViewRegistry::names() const {
+  std::vector<std::string> names;
+  names.reserve(makers_.size());
+  for (const auto& [name, make] : makers_) names.push_back(name);
+  return names;
+}
+
+ViewRegistry& viewRegistry() {
+  static ViewRegistry registry;
+  return registry;
+}
+
+Weak<Node> showView(std::string_view name, const Json& params) {
+  std::unique_ptr<Node> view = viewRegistry().createView(name, params);
+  if (auto* dialog = dynamic_cast<AlertLayerBase*>(view.get())) {
+    view.release();
+    Weak<AlertLayerBase> shown = alertRoot().pushAlertLayer(std::unique_ptr<AlertLayerBase>(dialog));
+    if (shown) shown->show();
+    return Weak<Node>(shown.get());
+  }
+  Node& layer = currentController().getSceneRootLayer();
+  return Weak<Node>(layer.addChild(std::move(view)));
+}
+
+}  // namespace lumora

@@ -1,0 +1,17 @@
+#include "app/views/Views.h"
+
+#include "app/uikit/ViewRegistry.h"
+#include "app/views/alert/gold/GotItemAlertLayer.h"
+#include "base/JsonFields.h"
+
+namespace lumora {
+
+void registerViews(ViewRegistry& views) {
+  if (!views.empty()) return;
+  // {"items": [{"id": 101, "count": 500}]}
+  views.add("GotItemAlertLayer", [](const Json& params) -> std::unique_ptr<Node> {
+    return create<GotItemAlertLayer>(fromJsonOr<Items>(params["items"]), std::nullopt, 0);
+  });
+}
+
+}  // namespace lumora
