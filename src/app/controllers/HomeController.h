@@ -1,6 +1,7 @@
 // The controller of the home scene. It decides which dialogs open by themselves when the player arrives on the farm.
 #pragma once
 
+#include "app/controllers/protocals/HomeProtocals.h"
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/controller/SceneBase.h"
 #include "app/views/alert/gold/GoldNotEnoughAlertLayer.h"
@@ -10,9 +11,23 @@ namespace lumora {
 class HomeMainLayer;
 struct OfflineData;
 
-class HomeController : public ControllerBase, public GoldRouteDelegate {
+/// Besides the handlers of every controller it carries those of the card game's account and shop dialogs.
+class HomeController : public ControllerBase,
+                       public GoldRouteDelegate,
+                       public PackageAlertProtocal,
+                       public MessageAlertProtocal,
+                       public ChangePasswordAlertProtocal,
+                       public LoginAlertProtocal,
+                       public UploadHeadProtocal {
  public:
-  explicit HomeController(HomeSceneParams params) : ControllerBase(SceneId::kHomeScene), params_(std::move(params)) {}
+  explicit HomeController(HomeSceneParams params)
+      : ControllerBase(SceneId::kHomeScene),
+        PackageAlertProtocal(static_cast<ControllerBase&>(*this)),
+        MessageAlertProtocal(static_cast<ControllerBase&>(*this)),
+        ChangePasswordAlertProtocal(static_cast<ControllerBase&>(*this)),
+        LoginAlertProtocal(static_cast<ControllerBase&>(*this)),
+        UploadHeadProtocal(static_cast<ControllerBase&>(*this)),
+        params_(std::move(params)) {}
 
   /// Opens at most one thing, and nothing while a dialog or a step of the tutorial is up. `reason` is for the log.
   void showStartAlert(int reason) override;

@@ -11,6 +11,8 @@ class ActionProtocal {
  public:
   struct Params {
     std::optional<std::string> link;
+    std::optional<int64_t> tabId;
+    std::optional<int64_t> subTabId;
   };
 
   /// Most ids lead to screens that this game does not have, and do nothing.

@@ -90,6 +90,9 @@ class ControllerBase : public NodeBase, public AlertDelegate {
   void sceneMenuDidClickedBack() { backOnClicked(); }
   void loginAgain() const { connection_.connectAgain(); }
 
+  /// No scene of this game has card rooms to enter.
+  void quickEnterOnlineRoomByLevels(const std::vector<int>& /*levels*/) const {}
+
   /// Shares a picture of the screen, or the game's link, to WeChat.
   void shareScreenToWX() const;
   void shareScreenToWXWeb() const;
