@@ -54,7 +54,7 @@ void install(BagService& service, int part, const CardItem& item) {
   if (const auto refusal = service.install(pid(), part, item)) showToast(*refusal);
 }
 
-void doAction(const ControllerBase& controller, EventActionId action, ActionProtocal::Params params = {}) {
+void doAction(const ControllerBase& controller, EventActionId action, const ActionProtocal::Params& params = {}) {
   controller.actions().doEventAction(static_cast<int64_t>(action), params);
 }
 
