@@ -189,6 +189,9 @@ class CardController : public ControllerBase,
   ControllerBase& self() { return *this; }
 };
 
+/// The bag scene's controller shows what a slot holds.
+class BagController : public CardController, public BagScene {};
+
 const CardItem kPhoneCard{
     .id = 501, .instanceId = 9, .name = "手机", .count = 4, .level = 3, .type = 2, .roomLevels = {1, 2}};
 
@@ -376,6 +379,18 @@ TEST_F(CardGameHandlersTest, RefusedItemButtonsOpenTheirExplanationAndKeepTheDet
   }
 }
 
+TEST_F(CardGameHandlersTest, GuestsAreAskedToLogInInsteadOfExchanging) {
+  setValue(kIsGuest, true);
+  const auto dialog = showAlert<ItemDialog>(kPhoneCard);
+  handlers().itemDetailDidClickedExchangeHuafei(*dialog);
+  handlers().itemDetailDidClickedExchangeReal(*dialog);
+  handlers().itemDetailDidClickedHongBaoKa(*dialog);
+  EXPECT_THAT(fake.take(), ElementsAre("open guestHint 3 兑换<div1 fontcolor=#ff0000>话费</div1>",
+                                       "open guestHint 3 领取<div1 fontcolor=#ff0000>手机</div1>",
+                                       "open guestHint 3 兑换<div1 fontcolor=#ff0000>红包</div1>"));
+  EXPECT_FALSE(isOpen(*dialog));
+}
+
 TEST_F(CardGameHandlersTest, AnExchangeThatCannotBeSentOpensTheFailure) {
   fake.exchangeSent = false;
   const auto dialog = showAlert<ItemDialog>(kPhoneCard);
@@ -427,6 +442,20 @@ TEST_F(CardGameHandlersTest, CellsOpenTheDetailOrThePickerWhereTheyStand) {
   left.x -= 10;
   EXPECT_TRUE(handlers().bagEquipNodeDidClickedCell(list, cell)) << "outside a bag scene a slot opens the picker";
   EXPECT_THAT(fake.take(), ElementsAre("open picker 3 " + box(left)));
+}
+
+TEST_F(CardGameHandlersTest, InTheBagAFilledSlotShowsItsItemAndAnEmptyOneThePicker) {
+  game.engine().stage().replaceScene(create<SceneBase>([] { return create<BagController>(); }, ""), 0);
+  game.frame();
+  Cell& filled = place(create<Cell>(kPhoneCard));
+  Cell& empty = place(create<Cell>(std::nullopt), {100, 100});
+  Node& slots = place(create<Node>());
+  Rect left = empty.worldBox();
+  left.x -= 10;
+  EXPECT_TRUE(handlers().bagEquipNodeDidClickedCell(slots, filled));
+  EXPECT_TRUE(handlers().bagEquipNodeDidClickedCell(slots, empty));
+  EXPECT_THAT(fake.take(),
+              ElementsAre("open detail 501 " + box(filled.worldBox()), "bag.seen 501", "open picker 3 " + box(left)));
 }
 
 TEST_F(CardGameHandlersTest, TheEquipmentPickerWaitsWhileTooManyDialogsAreOpen) {
