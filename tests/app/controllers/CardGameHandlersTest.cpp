@@ -543,7 +543,7 @@ TEST_F(CardGameHandlersTest, PasswordsGoToTheGameServerAndTheDialogWaits) {
   const SendResult refused = handlers().changePasswordConfirmClicked(*dialog, "old", "new");
   EXPECT_FALSE(refused);
   EXPECT_EQ(refused.message, "网络未连接无法请求");
-  EXPECT_EQ(requestBuyGoods(std::nullopt, 12).message, "参数错误");
+  EXPECT_EQ(cardgame::requestBuyGoods(std::nullopt, 12).message, "参数错误");
 }
 
 TEST_F(CardGameHandlersTest, SwitchingAccountsShowsTheWaitAndKeepsTheDialog) {

@@ -66,7 +66,7 @@ void GoodsBuyAlertProtocal::goodsBuyAlertDidClickedConfirm(GoodsAlertLayer& dial
   if (const auto recharge = dialog.getRechargeGoods()) {
     if (ShopService* service = shop()) service->buyGoods(*recharge, /*isRecharge=*/true, dialog.getReason(), coupon);
   } else {
-    requestBuyGoods(getValue(kPid), dialog.getGoods().id);
+    cardgame::requestBuyGoods(getValue(kPid), dialog.getGoods().id);
   }
   dialog.hide();
 }

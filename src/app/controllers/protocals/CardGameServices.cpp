@@ -13,10 +13,12 @@ CardGame& cardGame() {
 
 void logMissingCardService(std::string_view what) { printInfo("这个版本没有{}", what); }
 
+namespace cardgame {
+
 // The records hold passwords, so they are never logged here.
 SendResult sendGameServer(const std::string& request, const Json& params) {
   GameServerLink* server = cardGame().server;
-  if (!server) return {false, kSocketNotConnected};
+  if (!server) return {false, kNotConnected};
   return server->sendGameServer(request, params);
 }
 
@@ -35,4 +37,5 @@ SendResult switchAccount(int64_t account, const std::string& password) {
       RequestBase(Json::Object{{"pid", account}, {"password", password}}, nullptr, "user_login"));
 }
 
+}  // namespace cardgame
 }  // namespace lumora

@@ -176,7 +176,9 @@ Service* cardService(Service* service, std::string_view what) {
   return service;
 }
 
-inline constexpr std::string_view kSocketNotConnected = "网络未连接无法请求";
+namespace cardgame {
+
+inline constexpr std::string_view kNotConnected = "网络未连接无法请求";
 
 /// A request of the game server, or the refusal of a game without its socket.
 SendResult sendGameServer(const std::string& request, const Json& params);
@@ -187,5 +189,7 @@ SendResult requestSetPassword(int64_t uid, const std::string& newPassword, const
 SendResult requestBuyGoods(std::optional<int64_t> uid, std::optional<int64_t> goodsId);
 /// Logs in as another account through the login server, which this game does not have.
 SendResult switchAccount(int64_t account, const std::string& password);
+
+}  // namespace cardgame
 
 }  // namespace lumora

@@ -55,7 +55,7 @@ void MessageAlertProtocal::messageAlertDidClickedClose(AlertLayerBase& dialog) {
 SendResult ChangePasswordAlertProtocal::changePasswordConfirmClicked(AlertLayerBase& /*dialog*/,
                                                                      const std::string& oldPassword,
                                                                      const std::string& newPassword) const {
-  return requestSetPassword(getValue(kPid), newPassword, oldPassword);
+  return cardgame::requestSetPassword(getValue(kPid), newPassword, oldPassword);
 }
 
 SendResult ChangePasswordAlertProtocal::confirmOriginalPasswordClicked(AlertLayerBase& dialog,
@@ -65,7 +65,7 @@ SendResult ChangePasswordAlertProtocal::confirmOriginalPasswordClicked(AlertLaye
 
 void LoginAlertProtocal::switchAccountConfirmClicked(AlertLayerBase& /*dialog*/, int64_t account,
                                                      const std::string& password) const {
-  switchAccount(account, password);
+  cardgame::switchAccount(account, password);
   target_.getLoadingRootLayer().showSwitchAccount();
 }
 
