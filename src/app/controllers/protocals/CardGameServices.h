@@ -1,6 +1,6 @@
 // What the card-game handlers of the controllers need from a card game: a bag, a shop, a player's beans, messages and
 // chat, a table, and the dialogs of those screens. This game has none of them; whoever brings one plugs it in here,
-// and until then each handler does its own part and stops where the missing piece would begin.
+// and until then each handler does what it can and stops where the missing service would begin.
 #pragma once
 
 #include <cstdint>
