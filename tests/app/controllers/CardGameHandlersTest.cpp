@@ -26,7 +26,8 @@ class FakeCardGame : public BagService,
                      public SocialService,
                      public TableService,
                      public CardDialogs,
-                     public GameServerLink {
+                     public GameServerLink,
+                     public CardStatistics {
  public:
   void markSeen(const CardItem& item) override { note("bag.seen {}", item.id); }
   bool canInstall(const CardItem& /*item*/) const override { return installable; }
@@ -109,10 +110,16 @@ class FakeCardGame : public BagService,
     return {};
   }
 
+  void purchaseButtonClicked(std::string_view what) override { note("stat purchase {}", what); }
+  void packageClicked(std::string_view package, std::string_view button) override {
+    note("stat {} {}", package, button);
+  }
+  void rankMatchClicked(std::string_view what) override { note("stat rank match {}", what); }
+
   /// Everything asked since the last look.
   std::vector<std::string> take() { return std::exchange(calls_, {}); }
 
-  void plugIn() { cardGame() = {this, this, this, this, this, this, this}; }
+  void plugIn() { cardGame() = {this, this, this, this, this, this, this, this}; }
 
   bool installable = true;
   std::optional<std::string> installRefusal;
@@ -506,22 +513,24 @@ TEST_F(CardGameHandlersTest, FragmentsMergeOnceOrAsOftenAsTheyAllow) {
 TEST_F(CardGameHandlersTest, GoodsAreBoughtWithMoneyOrFromTheGameServer) {
   const auto diamonds = showAlert<GoodsDialog>(CardGoods{.id = 12}, CardGoods{.id = 88, .paidWithMoney = true});
   handlers().goodsBuyAlertDidClickedConfirm(*diamonds, 5);
-  EXPECT_THAT(fake.take(), ElementsAre("shop.buy 88 package 0 recharge 钻石不足 coupon 5"));
+  EXPECT_THAT(fake.take(), ElementsAre("shop.buy 88 package 0 recharge 钻石不足 coupon 5", "stat purchase 购买钻石"));
   EXPECT_FALSE(isOpen(*diamonds));
 
   const auto item = showAlert<GoodsDialog>(CardGoods{.id = 12}, std::nullopt);
   handlers().goodsBuyAlertDidClickedConfirm(*item, std::nullopt);
-  EXPECT_THAT(fake.take(), ElementsAre(R"(send shopping_buy_goods {"goodsId":12,"uid":)" + pid() + "}"));
+  EXPECT_THAT(fake.take(),
+              ElementsAre(R"(send shopping_buy_goods {"goodsId":12,"uid":)" + pid() + "}", "stat purchase 购买道具"));
   EXPECT_FALSE(isOpen(*item));
 }
 
 TEST_F(CardGameHandlersTest, PackagesAreBoughtWithTheirReasonAndTheLuckyOneStaysOpen) {
   const auto package = showAlert<GoodsDialog>(CardGoods{.id = 77}, std::nullopt);
   handlers().package07OnGetClicked(*package, 3);
-  EXPECT_THAT(fake.take(), ElementsAre("shop.buy 77 package 7 plain 转运大礼包 coupon 3"));
+  EXPECT_THAT(fake.take(), ElementsAre("shop.buy 77 package 7 plain 转运大礼包 coupon 3", "stat 转运大礼包 立即购买"));
   EXPECT_TRUE(isOpen(*package));
   handlers().package07FrameNodeDidClickedClose(*package);
   EXPECT_TRUE(isOpen(*package)) << "the second question comes on top";
+  EXPECT_THAT(fake.take(), ElementsAre("stat 转运大礼包 关闭"));
 
   handlers().packageAlertDidClickedConfirm(*package, std::nullopt);
   EXPECT_THAT(fake.take(), ElementsAre("shop.buy 77 package 7 plain 充值礼包 coupon 0"));
@@ -605,6 +614,10 @@ TEST_F(CardGameHandlersTest, TheRankMatchRulesOpenAsALeftAlignedMessage) {
   EXPECT_TRUE(game.shows("NormalAlertLayer/text=每周一开赛"));
   game.back();
   EXPECT_EQ(alertRoot().getAlertLayerWithId(AlertId{1}), nullptr);
+
+  const Node& button = place(create<Node>());
+  handlers().rankmatchAlertDidClickedRule(*dialog, &button);
+  EXPECT_THAT(fake.take(), ElementsAre("stat rank match 自动弹规则", "stat rank match 规则"));
 }
 
 TEST_F(CardGameHandlersTest, TheSelfPlayingTableGetsItsBeansBackAfterEachGame) {

@@ -39,6 +39,8 @@ void showQuickCharge(CardCurrency currency, AlertId id, const std::string& reaso
   if (CardDialogs* opener = dialogs()) opener->showQuickCharge(id, *goods, reason);
 }
 
+CardStatistics* statistics() { return cardGame().statistics; }
+
 bool isOffline() { return !gMgr->getLoginManager().getIsLogin(); }
 
 }  // namespace
@@ -65,8 +67,10 @@ void GoodsBuyAlertProtocal::goodsBuyAlertDidClickedConfirm(GoodsAlertLayer& dial
                                                            std::optional<int64_t> coupon) const {
   if (const auto recharge = dialog.getRechargeGoods()) {
     if (ShopService* service = shop()) service->buyGoods(*recharge, /*isRecharge=*/true, dialog.getReason(), coupon);
+    if (CardStatistics* counts = statistics()) counts->purchaseButtonClicked("购买钻石");
   } else {
     cardgame::requestBuyGoods(getValue(kPid), dialog.getGoods().id);
+    if (CardStatistics* counts = statistics()) counts->purchaseButtonClicked("购买道具");
   }
   dialog.hide();
 }
@@ -96,7 +100,7 @@ void ProfileNodeProtocal::profileDidClickedHead(Node& /*profile*/) const {
   if (CardDialogs* opener = dialogs()) opener->showPlayerDetails();
 }
 
-void RankmatchAlertProtocal::rankmatchAlertDidClickedRule(AlertLayerBase& /*dialog*/) const {
+void RankmatchAlertProtocal::rankmatchAlertDidClickedRule(AlertLayerBase& /*dialog*/, const Node* button) const {
   const SocialService* rankMatch = cardService(cardGame().social, "排名比赛");
   target_.getAlertRootLayer().addAlertLayer({
       .id = kRankmatchRuleId,
@@ -107,6 +111,7 @@ void RankmatchAlertProtocal::rankmatchAlertDidClickedRule(AlertLayerBase& /*dial
       .enableOutside = true,
       .needCloseBtn = true,
   });
+  if (CardStatistics* counts = statistics()) counts->rankMatchClicked(button ? "规则" : "自动弹规则");
 }
 
 void TestGameProtocal::initGame() {

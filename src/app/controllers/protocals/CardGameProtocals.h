@@ -111,8 +111,8 @@ class RankmatchAlertProtocal : public Protocal {
  public:
   explicit RankmatchAlertProtocal(ControllerBase& target) : Protocal(target) {}
 
-  /// From the rules button, or when the rank match shows its rules by itself.
-  void rankmatchAlertDidClickedRule(AlertLayerBase& dialog) const;
+  /// From the rules button, or without one when the rank match shows its rules by itself.
+  void rankmatchAlertDidClickedRule(AlertLayerBase& dialog, const Node* button = nullptr) const;
 
  protected:
   ~RankmatchAlertProtocal() = default;

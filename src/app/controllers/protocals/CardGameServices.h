@@ -145,6 +145,19 @@ class CardDialogs {
   ~CardDialogs() = default;
 };
 
+/// The card game's click statistics.
+class CardStatistics {
+ public:
+  /// "购买钻石" or "购买道具".
+  virtual void purchaseButtonClicked(std::string_view what) = 0;
+  virtual void packageClicked(std::string_view package, std::string_view button) = 0;
+  /// "规则" for the button, "自动弹规则" when the rules showed by themselves.
+  virtual void rankMatchClicked(std::string_view what) = 0;
+
+ protected:
+  ~CardStatistics() = default;
+};
+
 /// The game server's socket. Without one every send is refused.
 class GameServerLink {
  public:
@@ -163,6 +176,7 @@ struct CardGame {
   TableService* table = nullptr;
   CardDialogs* dialogs = nullptr;
   GameServerLink* server = nullptr;
+  CardStatistics* statistics = nullptr;
 };
 
 CardGame& cardGame();

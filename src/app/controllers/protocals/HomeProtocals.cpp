@@ -11,6 +11,12 @@ namespace {
 
 ShopService* shop() { return cardService(cardGame().shop, "支付和商品"); }
 
+constexpr std::string_view kPackage07Name = "转运大礼包";
+
+void countPackageClick(std::string_view button) {
+  if (CardStatistics* statistics = cardGame().statistics) statistics->packageClicked(kPackage07Name, button);
+}
+
 void buy(const CardGoods& goods, const std::string& reason, std::optional<int64_t> coupon) {
   if (ShopService* service = shop()) service->buyGoods(goods, /*isRecharge=*/false, reason, coupon);
 }
@@ -24,10 +30,12 @@ void PackageAlertProtocal::packageAlertDidClickedConfirm(GoodsAlertLayer& dialog
 
 void PackageAlertProtocal::package07OnGetClicked(GoodsAlertLayer& dialog, std::optional<int64_t> coupon) const {
   dialog.getGoods().packageId = kPackage07;
-  buy(dialog.getGoods(), "转运大礼包", coupon);
+  buy(dialog.getGoods(), std::string(kPackage07Name), coupon);
+  countPackageClick("立即购买");
 }
 
 void PackageAlertProtocal::package07FrameNodeDidClickedClose(GoodsAlertLayer& /*dialog*/) const {
+  countPackageClick("关闭");
   const ShopService* service = shop();
   const bool leavingSurpass = service && service->isLeavingSurpassGame();
   target_.getAlertRootLayer().addAlertLayerWithConfig(leavingSurpass ? AlertId::kSurpassTPSecondConfirm
