@@ -8,7 +8,7 @@ namespace lumora::devserver {
 Methods allMethods() {
   Methods methods;
   for (const auto feature :
-       {loginMethods, profileMethods, diamondMethods, rewardMethods, signMethods, freeTaskMethods, timedActivityMethods,
+       {loginMethods, profileMethods, diamondMethods, rewardMethods, signMethods, freeTaskMethods, dayTaskMethods, timedActivityMethods,
         seatBoxMethods, cashoutMethods, plunderMethods, mailMethods, invitationMethods}) {
     methods.merge(feature());
   }
