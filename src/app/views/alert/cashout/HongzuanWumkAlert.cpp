@@ -201,7 +201,8 @@ std::unique_ptr<Node> HongzuanWumkAlert::createTaskRow(const WithdrawDayTaskRow&
     wumk().requestFetchWumkAwardAction(group, day);
   });
   button->setEnabled(state == WumkManagerOne::kClaimable);
-  button->setVisible(!tomorrow && state != WumkManagerOne::kClaimed);
+  // Once the packet has gone there is nothing left to claim into.
+  button->setVisible(!tomorrow && state != WumkManagerOne::kClaimed && !isWithdrawn());
   view(*row, "Image_already_get").setVisible(!tomorrow && state == WumkManagerOne::kClaimed);
   return row;
 }
