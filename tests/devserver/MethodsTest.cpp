@@ -187,7 +187,9 @@ TEST_F(MethodsTest, TheLaddersFillThePacketForOneWithdrawal) {
 }
 
 TEST_F(MethodsTest, TheDayTasksOpenByRegisterDayAndPayOnceEach) {
-  const auto claim = [&](int group, int day) { return call("rcWdActivityTaskReward", fmt::format(R"({{"group": {}, "day": {}}})", group, day)); };
+  const auto claim = [&](int group, int day) {
+    return call("rcWdActivityTaskReward", fmt::format(R"({{"group": {}, "day": {}}})", group, day));
+  };
   server->editAccount([](Account& account) { account.sign.count = 3; });
   EXPECT_EQ(claim(1, 2).code, 304);
   EXPECT_EQ(claim(1, 8).code, 11);

@@ -50,9 +50,8 @@ Reply fetchActivity(Call& call) {
   for (const auto& [group, dayByte] : state.claimedDays) claimed.push_back(claimedDays(group, dayByte));
   const Account& account = call.account;
   Json::Array totals;
-  for (const auto& [group, total] : {std::pair{kSigns, account.sign.count},
-                                    {kLevel, account.highestLevel()},
-                                    {kVideos, account.videos}}) {
+  for (const auto& [group, total] :
+       {std::pair{kSigns, account.sign.count}, {kLevel, account.highestLevel()}, {kVideos, account.videos}}) {
     totals.push_back(Json::Object{{"group", group}, {"total", total}});
   }
   return Json::Object{{"wd_act_amount", state.amount},

@@ -197,9 +197,8 @@ std::unique_ptr<Node> HongzuanWumkAlert::createTaskRow(const WithdrawDayTaskRow&
       .setPercent(target > 0 ? static_cast<double>(progress) * 100 / static_cast<double>(target) : 100);
 
   const WumkManagerOne::TaskState state = manager.getWumkOneItemStateWith(task.id);
-  Button* button = setClickHandler(*row, "Button_Get", [group = task.group, day = task.day] {
-    wumk().requestFetchWumkAwardAction(group, day);
-  });
+  Button* button = setClickHandler(
+      *row, "Button_Get", [group = task.group, day = task.day] { wumk().requestFetchWumkAwardAction(group, day); });
   button->setEnabled(state == WumkManagerOne::kClaimable);
   // Once the packet has gone there is nothing left to claim into.
   button->setVisible(!tomorrow && state != WumkManagerOne::kClaimed && !isWithdrawn());

@@ -13,16 +13,15 @@ namespace {
 class DayActivityDialogTest : public RedDiamondTest {
  protected:
   /// Opens the dialog on the idle farm of level 12, whose player has not signed in yet.
-  drive::Driver& open(std::function<void(Account&)> edit = [](Account&) {}, int64_t leftTime = 7 * 24 * 3600) {
+  drive::Driver& open(
+      std::function<void(Account&)> edit = [](Account&) {}, int64_t leftTime = 7 * 24 * 3600) {
     drive::Driver& game = begin(std::move(edit));
     showView("HongzuanWumkAlert", Json::Object{{"leftTime", leftTime}});
     game.wait(0.5);
     return game;
   }
 
-  const Node& row(size_t index) {
-    return *driver().node<ListView>("ListView_task").container().children().at(index);
-  }
+  const Node& row(size_t index) { return *driver().node<ListView>("ListView_task").container().children().at(index); }
   const Node& day(size_t number) {
     return *driver().node<ListView>("ListView_day").container().children().at(number - 1);
   }
@@ -84,9 +83,14 @@ TEST_F(DayActivityDialogTest, TheFullPacketIsWithdrawnThroughThePlatformForThisA
   press("Button_1");
   EXPECT_TRUE(toasts("红包金额不足"));
 
+  // A failed fetch leaves the amount as it was; the next one brings the new amount.
   game.server().editAccount([](Account& account) { account.dayTask.amount = 2100; });
-  gMgr->getManager<WumkManagerOne>().requestFetchWumkListData();
-  game.wait(0.3);
+  game.server().fail("fetchWdActivityData", "977");
+  for (int fetch = 0; fetch < 2; ++fetch) {
+    EXPECT_EQ(game.text("Panel_vix/Text_value"), "19.9/20");
+    gMgr->getManager<WumkManagerOne>().requestFetchWumkListData();
+    game.wait(0.3);
+  }
   EXPECT_EQ(game.text("Panel_vix/Text_value"), "21/20");
   press("Button_2");
   EXPECT_EQ(game.text("BrelCashoutAlertLayer/labRmb"), "红包金额 : 21元");
