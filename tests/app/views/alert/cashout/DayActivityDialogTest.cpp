@@ -3,6 +3,7 @@
 #include "app/uikit/ViewRegistry.h"
 #include "app/views/alert/cashout/HongzuanWumkAlert.h"
 #include "app/views/alert/reddiamond/RedDiamondTest.h"
+#include "common/WallClock.h"
 #include "engine/text/Label.h"
 #include "engine/widget/ListView.h"
 #include "support/Heard.h"
@@ -104,6 +105,15 @@ TEST_F(DayActivityDialogTest, TheFullPacketIsWithdrawnThroughThePlatformForThisA
   EXPECT_FALSE(game.server().account().freeTask.withdrawn);
   EXPECT_TRUE(game.shows("btnTXHis"));
   EXPECT_FALSE(game.shows("Button_1") || game.shows("Button_Get"));
+}
+
+TEST_F(DayActivityDialogTest, ALaterRegisterDayIsChosenAndScrolledTo) {
+  open([](Account& account) { account.registerTime -= 4 * kSecondsPerDay; });
+  const auto& strip = driver().node<ListView>("ListView_day");
+  EXPECT_EQ(strip.contentOffset().x, strip.contentSize().width - strip.innerSize().width);
+  EXPECT_TRUE(showsIn(day(5), "Image_cur_select"));
+  EXPECT_FALSE(showsIn(day(6), "Button_alert"));
+  EXPECT_TRUE(showsIn(day(7), "Button_alert"));
 }
 
 TEST_F(DayActivityDialogTest, TheDialogClosesWhenTheActivityEnds) {
