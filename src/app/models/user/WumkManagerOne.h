@@ -1,5 +1,5 @@
 // The first form of the no-threshold cash-out activity: its tasks open day by day after registration, each is claimed
-// once for its share of the packet, and the packet is withdrawn in one piece. The server keeps the claimed days of each
+// once for its share of the packet, and the packet is withdrawn whole. The server keeps the claimed days of each
 // group as a bit set. Nothing is stored: what the model holds lasts for the run.
 #pragma once
 

@@ -1,5 +1,5 @@
 // The no-threshold activity day by day: the days since registration open one by one, each with its tasks, and the
-// packet that they fill is withdrawn in one piece.
+// packet that they fill is withdrawn whole.
 #pragma once
 
 #include <cstdint>
