@@ -153,7 +153,8 @@ std::unique_ptr<Node> HongzuanWumkAlert::createDayCell(int day) {
   button->setEnabled(!locked);
   view(*cell, "imgPacket").setVisible(!locked);
   setClickHandler(*cell, "Button_alert", [] { showToast("任务未解锁"); })->setVisible(locked);
-  view(*cell, "Image_rp").setVisible(day <= registerDay() && wumk().getWumkRdUnreadNumWithDay(day) > 0);
+  const bool claimable = !isWithdrawn() && wumk().getWumkRdUnreadNumWithDay(day) > 0;
+  view(*cell, "Image_rp").setVisible(day <= registerDay() && claimable);
   view(*cell, "Image_cur_select").setVisible(day == selectedDay_);
   return cell;
 }

@@ -104,7 +104,7 @@ TEST_F(DayActivityDialogTest, TheFullPacketIsWithdrawnThroughThePlatformForThisA
   EXPECT_EQ(game.server().account().orders.back().yuan, 21);
   EXPECT_FALSE(game.server().account().freeTask.withdrawn);
   EXPECT_TRUE(game.shows("btnTXHis"));
-  EXPECT_FALSE(game.shows("Button_1") || game.shows("Button_Get"));
+  EXPECT_FALSE(game.shows("Button_1") || game.shows("Button_Get") || game.shows("Image_rp"));
 }
 
 TEST_F(DayActivityDialogTest, ALaterRegisterDayIsChosenAndScrolledTo) {
