@@ -101,6 +101,21 @@ struct FreeTaskState {
   }
 };
 
+/// The earlier no-threshold activity, whose tasks open by the day of registration.
+struct DayTaskState {
+  /// In hundredths of a yuan.
+  int64_t amount = 0;
+  bool withdrawn = false;
+  /// By task group: bit d - 1 is set once the task of day d has been claimed.
+  std::map<int64_t, int64_t> claimedDays;
+
+  static void fields(auto& self, auto&& field) {
+    field("amount", self.amount);
+    field("withdrawn", self.withdrawn);
+    field("claimedDays", self.claimedDays);
+  }
+};
+
 struct Attachment {
   ItemId item{};
   double count = 0;
@@ -211,6 +226,7 @@ struct Account {
   TimedActivity wheel;
   SeatBoxes seatBoxes;
   FreeTaskState freeTask;
+  DayTaskState dayTask;
 
   std::map<int64_t, TierState> tiers;
   std::vector<Order> orders;
@@ -257,6 +273,7 @@ struct Account {
     field("wheel", self.wheel);
     field("seatBoxes", self.seatBoxes);
     field("freeTask", self.freeTask);
+    field("dayTask", self.dayTask);
     field("tiers", self.tiers);
     field("orders", self.orders);
     field("walletsBound", self.walletsBound);

@@ -8,8 +8,8 @@ namespace lumora::devserver {
 Methods allMethods() {
   Methods methods;
   for (const auto feature :
-       {loginMethods, profileMethods, diamondMethods, rewardMethods, signMethods, freeTaskMethods, timedActivityMethods,
-        seatBoxMethods, cashoutMethods, plunderMethods, mailMethods, invitationMethods}) {
+       {loginMethods, profileMethods, diamondMethods, rewardMethods, signMethods, freeTaskMethods, dayTaskMethods,
+        timedActivityMethods, seatBoxMethods, cashoutMethods, plunderMethods, mailMethods, invitationMethods}) {
     methods.merge(feature());
   }
   return methods;

@@ -22,6 +22,8 @@ class RewardTables {
   std::optional<int64_t> tierRedDiamonds(std::string_view tag, int64_t tier) const;
   std::optional<int64_t> taskReward(int64_t id) const;
   std::optional<int64_t> freeTaskCondition(std::string_view tag, int64_t group, int64_t level) const;
+  /// The tasks of the earlier no-threshold activity.
+  const Table<WithdrawDayTaskRow>& dayTasks() const { return tables_.withdrawDayTasks(); }
   /// How many sky-drop boxes a player of that level may have had in all.
   int64_t skyDropLimit(int64_t level) const;
 

@@ -186,6 +186,52 @@ TEST_F(MethodsTest, TheLaddersFillThePacketForOneWithdrawal) {
   EXPECT_EQ(call("fetchFreeTaskData")["wd_tl"], 1);
 }
 
+TEST_F(MethodsTest, TheDayTasksOpenByRegisterDayAndPayOnceEach) {
+  const auto claim = [&](int group, int day) {
+    return call("rcWdActivityTaskReward", fmt::format(R"({{"group": {}, "day": {}}})", group, day));
+  };
+  server->editAccount([](Account& account) { account.sign.count = 3; });
+  EXPECT_EQ(claim(1, 2).code, 304);
+  EXPECT_EQ(claim(1, 8).code, 11);
+  EXPECT_EQ(claim(5, 1).code, 11);
+
+  const Answer first = claim(1, 1);
+  EXPECT_EQ(first["wd_act_amount"], 1000);
+  EXPECT_EQ(first["rc_task_rw"]["day_byte"], 1);
+  // Asked again, as after a lost answer: the same state, and nothing more.
+  const Answer again = claim(1, 1);
+  EXPECT_EQ(again["wd_act_amount"], 1000);
+  EXPECT_EQ(again["add_wd_act_amount"], 0);
+
+  clock.advance(2 * kDay);
+  EXPECT_EQ(claim(1, 3)["rc_task_rw"]["day_byte"], 5);
+  EXPECT_EQ(claim(3, 1).code, 304);
+  EXPECT_EQ(claim(1, 4).code, 304);
+  const Answer fetched = call("fetchWdActivityData");
+  EXPECT_EQ(fetched["wd_act_amount"], 4000);
+  EXPECT_EQ(fetched["rc_task_rws"].at(0)["day_byte"], 5);
+  EXPECT_EQ(fetched["task_total_list"].at(0)["total"], 3);
+  EXPECT_EQ(fetched["wd_total"], 0);
+}
+
+TEST_F(MethodsTest, TheDayTaskPacketIsWithdrawnOnceAndOnlyWhenFull) {
+  const char* alipay = R"({"ap_account": "a@b.cn", "ap_name": "张三"})";
+  EXPECT_EQ(call("aliPayActivityWithdraw", alipay).code, 94);
+  server->editAccount([](Account& account) { account.dayTask.amount = 2500; });
+  EXPECT_EQ(call("aliPayActivityWithdraw", R"({"ap_account": "", "ap_name": "张三"})").code, 11);
+  EXPECT_EQ(call("brlActivityWithdraw", R"({"wd_type": "30000"})").code, 11);
+  EXPECT_EQ(call("aliPayActivityWithdraw", alipay)["wd_total"], 1);
+  EXPECT_EQ(server->account().orders.at(0).yuan, 25);
+  for (const auto& [method, params] : {std::pair{"aliPayActivityWithdraw", alipay},
+                                       {"wxActivityWithdraw", "{}"},
+                                       {"brlActivityWithdraw", R"({"wd_type": "20000"})"}}) {
+    EXPECT_EQ(call(method, params).code, 705) << method;
+  }
+  EXPECT_EQ(server->account().orders.size(), 1);
+  EXPECT_EQ(call("rcWdActivityTaskReward", R"({"group": 2, "day": 1})").code, 303);
+  EXPECT_EQ(call("fetchWdActivityData")["wd_total"], 1);
+}
+
 TEST_F(MethodsTest, PlunderLeavesAReportThatLeadsToTheFarm) {
   const auto revengeOn = [&](const Json& report) {
     return call("matchPlunderData", fmt::format(R"({{"level": 8, "pid": {}}})", report["pid"].dump()));

@@ -192,6 +192,17 @@ void withdrawTasks(const Table<WithdrawTaskRow>& table, const Tables& tables) {
   }
 }
 
+void withdrawDayTasks(const Table<WithdrawDayTaskRow>& table, const Tables&) {
+  countsUp(table, "id");
+  for (const WithdrawDayTaskRow& row : table) {
+    require(row.day >= 1, table, row, "day", "must be 1 or more");
+    const DayTaskCondition& condition = row.condition;
+    const bool friends = row.group == LadderGroup::kFriends;
+    require(friends ? condition.child_total && condition.lv_total : condition.total.has_value(), table, row,
+            "condition", friends ? "must name child_total and lv_total" : "must name total");
+  }
+}
+
 void signDraw(const Table<SignDrawRow>& table, const Tables&) {
   numberedRows(table, kWheelSlots);
   drawableColumn(table, &SignDrawRow::fWeight, "fWeight");

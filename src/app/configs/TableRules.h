@@ -61,6 +61,7 @@ void refineBoxes(const Table<RefineBoxRow>& table, const Tables& tables);
 void dropBoxRates(const Table<DropRateRow>& table, const Tables& tables);
 void dropBoxLimits(const Table<DropBoxRow>& table, const Tables& tables);
 void withdrawTasks(const Table<WithdrawTaskRow>& table, const Tables& tables);
+void withdrawDayTasks(const Table<WithdrawDayTaskRow>& table, const Tables& tables);
 void signDraw(const Table<SignDrawRow>& table, const Tables& tables);
 void ads(const Table<AdRow>& table, const Tables& tables);
 void tasks(const Table<TaskRow>& table, const Tables& tables);

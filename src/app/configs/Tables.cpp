@@ -167,6 +167,10 @@ const Table<WithdrawTaskRow>& Tables::withdrawTasks() const {
   return table<WithdrawTaskRow>("WDActivityTask", table_rules::withdrawTasks);
 }
 
+const Table<WithdrawDayTaskRow>& Tables::withdrawDayTasks() const {
+  return table<WithdrawDayTaskRow>("WDActivityTask_del", table_rules::withdrawDayTasks);
+}
+
 const Table<CohortRow>& Tables::cohorts() const {
   // A cohort's tables are read only for its own players, so a wrong name would otherwise go unnoticed.
   return table<CohortRow>("CohortConfig", [](const Table<CohortRow>& cohorts, const Tables& tables) {

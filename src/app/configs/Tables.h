@@ -64,6 +64,7 @@ struct ToastRow;
 struct TrialRewardRow;
 struct TrialRow;
 struct WithdrawTaskRow;
+struct WithdrawDayTaskRow;
 
 /// Loads each table on first use; its rows then stay where they are for as long as this object lives. A file with a
 /// missing row, a wrong type or a broken reference is refused with a ResourceError that names row and field.
@@ -117,6 +118,7 @@ class Tables {
   const Table<DropBoxRow>& dropBoxLimits() const;                                   ///< DPBoxConfig
   const Table<FundRow>& fund() const;                                               ///< FoundationConfig
   const Table<WithdrawTaskRow>& withdrawTasks() const;                              ///< WDActivityTask
+  const Table<WithdrawDayTaskRow>& withdrawDayTasks() const;                        ///< WDActivityTask_del
   const Table<CohortRow>& cohorts() const;                                          ///< CohortConfig
 
   // rows/SignRows.h

@@ -1,6 +1,7 @@
 #include "app/views/Views.h"
 
 #include "app/uikit/ViewRegistry.h"
+#include "app/views/alert/cashout/HongzuanWumkAlert.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "base/JsonFields.h"
 
@@ -12,6 +13,7 @@ void registerViews(ViewRegistry& views) {
   views.add("GotItemAlertLayer", [](const Json& params) -> std::unique_ptr<Node> {
     return create<GotItemAlertLayer>(fromJsonOr<Items>(params["items"]), std::nullopt, 0);
   });
+  registerWumkViews(views);
 }
 
 }  // namespace lumora

@@ -131,6 +131,10 @@ Json::Object coinTaskRecord(const Call& call) {
 void addOrder(Call& call, double yuan) {
   const auto wallet = parseInteger(call.params.text("wd_type"));
   if (std::ranges::count(kWallets, wallet.value_or(0)) == 0) throw BadRequest("wd_type");
+  bookOrder(call, yuan);
+}
+
+void bookOrder(Call& call, double yuan) {
   call.account.orders.push_back({kFirstOrderNumber + call.store.nextNumber("order"), yuan, call.now});
 }
 

@@ -11,6 +11,7 @@ Methods diamondMethods();
 Methods rewardMethods();
 Methods signMethods();
 Methods freeTaskMethods();
+Methods dayTaskMethods();
 Methods timedActivityMethods();
 Methods seatBoxMethods();
 Methods cashoutMethods();
@@ -33,6 +34,8 @@ bool areRedDiamondsOff(const Call& call);
 
 /// Checks the wallet that a cash-out names and books the order. No money moves.
 void addOrder(Call& call, double yuan);
+/// Books an order for a cash-out that names no wallet.
+void bookOrder(Call& call, double yuan);
 int64_t countFriends(const Call& call, int64_t level);
 
 }  // namespace lumora::devserver

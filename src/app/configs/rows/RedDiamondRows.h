@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -125,6 +126,44 @@ struct WithdrawTaskRow {
     field("lv", self.lv);
     field("condition", self.condition);
     field("desc", self.desc);
+  }
+};
+
+/// What a task of the earlier, day by day withdrawal activity asks for: `total` of groups 1 to 3, or `child_total`
+/// invited friends who have reached `lv_total`.
+struct DayTaskCondition {
+  std::optional<int64_t> total;
+  std::optional<int64_t> child_total;
+  std::optional<int> lv_total;
+
+  int64_t needed() const { return total ? *total : child_total.value_or(0); }
+
+  static void fields(auto& self, auto&& field) {
+    field("total", self.total);
+    field("child_total", self.child_total);
+    field("lv_total", self.lv_total);
+  }
+};
+
+/// A task of the earlier withdrawal activity, which opens on its day of the player's registration.
+struct WithdrawDayTaskRow {
+  int id = 0;
+  LadderGroup group{};
+  std::string group_tag;
+  int day = 0;  ///< From 1.
+  std::string desc;
+  int64_t wd_act_amount = 0;  ///< The task's share of the packet, in hundredths of a yuan.
+  DayTaskCondition condition;
+
+  auto key() const { return id; }
+  static void fields(auto& self, auto&& field) {
+    field("id", self.id);
+    field("group", self.group);
+    field("group_tag", self.group_tag);
+    field("day", self.day);
+    field("desc", self.desc);
+    field("wd_act_amount", self.wd_act_amount);
+    field("condition", self.condition);
   }
 };
 

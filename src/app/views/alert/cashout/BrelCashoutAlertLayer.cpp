@@ -8,6 +8,7 @@
 #include "app/models/st/STManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/models/user/WumkManager.h"
+#include "app/models/user/WumkManagerOne.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/utils/AppMiddleManager.h"
@@ -49,7 +50,7 @@ void BrelCashoutAlertLayer::init() {
 }
 
 void BrelCashoutAlertLayer::onEnterTransitionFinish() {
-  if (withdrawal_.tierId) {
+  if (withdrawal_.tierId || withdrawal_.byDay) {
     regMsg(
         this, [this](const Answer<CashoutResult>& answer) { handleWithdrawn(answer.code); },
         EVENT_RESPONSE_BREL_CASHOUT);
@@ -85,9 +86,10 @@ void BrelCashoutAlertLayer::commitOnClicked() {
 
 bool BrelCashoutAlertLayer::submit() const {
   gZySTMgr->stLEAliCashoutAlertClicked("栗栗快讯 提现");
-  const auto& [wallet, rmb, tierId] = withdrawal_;
-  return static_cast<bool>(tierId ? gMgr->getPetManager().cashout().requestBrelCashout(*tierId, wallet)
-                                  : gMgr->getWumkRdManager().requestActivityBrelCashout200(wallet));
+  const auto& [wallet, rmb, tierId, byDay] = withdrawal_;
+  if (tierId) return static_cast<bool>(gMgr->getPetManager().cashout().requestBrelCashout(*tierId, wallet));
+  if (byDay) return static_cast<bool>(gMgr->getManager<WumkManagerOne>().requestActivityBrelCashout(wallet));
+  return static_cast<bool>(gMgr->getWumkRdManager().requestActivityBrelCashout200(wallet));
 }
 
 bool BrelCashoutAlertLayer::bind() const {

@@ -16,6 +16,8 @@ struct Withdrawal {
   double rmb = 0;
   /// Absent for the no-threshold activity.
   std::optional<int> tierId;
+  /// The day by day form of the no-threshold activity, whose packet its own manager withdraws.
+  bool byDay = false;
 };
 
 class BrelCashoutAlertLayer : public AlertLayerBase {

@@ -28,7 +28,9 @@ WumkManager& wumk() { return gMgr->getWumkRdManager(); }
 
 bool isWithdrawn() { return wumk().getWumkRmbTxState() > 0; }
 
-const char* iconOf(LadderGroup group) {
+}  // namespace
+
+const char* wumkTaskIcon(LadderGroup group) {
   switch (group) {
     case LadderGroup::kSignIns:
       return "#menu_icon_sign.png";
@@ -40,8 +42,6 @@ const char* iconOf(LadderGroup group) {
       return "#menu_icon_share.png";
   }
 }
-
-}  // namespace
 
 void HongzuanWumkNewAlertLayer::init() {
   setTodayValue(kWdAmountActShowed, true);
@@ -105,7 +105,7 @@ std::unique_ptr<Node> HongzuanWumkNewAlertLayer::createTaskRow(const WithdrawTas
   const int64_t progress = std::min(wumk().getWumkFinishNumWith(task.group), task.condition);
   const std::string goal = replaceAll(task.desc, "X", std::to_string(task.condition));
   view<Label>(*row, "Text_1").setText(fmt::format("{}({}/{})", goal, progress, task.condition));
-  view<Sprite>(*row, "imgIcon").setImage(iconOf(task.group));
+  view<Sprite>(*row, "imgIcon").setImage(wumkTaskIcon(task.group));
 
   Button* button = setClickHandler(*row, "Button_Get", [this, group = task.group] { btnGetOneAward(group); });
   button->setEnabled(progress == task.condition);

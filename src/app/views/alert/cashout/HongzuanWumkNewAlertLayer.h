@@ -32,4 +32,7 @@ class HongzuanWumkNewAlertLayer : public AlertLayerBase {
 
 void showWumkBoxNewAlert();
 
+/// The picture of a group of the activity's tasks.
+const char* wumkTaskIcon(LadderGroup group);
+
 }  // namespace lumora
