@@ -9,7 +9,7 @@ Methods allMethods() {
   Methods methods;
   for (const auto feature :
        {loginMethods, profileMethods, diamondMethods, rewardMethods, signMethods, freeTaskMethods, timedActivityMethods,
-        seatBoxMethods, cashoutMethods, plunderMethods, mailMethods, invitationMethods}) {
+        seatBoxMethods, cashoutMethods, plunderMethods, mailMethods, invitationMethods, customizedMethods}) {
     methods.merge(feature());
   }
   return methods;
