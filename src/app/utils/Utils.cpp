@@ -9,13 +9,13 @@
 #include "app/utils/Hooks.h"
 #include "app/utils/Logging.h"
 #include "app/utils/TextHelpers.h"
-#include "engine/Engine.h"
 #include "base/Files.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "common/GameState.h"
 #include "common/NativeSide.h"
 #include "common/WallClock.h"
+#include "engine/Engine.h"
 
 namespace lumora {
 namespace {

@@ -1,5 +1,7 @@
 #include "app/models/customized/CustomizedManager.h"
 
+#include <fmt/format.h>
+
 #include "app/configs/OnlineParams.h"
 #include "app/models/Managers.h"
 #include "app/models/authorize/AuthorizeManager.h"
@@ -132,6 +134,8 @@ void CustomizedManager::stClickedButtonAtCustomizedSignAlert(const StValue& name
   addEvent(kStClickedButtonAtCustomizedSignAlert, stText(name));
 }
 
-void CustomizedManager::stAwardCustomizedSign(int code) const { addEvent(kStAwardCustomizedSign, std::to_string(code)); }
+void CustomizedManager::stAwardCustomizedSign(int code) const {
+  addEvent(kStAwardCustomizedSign, std::to_string(code));
+}
 
 }  // namespace lumora

@@ -5,8 +5,8 @@
 // messages go over the game server's socket (GameServerLink), which this build never opens.
 //
 //     auto& edition = gMgr->getManager<CustomizedManager>();
-//     regMsg(this, [this](const Answer<CustomizedSignData>& answer) { reload(); }, EVENT_RESPONSE_CUSTOMIZED_SIGN_INFO);
-//     if (const auto refused = edition.requestCustomizedSignInfo(uid); !refused) addToast(std::string(refused.message));
+//     regMsg(this, [this](const Answer<CustomizedSignData>&) { reload(); }, EVENT_RESPONSE_CUSTOMIZED_SIGN_INFO);
+//     if (const SendResult sent = edition.requestCustomizedSignInfo(uid); !sent) addToast(std::string(sent.message));
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-// The move of this edition's players to the new package.
-#include "app/models/customized/CustomizedManager.h"
+#include <fmt/format.h>
 
 #include "app/models/ModelUi.h"
+#include "app/models/customized/CustomizedManager.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/Hooks.h"
@@ -10,6 +10,7 @@
 #include "app/utils/Utils.h"
 #include "base/Text.h"
 
+// The move of this edition's players to the new package.
 namespace lumora {
 namespace {
 
@@ -161,8 +162,7 @@ void CustomizedManager::stQianyiTipUpdateAlertShow() const {
 }
 
 void CustomizedManager::stQianyiTipUpdateAlertClicked(const StValue& value) const {
-  addEvent(kStQianyiTipUpdateAlertClicked,
-           fmt::format("{};{}", stText(value), stText(boolValue(getQianyiIsForce()))));
+  addEvent(kStQianyiTipUpdateAlertClicked, fmt::format("{};{}", stText(value), stText(boolValue(getQianyiIsForce()))));
 }
 
 void CustomizedManager::stQianyiForceUpdateAlertShow() const { addEvent(kStQianyiForceUpdateAlertShow, ""); }

@@ -1,10 +1,9 @@
-// The edition's own resource bundle: fetched when the server names another version than the one in use.
 #include "app/models/customized/CustomizedManager.h"
-
 #include "app/utils/Logging.h"
 #include "app/utils/MsgManager.h"
 #include "base/Runtime.h"
 
+// The edition's own resource bundle: fetched when the server names another version than the one in use.
 namespace lumora {
 namespace {
 

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 constexpr double kWhole = 100;
 
-fs::path withoutSeparator(fs::path path) { return path.filename().empty() ? path.parent_path() : path; }
+fs::path withoutSeparator(const fs::path& path) { return path.filename().empty() ? path.parent_path() : path; }
 
 std::string folderName(const fs::path& storage) { return storage.filename().string(); }
 
@@ -38,9 +38,9 @@ bool isEnding(BundleCode code) {
          code == kAlreadyUpToDate || code == kAssetUpdateError || code == kUpdateFinished;
 }
 
-BundleUpdater::BundleUpdater(std::string manifestName, fs::path storage)
+BundleUpdater::BundleUpdater(std::string manifestName, const fs::path& storage)
     : manifestName_(std::move(manifestName)),
-      storage_(withoutSeparator(std::move(storage))),
+      storage_(withoutSeparator(storage)),
       installed_(storage_.parent_path(), folderName(storage_)),
       downloads_(storage_.parent_path(), folderName(storage_) + "_temp") {
   installed_.recover();
@@ -136,7 +136,7 @@ void BundleUpdater::install() {
   end(BundleCode::kUpdateFinished);
 }
 
-void BundleUpdater::emit(BundleEvent event) {
+void BundleUpdater::emit(const BundleEvent& event) {
   if (listener_) listener_(event);
 }
 

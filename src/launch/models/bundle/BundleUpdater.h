@@ -47,7 +47,7 @@ class BundleUpdater : public Owner {
 
   /// `manifestName` is looked for in the installed bundle, then along the search paths. `storage` is the bundle's
   /// folder; its downloads collect in a folder beside it.
-  BundleUpdater(std::string manifestName, std::filesystem::path storage);
+  BundleUpdater(std::string manifestName, const std::filesystem::path& storage);
 
   /// The installed manifest, else the packaged one.
   const std::optional<BundleManifest>& getLocalManifest() const { return local_; }
@@ -68,7 +68,7 @@ class BundleUpdater : public Owner {
   void didFetchManifest(const std::string& text);
   void fetchNextAsset();
   void install();
-  void emit(BundleEvent event);
+  void emit(const BundleEvent& event);
   void end(BundleCode code, std::string asset = {});
   double assetPercent() const;
 

@@ -24,17 +24,19 @@ bool passes(const std::string& body, const FileCheck& check) {
 
 }  // namespace
 
-void fetchChecked(const Owner& owner, const std::string& url, const FileCheck& check, int attempts, FetchDone done) {
+void fetchChecked(const Owner& owner, const std::string& url, const FileCheck& check, int attempts,
+                  const FetchDone& done) {
   // One byte more than promised is enough to tell a longer file.
   HttpRequest request{.url = url, .maxBytes = check.size ? std::min(*check.size + 1, kLargestFile) : kLargestFile};
   print_launch("GET {}", url);
-  HttpService::current().send(
-      owner, std::move(request), [&owner, url, check, attempts, done](const HttpResponse& response) {
-        print_launch("<==HTTPRequest<=handleReponse: {}", response.status);
-        if (response.status == kHttpOk && passes(response.body, check)) return done(&response.body);
-        if (attempts > 1) return fetchChecked(owner, url, check, attempts - 1, done);
-        done(nullptr);
-      });
+  HttpService::current().send(owner, std::move(request),
+                              [&owner, url, check, attempts, done](const HttpResponse& response) {
+                                print_launch("<==HTTPRequest<=handleReponse: {}", response.status);
+                                if (response.status == kHttpOk && passes(response.body, check))
+                                  return done(&response.body);
+                                if (attempts > 1) return fetchChecked(owner, url, check, attempts - 1, done);
+                                done(nullptr);
+                              });
 }
 
 }  // namespace lumora::launch

@@ -20,6 +20,7 @@ struct FileCheck {
 /// Gets the checked body, or null once every attempt has failed. Ends with its owner.
 using FetchDone = std::function<void(const std::string* body)>;
 
-void fetchChecked(const Owner& owner, const std::string& url, const FileCheck& check, int attempts, FetchDone done);
+void fetchChecked(const Owner& owner, const std::string& url, const FileCheck& check, int attempts,
+                  const FetchDone& done);
 
 }  // namespace lumora::launch

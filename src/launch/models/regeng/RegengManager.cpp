@@ -1,8 +1,8 @@
 #include "launch/models/regeng/RegengManager.h"
 
-#include "base/Text.h"
 #include "base/Files.h"
 #include "base/Runtime.h"
+#include "base/Text.h"
 #include "common/LaunchState.h"
 #include "launch/LaunchManager.h"
 #include "launch/models/regeng/FileFetch.h"

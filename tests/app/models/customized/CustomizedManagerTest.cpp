@@ -1,9 +1,9 @@
-#include "app/models/st/STManager.h"
 #include "app/configs/Events.h"
+#include "app/models/customized/CustomizedTest.h"
+#include "app/models/st/STManager.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "base/JsonFields.h"
-#include "app/models/customized/CustomizedTest.h"
 
 namespace lumora {
 namespace {
@@ -135,8 +135,8 @@ TEST_F(CustomizedTest, AFailedMigrationReplyResetsTheStateAndTheCache) {
 }
 
 TEST_F(CustomizedTest, TheDownloadPageGivesWayToATextOnceTheAwardIsTaken) {
-  for (const auto& [name, text] : {std::pair<std::optional<std::string>, std::string>{"新农场%d", "新农场%d"},
-                                   {std::nullopt, "另外一个游戏"}}) {
+  for (const auto& [name, text] :
+       {std::pair<std::optional<std::string>, std::string>{"新农场%d", "新农场%d"}, {std::nullopt, "另外一个游戏"}}) {
     CustomizedQianyiInfoData offer;
     offer.setQianyiName(name);
     offer.setQianyiUrl("https://127.0.0.1/download");
