@@ -135,5 +135,27 @@ TEST_F(CustomizedUpdateTest, AnyBadPartRefusesTheWholeBundleAndTheOldFilesStay) 
   EXPECT_EQ(inUse(kFile), fresh);
 }
 
+TEST_F(CustomizedUpdateTest, AnInstallCutShortLeavesTheOldBundleToTheNextStart) {
+  offer("2", Json::Object{{kFile, entry("old")}}, {{kFile, "old"}});
+  ASSERT_EQ(update(), BundleCode::kUpdateFinished);
+
+  const fs::path downloads = run.writablePath / "customized_update_temp";
+  writeFileAtomic(downloads / kFile, "new");
+  const launch::FileRecord record{.file = kFile, .md5 = md5Hex("new"), .size = 3};
+  const launch::InstalledFolder::Update next{.listed = {record}, .changed = {record}, .downloads = downloads};
+  const launch::InstalledFolder folder(run.writablePath, "customized_update");
+  const auto steps = folder.installSteps(next);
+  // Killed after the old folder has been moved aside, before the new one takes its place.
+  for (size_t step = 0; step + 1 < steps.size(); ++step) ASSERT_TRUE(steps[step]()) << step;
+  ASSERT_FALSE(fs::exists(bundle()));
+
+  runtime().files.remove(bundle());
+  restart();
+  EXPECT_EQ(inUse(kFile), "-") << "nothing is in use before the model starts";
+  EXPECT_EQ(edition().getResVer(), "1");
+  EXPECT_EQ(inUse(kFile), "old");
+  EXPECT_EQ(installedVersion(), "2");
+}
+
 }  // namespace
 }  // namespace lumora
