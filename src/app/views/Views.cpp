@@ -1,7 +1,9 @@
 #include "app/views/Views.h"
 
 #include "app/uikit/ViewRegistry.h"
+#include "app/views/advertisement/AdViews.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
+#include "app/views/public/LegacyViews.h"
 #include "base/JsonFields.h"
 
 namespace lumora {
@@ -12,6 +14,8 @@ void registerViews(ViewRegistry& views) {
   views.add("GotItemAlertLayer", [](const Json& params) -> std::unique_ptr<Node> {
     return create<GotItemAlertLayer>(fromJsonOr<Items>(params["items"]), std::nullopt, 0);
   });
+  registerLegacyViews(views);
+  registerLegacyAdViews(views);
 }
 
 }  // namespace lumora

@@ -33,6 +33,10 @@ constexpr float kPanelBelowCentre = 60;
 constexpr float kTitleAbovePanel = 200;
 constexpr float kTitleBelowTop = 70;
 constexpr float kButtonBelowPanel = 60;
+/// The names under the bottom row, and half the button.
+constexpr float kNamesHeight = 40;
+constexpr float kHalfButton = 42;
+constexpr int kDimOpacity = 190;
 constexpr float kButtonAboveBottom = 90;
 constexpr float kListsApart = 80;
 constexpr float kShakeStrength = 45;
@@ -80,6 +84,7 @@ void GainAwardAlertLayer::init() {
   BlockLayer& block = addBlockLayer();
   // Twice the screen, so that the shake never bares an edge.
   block.setScale(2);
+  block.setPosition({-contentSize().width / 2, -contentSize().height / 2});
   const Size screen = contentSize();
   Node& content = setRootNode(create<Node>());
   content.setContentSize(screen);
@@ -89,13 +94,13 @@ void GainAwardAlertLayer::init() {
   panel->setPosition({screen.width / 2, screen.height / 2 - kPanelBelowCentre});
   const std::vector<Cell> cells = layOutItems();
   const float panelTop = panel->position().y + panel->contentSize().height / 2;
-  const float panelBottom = panel->position().y - panel->contentSize().height / 2;
+  const float panelBottom = panel->position().y - panel->contentSize().height / 2 - kNamesHeight;
   titlePos_ = {screen.width / 2, std::min(panelTop + kTitleAbovePanel, screen.height - kTitleBelowTop)};
 
   auto button = ButtonHelper::createButtonWithType(kNewYellowButton, "确  定");
   confirmBtn_ = content.addChild(std::move(button));
   confirmBtn_->setName("btnConfirm");
-  confirmBtn_->setPosition({screen.width / 2, std::max(panelBottom - kButtonBelowPanel, kButtonAboveBottom)});
+  confirmBtn_->setPosition({screen.width / 2, std::max(panelBottom - kButtonBelowPanel - kHalfButton, kButtonAboveBottom)});
   confirmBtn_->onButtonClicked([this] { confirmOnClicked(); });
   confirmBtn_->setVisible(false);
   confirmBtn_->runAction(act::sequence(act::delay(1), act::show()));
@@ -104,6 +109,10 @@ void GainAwardAlertLayer::init() {
   runEntrance();
   performWithDelay([this, cells] { flyOut(cells); }, 0.5);
   playEffect("get_goods_heavy");
+}
+
+void GainAwardAlertLayer::show(double /*delay*/) {
+  if (getBlockLayer()) getBlockLayer()->show(0, kDimOpacity);
 }
 
 void GainAwardAlertLayer::runEntrance() {
@@ -213,7 +222,7 @@ std::vector<GainAwardAlertLayer::Cell> GainAwardAlertLayer::layOutItems() {
 
   // Rules above and below the panel.
   const Size size = panel.contentSize();
-  for (const float y : {size.height / 2 + 95, -size.height / 2 - 70}) {
+  for (const float y : {size.height / 2 + 95, -size.height / 2 - kNamesHeight - 22}) {
     auto* rule = panel.add<Sprite>("#alert_divider.png", Size{std::min(size.width + 120, 680.f), 12});
     rule->setPositionY(y);
     rule->setOpacity(0);

@@ -38,8 +38,8 @@ class GainAwardAlertLayer : public AlertLayerBase {
   }
   const std::optional<AwardData>& getData() const { return data_; }
 
-  /// The award takes its time to appear, and decides the dim itself.
-  void show(double /*delay*/ = 0) override {}
+  /// The award takes its time to appear: showing only deepens the dim.
+  void show(double delay = 0) override;
   void close() override;
   void confirmOnClicked();
   /// While the award is still arriving.

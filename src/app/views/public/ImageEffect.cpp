@@ -22,7 +22,7 @@ const PixelShape* ImageEffect::getPixels(const std::string& fileName) {
   auto cached = pixelList_.find(fileName);
   if (cached == pixelList_.end()) {
     std::optional<PixelShape> shape;
-    if (const auto text = runtime().files.read(fileName)) shape = fromJson<PixelShape>(Json::parse(*text).value_or(nullptr));
+    if (const auto text = runtime().files.read(fileName)) shape = fromJson<PixelShape>(Json::parse(*text, nullptr, /*allowComments=*/true).value_or(nullptr));
     cached = pixelList_.emplace(fileName, std::move(shape)).first;
   }
   return cached->second ? &*cached->second : nullptr;
