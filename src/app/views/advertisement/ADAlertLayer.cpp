@@ -80,6 +80,8 @@ void ADAlertLayer::closeOnClicked() {
   if (needsConfirm_) {
     const AlertId warning =
         params_.positionId == kAdPosEggStore ? AlertId::kSignADDidClosedWarming : AlertId::kADDidClosedWarming;
+    // Above this dialog, which stays on top of the others.
+    alertRoot().addTopId(warning);
     const auto asked = alertRoot().addAlertLayerWithConfig(
         warning, Placeholders{{"positionId", static_cast<int>(params_.positionId)}});
     if (asked) asked->setConfirmAction(*this, [this] { reportClose(); });
