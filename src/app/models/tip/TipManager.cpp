@@ -18,6 +18,7 @@ const std::vector<TipData>& TipManager::getTipDataArr() {
 
 void TipManager::initConfig() {
   std::vector<TipData> tips;
+  tips.reserve(gTables->cardGameTips().size());
   for (const CardGameTipRow& row : gTables->cardGameTips()) tips.push_back({.id = row.id, .content = row.content});
   tipDataArr_ = std::move(tips);
 }
@@ -34,6 +35,7 @@ std::optional<std::vector<std::string>> TipManager::getAllTipString() {
   const auto& tips = getTipDataArr();
   if (tips.empty()) return std::nullopt;
   std::vector<std::string> texts;
+  texts.reserve(tips.size());
   for (const TipData& tip : tips) texts.push_back(tip.content);
   return texts;
 }

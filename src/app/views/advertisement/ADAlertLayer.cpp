@@ -43,16 +43,24 @@ void ADAlertLayer::init() {
 
 void ADAlertLayer::onEnterTransitionFinish() {
   AlertLayerBase::onEnterTransitionFinish();
-  regMsg(this, [this](const ViewAdEnded& ended) { if (ended.positionId == params_.positionId) close(); },
-         EVENT_ABANDON_AD_CHANCE);
-  regMsg(this, [this](const AdEvent& event) { handleShowed(event); }, EVENT_MIDDLE_AD_SHOWED);
+  regMsg(
+      this,
+      [this](const ViewAdEnded& ended) {
+        if (ended.positionId == params_.positionId) close();
+      },
+      EVENT_ABANDON_AD_CHANCE);
+  regMsg(
+      this, [this](const AdEvent& event) { handleShowed(event); }, EVENT_MIDDLE_AD_SHOWED);
   const auto closesOnSuccess = [this](const AdEvent& event) {
     if (isMine(event) && event.code == kNativeSuccess && adType_ != AdType::kVideo) close();
   };
   regMsg(this, closesOnSuccess, EVENT_MIDDLE_AD_CLICKED);
   regMsg(this, closesOnSuccess, EVENT_MIDDLE_AD_CLOSED);
   regMsg(
-      this, [this](const AdEvent& event) { if (isMine(event) && event.code == kNativeSuccess) close(); },
+      this,
+      [this](const AdEvent& event) {
+        if (isMine(event) && event.code == kNativeSuccess) close();
+      },
       EVENT_MIDDLE_AD_PLAY_END);
   if (adType_ != AdType::kVideo) loadAndShowAd(params_.positionId, adType_, panel_);
 }

@@ -35,7 +35,8 @@ ADNormalParams paramsOf(const Json& json) {
 
 ADNormalLayer::ADNormalLayer(const Json& params) : ADNormalLayer(paramsOf(params)) {}
 
-ADNormalLayer::ADNormalLayer(ADNormalParams params) : params_(std::move(params)), panel_(params_.adPanelInfo.value_or(AdPanelInfo{})) {}
+ADNormalLayer::ADNormalLayer(ADNormalParams params)
+    : params_(params), panel_(params_.adPanelInfo.value_or(AdPanelInfo{})) {}
 
 std::optional<double> ADNormalLayer::getRefreshInterval() const {
   const bool refreshes = params_.positionId == kAdPosLiaoshi || params_.positionId == kAdPosOnline;

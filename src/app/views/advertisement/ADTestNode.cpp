@@ -55,8 +55,8 @@ void ADTestNode::init() {
                                     TextStyle{.size = 30, .color = {105, 73, 25}, .bold = true, .fitWidth = 440});
   caption->setName("labInfo");
   caption->setPosition({panelSize.width / 2, panelSize.height / 2 + (type_ == AdType::kVideo ? 20 : 0)});
-  remain_ = panel->add<Label>("", TextStyle{.size = 40, .color = Color::rgb(0xffd34e), .bold = true,
-                                            .outline = TextOutline{{92, 40, 16}, 3}});
+  remain_ = panel->add<Label>(
+      "", TextStyle{.size = 40, .color = Color::rgb(0xffd34e), .bold = true, .outline = TextOutline{{92, 40, 16}, 3}});
   remain_->setPosition({panelSize.width / 2, panelSize.height / 2 - 50});
   auto button = ButtonHelper::createScaleButton(std::move(panel), 0.99f);
   button->setName("btnAd");
@@ -78,7 +78,8 @@ void ADTestNode::init() {
 void ADTestNode::onEnterTransitionFinish() {
   LayerBase::onEnterTransitionFinish();
   sendMsg(EVENT_MIDDLE_AD_SHOWED, message_);
-  regMsg(this, [this](const AdCleared& cleared) { handleClear(cleared); }, EVENT_MIDDLE_AD_CLEAR);
+  regMsg(
+      this, [this](const AdCleared& cleared) { handleClear(cleared); }, EVENT_MIDDLE_AD_CLEAR);
   regMsg(
       this,
       [this](const AdVisibility& visibility) {
@@ -102,8 +103,8 @@ void ADTestNode::closeOnClicked() {
 }
 
 void ADTestNode::handleClear(const AdCleared& cleared) {
-  const bool clearsKind =
-      cleared.adType == type_ && (type_ == AdType::kInterstitial || type_ == AdType::kBanner || type_ == AdType::kVideo);
+  const bool clearsKind = cleared.adType == type_ &&
+                          (type_ == AdType::kInterstitial || type_ == AdType::kBanner || type_ == AdType::kVideo);
   if (cleared.adType == AdType::kAll || cleared.positionId == static_cast<int>(position_) || clearsKind) {
     removeFromParent();
   }

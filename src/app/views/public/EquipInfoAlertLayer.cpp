@@ -28,21 +28,22 @@ void BagEquipNode::init() {
   if (!equip_) return;
   auto* cell = add<ItemNode>(equip_, true);
   cell->setPosition({size_.width / 2, size_.height - 130});
-  auto* name = add<Label>(equip_->name.value_or(""), TextStyle{.size = 30, .color = {105, 73, 25}, .bold = true,
-                                                               .fitWidth = size_.width - 80});
+  auto* name = add<Label>(equip_->name.value_or(""),
+                          TextStyle{.size = 30, .color = {105, 73, 25}, .bold = true, .fitWidth = size_.width - 80});
   name->setName("labName");
   name->setPosition({size_.width / 2, size_.height - 228});
   auto* detail = add<Label>(equip_->detail.value_or(""), TextStyle{.size = 24,
-                                                                  .color = kBodyColor,
-                                                                  .align = TextAlign::kCenter,
-                                                                  .valign = TextVAlign::kCenter,
-                                                                  .lineHeight = 32,
-                                                                  .dimensions = {size_.width - 120, 200}});
+                                                                   .color = kBodyColor,
+                                                                   .align = TextAlign::kCenter,
+                                                                   .valign = TextVAlign::kCenter,
+                                                                   .lineHeight = 32,
+                                                                   .dimensions = {size_.width - 120, 200}});
   detail->setName("labDetail");
   detail->setPosition({size_.width / 2, 150});
 }
 
-EquipInfoAlertLayer::EquipInfoAlertLayer(const Json& params) : EquipInfoAlertLayer(fromJson<ItemData>(params["equip"])) {}
+EquipInfoAlertLayer::EquipInfoAlertLayer(const Json& params)
+    : EquipInfoAlertLayer(fromJson<ItemData>(params["equip"])) {}
 
 void EquipInfoAlertLayer::init() {
   currentController().addPlist("texture/bag.plist");

@@ -38,7 +38,8 @@ class EquipInfoAlertLayer : public AlertLayerBase {
 
   /// {"equip": an item}; shown at once.
   explicit EquipInfoAlertLayer(const Json& params);
-  explicit EquipInfoAlertLayer(std::optional<ItemData> equip) : AlertLayerBase(AlertId::kEquipInfo), equip_(std::move(equip)) {}
+  explicit EquipInfoAlertLayer(std::optional<ItemData> equip)
+      : AlertLayerBase(AlertId::kEquipInfo), equip_(std::move(equip)) {}
 
   template <class Target>
   void setEquipTarget(Target* target) {

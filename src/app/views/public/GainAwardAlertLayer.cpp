@@ -100,7 +100,8 @@ void GainAwardAlertLayer::init() {
   auto button = ButtonHelper::createButtonWithType(kNewYellowButton, "确  定");
   confirmBtn_ = content.addChild(std::move(button));
   confirmBtn_->setName("btnConfirm");
-  confirmBtn_->setPosition({screen.width / 2, std::max(panelBottom - kButtonBelowPanel - kHalfButton, kButtonAboveBottom)});
+  confirmBtn_->setPosition(
+      {screen.width / 2, std::max(panelBottom - kButtonBelowPanel - kHalfButton, kButtonAboveBottom)});
   confirmBtn_->onButtonClicked([this] { confirmOnClicked(); });
   confirmBtn_->setVisible(false);
   confirmBtn_->runAction(act::sequence(act::delay(1), act::show()));
@@ -148,14 +149,15 @@ void GainAwardAlertLayer::addSparks(Vec2 at, double delay) {
   performWithDelay(
       [this, at] {
         for (const float side : {-kApart, kApart}) {
-          auto* burst = getRootNode()->add<SparkEffect>(SparkParams{
-              .lifeTime = 0.08,
-              .emitRadius = 80,
-              .emitMax = 20,
-              .emitLife = 0.3,
-              .particleSpeed = 1000,
-              .particleOpacityVariance = 1,
-              .setParticleFunction = [](Sprite& spark) { spark.setScale({0.75f, 1.5f}); }});
+          auto* burst = getRootNode()->add<SparkEffect>(SparkParams{.lifeTime = 0.08,
+                                                                    .emitRadius = 80,
+                                                                    .emitMax = 20,
+                                                                    .emitLife = 0.3,
+                                                                    .particleSpeed = 1000,
+                                                                    .particleOpacityVariance = 1,
+                                                                    .setParticleFunction = [](Sprite& spark) {
+                                                                      spark.setScale({0.75f, 1.5f});
+                                                                    }});
           burst->setPosition(at + Vec2(side, 0));
         }
       },
@@ -209,14 +211,16 @@ std::vector<GainAwardAlertLayer::Cell> GainAwardAlertLayer::layOutItems() {
     divider->setPositionX(leftX + leftSize.width / 2 + kListsApart / 2);
     divider->setOpacity(0);
     divider->runAction(act::fadeIn(0.2));
-    auto* caption = panel.add<Label>("贵族奖励", TextStyle{.size = 26, .color = Color::rgb(0xffe070),
-                                                           .bold = true, .outline = TextOutline{{92, 40, 16}, 3}});
+    auto* caption = panel.add<Label>(
+        "贵族奖励",
+        TextStyle{.size = 26, .color = Color::rgb(0xffe070), .bold = true, .outline = TextOutline{{92, 40, 16}, 3}});
     caption->setPosition({rightX, leftSize.height / 2 + 70});
   } else {
     const auto& list = items.empty() ? vipItems : items;
     const GridShape grid = BestRowAndColumn(kAcrossAlone, static_cast<int>(list.size()));
     const int rows = std::min(kMostRows, grid.rows);
-    for (size_t i = 0; i < list.size(); ++i) cells.push_back({list[i], gridPlace(static_cast<int>(i), grid.columns, rows)});
+    for (size_t i = 0; i < list.size(); ++i)
+      cells.push_back({list[i], gridPlace(static_cast<int>(i), grid.columns, rows)});
     panel.setContentSize(gridSize(grid.columns, rows));
   }
 
@@ -233,12 +237,13 @@ std::vector<GainAwardAlertLayer::Cell> GainAwardAlertLayer::layOutItems() {
 
 std::unique_ptr<Node> GainAwardAlertLayer::createCell(const ItemData& item) const {
   auto cell = create<ItemNode>(item, true);
-  auto* name = cell->add<Label>(nameOf(item), TextStyle{.size = 20, .outline = TextOutline{{74, 44, 34}, 2},
-                                                        .fitWidth = kCellSide + 35});
+  auto* name = cell->add<Label>(
+      nameOf(item), TextStyle{.size = 20, .outline = TextOutline{{74, 44, 34}, 2}, .fitWidth = kCellSide + 35});
   name->setName("labName");
   name->setPosition({kCellSide / 2, -16});
   if (item.title && !item.title->empty()) {
-    auto* title = cell->add<Label>(*item.title, TextStyle{.size = 20, .color = Color::rgb(0xffe070),
+    auto* title = cell->add<Label>(*item.title, TextStyle{.size = 20,
+                                                          .color = Color::rgb(0xffe070),
                                                           .outline = TextOutline{{74, 44, 34}, 2},
                                                           .fitWidth = kCellSide + 35});
     title->setPosition({kCellSide / 2, kCellSide + 16});
@@ -261,10 +266,10 @@ void GainAwardAlertLayer::flyOut(std::vector<Cell> cells) {
           node->setScale(0);
           node->setVisible(false);
           const double showsAt = static_cast<double>(k) * kCellInterval;
-          node->runAction(act::sequence(
-              act::delay(showsAt), act::fadeTo(0, 0), act::show(),
-              act::parallel(act::moveTo(kCellFlight, cell.place), act::rotateTo(kCellFlight, 1080),
-                            act::scaleTo(kCellFlight, 1), act::fadeIn(0.1))));
+          node->runAction(
+              act::sequence(act::delay(showsAt), act::fadeTo(0, 0), act::show(),
+                            act::parallel(act::moveTo(kCellFlight, cell.place), act::rotateTo(kCellFlight, 1080),
+                                          act::scaleTo(kCellFlight, 1), act::fadeIn(0.1))));
           auto* glow = layer.add<Sprite>("#public_light_glow.png");
           glow->setPosition(cell.place);
           glow->setZOrder(-1);

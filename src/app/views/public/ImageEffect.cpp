@@ -22,7 +22,8 @@ const PixelShape* ImageEffect::getPixels(const std::string& fileName) {
   auto cached = pixelList_.find(fileName);
   if (cached == pixelList_.end()) {
     std::optional<PixelShape> shape;
-    if (const auto text = runtime().files.read(fileName)) shape = fromJson<PixelShape>(Json::parse(*text, nullptr, /*allowComments=*/true).value_or(nullptr));
+    if (const auto text = runtime().files.read(fileName))
+      shape = fromJson<PixelShape>(Json::parse(*text, nullptr, /*allowComments=*/true).value_or(nullptr));
     cached = pixelList_.emplace(fileName, std::move(shape)).first;
   }
   return cached->second ? &*cached->second : nullptr;
@@ -98,19 +99,18 @@ void ImageEffect::runLife(Sprite& sprite) {
   const double life = 1.5 + runtime().random.between(0, 3);
   const double third = life / 3;
   const Size size = sprite.contentSize();
-  const float base = size.width > 0 && size.height > 0
-                         ? std::min(params_.maxSize / size.width, params_.maxSize / size.height)
-                         : 1;
+  const float base =
+      size.width > 0 && size.height > 0 ? std::min(params_.maxSize / size.width, params_.maxSize / size.height) : 1;
   sprite.stopAllActions();
   sprite.setVisible(true);
   sprite.setScale(base / 4 + thousandths() * base / 4);
   sprite.setOpacity(0);
   Weak<Sprite> handle = &sprite;
-  sprite.runAction(act::parallel(
-      act::sequence(act::scaleTo(third, 2 * base / 3 + thousandths() * base / 3), act::delay(third),
-                    act::scaleTo(third, 0)),
-      act::sequence(act::fadeIn(third), act::delay(third), act::fadeOut(third)),
-      act::sequence(act::delay(life), act::call([this, handle] { free_.push_back(handle); }))));
+  sprite.runAction(
+      act::parallel(act::sequence(act::scaleTo(third, 2 * base / 3 + thousandths() * base / 3), act::delay(third),
+                                  act::scaleTo(third, 0)),
+                    act::sequence(act::fadeIn(third), act::delay(third), act::fadeOut(third)),
+                    act::sequence(act::delay(life), act::call([this, handle] { free_.push_back(handle); }))));
 }
 
 }  // namespace lumora

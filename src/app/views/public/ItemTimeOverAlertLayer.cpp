@@ -71,11 +71,13 @@ void ItemTimeOverAlertLayer::init() {
 
   auto* ribbon = frame.add<Sprite>("#alert_ribbon.png", Size{380, 100});
   ribbon->setPosition({size.width / 2, size.height - 10});
-  auto* title = ribbon->add<Label>(info_.title, TextStyle{.size = 40, .bold = true, .outline = TextOutline{{122, 28, 20}, 4}});
+  auto* title =
+      ribbon->add<Label>(info_.title, TextStyle{.size = 40, .bold = true, .outline = TextOutline{{122, 28, 20}, 4}});
   title->setName("labTitle");
   title->setPosition({190, 59});
 
-  auto* message = frame.add<Label>(info_.msg, TextStyle{.size = 23, .color = kMessageColor, .fitWidth = kRowSize.width});
+  auto* message =
+      frame.add<Label>(info_.msg, TextStyle{.size = 23, .color = kMessageColor, .fitWidth = kRowSize.width});
   message->setName("labMsg");
   message->setPosition({size.width / 2, size.height - 86});
 
@@ -126,9 +128,10 @@ void ItemTimeOverAlertLayer::initItems(Node& frame) {
     const float x = left + kCellWidth * (static_cast<float>(i) + 0.5f);
     auto* cell = row->container().add<ItemNode>(item, true);
     cell->setPosition({x, kRowSize.height - 70});
-    auto* name = row->container().add<Label>(
-        item.name.value_or(""), TextStyle{.size = 20, .color = getQualityColor(item.quality),
-                                          .outline = TextOutline{{74, 44, 34}, 2}, .fitWidth = kNameWidth});
+    auto* name = row->container().add<Label>(item.name.value_or(""), TextStyle{.size = 20,
+                                                                               .color = getQualityColor(item.quality),
+                                                                               .outline = TextOutline{{74, 44, 34}, 2},
+                                                                               .fitWidth = kNameWidth});
     name->setPosition({x, 16});
   }
 }

@@ -77,17 +77,17 @@ void SparkEffect::emit() {
   const auto radius = static_cast<int>(params_.emitRadius);
   for (int i = 0; i < count; ++i) {
     Sprite* sprite = add<Sprite>(params_.spriteFile);
-    sprite->setPosition({static_cast<float>(random.between(-radius, radius)),
-                         static_cast<float>(random.between(-radius, radius))});
-    const Vec2 heading = unit({static_cast<float>(random.between(-100, 100)),
-                               static_cast<float>(random.between(-100, 100))});
-    Particle particle{.sprite = sprite,
-                      .life = params_.emitLife,
-                      .direction = heading * params_.particleSpeed + Vec2(0, params_.flotage),
-                      .gravity = {params_.gracityX, params_.gracityY},
-                      .speed = params_.particleSpeed,
-                      .scale = params_.particleStartScale +
-                               static_cast<float>(fraction(params_.particleStartScaleVariance))};
+    sprite->setPosition(
+        {static_cast<float>(random.between(-radius, radius)), static_cast<float>(random.between(-radius, radius))});
+    const Vec2 heading =
+        unit({static_cast<float>(random.between(-100, 100)), static_cast<float>(random.between(-100, 100))});
+    Particle particle{
+        .sprite = sprite,
+        .life = params_.emitLife,
+        .direction = heading * params_.particleSpeed + Vec2(0, params_.flotage),
+        .gravity = {params_.gracityX, params_.gracityY},
+        .speed = params_.particleSpeed,
+        .scale = params_.particleStartScale + static_cast<float>(fraction(params_.particleStartScaleVariance))};
     // What the function does to the scale stays as a stretch on top of the spark's own.
     if (params_.setParticleFunction) params_.setParticleFunction(*sprite);
     particle.stretch = sprite->scale();

@@ -21,14 +21,14 @@ TEST_F(AwardEffectsTest, AMoveScaleAndFadeStartsFromItsStartAndMayRepeat) {
 
   for (const bool isForever : {false, true}) {
     Node& node = place(create<Node>(), {500, 500});
-    node.runAction(GameEffect::getMoveToScaleToFadeToActionWithNode(
-        GameEffect::MoveScaleFadeParams{.effectNode = &node,
-                                        .actionTime = 1,
-                                        .startScale = 0.5f,
-                                        .endScale = 2,
-                                        .startPos = {0, 0},
-                                        .endPos = {100, 40},
-                                        .isForever = isForever}));
+    node.runAction(
+        GameEffect::getMoveToScaleToFadeToActionWithNode(GameEffect::MoveScaleFadeParams{.effectNode = &node,
+                                                                                         .actionTime = 1,
+                                                                                         .startScale = 0.5f,
+                                                                                         .endScale = 2,
+                                                                                         .startPos = {0, 0},
+                                                                                         .endPos = {100, 40},
+                                                                                         .isForever = isForever}));
     game.wait(0.5);
     EXPECT_NEAR(node.position().x, 50, 2);
     EXPECT_NEAR(node.opacity(), 128, 5);
@@ -72,12 +72,12 @@ TEST_F(AwardEffectsTest, SparksBurstWithinTheirRadiusThenStopAndDie) {
 TEST_F(AwardEffectsTest, SparklesLandOnTheShapeWithinTheirRegionAndAreReused) {
   const auto regions = [](std::string_view json) { return fromJsonOr<EmissionRegions>(*Json::parse(json)); };
   // The ring's rows 95 to 105, and a corner where it has no pixel.
-  ImageEffect& band = place(create<ImageEffect>(ImageEffectParams{
-                                .fileName = "particle/pixels_ring.json",
-                                .rectList = regions(R"({"rectList": [{"weight": 100, "rectList": [
+  ImageEffect& band =
+      place(create<ImageEffect>(ImageEffectParams{.fileName = "particle/pixels_ring.json",
+                                                  .rectList = regions(R"({"rectList": [{"weight": 100, "rectList": [
                                     {"x": 0, "y": 95, "width": 200, "height": 10}]}]})"),
-                                .updateCount = 0}),
-                            {});
+                                                  .updateCount = 0}),
+            {});
   for (int i = 0; i < 50; ++i) {
     const auto at = band.addParticle();
     ASSERT_TRUE(at);
@@ -92,12 +92,12 @@ TEST_F(AwardEffectsTest, SparklesLandOnTheShapeWithinTheirRegionAndAreReused) {
   band.addParticle();
   EXPECT_EQ(band.getParticleCount(), made);
 
-  ImageEffect& sparse = place(create<ImageEffect>(ImageEffectParams{
-                                  .fileName = "particle/pixels_ring.json",
-                                  .rectList = regions(R"({"weightCount": 100, "rectList": [
+  ImageEffect& sparse =
+      place(create<ImageEffect>(ImageEffectParams{.fileName = "particle/pixels_ring.json",
+                                                  .rectList = regions(R"({"weightCount": 100, "rectList": [
                                       {"weight": 50, "rectList": [{"x": 0, "y": 0, "width": 200, "height": 200}]}]})"),
-                                  .updateCount = 0}),
-                              {});
+                                                  .updateCount = 0}),
+            {});
   int none = 0;
   for (int i = 0; i < 100; ++i) none += sparse.addParticle() ? 0 : 1;
   EXPECT_GT(none, 20);
@@ -105,7 +105,8 @@ TEST_F(AwardEffectsTest, SparklesLandOnTheShapeWithinTheirRegionAndAreReused) {
 
   ImageEffect& empty = place(create<ImageEffect>(ImageEffectParams{
       .fileName = "particle/pixels_ring.json",
-      .rectList = regions(R"({"rectList": [{"weight": 100, "rectList": [{"x": 0, "y": 95, "width": 5, "height": 10}]}]})"),
+      .rectList =
+          regions(R"({"rectList": [{"weight": 100, "rectList": [{"x": 0, "y": 95, "width": 5, "height": 10}]}]})"),
       .updateCount = 0}));
   EXPECT_FALSE(empty.addParticle());
   EXPECT_EQ(ImageEffect::getPixels("particle/no_such_shape.json"), nullptr);

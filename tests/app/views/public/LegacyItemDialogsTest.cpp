@@ -49,7 +49,8 @@ class EquipTarget : public Owner, public EquipInfoDelegate {
 
 TEST_F(LegacyItemDialogsTest, TheEquipmentDialogClosesByItsTargetAndSharesIt) {
   EquipTarget target;
-  const auto dialog = pushAlert<EquipInfoAlertLayer>(paramsOf(R"({"equip": {"id": 7, "name": "剑", "detail": "锋利"}})"));
+  const auto dialog =
+      pushAlert<EquipInfoAlertLayer>(paramsOf(R"({"equip": {"id": 7, "name": "剑", "detail": "锋利"}})"));
   dialog->setEquipTarget(&target);
   game.frame();
   EXPECT_EQ(game.text("labName"), "剑");
