@@ -1,6 +1,6 @@
 #include "app/views/advertisement/ADUiBgLayers.h"
 
-#include <fmt/format.h>
+#include <algorithm>
 
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdGroup.h"
@@ -40,12 +40,11 @@ StAdInfo stInfoOf(AdPosition position, const AdPositionInfo* record) {
 
 /// A text from a server is never a format: its first number placeholder is replaced literally.
 std::string withGold(std::string tip, double gold) {
-  for (const std::string_view placeholder : {"%d", "%s"}) {
-    if (const size_t at = tip.find(placeholder); at != std::string::npos) {
-      return tip.replace(at, placeholder.size(), getNumberStr(gold));
-    }
-  }
-  return tip;
+  const size_t number = tip.find("%d");
+  const size_t text = tip.find("%s");
+  const size_t at = std::min(number, text);
+  if (at == std::string::npos) return tip;
+  return tip.replace(at, 2, getNumberStr(gold));
 }
 
 void setFrame(Node& root, std::string_view name, const std::optional<std::string>& frame) {

@@ -48,9 +48,6 @@ TEST_F(LegacyAdViewsTest, AViewAdShowsItsFrameWhenItHasShownAndClosesOnItsClick)
 
 TEST_F(LegacyAdViewsTest, AFailedViewAdClosesItsDialogButAFailedVideoDoesNot) {
   for (const AdType type : {AdType::kBanner, AdType::kVideo}) {
-    const auto dialog = showADAlertLayer({.positionId = kAdPosRelieve, .uiId = 3, .adType = type});
-    game.frame();
-    alertRoot().removeAlertLayerWithId(AlertId::kAdAlertLayer);
     const auto again = showADAlertLayer({.positionId = kAdPosRelieve, .uiId = 3, .adType = type});
     game.frame();
     sendMsg(EVENT_MIDDLE_AD_SHOWED, at(kAdPosFrog, 500));
@@ -88,6 +85,19 @@ TEST_F(LegacyAdViewsTest, ARewardedFrameAsksBeforeItClosesAndPlaysItsVideo) {
   game.tap("ADUiBg1Layer/btnVideo");
   game.until("ADTestAlertLayer/btnClose", 3);
   EXPECT_FALSE(game.shows("ADAlertLayer"));
+}
+
+TEST_F(LegacyAdViewsTest, TheGoldGoesLiterallyIntoTheFirstPlaceholderOfAServersTip) {
+  setGroup(R"({"posList": [
+      {"positionId": 14, "items": [{"id": 101, "count": 8000}], "posConfig": {"interstitialTip": "领%s取%d{}%n"}},
+      {"positionId": 4, "items": [{"id": 101, "count": 8000}], "posConfig": {"interstitialTip": "领取%d"}}]})");
+  place(create<ADUiBg2Layer>(kAdPosRelieve, AdType::kInterstitial), {});
+  game.frame();
+  EXPECT_EQ(game.text("ADUiBg2Layer/nodeLeft/labTip"), "领8000取%d{}%n");
+  // The egg store shows no gold.
+  place(create<ADUiBg2Layer>(kAdPosEggStore, AdType::kInterstitial), {});
+  game.frame();
+  EXPECT_EQ(game.text("ADUiBg2Layer/nodeRight/labTip"), "");
 }
 
 TEST_F(LegacyAdViewsTest, TheStandInGoesWithTheClearingsThatConcernIt) {
