@@ -1,8 +1,10 @@
 #include "app/views/Views.h"
 
 #include "app/uikit/ViewRegistry.h"
+#include "app/views/advertisement/AdViews.h"
 #include "app/views/alert/cashout/HongzuanWumkAlert.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
+#include "app/views/public/LegacyViews.h"
 #include "base/JsonFields.h"
 
 namespace lumora {
@@ -14,6 +16,8 @@ void registerViews(ViewRegistry& views) {
     return create<GotItemAlertLayer>(fromJsonOr<Items>(params["items"]), std::nullopt, 0);
   });
   registerWumkViews(views);
+  registerLegacyViews(views);
+  registerLegacyAdViews(views);
 }
 
 }  // namespace lumora
