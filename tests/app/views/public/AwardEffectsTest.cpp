@@ -73,7 +73,7 @@ TEST_F(AwardEffectsTest, SparklesLandOnTheShapeWithinTheirRegionAndAreReused) {
   const auto regions = [](std::string_view json) { return fromJsonOr<EmissionRegions>(*Json::parse(json)); };
   // The ring's rows 95 to 105, and a corner where it has no pixel.
   ImageEffect& band =
-      place(create<ImageEffect>(ImageEffectParams{.fileName = "particle/pixels_ring.json",
+      place(create<ImageEffect>(ImageEffectParams{.fileName = "effect/pixels_ring.json",
                                                   .rectList = regions(R"({"rectList": [{"weight": 100, "rectList": [
                                     {"x": 0, "y": 95, "width": 200, "height": 10}]}]})"),
                                                   .updateCount = 0}),
@@ -93,7 +93,7 @@ TEST_F(AwardEffectsTest, SparklesLandOnTheShapeWithinTheirRegionAndAreReused) {
   EXPECT_EQ(band.getParticleCount(), made);
 
   ImageEffect& sparse =
-      place(create<ImageEffect>(ImageEffectParams{.fileName = "particle/pixels_ring.json",
+      place(create<ImageEffect>(ImageEffectParams{.fileName = "effect/pixels_ring.json",
                                                   .rectList = regions(R"({"weightCount": 100, "rectList": [
                                       {"weight": 50, "rectList": [{"x": 0, "y": 0, "width": 200, "height": 200}]}]})"),
                                                   .updateCount = 0}),
@@ -104,12 +104,12 @@ TEST_F(AwardEffectsTest, SparklesLandOnTheShapeWithinTheirRegionAndAreReused) {
   EXPECT_LT(none, 80);
 
   ImageEffect& empty = place(create<ImageEffect>(ImageEffectParams{
-      .fileName = "particle/pixels_ring.json",
+      .fileName = "effect/pixels_ring.json",
       .rectList =
           regions(R"({"rectList": [{"weight": 100, "rectList": [{"x": 0, "y": 95, "width": 5, "height": 10}]}]})"),
       .updateCount = 0}));
   EXPECT_FALSE(empty.addParticle());
-  EXPECT_EQ(ImageEffect::getPixels("particle/no_such_shape.json"), nullptr);
+  EXPECT_EQ(ImageEffect::getPixels("effect/no_such_shape.json"), nullptr);
 }
 
 class RecordingAwardTarget : public Owner, public GainAwardAlertDelegate {
