@@ -1,5 +1,6 @@
 #include "app/views/start/StartMainLayer.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
