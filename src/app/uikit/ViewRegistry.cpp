@@ -1,5 +1,6 @@
 #include "app/uikit/ViewRegistry.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -40,8 +41,11 @@ Weak<Node> showView(std::string_view name, const Json& params) {
     if (shown) shown->show();
     return Weak<Node>(shown.get());
   }
+  // Above whatever the scene's own screen has raised.
   Node& layer = currentController().getSceneRootLayer();
-  return Weak<Node>(layer.addChild(std::move(view)));
+  int top = 0;
+  for (const auto& child : layer.children()) top = std::max(top, child->zOrder());
+  return Weak<Node>(layer.addChild(std::move(view), top + 1));
 }
 
 }  // namespace lumora
