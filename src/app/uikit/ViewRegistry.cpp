@@ -35,9 +35,9 @@ ViewRegistry& viewRegistry() {
 
 Weak<Node> showView(std::string_view name, const Json& params) {
   std::unique_ptr<Node> view = viewRegistry().createView(name, params);
-  if (auto* dialog = dynamic_cast<AlertLayerBase*>(view.get())) {
-    view.release();
-    Weak<AlertLayerBase> shown = alertRoot().pushAlertLayer(std::unique_ptr<AlertLayerBase>(dialog));
+  if (dynamic_cast<AlertLayerBase*>(view.get())) {
+    std::unique_ptr<AlertLayerBase> dialog(static_cast<AlertLayerBase*>(view.release()));
+    Weak<AlertLayerBase> shown = alertRoot().pushAlertLayer(std::move(dialog));
     if (shown) shown->show();
     return Weak<Node>(shown.get());
   }
