@@ -17,7 +17,7 @@ class GuideHostLayer;
 class LoadingRootLayer;
 struct Item;
 
-enum class SceneId { kLoginScene, kAuthorizeScene, kHomeScene, kPlunderScene, kTowerScene, kFightScene };
+enum class SceneId { kLoginScene, kAuthorizeScene, kHomeScene, kPlunderScene, kTowerScene, kFightScene, kStartScene };
 
 inline constexpr double kSceneFadeSeconds = 0.5;
 inline constexpr double kToastSeconds = 3;

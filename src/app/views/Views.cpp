@@ -5,6 +5,7 @@
 #include "app/views/alert/cashout/HongzuanWumkAlert.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/public/LegacyViews.h"
+#include "app/views/start/StartViews.h"
 #include "base/JsonFields.h"
 
 namespace lumora {
@@ -18,6 +19,7 @@ void registerViews(ViewRegistry& views) {
   registerWumkViews(views);
   registerLegacyViews(views);
   registerLegacyAdViews(views);
+  registerStartViews(views);
 }
 
 }  // namespace lumora
