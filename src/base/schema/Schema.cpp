@@ -357,8 +357,8 @@ class SchemaBuilder {
     for (auto& type : schema_->types_) {
       auto& fields = type->fields;
       std::sort(fields.begin(), fields.end(), [](const Field& a, const Field& b) { return a.tag < b.tag; });
-      std::vector<Field*> byName;
-      for (Field& field : fields) byName.push_back(&field);
+      std::vector<Field*> byName(fields.size());
+      std::transform(fields.begin(), fields.end(), byName.begin(), [](Field& field) { return &field; });
       std::sort(byName.begin(), byName.end(), [](const Field* a, const Field* b) { return a->name < b->name; });
       for (uint32_t i = 0; i < byName.size(); ++i) byName[i]->nameOrder = i;
       type->byName.assign(byName.begin(), byName.end());
