@@ -2,6 +2,7 @@
 
 #include "app/uikit/ViewRegistry.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
+#include "app/views/test/TestViews.h"
 #include "base/JsonFields.h"
 
 namespace lumora {
@@ -12,6 +13,7 @@ void registerViews(ViewRegistry& views) {
   views.add("GotItemAlertLayer", [](const Json& params) -> std::unique_ptr<Node> {
     return create<GotItemAlertLayer>(fromJsonOr<Items>(params["items"]), std::nullopt, 0);
   });
+  registerTestViews(views);
 }
 
 }  // namespace lumora
