@@ -1,6 +1,7 @@
 #include "app/views/test/TestLayerBase.h"
 
 #include "app/uikit/NodeEx.h"
+#include "app/uikit/dialog/AlertRootLayer.h"
 #include "engine/render/ColorLayer.h"
 
 namespace lumora {
@@ -42,9 +43,28 @@ void TestLayerBase::init() {
 
 void TestLayerBase::addDarkerBackdrop() { add<ColorLayer>(kBackdrop); }
 
+void TestLayerBase::onEnter() {
+  AlertLayerBase::onEnter();
+  if (!app->getController()) return;
+  // Only a panel on the stack covers another; the record picker's grid lies inside its panel.
+  TestLayerBase* below = nullptr;
+  bool stacked = false;
+  for (const Weak<AlertLayerBase>& alert : alertRoot().getAlertArr()) {
+    if (alert.get() == this) {
+      stacked = true;
+      break;
+    }
+    if (auto* panel = dynamic_cast<TestLayerBase*>(alert.get()); panel && !panel->getHiding()) below = panel;
+  }
+  if (!stacked || !below || !below->isVisible()) return;
+  below->setVisible(false);
+  covered_ = below;
+}
+
 void TestLayerBase::close() {
   if (getHiding()) return;
   hide();
+  if (covered_ && !covered_->getHiding()) covered_->setVisible(true);
 }
 
 std::unique_ptr<Label> TestLayerBase::newLabel(const std::string& text, float size, Color color) const {

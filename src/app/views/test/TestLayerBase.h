@@ -53,12 +53,15 @@ class TestLayerBase : public AlertLayerBase {
 
  protected:
   void init() override;
+  /// Hides the panel below on the stack, such as the menu, so that two panels' texts never show through each other.
+  void onEnter() override;
   /// A second black sheet over the first, for panels that want to be darker.
   void addDarkerBackdrop();
 
  private:
   Json params_;
   CallBack callBack_;
+  Weak<TestLayerBase> covered_;
 };
 
 }  // namespace lumora
