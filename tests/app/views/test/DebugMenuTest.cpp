@@ -2,12 +2,12 @@
 #include "app/models/guide/GuideManager.h"
 #include "app/models/pet/farm/Staff.h"
 #include "app/uikit/ViewRegistry.h"
+#include "app/views/test/DebugTest.h"
 #include "app/views/test/TestMenu.h"
 #include "app/views/test/TestViews.h"
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
 #include "engine/input/Input.h"
-#include "app/views/test/DebugTest.h"
 
 namespace lumora {
 namespace {
@@ -129,11 +129,11 @@ TEST_F(DebugMenuTest, TheMenuListsItsRowsAndOnProductionOnlyThree) {
 
 TEST(TestConfigTest, FoldsGroupsOfOneRow) {
   const Json one = Json::Object{{"name", "a"}, {"viewName", "x.TestDataLayer"}};
-  const Json group = Json::Object{{"name", "g"}, {"viewName", "app.views.test.TestHomeLayer"},
-                                  {"params", Json::Array{one}}};
+  const Json group =
+      Json::Object{{"name", "g"}, {"viewName", "app.views.test.TestHomeLayer"}, {"params", Json::Array{one}}};
   const Json empty = Json::Object{{"name", "e"}, {"viewName", "app.views.test.TestHomeLayer"}};
-  const Json nested = Json::Object{{"name", "n"}, {"viewName", "app.views.test.TestHomeLayer"},
-                                   {"params", Json::Array{group, one}}};
+  const Json nested =
+      Json::Object{{"name", "n"}, {"viewName", "app.views.test.TestHomeLayer"}, {"params", Json::Array{group, one}}};
   const Json rows = prepareRows(Json::Array{group, empty, nested});
   EXPECT_EQ(rows.at(0), one);
   EXPECT_EQ(rows.at(1), empty);

@@ -4,9 +4,9 @@
 #include <fmt/format.h>
 
 #include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/views/home/FarmTest.h"
 #include "app/views/test/TestLayerBase.h"
 #include "engine/widget/EditBox.h"
-#include "app/views/home/FarmTest.h"
 
 namespace lumora {
 

@@ -3,8 +3,8 @@
 #include "app/models/advertisement/AdNetworks.h"
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/save/PetSave.h"
-#include "app/models/st/STManager.h"
 #include "app/models/pet/wallet/Wallet.h"
+#include "app/models/st/STManager.h"
 #include "app/network/HttpClient.h"
 #include "app/network/RequestBase.h"
 #include "app/utils/TodayManager.h"
@@ -19,9 +19,9 @@
 #include "app/views/test/layers/TestDataLayer.h"
 #include "app/views/test/layers/TestDeleteFileLayer.h"
 #include "base/Runtime.h"
-#include "devserver/Account.h"
 #include "common/LaunchState.h"
 #include "common/WallClock.h"
+#include "devserver/Account.h"
 #include "engine/widget/ScrollView.h"
 
 namespace lumora {
@@ -85,8 +85,8 @@ TEST_F(PanelsTest, BadInputIsRefusedOrReadByTheRule) {
     double goldChange;
     size_t diamondCalls;
   } quantities[] = {
-      {"", 0, 0},      {"abc", 0, 0},      {"0", 0, 0},     {"-5", -5, 0},       {"2.5", 2.5, 0},
-      {"1e400", 0, 0}, {"{\"a\":", 0, 0}, {"12abc", 0, 0}, {"7", 7, 1},      {"1e30", 1e30, 0},
+      {"", 0, 0},      {"abc", 0, 0},     {"0", 0, 0},     {"-5", -5, 0}, {"2.5", 2.5, 0},
+      {"1e400", 0, 0}, {"{\"a\":", 0, 0}, {"12abc", 0, 0}, {"7", 7, 1},   {"1e30", 1e30, 0},
   };
   for (const auto& [text, goldChange, diamondCalls] : quantities) {
     SCOPED_TRACE(text);
