@@ -50,7 +50,7 @@ bool isGroup(const Json& row) { return row["viewName"].string() == kMenuClass; }
 
 }  // namespace
 
-Json prepareRows(Json rows) {
+Json prepareRows(const Json& rows) {
   Json prepared = Json::Array{};
   for (const Json& row : rows.elements()) {
     if (!isGroup(row) || row["params"].elements().empty()) {
