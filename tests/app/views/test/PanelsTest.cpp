@@ -147,6 +147,11 @@ TEST_F(PanelsTest, TheTimePanelShiftsTheClockAndPutsItBack) {
   EXPECT_NEAR(static_cast<double>(ZyTime::GetCurrentTime()), static_cast<double>(target), 1)
       << "confirming again sets the clock back to the field's time";
 
+  // On the production server the shift is kept but the clock does not read it.
+  gLaunch->LaunchSrvPath = kProductionServer;
+  EXPECT_LT(ZyTime::GetCurrentTime(), target - 86400);
+  gLaunch->LaunchSrvPath = kDevelopmentServer;
+
   press("btnReset");
   EXPECT_EQ(getValue(kTestDeltaTime), 0);
   EXPECT_LT(ZyTime::GetCurrentTime(), target - 86400);
