@@ -6,6 +6,7 @@
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/public/LegacyViews.h"
 #include "app/views/start/StartViews.h"
+#include "app/views/test/TestViews.h"
 #include "base/JsonFields.h"
 
 namespace lumora {
@@ -20,6 +21,7 @@ void registerViews(ViewRegistry& views) {
   registerLegacyViews(views);
   registerLegacyAdViews(views);
   registerStartViews(views);
+  registerTestViews(views);
 }
 
 }  // namespace lumora
