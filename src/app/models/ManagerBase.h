@@ -1,6 +1,7 @@
 // The base of every feature's manager. It ties the manager to the change of day and to lost connections.
 #pragma once
 
+#include "app/network/SocketEvents.h"
 #include "base/Event.h"
 #include "base/Owner.h"
 
@@ -13,13 +14,6 @@ struct HttpRequestFail {
 };
 
 inline constexpr Event<HttpRequestFail> EVENT_HTTP_REQUEST_FAIL{"didHttpRequestFail"};
-
-struct SocketStatus {
-  bool isLogin = false;
-};
-
-inline constexpr Event<SocketStatus> EVENT_SOCKET_CLOSE{"didSocketClose"};
-inline constexpr Event<SocketStatus> EVENT_SOCKET_CONNECT_FAIL{"didSocketConnectError"};
 
 /// Made by the registry (Managers.h). An override calls the base's version where it wants that work too.
 class ManagerBase : public Owner {

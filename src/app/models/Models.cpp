@@ -29,6 +29,11 @@ void Models::requestAuth() { managers_.getLoginManager().requestAuth(); }
 
 void Models::stLENetworkError(const std::string& text) { gZySTMgr->stLENetworkError(text); }
 
+bool Models::isLogin() {
+  const LoginManager* login = managers_.findManager<LoginManager>();
+  return login && login->getIsLogin();
+}
+
 bool Models::isVideoShowing() { return managers_.getAdManager().video().isPlaying(); }
 
 }  // namespace lumora

@@ -1,0 +1,162 @@
+#include "base/TcpSocket.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+namespace lumora {
+namespace {
+
+constexpr size_t kChunk = 16 * 1024;
+constexpr int kBacklog = 16;
+
+bool makeNonBlocking(int fd) {
+  const int flags = fcntl(fd, F_GETFL, 0);
+  return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+std::optional<in_addr> resolve(const std::string& host) {
+  in_addr address{};
+  if (host == "localhost") return in_addr{htonl(INADDR_LOOPBACK)};
+  if (inet_pton(AF_INET, host.c_str(), &address) == 1) return address;
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return std::nullopt;
+  address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
+  freeaddrinfo(found);
+  return address;
+}
+
+bool connectFinished(int fd) {
+  pollfd entry{fd, POLLOUT, 0};
+  if (::poll(&entry, 1, 0) <= 0 || !(entry.revents & (POLLOUT | POLLERR | POLLHUP))) return false;
+  int error = 0;
+  socklen_t size = sizeof error;
+  return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0 && !(entry.revents & POLLHUP);
+}
+
+}  // namespace
+
+TcpSocket::TcpSocket(TcpSocket&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+TcpSocket TcpSocket::open() {
+  TcpSocket socket{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+  if (socket.valid() && !makeNonBlocking(socket.fd_)) socket.close();
+  if (socket.valid()) {
+    const int yes = 1;
+    setsockopt(socket.fd_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+  }
+  return socket;
+}
+
+TcpSocket TcpSocket::listenOnLoopback(int port) {
+  TcpSocket socket = open();
+  if (!socket.valid()) throw std::runtime_error("no socket for the loopback server");
+  const int yes = 1;
+  setsockopt(socket.fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (bind(socket.fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      listen(socket.fd_, kBacklog) != 0)
+    throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(errno));
+  return socket;
+}
+
+TcpSocket::Try TcpSocket::connect(const std::string& host, int port) {
+  if (!valid()) return Try::kFailed;
+  const auto resolved = resolve(host);
+  if (!resolved || port <= 0 || port > 0xFFFF) return Try::kFailed;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr = *resolved;
+  if (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 || errno == EISCONN)
+    return Try::kConnected;
+  if (errno == EINPROGRESS || errno == EALREADY) return connectFinished(fd_) ? Try::kConnected : Try::kUnderWay;
+  return Try::kFailed;
+}
+
+std::optional<TcpSocket> TcpSocket::accept() {
+  if (!valid()) return std::nullopt;
+  const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  const int yes = 1;
+  setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+  return TcpSocket{fd};
+}
+
+TcpSocket::Read TcpSocket::read(size_t limit) {
+  Read result;
+  if (!valid()) {
+    result.closed = true;
+    result.error = "Socket is not connected";
+    return result;
+  }
+  std::array<char, kChunk> chunk{};
+  while (result.bytes.size() < limit) {
+    const ssize_t got = ::recv(fd_, chunk.data(), std::min(chunk.size(), limit - result.bytes.size()), 0);
+    if (got > 0) {
+      result.bytes.append(chunk.data(), static_cast<size_t>(got));
+      continue;
+    }
+    if (got == 0) {
+      result.closed = true;
+      result.error = "closed";
+    } else if (errno == EINTR) {
+      continue;
+    } else if (errno != EAGAIN && errno != EWOULDBLOCK) {
+      result.closed = true;
+      result.error = errno == ENOTCONN ? "Socket is not connected" : std::strerror(errno);
+    }
+    break;
+  }
+  return result;
+}
+
+std::optional<size_t> TcpSocket::send(std::string_view bytes) {
+  if (!valid()) return std::nullopt;
+  const ssize_t sent = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+  if (sent >= 0) return static_cast<size_t>(sent);
+  if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return 0;
+  return std::nullopt;
+}
+
+void TcpSocket::shutdown() {
+  if (valid()) ::shutdown(fd_, SHUT_RDWR);
+}
+
+void TcpSocket::close() {
+  if (valid()) ::close(std::exchange(fd_, -1));
+}
+
+int TcpSocket::localPort() const {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  if (!valid() || getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0) return 0;
+  return ntohs(address.sin_port);
+}
+
+}  // namespace lumora
