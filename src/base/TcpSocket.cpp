@@ -40,12 +40,13 @@ std::optional<in_addr> resolve(const std::string& host) {
   return address;
 }
 
-bool connectFinished(int fd) {
+TcpSocket::Try connectOutcome(int fd) {
   pollfd entry{fd, POLLOUT, 0};
-  if (::poll(&entry, 1, 0) <= 0 || !(entry.revents & (POLLOUT | POLLERR | POLLHUP))) return false;
+  if (::poll(&entry, 1, 0) <= 0 || !(entry.revents & (POLLOUT | POLLERR | POLLHUP))) return TcpSocket::Try::kUnderWay;
   int error = 0;
   socklen_t size = sizeof error;
-  return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0 && !(entry.revents & POLLHUP);
+  const bool fine = getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+  return fine && !(entry.revents & POLLHUP) ? TcpSocket::Try::kConnected : TcpSocket::Try::kFailed;
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ TcpSocket::Try TcpSocket::connect(const std::string& host, int port) {
   address.sin_addr = *resolved;
   if (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 || errno == EISCONN)
     return Try::kConnected;
-  if (errno == EINPROGRESS || errno == EALREADY) return connectFinished(fd_) ? Try::kConnected : Try::kUnderWay;
+  if (errno == EINPROGRESS || errno == EALREADY) return connectOutcome(fd_);
   return Try::kFailed;
 }
 

@@ -34,7 +34,8 @@ class TcpSocket {
   static TcpSocket listenOnLoopback(int port);
 
   bool valid() const { return fd_ >= 0; }
-  /// One try: a first call starts the connect, later ones tell how it went and start it again after a failure.
+  /// One try: a first call starts the connect, later ones tell how it went. After kFailed the socket is spent: a new
+  /// try needs a new socket.
   /// `host` is an IPv4 address or "localhost"; a name is looked up by the system's resolver.
   Try connect(const std::string& host, int port);
   /// A connection waiting on a listening socket, or nothing.

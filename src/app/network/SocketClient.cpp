@@ -1,6 +1,5 @@
 #include "app/network/SocketClient.h"
 
-#include "app/network/proto/Proto.h"
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/Hooks.h"
 #include "app/utils/Logging.h"
@@ -17,14 +16,7 @@ constexpr std::string_view kNotConnected = "网络未连接无法请求";
 constexpr std::string_view kNoData = "请求的数据是nil类型";
 constexpr std::string_view kNoPackage = "package为空";
 
-SocketSchemas gameSchemas() {
-  const ProtoTexts& texts = protoTexts();
-  return {texts.socket_c2s, texts.socket_s2c};
-}
-
 }  // namespace
-
-SocketClient::SocketClient() : SocketClient(gameSchemas()) {}
 
 SocketClient::SocketClient(SocketSchemas schemas) : schemas_(std::move(schemas)) {
   print_socket("tcp socket time:{:.3f}", SocketTCP::getTime());
@@ -50,7 +42,7 @@ void SocketClient::initProto() {
 }
 
 SocketStatus SocketClient::status() const {
-  return {.isLogin = gHooks && gHooks->models ? gHooks->models->isLogin() : false};
+  return {.isLogin = gHooks ? gHooks->models->isLogin() : false};
 }
 
 double SocketClient::testNetDelay() {

@@ -48,8 +48,6 @@ class SocketClient : public Service<SocketClient> {
   static constexpr double kHeartbeatWindow = 12;
   static constexpr int kMissedWindowsToClose = 2;
 
-  /// The game's schemas.
-  SocketClient();
   /// Throws the schema reader's error on a text that does not parse.
   explicit SocketClient(SocketSchemas schemas);
   ~SocketClient();

@@ -6,6 +6,8 @@
 
 namespace lumora {
 
+SocketTimings SocketTCP::timings_;
+
 SocketTCP::SocketTCP(std::string host, int port, bool retryConnect)
     : host_(std::move(host)), port_(port), isRetryConnect_(retryConnect) {}
 
@@ -76,7 +78,12 @@ void SocketTCP::connect(std::optional<std::string> host, std::optional<int> port
   });
 }
 
-bool SocketTCP::tryConnect() { return tcp_.connect(host_, port_) == TcpSocket::Try::kConnected; }
+bool SocketTCP::tryConnect() {
+  const TcpSocket::Try outcome = tcp_.connect(host_, port_);
+  // A refused try spends its socket; the next tick tries with a fresh one.
+  if (outcome == TcpSocket::Try::kFailed) tcp_ = TcpSocket::open();
+  return outcome == TcpSocket::Try::kConnected;
+}
 
 void SocketTCP::onConnected() {
   isConnected_ = true;

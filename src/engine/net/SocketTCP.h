@@ -13,6 +13,14 @@
 
 namespace lumora {
 
+/// The timings are shared by every transport: a setter called on any of them changes them for all.
+struct SocketTimings {
+  /// Between two connect tries, and between two polls.
+  double tick = 0.1;
+  double reconnect = 5;
+  double connectTimeout = 3;
+};
+
 /// Tells its owner everything through five events, raised synchronously inside its ticks and inside connect(),
 /// close() and disconnect(), so that a listener has run before those return.
 class SocketTCP : public Owner {
@@ -30,13 +38,6 @@ class SocketTCP : public Owner {
   };
   using Listener = std::function<void(const TcpEvent&)>;
 
-  /// The timings are shared by every transport: a setter called on any of them changes them for all.
-  struct Timings {
-    double tick = 0.1;
-    double reconnect = 5;
-    double connectTimeout = 3;
-  };
-
   explicit SocketTCP(std::string host = {}, int port = 0, bool retryConnect = false);
   ~SocketTCP();
 
@@ -44,7 +45,7 @@ class SocketTCP : public Owner {
   SocketTCP& setTickTime(double seconds);
   SocketTCP& setReconnTime(double seconds);
   SocketTCP& setConnFailTime(double seconds);
-  static const Timings& timings() { return timings_; }
+  static const SocketTimings& timings() { return timings_; }
   const std::string& name() const { return name_; }
 
   /// A given host or port replaces the stored one, and so does a given flag. Throws without a host or a port.
@@ -78,7 +79,7 @@ class SocketTCP : public Owner {
   void raise(std::string_view event, std::string data = {});
   void stopTicks();
 
-  static inline Timings timings_;
+  static SocketTimings timings_;
 
   std::string host_;
   int port_ = 0;
