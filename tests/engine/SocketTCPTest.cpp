@@ -74,6 +74,23 @@ TEST_F(SocketTCPTest, WithoutAServerTheAttemptFailsAtTheFourthTickAndStops) {
   EXPECT_EQ(events.size(), 2u);
 }
 
+TEST_F(SocketTCPTest, AConnectThatHangsTimesOut) {
+  // A listener whose queue is full leaves new connects hanging.
+  TcpSocket full = TcpSocket::listenOnLoopback(0);
+  std::vector<TcpSocket> queued;
+  bool hangs = false;
+  for (int i = 0; i < 64 && !hangs; ++i) {
+    queued.push_back(TcpSocket::open());
+    hangs = queued.back().connect("127.0.0.1", full.localPort()) != TcpSocket::Try::kConnected;
+  }
+  if (!hangs) GTEST_SKIP() << "this system accepts every connect at once";
+  tcp.connect("127.0.0.1", full.localPort());
+  advance(3.9);
+  EXPECT_TRUE(events.empty());
+  advance(0.2);
+  EXPECT_THAT(events, ElementsAre(SocketTCP::EVENT_CLOSE, SocketTCP::EVENT_CONNECT_FAILURE));
+}
+
 TEST_F(SocketTCPTest, AServerThatComesLateIsFoundAtTheNextTick) {
   const int port = deadPort();
   tcp.connect("127.0.0.1", port);

@@ -70,11 +70,11 @@ SendResult SocketClient::sendGameServer(std::shared_ptr<RequestBase> requester) 
   const Json record = requester->getRequestData();
   if (record.isNull()) {
     print_socket("Warning: {} [{}]", kNoData, name);
-    return {false, std::string(kNoData)};
+    return {false, kNoData};
   }
   if (!tcp_socket_.isConnected()) {
     print_socket("Warning: {} [{}]", kNotConnected, name);
-    return {false, std::string(kNotConnected)};
+    return {false, kNotConnected};
   }
   const int64_t session = ++session_;
   print_socket("--> {} session:{} time:{:.3f}", name, session, SocketTCP::getTime());
@@ -82,7 +82,7 @@ SendResult SocketClient::sendGameServer(std::shared_ptr<RequestBase> requester) 
   dump(record, name);
   callback_[session] = {std::move(requester), name};
   const auto framed = pack_package(socket_host_->request(name, record, session));
-  if (!framed) return {false, std::string(kNoPackage)};
+  if (!framed) return {false, kNoPackage};
   tcp_socket_.send(*framed);
   return {};
 }

@@ -57,7 +57,7 @@ void SocketServer::poll() {
   accept();
   const double now = clock_.now();
   std::erase_if(connections_, [&](const std::unique_ptr<Connection>& connection) {
-    if (now >= connection->nextHeartbeat) {
+    if (now >= connection->nextHeartbeat && !heartbeatsPaused_) {
       sendTo(*connection, heartbeat());
       connection->nextHeartbeat = now + kHeartbeatInterval;
     }

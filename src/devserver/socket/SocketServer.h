@@ -56,6 +56,8 @@ class SocketServer {
 
   /// Sends the push to every connection. False when the schema has no such push or the record does not fit it.
   bool push(std::string_view name, const Json& record = {});
+  /// Holds the heartbeats back, as a server that hangs would.
+  void pauseHeartbeats(bool paused) { heartbeatsPaused_ = paused; }
   /// Drops every connection, as a server that goes away would.
   void dropAll();
   size_t connectionCount() const;
@@ -90,6 +92,7 @@ class SocketServer {
   std::vector<SocketCall> calls_;
   std::map<std::string, Handler, std::less<>> handlers_;
   std::atomic<bool> stopping_ = false;
+  std::atomic<bool> heartbeatsPaused_ = false;
   std::thread thread_;
 };
 
