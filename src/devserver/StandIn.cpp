@@ -4,15 +4,20 @@
 
 #include <fmt/format.h>
 
+#include "app/network/proto/Proto.h"
 #include "base/Settings.h"
 #include "devserver/Routes.h"
+#include "devserver/socket/SocketServer.h"
 
 namespace lumora::devserver {
 
 class StandIn::Impl {
  public:
   Impl(const Clock& clock, const Settings& settings, const Options& options)
-      : http(std::in_place, options.port), address(fmt::format("http://127.0.0.1:{}", http->port())) {
+      : http(std::in_place, options.port),
+        address(fmt::format("http://127.0.0.1:{}", http->port())),
+        socket(clock, {protoTexts().socket_c2s, protoTexts().socket_s2c}, options.socketPort) {
+    socket.start();
     if (options.opening == Opening::kInBackground) {
       opened_ = std::async(std::launch::async, [this, &clock, settings, options] { open(clock, settings, options); });
     } else {
@@ -38,6 +43,7 @@ class StandIn::Impl {
   /// First made, for its port, and first ended, for its threads.
   std::optional<LoopbackServer> http;
   const std::string address;
+  SocketServer socket;
 
  private:
   void open(const Clock& clock, const Settings& settings, const Options& options) {
@@ -57,6 +63,7 @@ StandIn::~StandIn() = default;
 void StandIn::waitUntilOpen() const { impl_->routes(); }
 
 int StandIn::port() const { return impl_->http->port(); }
+SocketServer& StandIn::socket() const { return impl_->socket; }
 std::string StandIn::address() const { return impl_->address; }
 std::string StandIn::authUrl() const { return address() + Routes::kAuthPath; }
 std::string StandIn::playerUrl() const { return address() + Routes::kPlayerPath; }

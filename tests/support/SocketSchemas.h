@@ -34,4 +34,19 @@ on_user_info 1002 {
 }
 )";
 
+/// Messages that the game's schemas lack, added to both sides of a test connection.
+inline constexpr std::string_view kUserInfo = R"(user_info 990003 {
+  request { uid 0 : integer }
+  response { code 0 : integer  uid 1 : integer  nickname 2 : string  lv 3 : integer }
+}
+)";
+inline constexpr std::string_view kBigUpload = R"(big_upload 990004 {
+  request { bytes 0 : binary }
+}
+)";
+inline constexpr std::string_view kTokenEntry = R"(token_entry 990005 {
+  request { uid 0 : integer  token 1 : string }
+}
+)";
+
 }  // namespace lumora::test

@@ -1,5 +1,6 @@
 #include "app/network/SocketClient.h"
 
+#include "app/network/proto/Proto.h"
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/Hooks.h"
 #include "app/utils/Logging.h"
@@ -17,6 +18,8 @@ constexpr std::string_view kNoData = "请求的数据是nil类型";
 constexpr std::string_view kNoPackage = "package为空";
 
 }  // namespace
+
+SocketClient::SocketClient() : SocketClient(SocketSchemas{protoTexts().socket_c2s, protoTexts().socket_s2c}) {}
 
 SocketClient::SocketClient(SocketSchemas schemas) : schemas_(std::move(schemas)) {
   print_socket("tcp socket time:{:.3f}", SocketTCP::getTime());
@@ -211,7 +214,7 @@ void SocketClient::tcpConnected() {
   }
 }
 
-void SocketClient::addProto(const ProtoAdditions& additions) {
+void SocketClient::addProto(const ProtoMap& additions) {
   bool added = false;
   for (const auto& [name, text] : additions.socket_c2s_map) {
     if (socket_host_->sends().defines(name)) continue;

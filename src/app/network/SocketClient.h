@@ -17,6 +17,7 @@
 
 #include "app/network/RequestBase.h"
 #include "app/network/SocketEvents.h"
+#include "app/network/proto/ProtoModules.h"
 #include "base/Event.h"
 #include "base/Scheduler.h"
 #include "base/Service.h"
@@ -27,16 +28,12 @@
 
 namespace lumora {
 
-/// The schema texts of the two directions, and additions to them in the form that addProto takes.
+/// The schema texts of the two directions.
 struct SocketSchemas {
   std::string socket_c2s;
   std::string socket_s2c;
 };
 
-struct ProtoAdditions {
-  std::map<std::string, std::string> socket_c2s_map;
-  std::map<std::string, std::string> socket_s2c_map;
-};
 
 class SocketClient : public Service<SocketClient> {
  public:
@@ -48,6 +45,8 @@ class SocketClient : public Service<SocketClient> {
   static constexpr double kHeartbeatWindow = 12;
   static constexpr int kMissedWindowsToClose = 2;
 
+  /// On the game's schemas.
+  SocketClient();
   /// Throws the schema reader's error on a text that does not parse.
   explicit SocketClient(SocketSchemas schemas);
   ~SocketClient();
@@ -68,7 +67,7 @@ class SocketClient : public Service<SocketClient> {
   /// Unset until the first heartbeat; then whether the last window had one.
   std::optional<bool> getNetDelayStatus() const { return netDelayStatus_; }
   /// Appends the messages that the schemas do not define yet, and rebuilds the codec when anything was added.
-  void addProto(const ProtoAdditions& additions);
+  void addProto(const ProtoMap& additions);
   double getServerTime() const { return SocketTCP::getTime(); }
 
   bool isConnected() const { return tcp_socket_.isConnected(); }

@@ -1,6 +1,7 @@
 #include "app/network/SocketClient.h"
 
 #include "app/network/publish/Publishers.h"
+#include "app/network/proto/Proto.h"
 #include "app/network/request/SocketRequests.h"
 #include "devserver/socket/SocketServer.h"
 #include "support/DebugLog.h"
@@ -17,10 +18,23 @@ using testing::Not;
 
 constexpr std::string_view kNotConnected = "网络未连接无法请求";
 
-/// The client against the stand-in's game server on loopback, both on the virtual clock.
+/// The game's schemas and, on both sides, the few test messages that they lack.
+devserver::SocketServer::Schemas testSchemas() {
+  std::string c2s = protoTexts().socket_c2s;
+  for (const auto& [name, text] : test_proto_map().socket_c2s_map) c2s += text;
+  return {c2s + std::string(test::kUserInfo) + std::string(test::kBigUpload) + std::string(test::kTokenEntry),
+          protoTexts().socket_s2c};
+}
+
+/// The game's client against the stand-in's game server on loopback, both on the virtual clock.
 class SocketClientTest : public ServicesTest {
  protected:
-  explicit SocketClientTest(bool isRelease = true) : ServicesTest(isRelease) {}
+  explicit SocketClientTest(bool isRelease = true) : ServicesTest(isRelease) {
+    client.addProto(test_proto_map());
+    client.addProto({.socket_c2s_map = {{"user_info", std::string(test::kUserInfo)},
+                                        {"big_upload", std::string(test::kBigUpload)},
+                                        {"token_entry", std::string(test::kTokenEntry)}}});
+  }
 
   void step() override {
     server.poll();
@@ -50,8 +64,8 @@ class SocketClientTest : public ServicesTest {
     return names;
   }
 
-  devserver::SocketServer server{clock, {std::string(test::kClientToServer), std::string(test::kServerToClient)}};
-  SocketClient client{{std::string(test::kClientToServer), std::string(test::kServerToClient)}};
+  devserver::SocketServer server{clock, testSchemas()};
+  SocketClient& client = services->socket;
   Heard<SocketStatus> closes{EVENT_SOCKET_CLOSE};
   Heard<SocketStatus> failures{EVENT_SOCKET_CONNECT_FAIL};
 };
@@ -72,7 +86,7 @@ TEST_F(SocketClientTest, WhileNotConnectedNothingIsSent) {
 TEST_F(SocketClientTest, AuthorisesAndGetsEachAnswerByItsSession) {
   connect();
   std::vector<int> codes;
-  const auto entry = ask(std::make_shared<RequestConnectEntry>(Json::Object{{"uid", 10001}, {"token", "t"}},
+  const auto entry = ask(std::make_shared<RequestConnectEntry>(Json::Object{{"uid", 10001}},
                                                                [&](const RequestBase& r) { codes.push_back(r.getCode()); }));
   server.setHandler("user_info", [](const devserver::SocketCall& call) {
     return Json(Json::Object{{"code", 200}, {"uid", call.record["uid"]}, {"nickname", "猫"}, {"lv", 4}});
@@ -204,7 +218,8 @@ class SocketFramingTest : public SocketClientTest {
 
   TcpSocket listener = TcpSocket::listenOnLoopback(0);
   TcpSocket peer;
-  schema::Peer serverSide{schema::Schema::load(test::kServerToClient), schema::Schema::load(test::kClientToServer)};
+  schema::Peer serverSide{schema::Schema::load(testSchemas().serverToClient),
+                          schema::Schema::load(testSchemas().clientToServer)};
   std::vector<int64_t> ids;
   PublishAchievement achievements{[this](PublishBase& s) { ids.push_back(*s.getResponseModel()["id"].integer()); }};
 };
@@ -267,7 +282,7 @@ TEST_F(SocketLogTest, TheDumpOfARequestHidesPasswordsAndTokens) {
   connect();
   ask(std::make_shared<SocketRequest<REQUEST_USER_SETTING_PASSWORD>>(
       Json::Object{{"uid", 7}, {"oldPassword", "hunter2"}, {"newPassword", "swordfish"}}));
-  ask(std::make_shared<RequestConnectEntry>(Json::Object{{"uid", 7}, {"token", "s3cret-token"}}));
+  ask(std::make_shared<RequestConnectEntry>(Json::Object{{"uid", 7}, {"token", "s3cret-token"}}, nullptr, "token_entry"));
   const std::string log = debugLog();
   EXPECT_THAT(log, HasSubstr("user_setting_password"));
   EXPECT_THAT(log, HasSubstr("***"));
