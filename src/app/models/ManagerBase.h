@@ -1,7 +1,11 @@
 // The base of every feature's manager. It ties the manager to the change of day and to lost connections.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "app/network/SocketEvents.h"
+#include "app/network/publish/PublishBase.h"
 #include "base/Event.h"
 #include "base/Owner.h"
 
@@ -22,16 +26,27 @@ class ManagerBase : public Owner {
 
   /// Called once, right after construction.
   virtual void init() { initEventListener(); }
-  virtual void clear() { clearEventListener(); }
+  virtual void clear() {
+    clearEventListener();
+    clearPublishListener();
+  }
 
   virtual void initEventListener();
   virtual void clearEventListener();
   /// Where a manager reads its tables; its own init() calls it.
   virtual void initConfig() {}
+  /// Where a manager with server pushes subscribes them, into publisherArr_. Run again, it first drops the old ones.
+  virtual void initPublishListener() {}
+  /// Drops every push subscription.
+  void clearPublishListener();
 
   virtual void didChangeDay() {}
   virtual void didDisconnectedSocket() {}
   virtual void didDisconnectedHttp() {}
+
+ protected:
+  /// The push subscriptions; they end with the manager.
+  std::vector<std::unique_ptr<PublishBase>> publisherArr_;
 };
 
 }  // namespace lumora

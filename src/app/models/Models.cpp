@@ -16,6 +16,7 @@ Models::Models() {
   managers_.getSignManager();
   managers_.getAdManager();
   managers_.getPetManager();
+  managers_.initPublishListener();
   gHooks->models.plug(this, plugged_);
   gZySTMgr->startSendEventScheduler();
 }
