@@ -1,7 +1,10 @@
 #include "base/schema/Packed.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -157,6 +160,15 @@ class Packer {
   }
 };
 
+using Gathered = std::vector<Json>;
+
+/// Drops what a record gathered, however its reading ends.
+struct Trim {
+  Gathered& gathered;
+  size_t base;
+  ~Trim() { gathered.erase(gathered.begin() + static_cast<std::ptrdiff_t>(base), gathered.end()); }
+};
+
 class Unpacker {
  public:
   Unpacker(std::string_view& in, std::string* error) : in_(in), error_(error) {}
@@ -166,8 +178,13 @@ class Unpacker {
     uint64_t count = 0;
     if (!varint(count)) return false;
     if (count > in_.size() / kSmallestField) return fault("a record counts more fields than there are bytes");
-    Json::Object members;
+    // The fields come in order of tag. Each waits in the slot of its place by name, so that they then join the object
+    // at its end instead of each being compared down the tree.
+    const size_t base = gathered_.size();
+    const Trim trim{gathered_, base};
+    gathered_.resize(base + type.fields.size());
     int64_t lastTag = -1;
+    size_t next = 0;
     for (uint64_t i = 0; i < count; ++i) {
       uint64_t key = 0;
       if (!varint(key)) return false;
@@ -176,7 +193,9 @@ class Unpacker {
       if (tag > kMaxTag) return fault("a tag is out of range");
       if (static_cast<int64_t>(tag) <= lastTag) return fault("fields out of order or repeated");
       lastTag = static_cast<int64_t>(tag);
-      const Field* field = type.fieldWithTag(static_cast<uint32_t>(tag));
+      // Both the wire and the type have the fields in order of tag, so one walk finds them all.
+      while (next < type.fields.size() && type.fields[next].tag < tag) ++next;
+      const Field* field = next < type.fields.size() && type.fields[next].tag == tag ? &type.fields[next] : nullptr;
       if (!field) {
         if (!skip(wire, depth)) return false;
         continue;
@@ -184,9 +203,14 @@ class Unpacker {
       if (wire != (field->array ? Wire::Array : wireOf(field->kind))) {
         return fault(fmt::format("`{}` of `{}` has the wrong wire", field->name, type.name));
       }
-      Json value;
-      if (!(field->array ? array(*field, value, depth) : element(*field, value, depth))) return false;
-      members.emplace(field->name, std::move(value));
+      if (!(field->kind == Kind::Record ? nested(*field, base, depth)
+                                        : value(*field, gathered_[base + field->nameOrder], depth)))
+        return false;
+    }
+    Json::Object members;
+    for (const Field* field : type.byName) {
+      Json& value = gathered_[base + field->nameOrder];
+      if (!value.isNull()) members.emplace_hint(members.end(), field->name, std::move(value));
     }
     result = Json(std::move(members));
     return true;
@@ -226,6 +250,8 @@ class Unpacker {
  private:
   std::string_view& in_;
   std::string* error_;
+  /// Kept from one message to the next, so that its room is reused.
+  static thread_local Gathered gathered_;
 
   bool fault(std::string_view problem) {
     if (error_) *error_ = std::string(problem);
@@ -245,6 +271,18 @@ class Unpacker {
       if (!(byte & kMore)) return true;
     }
     return fault("a number is beyond 64 bits");
+  }
+
+  bool value(const Field& field, Json& result, int depth) {
+    return field.array ? array(field, result, depth) : element(field, result, depth);
+  }
+
+  /// Records gather behind the one that holds them and may move its slots, so they are read aside first.
+  bool nested(const Field& field, size_t base, int depth) {
+    Json result;
+    if (!value(field, result, depth)) return false;
+    gathered_[base + field.nameOrder] = std::move(result);
+    return true;
   }
 
   bool bytes(std::string_view& result) {
@@ -366,6 +404,8 @@ class Unpacker {
     return fault("an unknown wire");
   }
 };
+
+thread_local Gathered Unpacker::gathered_;
 
 }  // namespace
 

@@ -355,7 +355,13 @@ class SchemaBuilder {
       if (!field.type) fail(Rule::UnknownType, reference.at, fmt::format("no type `{}` is in reach", field.typeName));
     }
     for (auto& type : schema_->types_) {
-      std::sort(type->fields.begin(), type->fields.end(), [](const Field& a, const Field& b) { return a.tag < b.tag; });
+      auto& fields = type->fields;
+      std::sort(fields.begin(), fields.end(), [](const Field& a, const Field& b) { return a.tag < b.tag; });
+      std::vector<Field*> byName;
+      for (Field& field : fields) byName.push_back(&field);
+      std::sort(byName.begin(), byName.end(), [](const Field* a, const Field* b) { return a->name < b->name; });
+      for (uint32_t i = 0; i < byName.size(); ++i) byName[i]->nameOrder = i;
+      type->byName.assign(byName.begin(), byName.end());
     }
     // Keys point into their record's fields, so they wait for the sorting.
     for (const Reference& reference : references_) {

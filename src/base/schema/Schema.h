@@ -46,6 +46,8 @@ struct Field {
   const Field* mapKey = nullptr;
   /// An integer that stands for a decimal with this many digits after the point.
   std::optional<uint32_t> decimals;
+  /// The field's place among its type's fields sorted by name, the order of a record's members.
+  uint32_t nameOrder = 0;
 };
 
 struct Type {
@@ -53,6 +55,8 @@ struct Type {
   std::string name;
   /// In ascending order of tag.
   std::vector<Field> fields;
+  /// The same fields in order of name, the order of a record's members.
+  std::vector<const Field*> byName;
 
   const Field* field(std::string_view fieldName) const;
   const Field* fieldWithTag(uint32_t tag) const;
