@@ -1,6 +1,7 @@
 #include "app/network/SocketClient.h"
 
 #include "app/network/proto/Proto.h"
+#include "app/utils/AppMiddleManager.h"
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/Hooks.h"
 #include "app/utils/Logging.h"
@@ -53,7 +54,11 @@ double SocketClient::testNetDelay() {
   return getValue(kTestNetDelay);
 }
 
-bool SocketClient::connect(const std::string& host, int port, std::function<void()> onConnected) {
+bool SocketClient::connect(const std::string& address, int port, std::function<void()> onConnected) {
+  std::string host = address;
+  if (gAppMiddleMgr->app_isAppStore()) {
+    if (const auto name = runtime().settings["socketHostNames"][address].string()) host = *name;
+  }
   print_socket("--> SocketClient:connect [ip: {}, prot: {}]", host, port);
   if (delayEnableConnectHandle_.pending()) {
     print_socket("SocketClient disableConnect");
