@@ -44,10 +44,11 @@ int main(int argc, char** argv) try {
 
   const sigset_t stopSignals = blockStopSignals();
   const SystemClock clock;
-  devserver::StandIn server(
-      clock, settingsFile.empty() ? Settings::load() : Settings::load(settingsFile),
-      {.directory = std::filesystem::path(dataDirectory) / "stand-in", .seed = Random::freshSeed(), .port = port,
-       .socketPort = socketPort});
+  devserver::StandIn server(clock, settingsFile.empty() ? Settings::load() : Settings::load(settingsFile),
+                            {.directory = std::filesystem::path(dataDirectory) / "stand-in",
+                             .seed = Random::freshSeed(),
+                             .port = port,
+                             .socketPort = socketPort});
   server.setOnlineRules(onlineRules);
   fmt::print("{}\n", server.address());
   fmt::print(stderr, "game server socket on 127.0.0.1:{}\n", server.socket().port());

@@ -1,10 +1,9 @@
-#include "devserver/socket/SocketServer.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/network/proto/Proto.h"
 #include "base/Clock.h"
+#include "devserver/socket/SocketServer.h"
 
 namespace lumora::devserver {
 namespace {
@@ -98,7 +97,9 @@ TEST_F(SocketServerTest, AHostileLengthIsAwaitedNotAllocated) {
   RawClient client(server.port());
   names(client);
   // 65535 bytes announced, three sent: the server waits for the rest, and the connection stays.
-  ASSERT_TRUE(client.socket.send("\xFF\xFF" "abc"));
+  ASSERT_TRUE(
+      client.socket.send("\xFF\xFF"
+                         "abc"));
   server.poll();
   EXPECT_EQ(server.connectionCount(), 1u);
   EXPECT_TRUE(server.takeCalls().empty());

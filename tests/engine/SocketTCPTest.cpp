@@ -1,7 +1,6 @@
-#include "engine/net/SocketTCP.h"
-
 #include <sys/socket.h>
 
+#include "engine/net/SocketTCP.h"
 #include "support/RuntimeTest.h"
 
 namespace lumora {

@@ -24,7 +24,8 @@ SendResult callGameServer(const Owner& owner, std::string_view name, Json params
   auto unwrap = owner.whileAlive([handler = std::move(handler)](const RequestBase& reply) {
     if (handler) handler(reply.getCode(), reply.getResponseModel());
   });
-  return gSocketClient->sendGameServer(std::make_shared<RequestBase>(std::move(params), std::move(unwrap), std::string(name)));
+  return gSocketClient->sendGameServer(
+      std::make_shared<RequestBase>(std::move(params), std::move(unwrap), std::string(name)));
 }
 
 bool JsonForm<WireText>::read(const Json& json, WireText& text) {

@@ -77,7 +77,8 @@ void RequestBase::handleResponse(const Reply& reply) {
 void RequestBase::handleSocketResponse(const Json& record) {
   Reply reply;
   reply.D = record;
-  if (const auto code = record["code"].integer()) reply.E = *code == NetCode::OK ? Reply::kSuccess : static_cast<int>(*code);
+  if (const auto code = record["code"].integer())
+    reply.E = *code == NetCode::OK ? Reply::kSuccess : static_cast<int>(*code);
   handleResponse(reply);
 }
 

@@ -1,5 +1,6 @@
 #include "app/network/SocketClient.h"
 
+#include "app/configs/SocketMessages.h"
 #include "app/network/proto/Proto.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/GameStateConfig.h"
@@ -8,7 +9,6 @@
 #include "app/utils/MsgManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "base/Runtime.h"
-#include "app/configs/SocketMessages.h"
 
 namespace lumora {
 namespace {
@@ -45,9 +45,7 @@ void SocketClient::initProto() {
                                                 schema::Schema::load(schemas_.socket_s2c));
 }
 
-SocketStatus SocketClient::status() const {
-  return {.isLogin = gHooks ? gHooks->models->isLogin() : false};
-}
+SocketStatus SocketClient::status() const { return {.isLogin = gHooks ? gHooks->models->isLogin() : false}; }
 
 double SocketClient::testNetDelay() {
   if (runtime().kIsRelease || !UserDefaultManager::currentOrNull()) return 0;

@@ -34,7 +34,6 @@ struct SocketSchemas {
   std::string socket_s2c;
 };
 
-
 class SocketClient : public Service<SocketClient> {
  public:
   static constexpr double kTick = 1;

@@ -73,8 +73,8 @@ Incoming Peer::read(std::string_view bytes) {
   incoming.session = header[1].value;
 
   if (const auto type = header[0].value) {
-    const Message* message = *type >= 0 && *type <= kMaxTag ? reads_->messageWithTag(static_cast<uint32_t>(*type))
-                                                            : nullptr;
+    const Message* message =
+        *type >= 0 && *type <= kMaxTag ? reads_->messageWithTag(static_cast<uint32_t>(*type)) : nullptr;
     if (!message) throw MessageError(fmt::format("no message with the tag {}", *type));
     incoming.name = message->name;
     incoming.record = readBody(message->request, bytes, message->name);
@@ -84,7 +84,8 @@ Incoming Peer::read(std::string_view bytes) {
   incoming.isResponse = true;
   const auto expected = incoming.session ? expected_.find(*incoming.session) : expected_.end();
   if (expected == expected_.end())
-    throw MessageError(fmt::format("a response to the session {}, which is not expected", incoming.session.value_or(0)));
+    throw MessageError(
+        fmt::format("a response to the session {}, which is not expected", incoming.session.value_or(0)));
   const Message* message = expected->second;
   incoming.name = message->name;
   incoming.record = readBody(message->response, bytes, message->name);

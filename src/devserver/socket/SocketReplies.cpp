@@ -42,7 +42,8 @@ using Reply = std::function<Json(const Json& request)>;
 const std::map<std::string, Reply, std::less<>>& replies() {
   static const std::map<std::string, Reply, std::less<>> table{
       {"usr_auth_token", plain},
-      {"user_self_info", [](const Json& request) {
+      {"user_self_info",
+       [](const Json& request) {
          Json reply = profile(request);
          reply.set("registerVersion", Json("1.0.0"));
          return reply;
@@ -54,13 +55,20 @@ const std::map<std::string, Reply, std::less<>>& replies() {
       {"user_sms_verification_code", plain},
       {"user_sms_submit_verification_code", plain},
       {"user_day_statement_get_info", plain},
-      {"advertisement_get_info_229", [](const Json&) { return ok({{"reliefs", Json(0.0)}}); }},
+      {"advertisement_get_info_229",
+       [](const Json&) {
+         return ok({{"reliefs", Json(0.0)}});
+       }},
       {"shopping_buy_goods", noItems},
       {"shopping_get_free_package_award", noItems},
-      {"shopping_rebate_get_info", [](const Json&) {
+      {"shopping_rebate_get_info",
+       [](const Json&) {
          return ok({{"buffTimes", Json(1.0)}, {"buffTimestamp", Json(0.0)}});
        }},
-      {"pemo_qianyi_get_info", [](const Json&) { return ok({{"match", Json(0.0)}, {"didAward", Json(0.0)}}); }},
+      {"pemo_qianyi_get_info",
+       [](const Json&) {
+         return ok({{"match", Json(0.0)}, {"didAward", Json(0.0)}});
+       }},
       {"pemo_qianyi_get_award", noItems},
   };
   return table;

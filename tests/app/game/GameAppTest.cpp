@@ -10,8 +10,8 @@
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/ZyTime.h"
-#include "support/GameTest.h"
 #include "devserver/socket/SocketServer.h"
+#include "support/GameTest.h"
 #include "support/Heard.h"
 
 namespace lumora {

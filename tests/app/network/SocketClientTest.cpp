@@ -1,7 +1,6 @@
 #include "app/network/SocketClient.h"
-
-#include "app/network/publish/Publishers.h"
 #include "app/network/proto/Proto.h"
+#include "app/network/publish/Publishers.h"
 #include "app/network/request/SocketRequests.h"
 #include "devserver/socket/SocketServer.h"
 #include "support/DebugLog.h"
@@ -86,8 +85,8 @@ TEST_F(SocketClientTest, WhileNotConnectedNothingIsSent) {
 TEST_F(SocketClientTest, AuthorisesAndGetsEachAnswerByItsSession) {
   connect();
   std::vector<int> codes;
-  const auto entry = ask(std::make_shared<RequestConnectEntry>(Json::Object{{"uid", 10001}},
-                                                               [&](const RequestBase& r) { codes.push_back(r.getCode()); }));
+  const auto entry = ask(std::make_shared<RequestConnectEntry>(
+      Json::Object{{"uid", 10001}}, [&](const RequestBase& r) { codes.push_back(r.getCode()); }));
   server.setHandler("user_info", [](const devserver::SocketCall& call) {
     return Json(Json::Object{{"code", 200}, {"uid", call.record["uid"]}, {"nickname", "猫"}, {"lv", 4}});
   });
@@ -262,7 +261,8 @@ TEST_F(SocketFramingTest, APeerThatClosesMidFrameLeavesNothingBehind) {
 
 TEST_F(SocketFramingTest, AMessageOverTheFrameLimitIsRefusedAndItsSessionSpent) {
   const Json big = Json::Object{{"bytes", std::string(70'000, 'x')}};
-  const auto sent = client.sendGameServer(std::make_shared<SocketRequest<REQUEST_USER_INFO>>(big, nullptr, "big_upload"));
+  const auto sent =
+      client.sendGameServer(std::make_shared<SocketRequest<REQUEST_USER_INFO>>(big, nullptr, "big_upload"));
   EXPECT_FALSE(sent);
   EXPECT_EQ(sent.message, "package为空");
   EXPECT_EQ(client.pendingCount(), 1u);
@@ -282,7 +282,8 @@ TEST_F(SocketLogTest, TheDumpOfARequestHidesPasswordsAndTokens) {
   connect();
   ask(std::make_shared<SocketRequest<REQUEST_USER_SETTING_PASSWORD>>(
       Json::Object{{"uid", 7}, {"oldPassword", "hunter2"}, {"newPassword", "swordfish"}}));
-  ask(std::make_shared<RequestConnectEntry>(Json::Object{{"uid", 7}, {"token", "s3cret-token"}}, nullptr, "token_entry"));
+  ask(std::make_shared<RequestConnectEntry>(Json::Object{{"uid", 7}, {"token", "s3cret-token"}}, nullptr,
+                                            "token_entry"));
   const std::string log = debugLog();
   EXPECT_THAT(log, HasSubstr("user_setting_password"));
   EXPECT_THAT(log, HasSubstr("***"));

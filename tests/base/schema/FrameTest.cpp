@@ -37,9 +37,13 @@ TEST(FrameTest, WholeFramesComeOutInOrderAndPartsWait) {
 
 TEST(FrameTest, AHostileLengthReservesNothing) {
   // A frame that announces 65535 bytes and brings three is kept as it is, and not padded out to its length.
-  std::string buffer = "\xFF\xFF" "abc";
+  std::string buffer =
+      "\xFF\xFF"
+      "abc";
   EXPECT_FALSE(unpack(buffer));
-  EXPECT_EQ(buffer, "\xFF\xFF" "abc");
+  EXPECT_EQ(buffer,
+            "\xFF\xFF"
+            "abc");
   EXPECT_LT(buffer.capacity(), size_t{1000});
 }
 

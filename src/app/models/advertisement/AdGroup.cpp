@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "app/configs/SocketMessages.h"
 #include "app/configs/Tables.h"
 #include "app/configs/rows/AdRows.h"
-#include "app/configs/SocketMessages.h"
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/MsgManager.h"
-#include "app/utils/UserDefaultManager.h"
 #include "app/utils/TodayManager.h"
+#include "app/utils/UserDefaultManager.h"
 #include "app/utils/WeightedChoice.h"
 
 namespace lumora {
@@ -130,7 +130,9 @@ void AdGroup::responseAdvertisementGetInfo(int code, const Json& data) {
 
 SendResult AdGroup::requestGetUDSInfo() {
   return callGameServer(*this, REQUEST_USER_DAY_STATEMENT_GET_INFO, Json::Object{{"pid", getValue(kPid)}},
-                        [](int code, const Json& data) { sendMsg(EVENT_HANDLE_USER_DAY_STATEMENT, {code, data}); });
+                        [](int code, const Json& data) {
+                          sendMsg(EVENT_HANDLE_USER_DAY_STATEMENT, {code, data});
+                        });
 }
 
 }  // namespace lumora

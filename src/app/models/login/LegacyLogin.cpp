@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/configs/Events.h"
-#include "app/models/Managers.h"
 #include "app/models/ManagerBase.h"
+#include "app/models/Managers.h"
 #include "app/models/authorize/AuthorizeManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/network/HttpClient.h"
@@ -71,20 +71,20 @@ bool LegacyLogin::loginAgain(bool force) {
 SendResult LegacyLogin::quickLoginRegister() {
   print_manager("asking the login server: {}", kRequestNames[static_cast<size_t>(chooseRequest())]);
   switch (chooseRequest()) {
-    case Request::kLogin: return requestLogin(getValue(kPid), getValue(kPassword), true);
-    case Request::kUuidBanding: return requestUserUuidBanding(getUUID().value_or(""), getValue(kUuid));
-    case Request::kRegister: break;
+    case Request::kLogin:
+      return requestLogin(getValue(kPid), getValue(kPassword), true);
+    case Request::kUuidBanding:
+      return requestUserUuidBanding(getUUID().value_or(""), getValue(kUuid));
+    case Request::kRegister:
+      break;
   }
   return requestRegister();
 }
 
 Json LegacyLogin::deviceFields() {
-  return Json::Object{{"version", gAppMiddleMgr->getVersion()},
-                      {"channel", gAppMiddleMgr->device_getChannelId()},
-                      {"apn", gAppMiddleMgr->device_getApnType()},
-                      {"operator", gAppMiddleMgr->device_getOperator()},
-                      {"platform", getOSPlatformType()},
-                      {"udid", gAppMiddleMgr->device_getUDID()},
+  return Json::Object{{"version", gAppMiddleMgr->getVersion()},    {"channel", gAppMiddleMgr->device_getChannelId()},
+                      {"apn", gAppMiddleMgr->device_getApnType()}, {"operator", gAppMiddleMgr->device_getOperator()},
+                      {"platform", getOSPlatformType()},           {"udid", gAppMiddleMgr->device_getUDID()},
                       {"appVerison", LaunchState::kAppVersion}};
 }
 
@@ -100,9 +100,8 @@ SendResult LegacyLogin::requestRegister() {
   if (const auto id = getUUID()) model.set("uuid", *id);
   model.set("device", gAppMiddleMgr->device_getDeviceName());
   model.set("sysVer", gAppMiddleMgr->device_getDeviceInfo());
-  return sendTracked(RequestRegister(std::move(model), whileAlive([this](const RequestBase& reply) {
-                                       responseRegiser(reply);
-                                     })));
+  return sendTracked(
+      RequestRegister(std::move(model), whileAlive([this](const RequestBase& reply) { responseRegiser(reply); })));
 }
 
 SendResult LegacyLogin::requestLogin(int64_t uid, const std::string& password, bool enableRegistered) {

@@ -33,24 +33,15 @@ UserData UserData::create(const Json& table) {
 }
 
 Json UserData::toTable() const {
-  return Json::Object{{"uid", uid},
-                      {"icon", icon},
-                      {"nickname", nickname},
-                      {"sex", sex},
-                      {"title", title},
-                      {"lv", lv},
-                      {"exp", exp},
-                      {"win", win},
-                      {"lose", lose},
-                      {"tie", tie},
-                      {"gold", gold},
-                      {"city", city},
-                      {"wins", wins},
-                      {"curWins", getCurWins()},
-                      {"vipLevel", vipLevel},
-                      {"vipNicknameColor", vipNicknameColor},
-                      {"vipPoint", vipPoint},
-                      {"newtitle", newtitle}};
+  return Json::Object{{"uid", uid},           {"icon", icon},
+                      {"nickname", nickname}, {"sex", sex},
+                      {"title", title},       {"lv", lv},
+                      {"exp", exp},           {"win", win},
+                      {"lose", lose},         {"tie", tie},
+                      {"gold", gold},         {"city", city},
+                      {"wins", wins},         {"curWins", getCurWins()},
+                      {"vipLevel", vipLevel}, {"vipNicknameColor", vipNicknameColor},
+                      {"vipPoint", vipPoint}, {"newtitle", newtitle}};
 }
 
 bool UserData::isSelf() const { return uid == kSelfRobotId || uid == getValue(kPid); }
@@ -91,7 +82,8 @@ void UserData::setTitleId(int64_t id) { title = id; }
 
 bool UserData::iconIsImage() const {
   const size_t dot = icon.rfind('.');
-  const std::string_view extension = dot == std::string::npos ? std::string_view() : std::string_view(icon).substr(dot + 1);
+  const std::string_view extension =
+      dot == std::string::npos ? std::string_view() : std::string_view(icon).substr(dot + 1);
   return extension == "jpg" || extension == "JPG";
 }
 
@@ -100,7 +92,8 @@ std::string UserData::getSexFlag() const {
 }
 
 std::string UserData::getDefaultIconImage() const {
-  return sex == Sex::kMale ? "image/icon_default/icon_default_head_1.jpg" : "image/icon_default/icon_default_head_0.jpg";
+  return sex == Sex::kMale ? "image/icon_default/icon_default_head_1.jpg"
+                           : "image/icon_default/icon_default_head_0.jpg";
 }
 
 std::string UserData::getProfileSceneDefaultIconImage() const {
@@ -118,8 +111,6 @@ std::optional<std::string> UserData::getLocalIconPath() {
   return path;
 }
 
-void UserData::setLocalIconPath(const std::string& path) {
-  gUserDefaultMgr->write(localIconKey(), path);
-}
+void UserData::setLocalIconPath(const std::string& path) { gUserDefaultMgr->write(localIconKey(), path); }
 
 }  // namespace lumora

@@ -57,7 +57,8 @@ void UserManager::initPublishListener() {
   clearPublishListener();
   const auto subscribe = [this](std::string_view name, void (UserProfile::*handler)(const Json&)) {
     publisherArr_.push_back(std::make_unique<PublishBase>(
-        [this, handler](PublishBase& push) { (profile_.get()->*handler)(push.getResponseModel()); }, std::string(name)));
+        [this, handler](PublishBase& push) { (profile_.get()->*handler)(push.getResponseModel()); },
+        std::string(name)));
   };
   subscribe(ON_USER_SYSTEM_INFO, &UserProfile::onPublishUserSystemInfo);
   subscribe(ON_USER_ICON_CHANGE, &UserProfile::onPublishUserIconChange);

@@ -56,9 +56,8 @@ SendResult UserProfile::send(std::string_view name, Json params,
 }
 
 SendResult UserProfile::requestSelfInfo(std::optional<int64_t> gameId, std::optional<int64_t> minGold) {
-  Json params = Json::Object{{"pid", ownPid()},
-                             {"versionCode", gAppMiddleMgr->device_getVersionCode()},
-                             {"usrLastTime", 0}};
+  Json params =
+      Json::Object{{"pid", ownPid()}, {"versionCode", gAppMiddleMgr->device_getVersionCode()}, {"usrLastTime", 0}};
   if (gameId) params.set("gameId", *gameId);
   if (minGold) params.set("minGold", *minGold);
   const LoginManager* login = gMgr->findManager<LoginManager>();

@@ -69,7 +69,8 @@ class UserProfile : public Owner {
   explicit UserProfile(AccountValues& accountValues) : accountValues_(accountValues) {}
 
   /// Without a game id or a lowest gold the request leaves them out.
-  SendResult requestSelfInfo(std::optional<int64_t> gameId = std::nullopt, std::optional<int64_t> minGold = std::nullopt);
+  SendResult requestSelfInfo(std::optional<int64_t> gameId = std::nullopt,
+                             std::optional<int64_t> minGold = std::nullopt);
   SendResult requestUserInfo(int64_t uid);
   SendResult requestSetPassword(int64_t uid, const std::string& newPassword, const std::string& oldPassword);
   /// Refused with "没有修改信息" without fields.

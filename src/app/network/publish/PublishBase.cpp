@@ -6,7 +6,8 @@
 namespace lumora {
 
 PublishBase::PublishBase(Callback callback, std::string name) : name_(std::move(name)), callback_(std::move(callback)) {
-  regMsg(this, [this](const SocketPush& push) { handleResponse(push); }, socketPushEvent(name_));
+  regMsg(
+      this, [this](const SocketPush& push) { handleResponse(push); }, socketPushEvent(name_));
 }
 
 PublishBase::~PublishBase() { unregAllMsg(this); }

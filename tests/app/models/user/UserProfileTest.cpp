@@ -1,7 +1,6 @@
-#include "app/models/user/UserProfile.h"
-
 #include "app/models/advertisement/AdGroup.h"
 #include "app/models/user/UserManager.h"
+#include "app/models/user/UserProfile.h"
 #include "app/network/SocketClient.h"
 #include "app/utils/UserDefaultManager.h"
 #include "support/ModelTest.h"
@@ -50,8 +49,8 @@ TEST_F(UserProfileTest, ALevelUpIsAnnouncedOnlyAfterALowerLevelWasKnown) {
   EXPECT_TRUE(levelUps.empty());
   EXPECT_EQ(profile().getOldLevel(), 4);
   EXPECT_EQ(getValue(kNickname), "猫");
-  profile().responseSelfInfo(200, Json::Object{{"uid", 7}, {"lv", 5}, {"gold", 50}, {"straight", 3}, {"maxExp", -1},
-                                               {"exp", 9}});
+  profile().responseSelfInfo(
+      200, Json::Object{{"uid", 7}, {"lv", 5}, {"gold", 50}, {"straight", 3}, {"maxExp", -1}, {"exp", 9}});
   ASSERT_EQ(levelUps.size(), 1u);
   EXPECT_EQ(levelUps[0].oldLevel, 4);
   EXPECT_EQ(levelUps[0].newLevel, 5);
