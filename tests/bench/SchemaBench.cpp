@@ -33,9 +33,17 @@ Sample presence() {
   auto schema = Schema::load(protoTexts().socket_s2c);
   const Message* message = schema->message("on_friend_status");
   return {std::move(schema), message,
-          Json::Object{{"uid", 10'000'456}, {"online", true}, {"status", 1}, {"nickname", "小猫"},
-                       {"icon", "head_12"}, {"title", 3}, {"sex", 1}, {"newtitle", 0}, {"lv", 27},
-                       {"gold", 1'250'000}, {"arenaLv", 4}}};
+          Json::Object{{"uid", 10'000'456},
+                       {"online", true},
+                       {"status", 1},
+                       {"nickname", "小猫"},
+                       {"icon", "head_12"},
+                       {"title", 3},
+                       {"sex", 1},
+                       {"newtitle", 0},
+                       {"lv", 27},
+                       {"gold", 1'250'000},
+                       {"arenaLv", 4}}};
 }
 
 void packMessage(const Sample& sample, int64_t session, std::string& out) {
@@ -56,8 +64,8 @@ void packing(benchmark::State& state, const Sample& sample) {
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["bytes"] = static_cast<double>(out.size());
-  state.counters["allocations"] = benchmark::Counter(static_cast<double>(gAllocations - before),
-                                                     benchmark::Counter::kAvgIterations);
+  state.counters["allocations"] =
+      benchmark::Counter(static_cast<double>(gAllocations - before), benchmark::Counter::kAvgIterations);
 }
 
 void unpacking(benchmark::State& state, const Sample& sample) {

@@ -18,12 +18,11 @@ struct Schemas {
   std::shared_ptr<const schema::Schema> server = schema::Schema::load(protoTexts().socket_s2c);
 };
 
-/// The message of the first whole frame, cut off the front of `stream`: two length bytes, high byte first. The
-/// connection's own frame reader belongs here once the base library has it.
+/// The message of the first whole frame, cut off the front of `stream`: two length bytes, high byte first.
 std::optional<std::string_view> nextFrame(std::string_view& stream) {
   if (stream.size() < kFrameHead) return std::nullopt;
-  const size_t length = static_cast<size_t>(static_cast<unsigned char>(stream[0])) << kByteBits |
-                        static_cast<unsigned char>(stream[1]);
+  const size_t length =
+      static_cast<size_t>(static_cast<unsigned char>(stream[0])) << kByteBits | static_cast<unsigned char>(stream[1]);
   if (stream.size() < kFrameHead + length) return std::nullopt;
   const std::string_view message = stream.substr(kFrameHead, length);
   stream.remove_prefix(kFrameHead + length);

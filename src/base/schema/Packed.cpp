@@ -357,7 +357,9 @@ class Unpacker {
       } else {
         return fault(fmt::format("an element of `{}` lacks its key `{}`", field.name, field.mapKey->name));
       }
-      entries.insert_or_assign(std::move(name), std::move(entry));
+      if (!entries.try_emplace(std::move(name), std::move(entry)).second) {
+        return fault(fmt::format("two elements of `{}` have one key", field.name));
+      }
     }
     result = Json(std::move(entries));
     return true;

@@ -8,6 +8,8 @@ namespace lumora::schema {
 namespace {
 
 constexpr std::string_view kRequest = "request";
+/// Types within types, each a step of the reader's recursion.
+constexpr int kMaxNesting = 64;
 constexpr std::string_view kResponse = "response";
 
 struct Position {
@@ -94,6 +96,7 @@ class SchemaBuilder {
   std::vector<Reference> references_;
   std::vector<NamedBody> namedBodies_;
   std::vector<Position> messageNumberAt_;
+  int nesting_ = 0;
 
   bool atEnd() const { return at_ >= text_.size(); }
   char peek() const { return atEnd() ? '\0' : text_[at_]; }
@@ -185,6 +188,7 @@ class SchemaBuilder {
   }
 
   void typeDefinition(const Type* enclosing) {
+    if (++nesting_ > kMaxNesting) fail(Rule::Block, here(), fmt::format("types nest deeper than {}", kMaxNesting));
     advance();  // the dot
     const Position at = here();
     if (!isNameStart(peek())) {
@@ -198,6 +202,7 @@ class SchemaBuilder {
       fail(Rule::TypeDefinition, here(), fmt::format("expected the type's block, found {}", shown(text_, at_)));
     Type& type = addType(enclosing ? enclosing->name + "." + typeName : std::move(typeName), at, enclosing);
     block(type);
+    --nesting_;
   }
 
   void block(Type& type) {
@@ -357,8 +362,8 @@ class SchemaBuilder {
     for (auto& type : schema_->types_) {
       auto& fields = type->fields;
       std::sort(fields.begin(), fields.end(), [](const Field& a, const Field& b) { return a.tag < b.tag; });
-      std::vector<Field*> byName;
-      for (Field& field : fields) byName.push_back(&field);
+      std::vector<Field*> byName(fields.size());
+      std::transform(fields.begin(), fields.end(), byName.begin(), [](Field& field) { return &field; });
       std::sort(byName.begin(), byName.end(), [](const Field* a, const Field* b) { return a->name < b->name; });
       for (uint32_t i = 0; i < byName.size(); ++i) byName[i]->nameOrder = i;
       type->byName.assign(byName.begin(), byName.end());

@@ -40,6 +40,12 @@ TEST(PackedTest, RecordsKeepEveryKindOfValue) {
                                    {"byId", Json::Object{{"-5", Json::Object{{"id", -5}, {"count", 2}}}}},
                                    {"byName", Json::Object{{"a", Json::Object{{"name", "a"}}}}}};
   EXPECT_EQ(unpackWhole(order, packed(order, record)), record);
+
+  // A keyed array packs from a list too, but reads back only when its keys differ: a map would lose the rest.
+  const Json twice = Json::Object{{"byId", Json::Array{Json::Object{{"id", 1}}, Json::Object{{"id", 1}}}}};
+  std::string error;
+  EXPECT_FALSE(unpackWhole(order, packed(order, twice), &error));
+  EXPECT_EQ(error, "two elements of `byId` have one key");
 }
 
 TEST(PackedTest, TheLayoutIsTheDocumentedOne) {
@@ -164,8 +170,10 @@ TEST(PackedTest, PackingIntoAReusedBufferAllocatesNothing) {
     ASSERT_TRUE(pack(order, record, out));
   }
   EXPECT_EQ(gAllocations, before);
+#ifndef __SANITIZE_ADDRESS__
   ASSERT_TRUE(unpackWhole(order, out));
   EXPECT_GT(gAllocations, before) << "the count works";
+#endif
 }
 
 }  // namespace

@@ -59,6 +59,10 @@ TEST(SchemaTest, EachBrokenRuleIsRefusedWithItsOwnReasonAndPlace) {
     EXPECT_NE(error.text().find(describe(each.rule)), std::string::npos);
   }
   EXPECT_THROW(Schema::load("m 1 {}\nm 1 {}"), SchemaError);
+
+  std::string deep;
+  for (int i = 0; i < 10'000; ++i) deep += ".T{";
+  EXPECT_EQ(refusal(deep).rule, Rule::Block);
 }
 
 TEST(SchemaTest, ReadsEveryFormTheNotationAllows) {
