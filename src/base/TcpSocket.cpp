@@ -1,5 +1,6 @@
 #include "base/TcpSocket.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -26,17 +27,35 @@ bool makeNonBlocking(int fd) {
   return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
 }
 
-std::optional<in_addr> resolve(const std::string& host) {
-  in_addr address{};
-  if (host == "localhost") return in_addr{htonl(INADDR_LOOPBACK)};
-  if (inet_pton(AF_INET, host.c_str(), &address) == 1) return address;
+/// An address of the family, with the port.
+std::optional<sockaddr_storage> resolve(const std::string& host, int port, int family) {
+  sockaddr_storage address{};
+  const auto port16 = htons(static_cast<uint16_t>(port));
+  if (family == AF_INET) {
+    auto& v4 = reinterpret_cast<sockaddr_in&>(address);
+    v4.sin_family = AF_INET;
+    v4.sin_port = port16;
+    if (host == "localhost") v4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (host == "localhost" || inet_pton(AF_INET, host.c_str(), &v4.sin_addr) == 1) return address;
+  } else {
+    auto& v6 = reinterpret_cast<sockaddr_in6&>(address);
+    v6.sin6_family = AF_INET6;
+    v6.sin6_port = port16;
+    if (host == "localhost") v6.sin6_addr = in6addr_loopback;
+    if (host == "localhost" || inet_pton(AF_INET6, host.c_str(), &v6.sin6_addr) == 1) return address;
+  }
   addrinfo hints{};
-  hints.ai_family = AF_INET;
+  hints.ai_family = family;
   hints.ai_socktype = SOCK_STREAM;
   addrinfo* found = nullptr;
   if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return std::nullopt;
-  address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
+  std::memcpy(&address, found->ai_addr, std::min<size_t>(found->ai_addrlen, sizeof address));
   freeaddrinfo(found);
+  if (family == AF_INET) {
+    reinterpret_cast<sockaddr_in&>(address).sin_port = port16;
+  } else {
+    reinterpret_cast<sockaddr_in6&>(address).sin6_port = port16;
+  }
   return address;
 }
 
@@ -51,18 +70,31 @@ TcpSocket::Try connectOutcome(int fd) {
 
 }  // namespace
 
-TcpSocket::TcpSocket(TcpSocket&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+TcpSocket::TcpSocket(TcpSocket&& other) noexcept : fd_(std::exchange(other.fd_, -1)), family_(other.family_) {}
 
 TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
   if (this != &other) {
     close();
     fd_ = std::exchange(other.fd_, -1);
+    family_ = other.family_;
   }
   return *this;
 }
 
-TcpSocket TcpSocket::open() {
-  TcpSocket socket{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+bool TcpSocket::hasIPv6Address(const std::string& host) {
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return false;
+  bool any = false;
+  for (const addrinfo* entry = found; entry; entry = entry->ai_next) any = any || entry->ai_family == AF_INET6;
+  freeaddrinfo(found);
+  return any;
+}
+
+TcpSocket TcpSocket::open(Family family) {
+  TcpSocket socket{::socket(family == Family::kIPv6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), family};
   if (socket.valid() && !makeNonBlocking(socket.fd_)) socket.close();
   if (socket.valid()) {
     const int yes = 1;
@@ -72,7 +104,7 @@ TcpSocket TcpSocket::open() {
 }
 
 TcpSocket TcpSocket::listenOnLoopback(int port) {
-  TcpSocket socket = open();
+  TcpSocket socket = open(Family::kIPv4);
   if (!socket.valid()) throw std::runtime_error("no socket for the loopback server");
   const int yes = 1;
   setsockopt(socket.fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -88,13 +120,12 @@ TcpSocket TcpSocket::listenOnLoopback(int port) {
 
 TcpSocket::Try TcpSocket::connect(const std::string& host, int port) {
   if (!valid()) return Try::kFailed;
-  const auto resolved = resolve(host);
-  if (!resolved || port <= 0 || port > 0xFFFF) return Try::kFailed;
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  address.sin_addr = *resolved;
-  if (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 || errno == EISCONN)
+  if (port <= 0 || port > 0xFFFF) return Try::kFailed;
+  const int family = family_ == Family::kIPv6 ? AF_INET6 : AF_INET;
+  const auto address = resolve(host, port, family);
+  if (!address) return Try::kFailed;
+  const socklen_t size = family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+  if (::connect(fd_, reinterpret_cast<const sockaddr*>(&*address), size) == 0 || errno == EISCONN)
     return Try::kConnected;
   if (errno == EINPROGRESS || errno == EALREADY) return connectOutcome(fd_);
   return Try::kFailed;
@@ -106,7 +137,7 @@ std::optional<TcpSocket> TcpSocket::accept() {
   if (fd < 0) return std::nullopt;
   const int yes = 1;
   setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-  return TcpSocket{fd};
+  return TcpSocket{fd, family_};
 }
 
 TcpSocket::Read TcpSocket::read(size_t limit) {

@@ -11,6 +11,7 @@ namespace lumora {
 class TcpSocket {
  public:
   enum class Try { kConnected, kUnderWay, kFailed };
+  enum class Family { kIPv4, kIPv6 };
 
   /// What one read found.
   struct Read {
@@ -28,15 +29,17 @@ class TcpSocket {
   TcpSocket& operator=(const TcpSocket&) = delete;
   ~TcpSocket() { close(); }
 
-  /// A fresh IPv4 socket that does not block; an invalid one when the platform has none to give.
-  static TcpSocket open();
+  /// A fresh socket that does not block; an invalid one when the platform has none to give.
+  static TcpSocket open(Family family = Family::kIPv4);
+  /// Whether any address of the host is an IPv6 one. Looks the name up, which may wait for the resolver.
+  static bool hasIPv6Address(const std::string& host);
   /// Listens on 127.0.0.1 only; 0 takes a free port. Throws when the port cannot be had.
   static TcpSocket listenOnLoopback(int port);
 
   bool valid() const { return fd_ >= 0; }
   /// One try: a first call starts the connect, later ones tell how it went. After kFailed the socket is spent: a new
   /// try needs a new socket.
-  /// `host` is an IPv4 address or "localhost"; a name is looked up by the system's resolver.
+  /// `host` is an address of the socket's family or "localhost"; a name is looked up by the system's resolver.
   Try connect(const std::string& host, int port);
   /// A connection waiting on a listening socket, or nothing.
   std::optional<TcpSocket> accept();
@@ -53,9 +56,10 @@ class TcpSocket {
   static constexpr size_t kReadLimit = size_t{1} << 20;
 
  private:
-  explicit TcpSocket(int fd) : fd_(fd) {}
+  TcpSocket(int fd, Family family) : fd_(fd), family_(family) {}
 
   int fd_ = -1;
+  Family family_ = Family::kIPv4;
 };
 
 }  // namespace lumora

@@ -149,6 +149,14 @@ TEST_F(SocketTCPTest, WithReconnectionALostConnectionIsTriedAgainAfterTheDelay) 
   EXPECT_TRUE(tcp.isConnected());
 }
 
+TEST_F(SocketTCPTest, LookingTheHostUpTakesIPv6OnlyWhereTheHostHasIt) {
+  EXPECT_TRUE(TcpSocket::hasIPv6Address("::1"));
+  EXPECT_FALSE(TcpSocket::hasIPv6Address("127.0.0.1"));
+  tcp.setResolveFamily(true);
+  tcp.connect("127.0.0.1", listener.localPort());
+  EXPECT_TRUE(tcp.isConnected());
+}
+
 TEST_F(SocketTCPTest, TimingsAreSharedAndHostAndPortAreRequired) {
   SocketTCP other;
   other.setTickTime(0.5);

@@ -30,6 +30,7 @@ SocketClient::SocketClient(SocketSchemas schemas) : schemas_(std::move(schemas))
       .setReconnTime(kReconnectDelay)
       .setConnFailTime(kConnectTimeout)
       .setLog([](const std::string& line) { print_socket("{}", line); });
+  tcp_socket_.setResolveFamily(AppMiddleManager::currentOrNull() && gAppMiddleMgr->app_isAppStore());
   tcp_socket_.addEventListener(SocketTCP::EVENT_DATA, [this](const SocketTCP::TcpEvent& event) { tcpData(event); });
   tcp_socket_.addEventListener(SocketTCP::EVENT_CLOSE, [this](const SocketTCP::TcpEvent&) { tcpClose(); });
   tcp_socket_.addEventListener(SocketTCP::EVENT_CLOSED, [this](const SocketTCP::TcpEvent&) { tcpClosed(); });
@@ -54,7 +55,7 @@ double SocketClient::testNetDelay() {
 
 bool SocketClient::connect(const std::string& address, int port, std::function<void()> onConnected) {
   std::string host = address;
-  if (gAppMiddleMgr->app_isAppStore()) {
+  if (AppMiddleManager::currentOrNull() && gAppMiddleMgr->app_isAppStore()) {
     if (const auto name = runtime().settings["socketHostNames"][address].string()) host = *name;
   }
   print_socket("--> SocketClient:connect [ip: {}, prot: {}]", host, port);

@@ -62,7 +62,8 @@ void SocketTCP::connect(std::optional<std::string> host, std::optional<int> port
   outgoing_.clear();
   isConnected_ = false;
   waitConnect_ = 0;
-  tcp_ = TcpSocket::open();
+  family_ = resolveFamily_ && TcpSocket::hasIPv6Address(host_) ? TcpSocket::Family::kIPv6 : TcpSocket::Family::kIPv4;
+  tcp_ = TcpSocket::open(family_);
 
   if (tryConnect()) return onConnected();
   connectTimeTickScheduler_ = runtime().scheduler.every(*this, timings_.tick, [this] {
@@ -81,7 +82,7 @@ void SocketTCP::connect(std::optional<std::string> host, std::optional<int> port
 bool SocketTCP::tryConnect() {
   const TcpSocket::Try outcome = tcp_.connect(host_, port_);
   // A refused try spends its socket; the next tick tries with a fresh one.
-  if (outcome == TcpSocket::Try::kFailed) tcp_ = TcpSocket::open();
+  if (outcome == TcpSocket::Try::kFailed) tcp_ = TcpSocket::open(family_);
   return outcome == TcpSocket::Try::kConnected;
 }
 

@@ -64,6 +64,9 @@ class SocketTCP : public Owner {
 
   /// Listeners live as long as the transport; several may hear one event.
   void addEventListener(std::string_view event, Listener listener);
+  /// Looks the host up before each connect and takes IPv6 when the host has such an address, as App Store builds
+  /// must. Otherwise the socket is IPv4.
+  void setResolveFamily(bool resolve) { resolveFamily_ = resolve; }
   /// Where the transport notes what it does; nowhere by default.
   void setLog(std::function<void(const std::string&)> log) { log_ = std::move(log); }
 
@@ -87,6 +90,8 @@ class SocketTCP : public Owner {
   TcpSocket tcp_;
   bool isConnected_ = false;
   bool isRetryConnect_ = false;
+  bool resolveFamily_ = false;
+  TcpSocket::Family family_ = TcpSocket::Family::kIPv4;
   double waitConnect_ = 0;
   /// Bytes that the socket has not taken yet.
   std::string outgoing_;
