@@ -115,6 +115,20 @@ TEST_F(SocketTCPTest, ThePeersLastBytesAreHandedOnBeforeTheClose) {
   EXPECT_FALSE(tcp.isConnected());
 }
 
+TEST_F(SocketTCPTest, AListenerThatClosesOnTheLastWordsClosesOnce) {
+  tcp.addEventListener(SocketTCP::EVENT_DATA, [this](const SocketTCP::TcpEvent&) {
+    tcp.close();
+    tcp.disconnect();
+  });
+  tcp.connect("127.0.0.1", listener.localPort());
+  acceptPeer();
+  ASSERT_TRUE(peer.send("bye"));
+  peer.close();
+  advance(1.1);
+  EXPECT_THAT(events, ElementsAre(SocketTCP::EVENT_CONNECTED, SocketTCP::EVENT_DATA, SocketTCP::EVENT_CLOSE,
+                                  SocketTCP::EVENT_CLOSED));
+}
+
 TEST_F(SocketTCPTest, CloseAndDisconnect) {
   tcp.connect("127.0.0.1", listener.localPort(), true);
   tcp.close();

@@ -98,8 +98,11 @@ void SocketTCP::pollTick() {
   flush();
   for (;;) {
     TcpSocket::Read read = tcp_.read();
+    const bool brought = !read.bytes.empty();
     // Bytes that came together with the end of the connection are the peer's last words: hand them on first.
-    if (!read.bytes.empty()) raise(EVENT_DATA, std::move(read.bytes));
+    if (brought) raise(EVENT_DATA, std::move(read.bytes));
+    // A listener that has closed the connection has ended this poll.
+    if (!tickScheduler_.pending()) return;
     if (read.closed) {
       close();
       if (isConnected_) {
@@ -109,7 +112,7 @@ void SocketTCP::pollTick() {
       }
       return;
     }
-    if (read.bytes.empty() || !tickScheduler_.pending()) return;
+    if (!brought) return;
   }
 }
 
