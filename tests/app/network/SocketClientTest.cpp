@@ -244,19 +244,29 @@ TEST_F(SocketFramingTest, FramesAreCutWhereverTheReadsEnd) {
 }
 
 TEST_F(SocketFramingTest, APeerThatClosesMidFrameLeavesNothingBehind) {
+  // A request that the close leaves unanswered: its session is forgotten, and so is the count.
+  ASSERT_TRUE(client.sendGameServer(std::make_shared<RequestConnectEntry>(Json::Object{{"uid", 3}})));
+  EXPECT_EQ(client.pendingCount(), 1u);
   const std::string cut = framedPush(1) + framedPush(2).substr(0, 3);
   ASSERT_TRUE(peer.send(cut));
+  peer.read();
   peer.close();
   advance(1.1);
   EXPECT_THAT(ids, ElementsAre(1));
   EXPECT_EQ(closes.size(), 1u);
   EXPECT_FALSE(client.isConnected());
+  EXPECT_EQ(client.pendingCount(), 0u);
   // A new connection starts from an empty buffer and session 1.
   ASSERT_TRUE(client.connect("127.0.0.1", listener.localPort()));
   peer = std::move(*listener.accept());
   ASSERT_TRUE(peer.send(framedPush(5)));
   advance(1.1);
   EXPECT_THAT(ids, ElementsAre(1, 5));
+  ASSERT_TRUE(client.sendGameServer(std::make_shared<RequestConnectEntry>(Json::Object{{"uid", 3}})));
+  std::string buffer = peer.read().bytes;
+  const auto message = frame::unpack(buffer);
+  ASSERT_TRUE(message);
+  EXPECT_EQ(serverSide.read(*message).session, 1);
 }
 
 TEST_F(SocketFramingTest, AMessageOverTheFrameLimitIsRefusedAndItsSessionSpent) {
