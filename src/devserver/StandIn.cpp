@@ -26,7 +26,10 @@ class StandIn::Impl {
       done.set_value();
       opened_ = done.get_future();
     }
-    http->serve([this](const Routes::Request& request) { return routes().answer(request); });
+    http->serve([this](const Routes::Request& request) {
+      if (request.isPost && request.path == kSocketPushPath) return pushOnSocket(request.body);
+      return routes().answer(request);
+    });
   }
 
   ~Impl() {
@@ -40,12 +43,24 @@ class StandIn::Impl {
     return *routes_;
   }
 
+  /// For a developer: {"name": "on_usr_achievement", "data": {"id": 5}} goes to every connection of the socket.
+  static constexpr const char* kSocketPushPath = "/socket/push";
+
   /// First made, for its port, and first ended, for its threads.
   std::optional<LoopbackServer> http;
   const std::string address;
   SocketServer socket;
 
  private:
+  Routes::Response pushOnSocket(const std::string& body) {
+    const Json request = Json::parse(body).value_or(Json());
+    const auto name = request["name"].string();
+    const bool sent = name && socket.push(*name, request["data"]);
+    return {.body = Json(Json::Object{{"sent", sent}}).dump(), .status = sent ? HttpExchange::kOk : kBadRequest};
+  }
+
+  static constexpr int kBadRequest = 400;
+
   void open(const Clock& clock, const Settings& settings, const Options& options) {
     routes_ = std::make_unique<Routes>(clock, settings, options, address);
   }

@@ -1,9 +1,16 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "app/network/proto/Proto.h"
 #include "base/Clock.h"
+#include "base/Settings.h"
+#include "devserver/StandIn.h"
 #include "devserver/socket/SocketServer.h"
+#include "support/TempDirectory.h"
 
 namespace lumora::devserver {
 namespace {
@@ -103,6 +110,36 @@ TEST_F(SocketServerTest, AHostileLengthIsAwaitedNotAllocated) {
   server.poll();
   EXPECT_EQ(server.connectionCount(), 1u);
   EXPECT_TRUE(server.takeCalls().empty());
+}
+
+/// The stand-in's own socket, which serves on a thread: what a developer reaches over HTTP.
+TEST(StandInSocketTest, APushCanBeAskedForOverHttp) {
+  const TempDirectory directory;
+  const VirtualClock clock;
+  StandIn server{clock, Settings::load(), {.directory = directory / "stand-in"}};
+  RawClient client(server.socket().port());
+  const auto receive = [&] {
+    for (int i = 0; i < 400; ++i) {
+      if (auto got = client.take(); !got.empty()) return got;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return std::vector<schema::Incoming>{};
+  };
+  // Accepted once greeted.
+  EXPECT_THAT(receive(), testing::ElementsAre(testing::Field(&schema::Incoming::name, "heartbeat")));
+
+  const auto pushOverHttp = [&](std::string_view body) {
+    return httplib::Client("127.0.0.1", server.port()).Post("/socket/push", std::string(body), "application/json");
+  };
+  const auto refused = pushOverHttp(R"({"name": "on_nothing_at_all"})");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 400);
+  const auto sent = pushOverHttp(R"({"name": "on_usr_achievement", "data": {"id": 8}})");
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->body, R"({"sent":true})");
+  const auto pushed = receive();
+  ASSERT_EQ(pushed.size(), 1u);
+  EXPECT_EQ(pushed[0].record, Json(Json::Object{{"id", 8}}));
 }
 
 }  // namespace
