@@ -73,6 +73,7 @@ bool SocketClient::connect(const std::string& address, int port, std::function<v
 
 SendResult SocketClient::sendGameServer(std::shared_ptr<RequestBase> requester) {
   print_socket("--> SocketClient:sendGameServer");
+  if (!requester) return {false, kNoData};
   const std::string name = requester->getName();
   const Json record = requester->getRequestData();
   if (record.isNull()) {
