@@ -90,18 +90,18 @@ SendResult UserProfile::requestSetUserInfo(int64_t uid, const Json& fields) {
   if (!fields.isObject() || fields.members().empty()) return {false, kNothingToChange};
   Json params = fields;
   params.set("uid", uid);
-  return send(REQUEST_USER_SETTING_INFO, std::move(params), [this, fields](int code, const Json& data) {
+  return send(REQUEST_USER_SETTING_INFO, std::move(params), [this, fields](int code, const Json&) {
     if (code == NetCode::OK && userData_) {
       if (const auto title = fields["newtitle"].integer()) setValue(kTitleId, *title);
       gUserDefaultMgr->delaySave();
       Json merged = toJson(*userData_);
       for (const auto& [name, value] : fields.members()) merged.set(name, value);
       readJson(merged, *userData_);
-      if (fields.contains("nickname")) userData_->setNickname(userData_->nickname);
-      if (fields.contains("icon")) userData_->setIcon(userData_->icon);
+      // Through the setters, which forget the shown name and picture.
+      userData_->setNickname(userData_->nickname);
+      userData_->setIcon(userData_->icon);
     }
     sendMsg(EVENT_RESPONSE_SET_USER_INFO, {fields, code});
-    (void)data;
   });
 }
 
