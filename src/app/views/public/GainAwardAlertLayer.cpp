@@ -8,6 +8,7 @@
 #include "app/uikit/button/ButtonHelper.h"
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/utils/ResourceNames.h"
 #include "app/utils/Utils.h"
 #include "app/views/public/ItemNode.h"
 #include "app/views/public/SparkEffect.h"
@@ -61,6 +62,12 @@ std::string nameOf(const ItemData& item) {
   if (item.id == static_cast<int64_t>(ItemId::kDiamond)) return "钻石";
   if (item.id == static_cast<int64_t>(ItemId::kGold)) return "金币";
   return item.name.value_or("");
+}
+
+std::optional<std::string> currencyPicture(const ItemData& item) {
+  const auto id = static_cast<ItemId>(item.id);
+  if (id != ItemId::kGold && id != ItemId::kDiamond) return std::nullopt;
+  return "#" + getItemIcon(id);
 }
 
 void shake() {
@@ -237,6 +244,11 @@ std::vector<GainAwardAlertLayer::Cell> GainAwardAlertLayer::layOutItems() {
 
 std::unique_ptr<Node> GainAwardAlertLayer::createCell(const ItemData& item) const {
   auto cell = create<ItemNode>(item, true);
+  // The currencies have pictures of their own, which stand in until the catalogue's icon arrives.
+  if (const auto picture = currencyPicture(item)) {
+    cell->setDefaultImage(*picture);
+    cell->resetData(item);
+  }
   auto* name = cell->add<Label>(
       nameOf(item), TextStyle{.size = 20, .outline = TextOutline{{74, 44, 34}, 2}, .fitWidth = kCellSide + 35});
   name->setName("labName");

@@ -57,7 +57,6 @@ class GainAwardAlertLayer : public AlertLayerBase {
   void runEntrance();
   void addSparks(Vec2 at, double delay);
   std::vector<Cell> layOutItems();
-  void addLists(Node& panel, const std::vector<ItemData>& items, const std::vector<ItemData>& vipItems);
   void flyOut(std::vector<Cell> cells);
   std::unique_ptr<Node> createCell(const ItemData& item) const;
 

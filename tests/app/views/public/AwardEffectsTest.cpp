@@ -1,6 +1,7 @@
 // The animated award dialog and the effects it is built from.
 #include <cmath>
 
+#include "app/uikit/NetImage.h"
 #include "app/views/public/GainAwardAlertLayer.h"
 #include "app/views/public/GameEffect.h"
 #include "app/views/public/ImageEffect.h"
@@ -140,6 +141,13 @@ TEST_F(AwardEffectsTest, TheAwardFliesOutOneCellAtATimeAndEitherButtonTellsOfThe
   EXPECT_EQ(game.text("cellItem2/labName"), "钻石");
   EXPECT_EQ(game.text("cellItem3/labName"), "宝箱");
   EXPECT_TRUE(game.shows("text=限时"));
+  // Gold and diamonds have pictures of their own; a catalogue item waits for its icon.
+  const auto picture = [&](const std::string& cell) {
+    return dynamic_cast<const NetImage&>(game.node(cell + "/NetImage")).getSprite().source();
+  };
+  EXPECT_EQ(picture("cellItem1"), "#public_gold_mid.png");
+  EXPECT_EQ(picture("cellItem2"), "#public_diamond_mid.png");
+  EXPECT_EQ(picture("cellItem3"), kLoadingPicture);
   // One row of three, centred.
   EXPECT_NEAR(game.node("cellItem2").worldPosition().x, 360, 1);
   EXPECT_EQ(game.node("cellItem1").worldPosition().y, game.node("cellItem3").worldPosition().y);
