@@ -1,5 +1,8 @@
 // The animated award dialog and the effects it is built from.
 #include <cmath>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "app/uikit/NetImage.h"
 #include "app/views/public/GainAwardAlertLayer.h"
@@ -186,6 +189,20 @@ TEST_F(AwardEffectsTest, ManyItemsScrollAndNobilityItemsStandBeside) {
   EXPECT_TRUE(game.shows("text=贵族奖励"));
   EXPECT_LT(game.node("cellItem2").worldPosition().x, 360);
   EXPECT_GT(game.node("cellItem3").worldPosition().x, 360);
+  alertRoot().popAllAlertLayer();
+  game.frame();
+
+  // A list too long for its two columns still keeps to two rows, and the nobility items stay apart after it.
+  std::string crowded = R"({"items": [)";
+  for (int i = 0; i < 5; ++i) crowded += std::string(i ? "," : "") + R"({"id": 101, "count": 1})";
+  showGainAwardAlertLayer(awardOf(crowded + R"(], "vipItems": [{"id": 201, "count": 5}, {"id": 201, "count": 6}]})"));
+  game.wait(4);
+  EXPECT_TRUE(game.shows("scrollItems"));
+  EXPECT_TRUE(game.shows("text=贵族奖励"));
+  std::set<float> rows;
+  for (int cell = 1; cell <= 7; ++cell) rows.insert(game.node(fmt::format("cellItem{}", cell)).worldPosition().y);
+  EXPECT_EQ(rows.size(), 2u);
+  EXPECT_GT(game.node("cellItem6").worldPosition().x, game.node("cellItem3").worldPosition().x);
 }
 
 }  // namespace
