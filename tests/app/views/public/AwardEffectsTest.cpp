@@ -160,9 +160,12 @@ TEST_F(AwardEffectsTest, TheAwardFliesOutOneCellAtATimeAndEitherButtonTellsOfThe
   EXPECT_EQ(closed.size(), 1u);
 
   RecordingAwardTarget target;
-  const auto dialog = showGainAwardAlertLayer(awardOf(R"({"items": [{"id": 101, "count": 1}]})"));
+  // What a first purchase adds is awarded too, and shown after the rest.
+  const auto dialog = showGainAwardAlertLayer(
+      awardOf(R"({"items": [{"id": 101, "count": 1}], "firstItems": [{"id": 201, "count": 2}]})"));
   dialog->setAwardTarget(&target);
-  game.wait(1.2);
+  game.wait(1.5);
+  EXPECT_EQ(game.text("cellItem2/labName"), "钻石");
   game.tap("btnConfirm");
   EXPECT_TRUE(game.shows("GainAwardAlertLayer"));
   dialog->close();
