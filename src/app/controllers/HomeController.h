@@ -5,6 +5,7 @@
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/controller/SceneBase.h"
 #include "app/views/alert/gold/GoldNotEnoughAlertLayer.h"
+#include "app/views/alert/loginhelp/LoginHelpAlertLayer.h"
 
 namespace lumora {
 
@@ -18,7 +19,8 @@ class HomeController : public ControllerBase,
                        public MessageAlertProtocal,
                        public ChangePasswordAlertProtocal,
                        public LoginAlertProtocal,
-                       public UploadHeadProtocal {
+                       public UploadHeadProtocal,
+                       public CallServiceDelegate {
  public:
   explicit HomeController(HomeSceneParams params)
       : ControllerBase(SceneId::kHomeScene),
@@ -34,6 +36,8 @@ class HomeController : public ControllerBase,
   void backOnClicked() override;
   void handleDidResponseSelfInfo() override;
   void handleDidResponseUserInfo(bool isSelfInfo) override;
+  /// Shows how to reach the service, in place of the dialog that asked.
+  void feedbackAlertDidClickedCallService(AlertLayerBase& dialog) override;
 
   /// The ways to more gold. They answer whether the player is on the way there.
   bool alertDidClickedPlunder() override;

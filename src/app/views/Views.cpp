@@ -4,6 +4,7 @@
 #include "app/views/advertisement/AdViews.h"
 #include "app/views/alert/cashout/HongzuanWumkAlert.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
+#include "app/views/alert/loginhelp/LoginHelpViews.h"
 #include "app/views/public/LegacyViews.h"
 #include "app/views/start/StartViews.h"
 #include "base/JsonFields.h"
@@ -20,6 +21,7 @@ void registerViews(ViewRegistry& views) {
   registerLegacyViews(views);
   registerLegacyAdViews(views);
   registerStartViews(views);
+  registerLoginHelpViews(views);
 }
 
 }  // namespace lumora
