@@ -5,6 +5,7 @@
 #include "app/views/alert/cashout/HongzuanWumkAlert.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/alert/loginhelp/LoginHelpViews.h"
+#include "app/views/alert/sign/SignViews.h"
 #include "app/views/public/LegacyViews.h"
 #include "app/views/start/StartViews.h"
 #include "base/JsonFields.h"
@@ -22,6 +23,7 @@ void registerViews(ViewRegistry& views) {
   registerLegacyAdViews(views);
   registerStartViews(views);
   registerLoginHelpViews(views);
+  registerSignViews(views);
 }
 
 }  // namespace lumora
