@@ -95,8 +95,10 @@ void SignAlertLayer::initSlots() {
         {static_cast<float>(kSlotRadius * std::cos(radians)), static_cast<float>(kSlotRadius * std::sin(radians))});
     const float side = large ? kLargeSlotSide : kSlotSide;
     const bool diamonds = slot.item.id == ItemId::kDiamond;
-    prize->add<Sprite>(diamonds ? "#public_diamond_mid.png" : "#public_hongzuan_mid.png", Size{side, side})
-        ->setPosition({0, side / 4});
+    auto* icon =
+        prize->add<Sprite>(diamonds ? "#public_diamond_mid.png" : "#public_hongzuan_mid.png", Size{side, side});
+    icon->setName("imgIcon");
+    icon->setPosition({0, side / 4});
     auto* count = prize->add<Label>(
         diamonds ? getNumberStr(slot.item.count) : getRmbStr(slot.item.count),
         TextStyle{.size = large ? kLargeSlotFont : kSlotFont, .bold = true, .outline = TextOutline{{122, 28, 20}, 3}});
