@@ -162,6 +162,19 @@ void HomeController::feedbackAlertDidClickedCallService(AlertLayerBase& dialog) 
   dialog.hide();
 }
 
+void HomeController::customizedSignAlertDidClickedRule(CustomizedSignAlertLayer& /*dialog*/) {
+  showCustomizedSignHelpLayer();
+}
+
+void HomeController::customizedSignAlertDidClickedConfirm(CustomizedSignAlertLayer& dialog) {
+  if (requestCustomizedSignAward()) dialog.hide();
+}
+
+void HomeController::customizedSignAlertDidClickedGoto(CustomizedSignAlertLayer& dialog) {
+  gAppMiddleMgr->customized_openGameCenter();
+  dialog.hide();
+}
+
 void HomeController::backOnClicked() {
   if (!getGuideRootLayer().isGuideShowing()) getAlertRootLayer().showExit();
 }

@@ -3,6 +3,7 @@
 #include "app/uikit/ViewRegistry.h"
 #include "app/views/advertisement/AdViews.h"
 #include "app/views/alert/cashout/HongzuanWumkAlert.h"
+#include "app/views/alert/customized/CustomizedViews.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/alert/loginhelp/LoginHelpViews.h"
 #include "app/views/alert/sign/SignViews.h"
@@ -24,6 +25,7 @@ void registerViews(ViewRegistry& views) {
   registerStartViews(views);
   registerLoginHelpViews(views);
   registerSignViews(views);
+  registerCustomizedViews(views);
 }
 
 }  // namespace lumora
