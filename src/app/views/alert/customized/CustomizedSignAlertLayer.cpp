@@ -333,10 +333,12 @@ void CustomizedSignAlertLayer::close() { askDelegate(&CustomizedSignDelegate::cu
 
 void CustomizedSignAlertLayer::cellOnClicked(CustomizedSignItemCell& cell) {
   if (!cell.getData() || !cell.getItemNode()) return;
+  // On the screen, so that the dialog's own scale counts too.
   const Node& item = *cell.getItemNode();
-  const Vec2 scale = item.scale();
-  const Size size{item.contentSize().width * scale.x, item.contentSize().height * scale.y};
-  pushAlert<SignCellInfoLayer>(*cell.getData(), Rect(item.toWorld({0, 0}), size));
+  const Vec2 lowerLeft = item.toWorld({0, 0});
+  const Vec2 upperRight = item.toWorld({item.contentSize().width, item.contentSize().height});
+  const Size size{upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y};
+  pushAlert<SignCellInfoLayer>(*cell.getData(), Rect(lowerLeft, size));
 }
 
 void CustomizedSignAlertLayer::onExit() {
