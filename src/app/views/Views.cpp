@@ -7,6 +7,7 @@
 #include "app/views/public/LegacyViews.h"
 #include "app/views/start/StartViews.h"
 #include "app/views/test/TestViews.h"
+#include "app/views/test/middle/MiddleViews.h"
 #include "base/JsonFields.h"
 
 namespace lumora {
@@ -22,6 +23,7 @@ void registerViews(ViewRegistry& views) {
   registerLegacyAdViews(views);
   registerStartViews(views);
   registerTestViews(views);
+  registerMiddleViews(views);
 }
 
 }  // namespace lumora
