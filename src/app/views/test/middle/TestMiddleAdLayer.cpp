@@ -19,10 +19,13 @@ namespace {
 constexpr float kCaptionSize = 32;
 constexpr double kResultSeconds = 5;
 constexpr float kLeft = 30;
-constexpr float kGap = 20;
+constexpr float kGap = 8;
 constexpr float kPositionFieldWidth = 76;
 constexpr float kPickerFieldWidth = 600;
 constexpr int kPickerColumns = 2;
+constexpr float kPickerTitleSize = 38;
+/// The gaps and the picker's "选择" button.
+constexpr float kPickerButtonRoom = 100;
 /// The frame: its anchor stands this high above the bottom edge; its lines overshoot the rectangle at both ends.
 constexpr float kBoxBottom = 50;
 constexpr float kLineWidth = 2;
@@ -92,14 +95,18 @@ std::string TestMiddleAdLayer::typeName(AdType type) {
 }
 
 void TestMiddleAdLayer::initLayout() {
+  addDarkerBackdrop();
   const Size screen = contentSize();
   float y = screen.height - 200;
 
+  // The field is as wide as the screen leaves beside its title and the picker's button.
+  const float titleWidth = newLabel("广告位ID", kPickerTitleSize)->contentSize().width;
+  const float room = screen.width - 2 * kLeft - titleWidth - kPickerButtonRoom;
   auto picker = create<TestPickerNode>(TestPickerNode::Params{.title = "广告位ID",
-                                                               .inputWidth = kPickerFieldWidth,
-                                                               .target = Weak<Node>(this),
-                                                               .dataSource = adIds_,
-                                                               .column = kPickerColumns});
+                                                              .inputWidth = std::min(kPickerFieldWidth, room),
+                                                              .target = Weak<Node>(this),
+                                                              .dataSource = adIds_,
+                                                              .column = kPickerColumns});
   picker->setName("pickerAdId");
   testui::placeAt(addChild(std::move(picker), 1), {0, 0.5}, {kLeft, y});
 
@@ -128,9 +135,11 @@ void TestMiddleAdLayer::initLayout() {
   testui::placeAt(width, {0, 0.5}, {kLeft, y});
   testui::TestInputNode* height = addChild(newInput("", kPositionFieldWidth, {.changed = sizeChanged}), 1);
   height->setName("inputHeight");
-  x = kLeft + width->contentSize().width + kGap;
+  x = kLeft + width->contentSize().width + 2 * kGap;
   testui::placeAt(height, {0, 0.5}, {x, y});
-  x += height->contentSize().width + kGap;
+
+  y -= 90;
+  x = kLeft;
   ZyButton* needClose = addChild(newSwitchButton("[没关闭]", "[有关闭]", kCaptionSize), 1);
   needClose->setName("btnNeedClose");
   testui::placeAt(needClose, {0, 0.5}, {x, y});
@@ -147,7 +156,7 @@ void TestMiddleAdLayer::initLayout() {
     showLastAdStatus_ = showLast->getSelected();
   });
 
-  y -= 100;
+  y -= 90;
   x = kLeft;
   // No placement kind offers these two; they stay for a network that preloads.
   addButton("[只加载]", "btnOnlyLoad", [this] { onlyLoadAd(); })->setVisible(false);
@@ -156,7 +165,7 @@ void TestMiddleAdLayer::initLayout() {
 }
 
 void TestMiddleAdLayer::showSizeControls(bool shown) {
-  for (const char* name : {"inputWidth", "inputHeight", "btnNeedClose"}) {
+  for (const char* name : {"inputWidth", "inputHeight", "btnNeedClose", "btnShowLast"}) {
     if (Node* node = child<Node>(name)) node->setVisible(shown);
   }
   if (frame_.anchor) frame_.anchor->setVisible(shown);
@@ -495,7 +504,7 @@ void TestMiddleAdLayer::handleInterstitiaClosed(const AdEvent& event) {
 }
 
 std::vector<Json> TestGdtAdLayer::table() {
-  constexpr const char* kTemplates[] = {"上图下文", "上文下图", "左图右文", "左文右图", "双图双文",
+  constexpr const char* kTemplates[] = {"上图下文", "上文下图", "左图右文",      "左文右图",      "双图双文",
                                         "纯图片",   "三小图",   "浮层-上文下图", "浮层-上图下文", "浮层-纯图"};
   constexpr float kHeights[] = {452, 452, 135, 135, 539, 337, 307, 394, 401, 357};
   constexpr bool kCloses[] = {false, false, false, false, true, true, false, false, false, true};
@@ -509,10 +518,10 @@ std::vector<Json> TestGdtAdLayer::table() {
   rows.push_back(placement(placementId("gdtIds", 11), "广点通-测试横幅", AdType::kBanner));
   const std::string partner = settingText("gdtPartnerTag");
   const Size strip{kTemplateWidth, 135};
-  rows.push_back(placement(placementId("gdtIds", 12), partner + "-测试模板-左图右文", AdType::kNativeExpress, strip,
-                           false));
-  rows.push_back(placement(placementId("gdtIds", 13), partner + "-测试模板-左图右文2", AdType::kNativeExpress, strip,
-                           false));
+  rows.push_back(
+      placement(placementId("gdtIds", 12), partner + "-测试模板-左图右文", AdType::kNativeExpress, strip, false));
+  rows.push_back(
+      placement(placementId("gdtIds", 13), partner + "-测试模板-左图右文2", AdType::kNativeExpress, strip, false));
   rows.push_back(placement(placementId("gdtIds", 14), partner + "-测试插屏", AdType::kInterstitial));
   rows.push_back(placement(placementId("gdtIds", 15), partner + "-测试插屏2", AdType::kInterstitial));
   return rows;
@@ -528,8 +537,8 @@ std::vector<Json> TestPemoAdLayer::table() {
   constexpr Size kNativeSize{540, 90};
   std::vector<Json> rows;
   for (size_t i = 0; i < 4; ++i) {
-    rows.push_back(placement(placementId("pemoIds", i), fmt::format("pemo原生-{}号", i + 1), AdType::kNative,
-                             kNativeSize));
+    rows.push_back(
+        placement(placementId("pemoIds", i), fmt::format("pemo原生-{}号", i + 1), AdType::kNative, kNativeSize));
   }
   rows.push_back(placement(placementId("pemoIds", 4), "pemo插屏-1号", AdType::kInterstitial));
   rows.push_back(placement(placementId("pemoIds", 5), "pemo视频广告-1号", AdType::kVideo));
@@ -602,6 +611,7 @@ void TestNormalAdLayer::requestAd(int index) {
 
 void TestNormalAdLayer::init() {
   TestMiddleAdLayer::init();
+  addDarkerBackdrop();
   const Size screen = contentSize();
   for (int i = 1; i <= kButtonCount; ++i) {
     std::unique_ptr<ZyButton> made =
@@ -610,8 +620,8 @@ void TestNormalAdLayer::init() {
     ZyButton* button = addChild(std::move(made), 1);
     const int column = (i - 1) % kNormalColumns;
     const int row = (i - 1) / kNormalColumns;
-    button->setPosition({screen.width / 8 + static_cast<float>(column) * screen.width / 4,
-                         100 + static_cast<float>(row) * 100});
+    button->setPosition(
+        {screen.width / 8 + static_cast<float>(column) * screen.width / 4, 100 + static_cast<float>(row) * 100});
     button->setName(fmt::format("btnAd{}", i));
     button->onButtonClicked([this, i] { requestAd(i); });
   }

@@ -16,7 +16,8 @@ namespace lumora {
 namespace {
 
 constexpr float kCaptionSize = 32;
-constexpr float kFirstButtonDrop = 50;
+/// Below the title and the version line.
+constexpr float kFirstButtonDrop = 130;
 constexpr float kButtonSpacing = 100;
 constexpr int64_t kTestUid = 1000000;
 constexpr int kVibrateSeconds = 1;
@@ -25,10 +26,10 @@ constexpr int kWebViewZ = 5;
 constexpr int kAboveWebViewZ = 6;
 constexpr float kPasteLabelSize = 24;
 constexpr float kMargin = 40;
+/// The address row stands below the title.
+constexpr float kTopDrop = 90;
 
-std::string setting(std::string_view name) {
-  return runtime().settings["testBridge"][name].string().value_or("");
-}
+std::string setting(std::string_view name) { return runtime().settings["testBridge"][name].string().value_or(""); }
 
 /// The message dialog reads rich text; the device's values are shown as they are.
 std::string plain(const std::string& text) { return replaceAll(replaceAll(text, "<", "《"), ">", "》"); }
@@ -58,6 +59,7 @@ std::string TestMiddleDeviceLayer::deviceText() {
 
 void TestMiddleDeviceLayer::init() {
   TestLayerBase::init();
+  addDarkerBackdrop();
   const Size screen = contentSize();
   const std::string service = setting("serviceNumber");
   struct Row {
@@ -101,6 +103,7 @@ void TestMiddleDeviceLayer::onExitTransitionStart() {
 
 void TestPasteboardLayer::init() {
   TestLayerBase::init();
+  addDarkerBackdrop();
   const Size screen = contentSize();
   Label* label = addChild(newLabel("", kPasteLabelSize, kWhiteColor), 1);
   label->setName("labPaste");
@@ -134,23 +137,24 @@ void TestPasteboardLayer::pasteText() {
 
 void TestMiddleWebViewLayer::init() {
   TestLayerBase::init();
+  addDarkerBackdrop();
   const Size screen = contentSize();
   testui::TestInputNode* address =
       addChild(newInput("网址", screen.width - 320, {.text = setting("webPage")}), kAboveWebViewZ);
   address->setName("inputUrl");
-  testui::placeAt(address, {0, 1}, {kMargin, screen.height - 50});
+  testui::placeAt(address, {0, 1}, {kMargin, screen.height - kTopDrop});
   ZyButton* make = addChild(newButton("新建", kCaptionSize), kAboveWebViewZ);
   make->setName("btnNew");
   testui::placeAt(make, {0, 0.5},
-                  {kMargin + address->contentSize().width + 20, screen.height - 50 - testui::kInputHeight / 2});
+                  {kMargin + address->contentSize().width + 20, screen.height - kTopDrop - testui::kInputHeight / 2});
   make->onButtonClicked([this] { newView(); });
   ZyButton* reloadButton = addChild(newButton("刷新Web", kCaptionSize), kAboveWebViewZ);
   reloadButton->setName("btnReload");
-  testui::placeAt(reloadButton, {0, 1}, {0, screen.height - 100 - testui::kInputHeight});
+  testui::placeAt(reloadButton, {0, 1}, {kMargin, screen.height - kTopDrop - 50 - testui::kInputHeight});
   reloadButton->onButtonClicked([this] { reload(); });
   ZyButton* removeButton = addChild(newButton("移除Web", kCaptionSize), kAboveWebViewZ);
   removeButton->setName("btnRemove");
-  testui::placeAt(removeButton, {0, 1}, {0, screen.height - 150 - testui::kInputHeight});
+  testui::placeAt(removeButton, {0, 1}, {kMargin, screen.height - kTopDrop - 100 - testui::kInputHeight});
   removeButton->onButtonClicked([this] { removeView(); });
 }
 
@@ -162,16 +166,14 @@ void TestMiddleWebViewLayer::newView() {
   made->setAnchorPoint(kAnchorCenter);
   made->setPosition({screen.width / 2, screen.height / 2 - 40});
   made->setScalesPageToFit(true);
-  made->setCallbacks({.shouldStartLoading =
-                          [](WebView&, const std::string& url) {
-                            printInfo("web view starts loading {}", url);
-                            return true;
-                          },
-                      .didFinishLoading = [](WebView&,
-                                             const std::string& url) { printInfo("web view loaded {}", url); },
-                      .didFailLoading = [](WebView&, const std::string& url) {
-                        printInfo("web view failed to load {}", url);
-                      }});
+  made->setCallbacks(
+      {.shouldStartLoading =
+           [](WebView&, const std::string& url) {
+             printInfo("web view starts loading {}", url);
+             return true;
+           },
+       .didFinishLoading = [](WebView&, const std::string& url) { printInfo("web view loaded {}", url); },
+       .didFailLoading = [](WebView&, const std::string& url) { printInfo("web view failed to load {}", url); }});
   WebView* view = addChild(std::move(made), kWebViewZ);
   view->setName("WebView");
   if (auto* address = findViewByName<testui::TestInputNode>("inputUrl")) view->loadURL(address->text());

@@ -13,7 +13,9 @@ namespace lumora {
 namespace {
 
 constexpr float kCaptionSize = 32;
-constexpr float kFirstButtonDrop = 50;
+constexpr float kCaptionMargin = 20;
+/// Below the title and the version line.
+constexpr float kFirstButtonDrop = 130;
 constexpr int64_t kTestUid = 1000000;
 constexpr int kTestGoods = 1;
 constexpr int kTestPrice = 1;
@@ -35,9 +37,15 @@ struct Row {
 /// A column at the horizontal centre, the first 50 points below the top.
 void addColumn(TestLayerBase& panel, std::span<const Row> rows, float spacing) {
   const Size screen = panel.contentSize();
+  // A caption with long arguments is set smaller to stay on the screen.
+  const testui::LabelMaker fitting = [&panel, &screen](const std::string& text, float size, Color color) {
+    std::unique_ptr<Label> label = panel.newLabel(text, size, color);
+    label->setFitWidth(screen.width - 2 * kCaptionMargin);
+    return label;
+  };
   float y = screen.height - kFirstButtonDrop;
   for (const Row& row : rows) {
-    ZyButton* button = panel.addChild(panel.newButton(row.caption, kCaptionSize), 1);
+    ZyButton* button = panel.addChild(testui::newButton(row.caption, kCaptionSize, testui::kLabelColor, fitting), 1);
     button->setName(row.name);
     button->setPosition({screen.width / 2, y});
     button->onButtonClicked(row.action);
@@ -80,6 +88,7 @@ void TestMiddlePayLayer::pay(int payType, const char* refusal) {
 
 void TestMiddlePayLayer::init() {
   TestLayerBase::init();
+  addDarkerBackdrop();
   struct Way {
     const char* name;
     int type;
@@ -92,9 +101,9 @@ void TestMiddlePayLayer::init() {
                            {"其他方式支付", 16, "不支持其他方式支付"}};
   std::vector<Row> rows;
   for (const Way& way : kWays) {
-    rows.push_back({fmt::format("{}({}, {}, {}, {}, {})", way.name, kTestUid, kTestGoods, kTestPrice, way.type,
-                                kTestProduct),
-                    fmt::format("btnPay{}", way.type), [this, way] { pay(way.type, way.refusal); }});
+    rows.push_back(
+        {fmt::format("{}({}, {}, {}, {}, {})", way.name, kTestUid, kTestGoods, kTestPrice, way.type, kTestProduct),
+         fmt::format("btnPay{}", way.type), [this, way] { pay(way.type, way.refusal); }});
   }
   addColumn(*this, rows, 100);
 }
@@ -106,12 +115,12 @@ void TestMiddlePayLayer::onExitTransitionStart() {
 
 void TestMiddleShareLayer::init() {
   TestLayerBase::init();
+  addDarkerBackdrop();
   const std::string url = settingText("shareUrl");
   const std::string site = settingText("shareSiteName");
   const std::string image = shareImagePath();
   const auto linkCaption = [&site](const char* action, bool withType) {
-    return fmt::format("{}({}, {}, {}, fileName{})", action, site, kTestTitle, kTestDescription,
-                       withType ? ", 1" : "");
+    return fmt::format("{}({}, {}, {}, fileName{})", action, site, kTestTitle, kTestDescription, withType ? ", 1" : "");
   };
   const auto refuse = [](const ShareOutcome& outcome, const char* text) {
     // Without the app the native side has already sent the share's result.
@@ -156,6 +165,7 @@ void TestMiddleShareLayer::onExitTransitionStart() {
 
 void TestMiddleStLayer::init() {
   TestLayerBase::init();
+  addDarkerBackdrop();
   const int firstSource = static_cast<int>(setting("stSources").at(0).integer().value_or(0));
   const int secondSource = static_cast<int>(setting("stSources").at(1).integer().value_or(0));
   // The analytics take item ids; a name is no id.

@@ -6,8 +6,8 @@
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/GameStateConfig.h"
-#include "app/utils/UserDefaultManager.h"
 #include "app/utils/Logging.h"
+#include "app/utils/UserDefaultManager.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
 
@@ -20,7 +20,11 @@ constexpr float kFirstButtonGap = 5;
 constexpr float kButtonGap = 30;
 constexpr float kTextSize = 24;
 constexpr float kCaptionSize = 32;
-constexpr float kHintOffset = 520;
+constexpr float kHintSize = 22;
+constexpr Color kHintColor{180, 180, 180};
+/// The token row's label and button.
+constexpr float kTokenRowRest = 200;
+constexpr float kTokenFontSize = 24;
 constexpr float kRowStep = 80;
 constexpr const char* kNoToken = "注册PushSDK失败，无法获取设备码";
 constexpr const char* kNoTag = "请先输入标签";
@@ -44,10 +48,11 @@ TestPushLayer::Action withTags(void (DeviceOperations::*operation)(const std::st
 
 std::unique_ptr<Node> TestPushLayer::newInputButtonGroupNode(const std::string& title, float width,
                                                              const std::string& text, std::optional<GroupButton> first,
-                                                             std::optional<GroupButton> second) const {
+                                                             std::optional<GroupButton> second,
+                                                             std::optional<float> fontSize) const {
   auto group = create<Node>();
   group->setAnchorPoint({0, 0.5});
-  testui::TestInputNode* input = group->addChild(newInput(title, width, {.text = text}), 1);
+  testui::TestInputNode* input = group->addChild(newInput(title, width, {.text = text, .fontSize = fontSize}), 1);
   input->setName("input");
   testui::placeAt(input, {0, 0}, {0, 0});
   float x = input->contentSize().width + kFirstButtonGap;
@@ -68,6 +73,7 @@ std::unique_ptr<Node> TestPushLayer::newInputButtonGroupNode(const std::string& 
 
 void TestPushLayer::init() {
   TestLayerBase::init();
+  addDarkerBackdrop();
   const Size screen = contentSize();
   float y = screen.height - 120;
   const auto place = [this, &y](std::unique_ptr<Node> node, const char* name) {
@@ -79,18 +85,20 @@ void TestPushLayer::init() {
   };
 
   const std::string token = gAppMiddleMgr->device_getPushToken().value_or("");
-  place(newInputButtonGroupNode("设备码", screen.width - 465, token.empty() ? kNoToken : token,
+  // The token is long: a smaller text in all the room that the row leaves.
+  place(newInputButtonGroupNode("设备码", screen.width - 2 * kLeft - kTokenRowRest, token.empty() ? kNoToken : token,
                                 GroupButton{"复制",
                                             [](ZyButton&, EditBox& box) {
                                               if (box.text().empty()) return showToast("没有复制内容");
                                               gAppMiddleMgr->device_copyString(box.text());
                                             },
-                                            "btnCopy"}),
+                                            "btnCopy"},
+                                std::nullopt, kTokenFontSize),
         "groupToken");
 
-  Label* alias = addChild(newLabel("别名：" + std::to_string(getValue(kPid)) + "（别名会在注册登录账号时候设置）",
-                                   kTextSize, kWhiteColor),
-                          1);
+  Label* alias = addChild(
+      newLabel("别名：" + std::to_string(getValue(kPid)) + "（别名会在注册登录账号时候设置）", kTextSize, kWhiteColor),
+      1);
   alias->setName("labAlias");
   alias->setDimensions({screen.width - 80, 0});
   testui::placeAt(alias, {0, 0.5}, {kLeft, y});
@@ -104,26 +112,27 @@ void TestPushLayer::init() {
     y -= kRowStep;
     return Weak<Label>(label);
   };
-  const auto hint = [this](float rowY, const char* text) {
-    Label* label = addChild(newLabel(text, kTextSize, kWhiteColor), 1);
-    testui::placeAt(label, {0, 0.5}, {kLeft + kHintOffset, rowY});
+  // Under its row: beside it the hint would run into the row's buttons.
+  const auto hint = [this, &y](const char* text) {
+    Label* label = addChild(newLabel(text, kHintSize, kHintColor), 1);
+    testui::placeAt(label, {0, 0.5}, {kLeft, y + kRowStep / 2 - 4});
+    y -= kRowStep / 2;
   };
 
   tagsLabel_ = listLabel("已有普通标签：无", "labTags");
-  hint(y, "例：猫 或 猫,狗,兔");
-  place(newInputButtonGroupNode("操作普通标签", 200, "",
-                                GroupButton{"添加", withTags(&DeviceOperations::device_addPushTags), "btnAddTags"},
-                                GroupButton{"删除", withTags(&DeviceOperations::device_deletePushTags),
-                                            "btnDeleteTags"}),
+  place(newInputButtonGroupNode(
+            "操作普通标签", 200, "", GroupButton{"添加", withTags(&DeviceOperations::device_addPushTags), "btnAddTags"},
+            GroupButton{"删除", withTags(&DeviceOperations::device_deletePushTags), "btnDeleteTags"}),
         "groupTags");
 
+  hint("例：猫 或 猫,狗,兔");
   weightedTagsLabel_ = listLabel("已有权重标签：无", "labWeightedTags");
-  hint(y, "例：猫=10 或 猫=-10,狗=0,兔=10");
   place(newInputButtonGroupNode(
             "操作权重标签", 200, "",
             GroupButton{"添加", withTags(&DeviceOperations::device_addPushWeightedTags), "btnAddWeightedTags"},
             GroupButton{"删除", withTags(&DeviceOperations::device_deletePushWeightedTags), "btnDeleteWeightedTags"}),
         "groupWeightedTags");
+  hint("例：猫=10 或 猫=-10,狗=0,兔=10");
 
   const auto field = [this, &y](const char* title, float width, std::string text, const char* name) {
     testui::TestInputNode* input = addChild(newInput(title, width, {.text = std::move(text)}), 1);
@@ -228,11 +237,9 @@ void TestPushLayer::onEnterTransitionFinish() {
   regMsg(
       this, [this](const NativeNotice& result) { handleDeleteTags(result); }, EVENT_MIDDLE_PUSH_DELETE_TAGS);
   regMsg(
-      this, [this](const NativeNotice& result) { handleGetWeightedTags(result); },
-      EVENT_MIDDLE_PUSH_GET_WEIGHTED_TAGS);
+      this, [this](const NativeNotice& result) { handleGetWeightedTags(result); }, EVENT_MIDDLE_PUSH_GET_WEIGHTED_TAGS);
   regMsg(
-      this, [this](const NativeNotice& result) { handleAddWeightedTags(result); },
-      EVENT_MIDDLE_PUSH_ADD_WEIGHTED_TAGS);
+      this, [this](const NativeNotice& result) { handleAddWeightedTags(result); }, EVENT_MIDDLE_PUSH_ADD_WEIGHTED_TAGS);
   regMsg(
       this, [this](const NativeNotice& result) { handleDeleteWeightedTags(result); },
       EVENT_MIDDLE_PUSH_DELETE_WEIGHTED_TAGS);

@@ -20,7 +20,8 @@ class TestPushLayer : public TestLayerBase {
   /// A field and up to two label buttons right of it; a click hands the button and the field's box to its action.
   std::unique_ptr<Node> newInputButtonGroupNode(const std::string& title, float width, const std::string& text,
                                                 std::optional<GroupButton> first,
-                                                std::optional<GroupButton> second = {}) const;
+                                                std::optional<GroupButton> second = {},
+                                                std::optional<float> fontSize = {}) const;
 
   void pushLocalMessage();
   void clearLocalMessages();
