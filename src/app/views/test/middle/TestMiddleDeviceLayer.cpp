@@ -139,11 +139,10 @@ void TestMiddleWebViewLayer::init() {
   TestLayerBase::init();
   addDarkerBackdrop();
   const Size screen = contentSize();
-  testui::TestInputNode* address =
-      addChild(newInput("网址", screen.width - 320, {.text = setting("webPage")}), kAboveWebViewZ);
+  testui::TestInputNode* address = addChild(newInput("网址", screen.width - 320, {.text = setting("webPage")}), 1);
   address->setName("inputUrl");
   testui::placeAt(address, {0, 1}, {kMargin, screen.height - kTopDrop});
-  ZyButton* make = addChild(newButton("新建", kCaptionSize), kAboveWebViewZ);
+  ZyButton* make = addChild(newButton("新建", kCaptionSize), 1);
   make->setName("btnNew");
   testui::placeAt(make, {0, 0.5},
                   {kMargin + address->contentSize().width + 20, screen.height - kTopDrop - testui::kInputHeight / 2});

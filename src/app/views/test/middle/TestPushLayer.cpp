@@ -37,7 +37,7 @@ int delaySeconds(const std::string& text) {
 }
 
 /// An empty field refuses the tag operation.
-TestPushLayer::Action withTags(void (DeviceOperations::*operation)(const std::string&)) {
+testui::GroupAction withTags(void (DeviceOperations::*operation)(const std::string&)) {
   return [operation](ZyButton&, EditBox& box) {
     if (box.text().empty()) return showToast(kNoTag);
     ((*gAppMiddleMgr).*operation)(box.text());
@@ -46,19 +46,21 @@ TestPushLayer::Action withTags(void (DeviceOperations::*operation)(const std::st
 
 }  // namespace
 
-std::unique_ptr<Node> TestPushLayer::newInputButtonGroupNode(const std::string& title, float width,
-                                                             const std::string& text, std::optional<GroupButton> first,
-                                                             std::optional<GroupButton> second,
-                                                             std::optional<float> fontSize) const {
+std::unique_ptr<Node> testui::newInputButtonGroupNode(const std::string& title, float width, const std::string& text,
+                                                      std::optional<GroupButton> first,
+                                                      std::optional<GroupButton> second, std::optional<float> fontSize,
+                                                      const LabelMaker& makeLabel) {
   auto group = create<Node>();
   group->setAnchorPoint({0, 0.5});
-  testui::TestInputNode* input = group->addChild(newInput(title, width, {.text = text, .fontSize = fontSize}), 1);
+  testui::TestInputNode* input =
+      group->addChild(testui::newInput(title, width, {.text = text, .fontSize = fontSize}, makeLabel), 1);
   input->setName("input");
   testui::placeAt(input, {0, 0}, {0, 0});
   float x = input->contentSize().width + kFirstButtonGap;
   for (std::optional<GroupButton>* button : {&first, &second}) {
     if (!*button) continue;
-    ZyButton* made = group->addChild(newButton((*button)->caption, kGroupCaptionSize), 1);
+    ZyButton* made =
+        group->addChild(testui::newButton((*button)->caption, kGroupCaptionSize, testui::kLabelColor, makeLabel), 1);
     made->setName((*button)->name);
     testui::placeAt(made, {0, 0.5}, {x, testui::kInputHeight / 2});
     x += made->contentSize().width + kButtonGap;
@@ -141,7 +143,7 @@ void TestPushLayer::init() {
     y -= kRowStep;
   };
   field("标题", 300, "测试", "inputTitle");
-  field("内容", screen.width - 120 - kLeft, runtime().settings["testBridge"]["pushContent"].string().value_or(""),
+  field("内容", screen.width - 120, runtime().settings["testBridge"]["pushContent"].string().value_or(""),
         "inputContent");
   field("延时（秒）", 150, "60", "inputDelay");
 

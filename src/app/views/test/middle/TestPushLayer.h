@@ -7,21 +7,36 @@
 
 namespace lumora {
 
+namespace testui {
+
+using GroupAction = std::function<void(ZyButton& button, EditBox& box)>;
+struct GroupButton {
+  std::string caption;
+  GroupAction action;
+  std::string name;
+};
+
+/// A field, named "input", and up to two label buttons right of it; a click hands the button and the field's box to
+/// its action.
+std::unique_ptr<Node> newInputButtonGroupNode(const std::string& title, float width, const std::string& text,
+                                              std::optional<GroupButton> first, std::optional<GroupButton> second = {},
+                                              std::optional<float> fontSize = {}, const LabelMaker& makeLabel = {});
+
+}  // namespace testui
+
 class TestPushLayer : public TestLayerBase {
  public:
   using TestLayerBase::TestLayerBase;
 
-  using Action = std::function<void(ZyButton& button, EditBox& box)>;
-  struct GroupButton {
-    std::string caption;
-    Action action;
-    std::string name;
-  };
-  /// A field and up to two label buttons right of it; a click hands the button and the field's box to its action.
+  using GroupButton = testui::GroupButton;
+  /// The factory in this panel's label style.
   std::unique_ptr<Node> newInputButtonGroupNode(const std::string& title, float width, const std::string& text,
                                                 std::optional<GroupButton> first,
                                                 std::optional<GroupButton> second = {},
-                                                std::optional<float> fontSize = {}) const;
+                                                std::optional<float> fontSize = {}) const {
+    return testui::newInputButtonGroupNode(title, width, text, std::move(first), std::move(second), fontSize,
+                                           labelMaker());
+  }
 
   void pushLocalMessage();
   void clearLocalMessages();
