@@ -62,6 +62,7 @@ std::span<const NativeMethod> androidMethods() {
        {"title", "description", "icon", "link"},
        false,
        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Z"},
+      {"share_text2WX", {"text", "type"}, false, "(Ljava/lang/String;I)Z"},
       {"share_image2WX", {"fileName", "type"}, false, "(Ljava/lang/String;I)Z"},
       {"share_web2WX",
        {"url", "title", "description", "fileName", "type"},

@@ -51,6 +51,7 @@ std::span<const NativeMethod> iosMethods() {
       {"pay_setGoodsJfidListString", {"goodsJfidListString"}},
       {"pay_setWechat", {"payWechat"}},
       NativeMethod::fixed("cash_brelBind", false),
+      {"share_text2WX", {"text", "type"}, false},
       {"share_image2WX", {"fileName", "type"}, false},
       {"share_web2WX", {"url", "title", "description", "fileName", "type"}, false},
       {"share_web2QQ", {"url", "title", "description", "fileName"}, false},

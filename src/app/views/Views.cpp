@@ -10,6 +10,7 @@
 #include "app/views/public/LegacyViews.h"
 #include "app/views/start/StartViews.h"
 #include "app/views/test/TestViews.h"
+#include "app/views/test/middle/MiddleViews.h"
 #include "base/JsonFields.h"
 
 namespace lumora {
@@ -28,6 +29,7 @@ void registerViews(ViewRegistry& views) {
   registerLoginHelpViews(views);
   registerSignViews(views);
   registerCustomizedViews(views);
+  registerMiddleViews(views);
 }
 
 }  // namespace lumora

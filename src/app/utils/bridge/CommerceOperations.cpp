@@ -83,6 +83,10 @@ bool CommerceOperations::share_thirdSdk(const std::string& title, const std::str
   return false;
 }
 
+ShareOutcome CommerceOperations::share_text2WX(const std::string& text, int type) {
+  return shareToWeChat("share_text2WX", {{"text", text}}, type);
+}
+
 ShareOutcome CommerceOperations::share_image2WX(const std::string& fileName, int type) {
   return shareToWeChat("share_image2WX", {{"fileName", fileName}}, type);
 }

@@ -54,6 +54,8 @@ class CommerceOperations : public virtual NativeBridge {
   /// Through the publishing platform's own share SDK.
   bool share_thirdSdk(const std::string& title, const std::string& description, const std::string& icon,
                       const std::string& link);
+  /// A plain text to a WeChat chat, or to the moments with kShareToMoments.
+  ShareOutcome share_text2WX(const std::string& text, int type);
   ShareOutcome share_image2WX(const std::string& fileName, int type);
   ShareOutcome share_web2WX(const std::string& url, const std::string& title, const std::string& description,
                             const std::string& fileName, int type);

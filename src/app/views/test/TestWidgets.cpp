@@ -83,7 +83,7 @@ std::unique_ptr<TestInputNode> newInput(const std::string& labelText, float widt
   auto box = create<EditBox>(EditBox::Options{.size = {width - 2 * kFieldInset, kInputHeight},
                                               .text = options.text,
                                               .textColor = kTypedColor,
-                                              .fontSize = kInputFontSize});
+                                              .fontSize = options.fontSize.value_or(kInputFontSize)});
   box->setAnchorPoint(kLeftCentre);
   box->setPosition({labelWidth + kInputGap + kFieldInset, kInputHeight / 2});
   box->setEnabled(!options.disabled);

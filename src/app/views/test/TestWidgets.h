@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/configs/Colors.h"
@@ -47,6 +48,8 @@ struct InputOptions {
   std::function<void(EditBox& box, const std::string& text)> changed;
   Color labelColor = kWhiteColor;
   bool disabled = false;
+  /// Of the typed text; the default is large.
+  std::optional<float> fontSize;
 };
 
 /// A label and a grey field beside it; the field is null when it could not be made.
