@@ -28,6 +28,7 @@ Coupon BagManager::addCoupon(ItemData item, int64_t deductibleFen) {
   auto coupon = std::make_shared<const CouponItem>(
       CouponItem{.item = std::move(item), .bid = nextBid_++, .deductible = deductibleFen});
   coupons_.push_back(coupon);
+  if (coupon->item.termOfValidity) willOver_.insert(coupon->bid);
   sendMsg(EVENT_PUBLISH_USER_ITEMS);
   return coupon;
 }
@@ -50,8 +51,6 @@ void BagManager::addCouponUnlockOrder(const std::string& orderId) {
     replace(*coupon, std::move(freed));
   }
 }
-
-void BagManager::removeWillOverItem(const CouponItem& coupon) { replace(coupon, std::nullopt); }
 
 void BagManager::setCouponCountZero(const CouponItem& coupon) {
   const auto found = std::ranges::find(coupons_, coupon.bid, [](const Coupon& held) { return held->bid; });

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,14 +30,17 @@ class BagManager : public ManagerBase {
   int64_t getCouponDeductible(int64_t itemId) const;
   const std::vector<Coupon>& getCoupons() const { return coupons_; }
 
-  /// Puts a coupon in the bag; the item must be of the coupon kind.
+  /// Puts a coupon in the bag; the item must be of the coupon kind. A coupon with a term runs out soon.
   Coupon addCoupon(ItemData item, int64_t deductibleFen);
   /// Holds the coupon for an order; false when it is gone or held by another.
   bool lockCoupon(const CouponItem& coupon, const std::string& orderId);
   /// Frees what that order held. A second call for one order does nothing.
   void addCouponUnlockOrder(const std::string& orderId);
-  /// The coupon was spent: it leaves the bag.
-  void removeWillOverItem(const CouponItem& coupon);
+  /// The coupon no longer counts among the items that run out soon.
+  void removeWillOverItem(const CouponItem& coupon) { willOver_.erase(coupon.bid); }
+  bool isWillOverItem(const CouponItem& coupon) const { return willOver_.contains(coupon.bid); }
+  /// A paid order used the coupon up: it leaves the bag.
+  void spendCoupon(const CouponItem& coupon) { replace(coupon, std::nullopt); }
   /// The server says the coupon no longer exists.
   void setCouponCountZero(const CouponItem& coupon);
 
@@ -50,6 +54,7 @@ class BagManager : public ManagerBase {
 
   std::vector<Coupon> coupons_;
   std::vector<GoodsItem> added_;
+  std::set<int64_t> willOver_;
   int64_t nextBid_ = 1;
 };
 

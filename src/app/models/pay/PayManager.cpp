@@ -8,6 +8,7 @@
 #include "app/configs/OnlineParams.h"
 #include "app/configs/Tables.h"
 #include "app/models/Managers.h"
+#include "app/models/pay/BagManager.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/AppMiddleManager.h"
@@ -85,7 +86,7 @@ PayStart PayManager::payGoods(const Goods& goods, int payType, const std::string
     runtime().scheduler.after(*this, kTestAnswerDelay,
                               [this, id = order.orderId, outcome] { answerOrder(id, outcome, "测试支付失败"); });
   }
-  return {.ok = true};
+  return {.ok = true, .orderId = order.orderId};
 }
 
 void PayManager::answerOrder(const std::string& orderId, OrderStatus status, std::string errMsg) {
@@ -99,6 +100,7 @@ void PayManager::answerOrder(const std::string& orderId, OrderStatus status, std
     order.items = order.goodsData->items;
     if (!hasPaid(order.goodsData->id)) order.firstItems = order.goodsData->firstItems;
     paidGoods_.insert(order.goodsData->id);
+    if (order.coupon) gMgr->getBagManager().spendCoupon(*order.coupon);
   } else {
     order.errMsg = std::move(errMsg);
   }

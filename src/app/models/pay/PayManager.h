@@ -40,6 +40,8 @@ struct PayStart {
   /// The order that failed to start, when one was made.
   std::optional<OrderData> order;
   std::string message;
+  /// Of the payment that went out.
+  std::string orderId;
 };
 
 class PayManager : public ManagerBase {
@@ -62,6 +64,8 @@ class PayManager : public ManagerBase {
   /// The server's word on an order. Only the first word counts; an order that is not awaited is ignored.
   void answerOrder(const std::string& orderId, OrderStatus status, std::string errMsg = {});
   bool isPaying(const std::string& orderId) const { return pending_.contains(orderId); }
+  /// Gives up waiting: a later word on the order is ignored.
+  void abandonOrder(const std::string& orderId) { pending_.erase(orderId); }
 
   /// Whether this goods has been paid for before.
   bool hasPaid(int64_t goodsId) const { return paidGoods_.contains(goodsId); }
