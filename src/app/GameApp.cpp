@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/configs/Events.h"
+#include "app/controllers/protocals/CardGameServices.h"
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/OnlineReward.h"
@@ -56,6 +57,7 @@ void addIconPaths() {
 GameApp::GameApp() {
   addIconPaths();
   registerViews(viewRegistry());
+  setGameServerPort(&cardgame::gameServerPort());
   gHooks->app.plug(this, *this);
   gLaunch->launchToApp.plug(this, *this);
   runtime().errors.setHook([this](const std::string& message) { debugTrace(message); });

@@ -1,5 +1,7 @@
 #include "app/views/alert/pay/GoodsBuyAlertLayer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/configs/EventActionId.h"
@@ -153,30 +155,36 @@ void GoodsBuyAlertLayer::layout() {
   y += detail->contentSize().height + kGap;
   content->addChild(std::move(detail));
 
-  // The header: the icon at the left, the title and the limits beside it.
-  const float headerTop = y + kHeaderHeight;
-  auto* icon = content->add<GoodsIconNode>(Size(kIconSide, kIconSide));
-  icon->resetData(goods_, false);
-  icon->setScale(kIconScale);
-  icon->setAnchorPoint({0, 0.5f});
-  icon->setPosition({33, y + kHeaderHeight / 2});
+  // The header: the icon at the left, the title and the limits beside it; it grows with the limits.
   Color titleColor = kWhite;
   if (item) {
     if (const auto quality = gMgr->getItemManager().getItemQualityDataWithId(item->quality)) {
       titleColor = quality->getFontColorData();
     }
   }
-  auto* title = content->add<Label>(goods_->getName(),
-                                    TextStyle{.size = 28, .color = titleColor, .outline = TextOutline{kBrown, 2}});
+  auto title = create<Label>(goods_->getName(), TextStyle{.size = 28, .color = titleColor, .outline = TextOutline{kBrown, 2}});
   title->setName("labTitle");
   title->setAnchorPoint({0, 0.5f});
-  title->setPosition({kTitleX, headerTop - 14});
+  std::unique_ptr<RichLabel> info;
+  float headerHeight = kHeaderHeight;
   if (!info_.empty()) {
-    auto* info = content->add<RichLabel>(RichLabel::Params{
+    info = create<RichLabel>(RichLabel::Params{
         .fontSize = 20, .fontColor = kBrown, .maxWidth = kContentWidth - kTitleX - 20, .lineSpace = 3});
     info->setString(info_);
     info->setName("labInfo");
+    headerHeight = std::max(headerHeight, 34 + info->contentSize().height);
+  }
+  const float headerTop = y + headerHeight;
+  auto* icon = content->add<GoodsIconNode>(Size(kIconSide, kIconSide));
+  icon->resetData(goods_, false);
+  icon->setScale(kIconScale);
+  icon->setAnchorPoint({0, 0.5f});
+  icon->setPosition({33, headerTop - kHeaderHeight / 2});
+  title->setPosition({kTitleX, headerTop - 14});
+  content->addChild(std::move(title));
+  if (info) {
     info->setPosition({kTitleX, headerTop - 34});
+    content->addChild(std::move(info));
   }
   y = headerTop;
   content->setContentSize({kContentWidth, y});

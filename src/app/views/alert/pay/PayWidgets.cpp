@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <map>
+
+#include "app/configs/Tables.h"
 #include "app/models/Managers.h"
+#include "app/uikit/button/ButtonHelper.h"
 #include "app/models/pay/VipManager.h"
 #include "app/uikit/NetImage.h"
 #include "app/uikit/richlabel/RichLabel.h"
@@ -24,7 +28,36 @@ constexpr float kVipBarWidth = 330;
 constexpr float kVipBarHeight = 22;
 constexpr double kExpAnimSeconds = 0.8;
 
+/// Alert rows name their buttons by a picture of the words; the pay dialogs write the words themselves.
+std::string buttonTitle(const std::string& icon) {
+  static const std::map<std::string, std::string, std::less<>> kWords{{"btn_word_qd.png", "确定"},
+                                                                      {"btn_word_qx.png", "取消"}};
+  const auto found = kWords.find(icon);
+  return found == kWords.end() ? icon : found->second;
+}
+
 }  // namespace
+
+PayAlertInfo PayAlertInfo::fromRow(AlertId id, const Placeholders& values) {
+  PayAlertInfo info{.id = id};
+  const AlertRow* row = gTables->alerts().find(id);
+  if (!row) return info;
+  info.msg = fillPlaceholders(row->msg, values);
+  info.alignment = row->alignment;
+  info.leftBtnIcon = buttonTitle(row->leftBtnIcon);
+  info.rightBtnIcon = buttonTitle(row->rightBtnIcon);
+  if (row->rightBtnType) info.rightBtnType = static_cast<ButtonId>(*row->rightBtnType);
+  info.needCloseBtn = row->needCloseBtn;
+  info.enableBack = row->enableBack;
+  info.enableOutside = row->enableOutside;
+  return info;
+}
+
+std::unique_ptr<ZyButton> createPayButton(ButtonId type, const std::string& title) {
+  auto button = ButtonHelper::createButtonWithType(type, title);
+  if (!button) button = ButtonHelper::createButtonWithType(ButtonId::kOrangeButton, title);
+  return button;
+}
 
 void GoodsIconNode::init() {
   setContentSize(size_);
@@ -89,14 +122,14 @@ void PayVipInfoNode::init() {
   const int level = vip.getCurrentVipLevel();
   const auto current = vip.getVipDataWithLevel(level);
   const auto next = vip.getVipDataWithLevel(level + 1);
-  setContentSize({563, 120});
+  setContentSize({563, 100});
 
   auto* crown = add<Sprite>("#" + (current ? current->icon : std::string("public_vip_0.png")));
-  crown->setPosition({70, 60});
-  add<Sprite>("#public_progress_a_02.png", Size(kVipBarWidth, kVipBarHeight))->setPosition({300, 70});
+  crown->setPosition({70, 50});
+  add<Sprite>("#public_progress_a_02.png", Size(kVipBarWidth, kVipBarHeight))->setPosition({300, 62});
   auto* bar = add<Sprite>("#public_progress_a_01.png", Size(kVipBarWidth, kVipBarHeight));
   bar->setAnchorPoint({0, 0.5f});
-  bar->setPosition({300 - kVipBarWidth / 2, 70});
+  bar->setPosition({300 - kVipBarWidth / 2, 62});
   bar_ = bar;
   barWidth_ = kVipBarWidth;
   const int64_t need = next ? current->needExp : 0;
@@ -108,7 +141,8 @@ void PayVipInfoNode::init() {
                           : "已达到最高贵族等级";
   if (payState_ == 0) text = "任意充值可增加贵族积分";
   text_ = add<Label>(text, TextStyle{.size = 20, .color = kBrown, .align = TextAlign::kCenter});
-  text_->setPosition({300, 34});
+  text_->setAnchorPoint({0.5f, 0.5f});
+  text_->setPosition({300, 28});
 }
 
 void PayVipInfoNode::playAddExpAnim() {

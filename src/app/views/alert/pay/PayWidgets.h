@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "app/configs/ButtonId.h"
 #include "app/configs/rows/MessageRows.h"
+#include "app/models/alert/Placeholders.h"
 #include "app/configs/rows/ShopRows.h"
 #include "app/models/pay/GoodsData.h"
 #include "app/uikit/ViewBase.h"
@@ -14,7 +16,30 @@
 namespace lumora {
 
 class Label;
+class ZyButton;
 class RichLabel;
+
+/// The alert record of a pay dialog: a row of the alert table with its placeholders filled, and the defaults that
+/// the pay dialogs apply where the row says nothing.
+struct PayAlertInfo {
+  std::optional<AlertId> id;
+  std::string title;
+  std::string msg = "您有一条消息";
+  AlertAlignment alignment = AlertAlignment::kCenter;
+  std::string leftBtnIcon;
+  std::string rightBtnIcon;
+  ButtonId leftBtnType = ButtonId::kBlueButton;
+  ButtonId rightBtnType = ButtonId::kOrangeButton;
+  bool needCloseBtn = false;
+  bool enableBack = false;
+  bool enableOutside = false;
+
+  /// Nothing but the defaults for an id without a row.
+  static PayAlertInfo fromRow(AlertId id, const Placeholders& values);
+};
+
+/// A button of a pay dialog: the title as text, in a style of the button table.
+std::unique_ptr<ZyButton> createPayButton(ButtonId type, const std::string& title);
 
 /// The picture of a goods item's main item in a frame of `size` points.
 class GoodsIconNode : public NodeBase {
