@@ -173,7 +173,8 @@ float PayFailAlertLayer::layoutCells(Node& content, float height) {
   for (int id : shown) {
     if (const auto row = pay.getPayTypeDataWithId(id)) rows.push_back(*row);
   }
-  if (rows.empty()) return layoutContact(content), height;
+  // The contact line takes room of its own, so that the VIP part does not cover it.
+  if (rows.empty()) return height + layoutContact(content);
 
   const std::vector<float> xs = cellXs(rows.size());
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -224,7 +225,7 @@ float PayFailAlertLayer::layoutContact(Node& content) {
     recordButton("联系客服");
   });
   content.addChild(std::move(button));
-  return 0;
+  return 20 + kHeight;
 }
 
 void PayFailAlertLayer::showMoreTypeList(const std::vector<int>& more) {

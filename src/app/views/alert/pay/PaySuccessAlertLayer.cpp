@@ -33,7 +33,7 @@ constexpr float kMargin = 15;
 constexpr float kSeparatorGap = 30;
 constexpr float kFrameExtra = 30;
 /// A frame without a title keeps this much above the content for its strip and close button.
-constexpr float kBareRoof = 100;
+constexpr float kBareRoof = 150;
 /// The frame's roof above its body.
 constexpr float kRoof = 150;
 constexpr float kGridWidth = 563;

@@ -97,8 +97,7 @@ void PayTypePickerCell::resetData(const PayTypeRow& payType, bool /*isDisableDis
   payType_ = payType;
   price_ = price;
   if (auto* icon = dynamic_cast<Sprite*>(icon_.get())) {
-    icon->setImage("#" + payType.icon);
-    icon->setScale(0.56f);
+    icon->setImage("#" + payType.smallIcon);
   }
   name_->setText(payType.name);
 }
