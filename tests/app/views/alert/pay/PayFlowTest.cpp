@@ -210,7 +210,7 @@ TEST_F(PayFlowTest, AFirstPurchaseGiftFliesIntoTheBigCount) {
   ASSERT_EQ(dialog->getGiftEntries().size(), 1u);
   EXPECT_EQ(dialog->getBigCountLabel()->text(), "100");
   // The gift starts flying after a second; its first copy lands 0.4 s later, and the count rolls for about 0.3 s.
-  game.wait(1.2);
+  game.wait(1);
   EXPECT_EQ(dialog->getBigCountLabel()->text(), "100");
   game.wait(1);
   EXPECT_EQ(dialog->getBigCountLabel()->text(), "150");
