@@ -30,8 +30,10 @@ constexpr double kExpAnimSeconds = 0.8;
 
 /// Alert rows name their buttons by a picture of the words; the pay dialogs write the words themselves.
 std::string buttonTitle(const std::string& icon) {
-  static const std::map<std::string, std::string, std::less<>> kWords{{"btn_word_qd.png", "确定"},
-                                                                      {"btn_word_qx.png", "取消"}};
+  static const std::map<std::string, std::string, std::less<>> kWords{
+      {"btn_word_qd.png", "确定"},      {"btn_word_qx.png", "取消"},     {"btn_word_hzfs.png", "换种方式"},
+      {"btn_word_cxgm.png", "重新购买"}, {"btn_word_vip.png", "VIP特权"}, {"btn_word_qrz.png", "去入座"},
+      {"btn_word_qsy.png", "去使用"}};
   const auto found = kWords.find(icon);
   return found == kWords.end() ? icon : found->second;
 }
