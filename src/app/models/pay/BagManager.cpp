@@ -19,7 +19,8 @@ Coupon BagManager::getCouponItemDataWithPrice(int64_t priceFen) const {
 }
 
 int64_t BagManager::getCouponDeductible(int64_t itemId) const {
-  const auto found = std::ranges::find_if(coupons_, [itemId](const Coupon& coupon) { return coupon->getId() == itemId; });
+  const auto found =
+      std::ranges::find_if(coupons_, [itemId](const Coupon& coupon) { return coupon->getId() == itemId; });
   return found == coupons_.end() ? 0 : (*found)->deductible;
 }
 

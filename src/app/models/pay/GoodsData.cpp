@@ -12,8 +12,7 @@ namespace lumora {
 
 std::string GoodsData::getRichPriceString(float scale) const {
   if (isSoldForMoney()) return numberText(*rmb) + "元";
-  return fmt::format("<img src=\"#public_diamond_small.png\" scale={} />{}", numberText(scale),
-                     diamond.value_or(0));
+  return fmt::format("<img src=\"#public_diamond_small.png\" scale={} />{}", numberText(scale), diamond.value_or(0));
 }
 
 std::optional<ItemData> GoodsData::getItemConfig() const {

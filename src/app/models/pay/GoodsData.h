@@ -26,7 +26,13 @@ struct GoodsItem {
 };
 
 /// How the payment-success dialog shows the purchase.
-enum class PaySuccessType { kMessageOnly = 0, kBigItem = 1, kGrid = 2, kGridWithoutPackage = 3, kGridWithoutGiftMarks = 4 };
+enum class PaySuccessType {
+  kMessageOnly = 0,
+  kBigItem = 1,
+  kGrid = 2,
+  kGridWithoutPackage = 3,
+  kGridWithoutGiftMarks = 4
+};
 
 class GoodsData {
  public:

@@ -45,17 +45,18 @@ void GoodsManager::init() {
                      .recommendPayTypes = {PayType::kTestSuccess},
                      .paySuccessType = 1,
                      .gainGold = 100000});
-  setGoods(GoodsData{.id = 300,
-                     .name = "超值礼包",
-                     .rmb = 30,
-                     .itemId = 5001,
-                     .items = {{5001, 1}, {ItemManager::kGoldItemId, 200000}, {ItemManager::kDiamondItemId, 100}, {301, 5}},
-                     .enableCoupon = true,
-                     .supportPayTypes = kPayTypes,
-                     .recommendPayTypes = {PayType::kTestSuccess, PayType::kTestFail},
-                     .paySuccessType = 3,
-                     .packageId = 20,
-                     .giftDesc = "金币、钻石和经验卡"});
+  setGoods(
+      GoodsData{.id = 300,
+                .name = "超值礼包",
+                .rmb = 30,
+                .itemId = 5001,
+                .items = {{5001, 1}, {ItemManager::kGoldItemId, 200000}, {ItemManager::kDiamondItemId, 100}, {301, 5}},
+                .enableCoupon = true,
+                .supportPayTypes = kPayTypes,
+                .recommendPayTypes = {PayType::kTestSuccess, PayType::kTestFail},
+                .paySuccessType = 3,
+                .packageId = 20,
+                .giftDesc = "金币、钻石和经验卡"});
   setGoods(GoodsData{.id = 3012, .name = "经验卡", .diamond = 20, .items = {{301, 1}}, .paySuccessType = 2});
   setGoods(GoodsData{.id = 4021, .name = "幸运戒指", .diamond = 500, .items = {{4021, 1}}, .paySuccessType = 2});
 }

@@ -8,8 +8,8 @@ namespace lumora {
 namespace {
 
 /// The names of the qualities' colours, from plain to rare.
-constexpr std::array<Color, 5> kQualityColors{{{255, 255, 255}, {90, 200, 60}, {60, 150, 255}, {190, 90, 255},
-                                               {255, 150, 20}}};
+constexpr std::array<Color, 5> kQualityColors{
+    {{255, 255, 255}, {90, 200, 60}, {60, 150, 255}, {190, 90, 255}, {255, 150, 20}}};
 
 ItemData record(int64_t id, std::string name, ItemKind type, std::string detail, int quality = 0) {
   ItemData item;

@@ -9,9 +9,9 @@
 #include "app/configs/Tables.h"
 #include "app/models/Managers.h"
 #include "app/models/pay/BagManager.h"
+#include "app/utils/AppMiddleManager.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
-#include "app/utils/AppMiddleManager.h"
 #include "base/Runtime.h"
 
 namespace lumora {

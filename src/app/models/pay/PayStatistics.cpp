@@ -24,8 +24,8 @@ void record(int id, std::string label) { gMgr->getSTManager().addEvent(id, std::
 
 void stLEPayAlertShowed(const std::string& reason, int64_t goodsId, std::optional<int> payType,
                         const std::vector<int>& shown, bool hasFirstGift) {
-  record(kPayAlertShowed,
-         fmt::format("{}|{}|{}|{}|{}", reason, goodsId, typeText(payType), fmt::join(shown, ","), hasFirstGift ? 1 : 0));
+  record(kPayAlertShowed, fmt::format("{}|{}|{}|{}|{}", reason, goodsId, typeText(payType), fmt::join(shown, ","),
+                                      hasFirstGift ? 1 : 0));
 }
 
 void stLEPayAlertButtonClicked(const std::string& reason, int64_t goodsId, std::optional<int> payType,

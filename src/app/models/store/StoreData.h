@@ -56,10 +56,14 @@ class StoreTabData {
   void setRedBubble(std::string value) { redBubble = std::move(value); }
 
   Json toTable() const {
-    return Json::Object{{"tid", tid},          {"seq", seq},
-                        {"name", name},        {"image", image},
-                        {"hasSubTab", hasSubTab}, {"hasRedPoint", hasRedPoint},
-                        {"redPointNum", redPointNum}, {"redBubble", redBubble}};
+    return Json::Object{{"tid", tid},
+                        {"seq", seq},
+                        {"name", name},
+                        {"image", image},
+                        {"hasSubTab", hasSubTab},
+                        {"hasRedPoint", hasRedPoint},
+                        {"redPointNum", redPointNum},
+                        {"redBubble", redBubble}};
   }
   static std::string tostring() { return "<StoreTabData>"; }
 };

@@ -143,7 +143,8 @@ std::vector<StoreData> StoreManager::getStoreDataArrWithSubTid(std::optional<int
 std::vector<Goods> StoreManager::getGoodsDataArrWithTid(std::optional<int64_t> tid) {
   if (!tid) return {};
   auto found = tabGoodsArrDict_.find(*tid);
-  if (found == tabGoodsArrDict_.end()) found = tabGoodsArrDict_.emplace(*tid, goodsOf(getStoreDataArrWithTid(tid))).first;
+  if (found == tabGoodsArrDict_.end())
+    found = tabGoodsArrDict_.emplace(*tid, goodsOf(getStoreDataArrWithTid(tid))).first;
   return found->second;
 }
 

@@ -65,7 +65,8 @@ void CouponButtonProtocal::bindingShowAndEnabled() {
 
 void CouponButtonProtocal::onEnterTransitionFinish() {
   NodeBase::onEnterTransitionFinish();
-  regMsg(this, [this] { updateCoupon(); }, EVENT_PUBLISH_USER_ITEMS);
+  regMsg(
+      this, [this] { updateCoupon(); }, EVENT_PUBLISH_USER_ITEMS);
 }
 
 void CouponButtonProtocal::applyCoupon(Coupon coupon) {
@@ -95,9 +96,9 @@ void CouponButtonProtocal::buildBadge() {
   Sprite* background = ribbon->add<Sprite>("#btn_icon_coupon_bg.png");
   background->setAnchorPoint({1, 0});
   background->setPosition({43, -43});
-  Label* text = badge->add<Label>(
-      "减" + std::to_string(yuan) + "元",
-      TextStyle{.size = fontSize_, .color = kWhite, .outline = TextOutline{kBadgeOutline, 2}});
+  Label* text =
+      badge->add<Label>("减" + std::to_string(yuan) + "元",
+                        TextStyle{.size = fontSize_, .color = kWhite, .outline = TextOutline{kBadgeOutline, 2}});
   text->setZOrder(2);
   text->setRotation(kBadgeAngle);
   badge->setName("badge");

@@ -40,12 +40,18 @@ constexpr int kOk = 200;
 /// The native statistics' source codes of the pay types.
 int paySource(std::optional<int> payType) {
   switch (payType.value_or(0)) {
-    case PayType::kSms: return 21;
-    case PayType::kAlipay: return 22;
-    case PayType::kWeixinPay: return 23;
-    case PayType::kBankPay: return 24;
-    case PayType::kOtherPay: return 25;
-    default: return 26;
+    case PayType::kSms:
+      return 21;
+    case PayType::kAlipay:
+      return 22;
+    case PayType::kWeixinPay:
+      return 23;
+    case PayType::kBankPay:
+      return 24;
+    case PayType::kOtherPay:
+      return 25;
+    default:
+      return 26;
   }
 }
 
@@ -109,8 +115,8 @@ void PayProtocal::payGoods(const Goods& goods, std::optional<int> payType, bool 
   payNow(goods, *payType, reason, {}, nullptr);
 }
 
-void PayProtocal::showPayConfirmAlert(const Goods& goods, int payType, const std::string& reason,
-                                      const Coupon& coupon, bool realNameShown) {
+void PayProtocal::showPayConfirmAlert(const Goods& goods, int payType, const std::string& reason, const Coupon& coupon,
+                                      bool realNameShown) {
   if (!goods) return;
   double price = goods->getRmb().value_or(0);
   if (coupon) price -= static_cast<double>(gMgr->getBagManager().getCouponDeductible(coupon->getId())) / 100;
@@ -170,7 +176,8 @@ void PayProtocal::payNow(const Goods& goods, int payType, const std::string& rea
 
 void PayProtocal::awaitAnswer(const std::string& orderId) {
   awaited_ = orderId;
-  regMsg(this, [this](const PayResult& result) { didPayResult(result.order); }, EVENT_PAY_RESULT);
+  regMsg(
+      this, [this](const PayResult& result) { didPayResult(result.order); }, EVENT_PAY_RESULT);
   awaitTimer_.cancel();
   // Without any word the order is given up, so that nothing the player does later is charged for it.
   awaitTimer_ = runtime().scheduler.after(*this, kPayAnswerTimeout, [this, orderId] {
@@ -201,11 +208,11 @@ void PayProtocal::lockCoupon(const Goods& goods, int payType, const std::string&
   const std::string orderId = pay().makeOrderId(pid, goods->id);
   const Json params =
       Json::Object{{"pid", pid}, {"id", coupon->getId()}, {"bid", coupon->getBid()}, {"orderId", orderId}};
-  const SendResult sent = sendGameServerRequest(
-      "backpack_coupon_lock_order", params,
-      whileAlive([this, goods, payType, reason, orderId, coupon](int code, const Json& /*data*/) {
-        couponLocked(code, goods, payType, reason, orderId, coupon);
-      }));
+  const SendResult sent =
+      sendGameServerRequest("backpack_coupon_lock_order", params,
+                            whileAlive([this, goods, payType, reason, orderId, coupon](int code, const Json& /*data*/) {
+                              couponLocked(code, goods, payType, reason, orderId, coupon);
+                            }));
   if (sent) return;
   target_.getLoadingRootLayer().hideLoading();
   printError("网络错误");
@@ -340,8 +347,8 @@ void PayProtocal::alertDidClickedRight(AlertLayerBase& dialog) {
   if (id == AlertId::kPayFailed) {
     const Coupon coupon = orderDialog->getRightButtonCoupon();
     dialog.hide();
-    return payGoods(order.getGoodsData(), order.getPayType(), false, payReason(order.getReason(), "_失", false),
-                    false, coupon, /*realNameShown=*/true);
+    return payGoods(order.getGoodsData(), order.getPayType(), false, payReason(order.getReason(), "_失", false), false,
+                    coupon, /*realNameShown=*/true);
   }
   paystat::stPaySuccessButton(order.getReason(), order.getGoodsData()->id, "确定");
   dialog.hide();

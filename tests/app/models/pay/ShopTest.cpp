@@ -50,9 +50,8 @@ TEST_F(ShopTest, RebateTitlesAreTimesAboveAHundredAndPercentBelow) {
 
 TEST_F(ShopTest, TheServersTipsTakeTheTitleLiterallyAndNothingElseOfThemIsAFormat) {
   EXPECT_EQ(store().getRebateHomeRedPointTitle(), std::nullopt);
-  store().responseShopRebateGetInfo(200, Json::Object{{"hallMallTips", "充值返利%s，100%%到账 %d %n %s"},
-                                                      {"mallTips", "%s"},
-                                                      {"buffTimes", 150}});
+  store().responseShopRebateGetInfo(
+      200, Json::Object{{"hallMallTips", "充值返利%s，100%%到账 %d %n %s"}, {"mallTips", "%s"}, {"buffTimes", 150}});
   EXPECT_THAT(store().getRebateHomeRedPointTitle(), Optional(std::string("充值返利1.5倍，100%%到账 %d %n %s")));
   EXPECT_EQ(store().getPayRebateRedPointTitle(), std::nullopt);
   const auto& tabs = store().getTabDataArr();

@@ -162,7 +162,8 @@ void GoodsBuyAlertLayer::layout() {
       titleColor = quality->getFontColorData();
     }
   }
-  auto title = create<Label>(goods_->getName(), TextStyle{.size = 28, .color = titleColor, .outline = TextOutline{kBrown, 2}});
+  auto title =
+      create<Label>(goods_->getName(), TextStyle{.size = 28, .color = titleColor, .outline = TextOutline{kBrown, 2}});
   title->setName("labTitle");
   title->setAnchorPoint({0, 0.5f});
   std::unique_ptr<RichLabel> info;
@@ -191,10 +192,9 @@ void GoodsBuyAlertLayer::layout() {
 
   const Size frameSize{kContentWidth, y + kFrameExtra + kRoof};
   auto frame = create<AlertFrameNode>(AlertFrameNode::Params{
-      .frameSize = frameSize,
-      .title = "购买",
-      .showCloseNode = true,
-      .frameNodeDidClickedClose = [this] { frameNodeDidClickedClose(); }});
+      .frameSize = frameSize, .title = "购买", .showCloseNode = true, .frameNodeDidClickedClose = [this] {
+        frameNodeDidClickedClose();
+      }});
   content->setPosition({0, kContentBottom});
   frame->addChild(std::move(content));
   auto root = create<Node>();

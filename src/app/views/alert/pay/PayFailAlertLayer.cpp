@@ -44,9 +44,12 @@ constexpr std::string_view kContactText = "当前无可用的支付方式，请�
 /// The x of each of n tiles in a row.
 std::vector<float> cellXs(size_t count) {
   switch (count) {
-    case 1: return {0};
-    case 2: return {-110, 110};
-    default: return {-165, 0, 165};
+    case 1:
+      return {0};
+    case 2:
+      return {-110, 110};
+    default:
+      return {-165, 0, 165};
   }
 }
 

@@ -33,7 +33,6 @@ class PayFailAlertLayer : public AlertLayerBase, public PayOrderDialog {
   std::unique_ptr<Node> gridCellAtIndex(size_t index);
   void showMoreTypeList(const std::vector<int>& more);
 
-
  protected:
   void init() override;
 

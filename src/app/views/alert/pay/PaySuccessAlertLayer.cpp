@@ -128,11 +128,16 @@ void PaySuccessAlertLayer::init() {
   float top = message->contentSize().height;
   content->addChild(std::move(message));
   switch (getGoodsData()->getPaySuccessType()) {
-    case PaySuccessType::kBigItem: top += layoutBigItem(*content, top); break;
+    case PaySuccessType::kBigItem:
+      top += layoutBigItem(*content, top);
+      break;
     case PaySuccessType::kGrid:
     case PaySuccessType::kGridWithoutPackage:
-    case PaySuccessType::kGridWithoutGiftMarks: top += layoutGrid(*content, top); break;
-    default: break;
+    case PaySuccessType::kGridWithoutGiftMarks:
+      top += layoutGrid(*content, top);
+      break;
+    default:
+      break;
   }
   content->add<Sprite>("#public_line_02.png", Size(kGridWidth, 2))->setPosition({0, -top - kSeparatorGap});
   top += kSeparatorGap + kMargin;
@@ -200,7 +205,8 @@ float PaySuccessAlertLayer::layoutBigItem(Node& content, float top) {
                           .flag = formatNumberStr(std::to_string(current->level), "#font_num_vip_", 1.12),
                           .vipIcon = current->icon});
       }
-    } else if (begin && begin->shopGoldAddPer > 0 && goods->getItemId() == ItemManager::kGoldItemId && !normal.empty()) {
+    } else if (begin && begin->shopGoldAddPer > 0 && goods->getItemId() == ItemManager::kGoldItemId &&
+               !normal.empty()) {
       ItemData gold = gMgr->getItemManager().getItemConfigDataWithId(ItemManager::kGoldItemId).value_or(ItemData{});
       gold.id = ItemManager::kGoldItemId;
       gold.count = std::floor(bigCount * begin->shopGoldAddPer / 100);
@@ -268,7 +274,8 @@ void PaySuccessAlertLayer::flyGift(Node& content, Node& line, const PayGiftEntry
   const Vec2 to = bigIcon_->position() + Vec2{40, 0};
   auto arrived = std::make_shared<bool>(false);
   for (int k = 1; k <= kFlightCopies; ++k) {
-    auto* copy = content.addChild(create<NetImage>(entry.item.getMiddleIconUrl(), kLoadingPicture, Size(100, 100)), 100);
+    auto* copy =
+        content.addChild(create<NetImage>(entry.item.getMiddleIconUrl(), kLoadingPicture, Size(100, 100)), 100);
     copy->setScale(0.45f);
     copy->setAnchorPoint({0.5f, 0.5f});
     copy->setPosition(from);
@@ -283,8 +290,8 @@ void PaySuccessAlertLayer::flyGift(Node& content, Node& line, const PayGiftEntry
                                   }),
                                   act::removeSelf()));
   }
-  bigIcon_->runAction(act::sequence(
-      act::delay(0.4), act::repeat(act::sequence(act::scaleTo(0.05, 1.1f), act::scaleTo(0.05, 1.f)), 5)));
+  bigIcon_->runAction(
+      act::sequence(act::delay(0.4), act::repeat(act::sequence(act::scaleTo(0.05, 1.1f), act::scaleTo(0.05, 1.f)), 5)));
 }
 
 // The big count climbs by the gift's count in about 0.3 s, with a little noise so that it does not tick evenly.
@@ -324,7 +331,8 @@ float PaySuccessAlertLayer::layoutGrid(Node& content, float top) {
     });
     if (package != dataSource_.end()) dataSource_.erase(package);
   }
-  auto grid = createPayItemGrid(dataSource_.size(), kGridWidth, [this](size_t index) { return gridCellAtIndex(index); });
+  auto grid =
+      createPayItemGrid(dataSource_.size(), kGridWidth, [this](size_t index) { return gridCellAtIndex(index); });
   grid->setName("gridItems");
   grid->setPosition({0, -top - 71.5f});
   content.addChild(std::move(grid));
@@ -484,10 +492,15 @@ PayAlertInfo paySuccessAlertInfo(const OrderData& order) {
   std::string otherDesc;
   switch (goods->getPaySuccessType()) {
     case PaySuccessType::kBigItem:
-    case PaySuccessType::kGridWithoutPackage: otherDesc = "。"; break;
+    case PaySuccessType::kGridWithoutPackage:
+      otherDesc = "。";
+      break;
     case PaySuccessType::kGrid:
-    case PaySuccessType::kGridWithoutGiftMarks: otherDesc = "，获得以下物品："; break;
-    default: break;
+    case PaySuccessType::kGridWithoutGiftMarks:
+      otherDesc = "，获得以下物品：";
+      break;
+    default:
+      break;
   }
   if (!otherDesc.empty() && !goods->getSpecialDesc().empty()) otherDesc = "，" + goods->getSpecialDesc() + "。";
   return PayAlertInfo::fromRow(AlertId::kPaySuccessAlert, {{"price", goods->getRichPriceString()},

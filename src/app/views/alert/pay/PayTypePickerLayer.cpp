@@ -40,7 +40,8 @@ void PayTypePickerLayer::init() {
                                                    .title = "选择支付方式",
                                                    .showCloseNode = true,
                                                    .frameNodeDidClickedClose = [this] { close(); }});
-  auto* price = root->add<Label>("需支付：" + goods_->getRichPriceString(), TextStyle{.size = 24, .color = {64, 24, 0}});
+  auto* price =
+      root->add<Label>("需支付：" + goods_->getRichPriceString(), TextStyle{.size = 24, .color = {64, 24, 0}});
   price->setAnchorPoint({0.5f, 0.5f});
   price->setPosition({kWidth / 2, height - kRoof - 30});
 

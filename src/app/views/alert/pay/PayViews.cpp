@@ -64,19 +64,19 @@ Goods sampleGoods(const Json& params) {
 OrderData sampleOrder(const Json& params, OrderStatus status) {
   const Goods goods = sampleGoods(params);
   const bool hasItems = params.contains("items");
-  return OrderData::create(
-      {.errMsg = params["errMsg"].string().value_or(""),
-       .payType = static_cast<int>(params["payType"].integer().value_or(32)),
-       .reason = params["reason"].string().value_or(""),
-       .status = status,
-       .orderId = "sample",
-       .goodsData = goods,
-       .items = hasItems ? fromJsonOr<std::vector<GoodsItem>>(params["items"]) : (goods ? goods->items : std::vector<GoodsItem>{}),
-       .vipItems = fromJsonOr<std::vector<GoodsItem>>(params["vipItems"]),
-       .firstItems = fromJsonOr<std::vector<GoodsItem>>(params["firstItems"]),
-       .rebateItems = fromJsonOr<std::vector<GoodsItem>>(params["rebateItems"]),
-       .rebateBuff = params["rebateBuff"].number(),
-       .price = goods ? goods->getRmb().value_or(0) : 0});
+  return OrderData::create({.errMsg = params["errMsg"].string().value_or(""),
+                            .payType = static_cast<int>(params["payType"].integer().value_or(32)),
+                            .reason = params["reason"].string().value_or(""),
+                            .status = status,
+                            .orderId = "sample",
+                            .goodsData = goods,
+                            .items = hasItems ? fromJsonOr<std::vector<GoodsItem>>(params["items"])
+                                              : (goods ? goods->items : std::vector<GoodsItem>{}),
+                            .vipItems = fromJsonOr<std::vector<GoodsItem>>(params["vipItems"]),
+                            .firstItems = fromJsonOr<std::vector<GoodsItem>>(params["firstItems"]),
+                            .rebateItems = fromJsonOr<std::vector<GoodsItem>>(params["rebateItems"]),
+                            .rebateBuff = params["rebateBuff"].number(),
+                            .price = goods ? goods->getRmb().value_or(0) : 0});
 }
 
 }  // namespace

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <map>
 
 #include "app/configs/Tables.h"
 #include "app/models/Managers.h"
-#include "app/uikit/button/ButtonHelper.h"
 #include "app/models/pay/VipManager.h"
 #include "app/uikit/NetImage.h"
+#include "app/uikit/button/ButtonHelper.h"
 #include "app/uikit/richlabel/RichLabel.h"
 #include "app/views/public/ItemNode.h"
 #include "base/Text.h"
@@ -31,7 +30,7 @@ constexpr double kExpAnimSeconds = 0.8;
 /// Alert rows name their buttons by a picture of the words; the pay dialogs write the words themselves.
 std::string buttonTitle(const std::string& icon) {
   static const std::map<std::string, std::string, std::less<>> kWords{
-      {"btn_word_qd.png", "确定"},      {"btn_word_qx.png", "取消"},     {"btn_word_hzfs.png", "换种方式"},
+      {"btn_word_qd.png", "确定"},       {"btn_word_qx.png", "取消"},     {"btn_word_hzfs.png", "换种方式"},
       {"btn_word_cxgm.png", "重新购买"}, {"btn_word_vip.png", "VIP特权"}, {"btn_word_qrz.png", "去入座"},
       {"btn_word_qsy.png", "去使用"}};
   const auto found = kWords.find(icon);
@@ -180,9 +179,12 @@ ItemRowLayout itemRowLayout(size_t count, float available, float cell, float wid
 
 TextAlign payTextAlign(AlertAlignment alignment) {
   switch (alignment) {
-    case AlertAlignment::kLeft: return TextAlign::kLeft;
-    case AlertAlignment::kRight: return TextAlign::kRight;
-    default: return TextAlign::kCenter;
+    case AlertAlignment::kLeft:
+      return TextAlign::kLeft;
+    case AlertAlignment::kRight:
+      return TextAlign::kRight;
+    default:
+      return TextAlign::kCenter;
   }
 }
 

@@ -7,8 +7,8 @@
 
 #include "app/configs/ButtonId.h"
 #include "app/configs/rows/MessageRows.h"
-#include "app/models/alert/Placeholders.h"
 #include "app/configs/rows/ShopRows.h"
+#include "app/models/alert/Placeholders.h"
 #include "app/models/pay/GoodsData.h"
 #include "app/uikit/ViewBase.h"
 #include "engine/text/TextStyle.h"
@@ -82,7 +82,8 @@ class VipIconNode : public NodeBase {
   void setLevelIcon(const std::string& levelMarkup, const std::string& iconName);
 };
 
-/// The player's VIP level and how far the points lead to the next one; after a payment it can show the points coming in.
+/// The player's VIP level and how far the points lead to the next one; after a payment it can show the points coming
+/// in.
 class PayVipInfoNode : public NodeBase {
  public:
   /// 1 after a payment, 0 after a failed one.
