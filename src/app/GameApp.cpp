@@ -1,7 +1,6 @@
 #include "app/GameApp.h"
 
 #include "app/configs/Events.h"
-#include "app/controllers/protocals/CardGameServices.h"
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/OnlineReward.h"
@@ -23,6 +22,7 @@
 #include "app/views/advertisement/ADTestAlertLayer.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/guide/GuideRootLayer.h"
+#include "app/views/test/TestMenu.h"
 #include "base/Install.h"
 #include "base/Runtime.h"
 #include "engine/Engine.h"
@@ -57,7 +57,6 @@ void addIconPaths() {
 GameApp::GameApp() {
   addIconPaths();
   registerViews(viewRegistry());
-  setGameServerPort(&cardgame::gameServerPort());
   gHooks->app.plug(this, *this);
   gLaunch->launchToApp.plug(this, *this);
   runtime().errors.setHook([this](const std::string& message) { debugTrace(message); });
@@ -107,6 +106,15 @@ void GameApp::setController(ControllerBase& controller) {
 }
 
 std::unique_ptr<GuideHostLayer> GameApp::createGuideRootLayer() { return create<GuideRootLayer>(); }
+
+std::unique_ptr<Node> GameApp::createDebugRootLayer() {
+  if (runtime().kIsRelease) return nullptr;
+  auto root = create<TestRootLayer>();
+  root->setName("TestRootLayer");
+  return root;
+}
+
+std::optional<SceneId> GameApp::sceneIdNamed(std::string_view name) const { return sceneNamed(name); }
 
 void GameApp::showGainAward(const std::vector<Item>& items) { showGainAwardAlert(items); }
 

@@ -1,7 +1,5 @@
 #include "app/controllers/protocals/CardGameServices.h"
 
-#include "app/models/Managers.h"
-#include "app/models/store/StoreManager.h"
 #include "app/network/HttpClient.h"
 #include "app/network/RequestBase.h"
 #include "app/utils/Logging.h"
@@ -30,22 +28,13 @@ SendResult requestSetPassword(int64_t uid, const std::string& newPassword, const
 }
 
 SendResult requestBuyGoods(std::optional<int64_t> uid, std::optional<int64_t> goodsId) {
-  return gMgr->getStoreManager().requestBuyGoods(uid, goodsId);
+  if (!uid || !goodsId) return {false, "参数错误"};
+  return sendGameServer("shopping_buy_goods", Json::Object{{"uid", *uid}, {"goodsId", *goodsId}});
 }
 
 SendResult switchAccount(int64_t account, const std::string& password) {
   return gHttpClient->sendLoginServer(
       RequestBase(Json::Object{{"pid", account}, {"password", password}}, nullptr, "user_login"));
-}
-
-GameServerPort& gameServerPort() {
-  struct Port : GameServerPort {
-    SendResult send(const std::string& request, const Json& params, GameServerReply /*reply*/) override {
-      return sendGameServer(request, params);
-    }
-  };
-  static Port port;
-  return port;
 }
 
 }  // namespace cardgame

@@ -11,7 +11,6 @@
 
 #include "app/configs/AccountIds.h"
 #include "app/configs/AlertId.h"
-#include "app/models/pay/GameServerPort.h"
 #include "base/Geometry.h"
 #include "base/Json.h"
 #include "common/Envelope.h"
@@ -193,21 +192,17 @@ Service* cardService(Service* service, std::string_view what) {
 
 namespace cardgame {
 
-inline constexpr std::string_view kNotConnected = kGameServerNotConnected;
+inline constexpr std::string_view kNotConnected = "网络未连接无法请求";
 
 /// A request of the game server, or the refusal of a game without its socket.
 SendResult sendGameServer(const std::string& request, const Json& params);
 
 /// Sets the player's password; the server answers with "responseSetPassword".
 SendResult requestSetPassword(int64_t uid, const std::string& newPassword, const std::string& oldPassword);
-/// Buys goods for game currency, through the shop model. Either value absent is refused with "参数错误".
+/// Buys goods for game currency. Either value absent is refused with "参数错误".
 SendResult requestBuyGoods(std::optional<int64_t> uid, std::optional<int64_t> goodsId);
 /// Logs in as another account through the login server, which this game does not have.
 SendResult switchAccount(int64_t account, const std::string& password);
-
-/// Lets the models' requests of the game server go through sendGameServer(). Answers never arrive that way: the
-/// socket that is plugged in answers through its own handlers.
-GameServerPort& gameServerPort();
 
 }  // namespace cardgame
 

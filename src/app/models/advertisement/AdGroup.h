@@ -9,6 +9,7 @@
 
 #include "app/configs/AdPosition.h"
 #include "app/configs/Item.h"
+#include "app/models/ServerCall.h"
 #include "app/utils/bridge/BridgeEvents.h"
 
 namespace lumora {
@@ -41,6 +42,28 @@ struct AdCandidate {
   }
 };
 
+/// How a position's frame presents its ad: the pictures are sprite frames, the texts run round the highlighted amount.
+struct AdPosConfig {
+  std::optional<std::string> nativeTitle;
+  std::optional<std::string> icon;
+  std::optional<std::string> preTip;
+  std::optional<std::string> midTip;
+  std::optional<std::string> lastTip;
+  std::optional<std::string> interstitialTitle;
+  /// Holds one number placeholder, for the gold.
+  std::optional<std::string> interstitialTip;
+
+  static void fields(auto& self, auto&& field) {
+    field("nativeTitle", self.nativeTitle);
+    field("icon", self.icon);
+    field("preTip", self.preTip);
+    field("midTip", self.midTip);
+    field("lastTip", self.lastTip);
+    field("interstitialTitle", self.interstitialTitle);
+    field("interstitialTip", self.interstitialTip);
+  }
+};
+
 struct AdPositionInfo {
   AdPosition positionId{};
   std::vector<AdCandidate> infoList;
@@ -53,6 +76,8 @@ struct AdPositionInfo {
   /// From and to. Anything but two numbers sets no bounds.
   std::vector<double> loseGoldRange;
   std::vector<double> winGoldRange;
+  /// Only a group's positions have one; the rows of AdConfig carry none.
+  std::optional<AdPosConfig> posConfig;
 
   // Worked out on the phone.
   double awardGold = 0;
@@ -71,6 +96,7 @@ struct AdPositionInfo {
     field("exposureTimes", self.exposureTimes);
     field("loseGoldRange", self.loseGoldRange);
     field("winGoldRange", self.winGoldRange);
+    field("posConfig", self.posConfig);
   }
 
   /// Whether the ad is on offer after a game with that result. If so, it now pays the gold lost, or won.
@@ -97,9 +123,20 @@ struct AdsInfo {
   }
 };
 
-/// The player server assigns no group, so in play the positions have only their bare records.
-class AdGroup {
+inline constexpr Event<Answer<Json>> EVENT_RESPONSE_AD_GET_INFO{"responseAdGetInfo"};
+inline constexpr Event<Answer<Json>> EVENT_HANDLE_USER_DAY_STATEMENT{"handle_user_day_statement_get_info"};
+
+/// The player server assigns no group, so in play the positions have only their bare records. The game server would,
+/// but nothing connects to it.
+class AdGroup : public Owner {
  public:
+  /// Forgets the group and asks the game server for it, while advertising is open.
+  SendResult requestAdvertisementGetInfo(bool isAdOpen);
+  /// The player's days of play and payment, for the developer.
+  SendResult requestGetUDSInfo();
+  /// The reliefs that the group grants; 0 before it has told.
+  int64_t getReliefTimes() const { return reliefs_; }
+
   /// Drops the candidates that cannot be shown. Records handed out before are no longer valid.
   void setAdsInfo(std::optional<AdsInfo> info);
   const std::optional<AdsInfo>& getAdsInfo() const { return info_; }
@@ -121,8 +158,11 @@ class AdGroup {
   void addAdExposureByPositionId(AdPosition position);
 
  private:
+  void responseAdvertisementGetInfo(int code, const Json& data);
+
   std::optional<AdsInfo> info_;
   std::map<AdPosition, AdPositionInfo> bareRecords_;
+  int64_t reliefs_ = 0;
 };
 
 }  // namespace lumora

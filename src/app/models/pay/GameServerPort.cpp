@@ -1,17 +1,27 @@
 #include "app/models/pay/GameServerPort.h"
 
+#include <memory>
+
+#include "app/network/RequestBase.h"
+#include "app/network/SocketClient.h"
+
 namespace lumora {
 namespace {
 
-GameServerPort* gPort = nullptr;
+GameServerLink* gLink = nullptr;
 
 }  // namespace
 
-void setGameServerPort(GameServerPort* port) { gPort = port; }
+void setGameServerLink(GameServerLink* link) { gLink = link; }
 
-SendResult sendGameServerRequest(const std::string& request, const Json& params, GameServerReply reply) {
-  if (!gPort) return {false, kGameServerNotConnected};
-  return gPort->send(request, params, std::move(reply));
+SendResult sendGameServerRequest(const Owner& owner, std::string_view request, Json params,
+                                 GameServerLink::Reply reply) {
+  if (gLink) return gLink->sendGameServer(owner, request, std::move(params), std::move(reply));
+  const auto answered = owner.whileAlive([reply = std::move(reply)](const RequestBase& answer) {
+    if (reply) reply(answer.getCode(), answer.getResponseModel());
+  });
+  return gSocketClient->sendGameServer(
+      std::make_shared<RequestBase>(std::move(params), answered, std::string(request)));
 }
 
 }  // namespace lumora

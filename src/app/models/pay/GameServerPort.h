@@ -1,31 +1,19 @@
-// The game server's requests of the shop and the bag, as the models send them. This game has no game server: until the
-// socket client is plugged in with setGameServerPort(), every request is refused with kGameServerNotConnected.
+// The game server's requests of the shop and the bag, as the models send them: over the socket client, which this
+// game never connects, so that every request is refused with its text; or over another link plugged in for a test.
 #pragma once
 
-#include <functional>
-#include <string>
+#include <string_view>
 
-#include "base/Json.h"
-#include "common/Envelope.h"
+#include "app/models/customized/GameServerLink.h"
 
 namespace lumora {
 
-inline constexpr std::string_view kGameServerNotConnected = "网络未连接无法请求";
+inline constexpr std::string_view kGameServerNotConnected = kSocketNotConnectedText;
 
-/// What the server answered: its code and its data.
-using GameServerReply = std::function<void(int code, const Json& data)>;
-
-class GameServerPort {
- public:
-  /// A request that went out is answered through `reply`, at most once.
-  virtual SendResult send(const std::string& request, const Json& params, GameServerReply reply) = 0;
-
- protected:
-  ~GameServerPort() = default;
-};
-
-/// Null: the refusal.
-void setGameServerPort(GameServerPort* port);
-SendResult sendGameServerRequest(const std::string& request, const Json& params, GameServerReply reply);
+/// Null: the socket client.
+void setGameServerLink(GameServerLink* link);
+/// The reply comes at most once, and not after the owner has gone.
+SendResult sendGameServerRequest(const Owner& owner, std::string_view request, Json params,
+                                 GameServerLink::Reply reply);
 
 }  // namespace lumora

@@ -246,23 +246,20 @@ std::optional<ItemData> StoreManager::getRebateGiftItemData(const GoodsData* goo
 
 SendResult StoreManager::requestBuyGoods(std::optional<int64_t> uid, std::optional<int64_t> goodsId) {
   if (!uid || !goodsId) return {false, kArgumentError};
-  return sendGameServerRequest(
-      "shopping_buy_goods", Json::Object{{"uid", *uid}, {"goodsId", *goodsId}},
-      whileAlive([this, id = *goodsId](int code, const Json& data) { responseBuyGoods(code, data, id); }));
+  return sendGameServerRequest(*this, "shopping_buy_goods", Json::Object{{"uid", *uid}, {"goodsId", *goodsId}},
+                               [this, id = *goodsId](int code, const Json& data) { responseBuyGoods(code, data, id); });
 }
 
 SendResult StoreManager::requestGetFreePackageAward(std::optional<int64_t> uid) {
   if (!uid) return {false, kArgumentError};
-  return sendGameServerRequest(
-      "shopping_get_free_package_award", Json::Object{{"uid", *uid}},
-      whileAlive([this](int code, const Json& data) { responseGetFreePackageAward(code, data); }));
+  return sendGameServerRequest(*this, "shopping_get_free_package_award", Json::Object{{"uid", *uid}},
+                               [this](int code, const Json& data) { responseGetFreePackageAward(code, data); });
 }
 
 SendResult StoreManager::requestShopRebateGetInfo(std::optional<int64_t> uid) {
   if (!uid) return {false, kArgumentError};
-  return sendGameServerRequest(
-      "shopping_rebate_get_info", Json::Object{{"uid", *uid}},
-      whileAlive([this](int code, const Json& data) { responseShopRebateGetInfo(code, data); }));
+  return sendGameServerRequest(*this, "shopping_rebate_get_info", Json::Object{{"uid", *uid}},
+                               [this](int code, const Json& data) { responseShopRebateGetInfo(code, data); });
 }
 
 void StoreManager::responseBuyGoods(int code, const Json& data, int64_t goodsId) {

@@ -101,6 +101,9 @@ void ControllerBase::initRootLayers() {
   toastRootLayer_ = addChild(create<ToastRootLayer>(), kToastDepth);
   Node* progressRootNode = addChild(create<Node>(), kUpdateProgressDepth);
   addChild(create<launch::AppVersionRootLayer>(progressRootNode), kVersionDepth);
+  if (!runtime().kIsRelease) {
+    if (std::unique_ptr<Node> debugRoot = app->createDebugRootLayer()) addChild(std::move(debugRoot), kDebugDepth);
+  }
   sceneRootLayer_ = addChild(createSceneRootLayer(), kSceneDepth);
 }
 
@@ -214,6 +217,13 @@ void ControllerBase::shakeAction() {
     steps.push_back(act::moveBy(kStepSeconds, offset));
   }
   runAction(act::sequence(std::move(steps)));
+}
+
+void ControllerBase::shakeAction(float strength, double duration) {
+  const double step = duration / 4;
+  const float half = strength / 2;
+  runAction(act::sequence(act::moveBy(step, {half, half}), act::moveBy(step, {-strength, -strength}),
+                          act::moveBy(step, {strength, 0}), act::moveBy(step, {-half, half})));
 }
 
 }  // namespace lumora

@@ -209,10 +209,10 @@ void PayProtocal::lockCoupon(const Goods& goods, int payType, const std::string&
   const Json params =
       Json::Object{{"pid", pid}, {"id", coupon->getId()}, {"bid", coupon->getBid()}, {"orderId", orderId}};
   const SendResult sent =
-      sendGameServerRequest("backpack_coupon_lock_order", params,
-                            whileAlive([this, goods, payType, reason, orderId, coupon](int code, const Json& /*data*/) {
+      sendGameServerRequest(*this, "backpack_coupon_lock_order", params,
+                            [this, goods, payType, reason, orderId, coupon](int code, const Json& /*data*/) {
                               couponLocked(code, goods, payType, reason, orderId, coupon);
-                            }));
+                            });
   if (sent) return;
   target_.getLoadingRootLayer().hideLoading();
   printError("网络错误");

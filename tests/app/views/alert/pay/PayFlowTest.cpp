@@ -19,9 +19,9 @@ namespace {
 constexpr std::string_view kConfirmation = "NormalAlertLayer/btnRight";
 
 /// Answers the coupon lock with a code of the test's choice, and otherwise refuses as the shipped game does.
-struct CouponLockServer : GameServerPort {
-  SendResult send(const std::string& request, const Json& params, GameServerReply reply) override {
-    requests.push_back(request);
+struct CouponLockServer : GameServerLink {
+  SendResult sendGameServer(const Owner& /*owner*/, std::string_view request, Json params, Reply reply) override {
+    requests.emplace_back(request);
     if (request != "backpack_coupon_lock_order" || !code) return {false, kGameServerNotConnected};
     lockedOrder = params["orderId"].string().value_or("");
     reply(*code, {});
@@ -35,8 +35,8 @@ struct CouponLockServer : GameServerPort {
 
 class PayFlowTest : public UiTest {
  protected:
-  PayFlowTest() : pay(controller().attachPayProtocal()) { setGameServerPort(&server); }
-  ~PayFlowTest() override { setGameServerPort(nullptr); }
+  PayFlowTest() : pay(controller().attachPayProtocal()) { setGameServerLink(&server); }
+  ~PayFlowTest() override { setGameServerLink(nullptr); }
 
   Goods goods(int64_t id, std::vector<int> payTypes = {}) {
     Goods found = gMgr->getGoodsManager().getGoodsWithId(id);
