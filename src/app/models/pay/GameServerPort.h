@@ -1,5 +1,5 @@
-// The game server's requests of the shop and the bag, as the models send them: over the socket client, which this
-// game never connects, so that every request is refused with its text; or over another link plugged in for a test.
+// The game server's requests of the shop and the bag: callGameServer(), which this game's unconnected socket refuses,
+// unless another link has been plugged in, as a test does to play the server's side.
 #pragma once
 
 #include <string_view>
@@ -10,7 +10,7 @@ namespace lumora {
 
 inline constexpr std::string_view kGameServerNotConnected = kSocketNotConnectedText;
 
-/// Null: the socket client.
+/// Null: callGameServer().
 void setGameServerLink(GameServerLink* link);
 /// The reply comes at most once, and not after the owner has gone.
 SendResult sendGameServerRequest(const Owner& owner, std::string_view request, Json params,
