@@ -1,7 +1,9 @@
 #include "app/views/alert/pay/PayViews.h"
 
 #include "app/models/Managers.h"
+#include "app/models/pay/BagManager.h"
 #include "app/models/pay/GoodsManager.h"
+#include "app/models/pay/ItemManager.h"
 #include "app/models/pay/OrderData.h"
 #include "app/models/pay/VipManager.h"
 #include "app/uikit/ViewRegistry.h"
@@ -53,8 +55,12 @@ PayDialogsOfViews& dialogsOfViews() {
 }
 
 // The sample records of the driver: a goods by "goodsId" from the catalogue, or a whole "goods" record; "vip" and
-// "level" set the player's VIP level and card-game level first.
+// "level" set the player's VIP level and card-game level first, and "coupons" [{"id", "fen"}] go into the bag.
 Goods sampleGoods(const Json& params) {
+  for (const Json& coupon : params["coupons"].elements()) {
+    const auto item = gMgr->getItemManager().getItemConfigDataWithId(coupon["id"].integer().value_or(0));
+    if (item && item->isCoupon()) gMgr->getBagManager().addCoupon(*item, coupon["fen"].integer().value_or(0));
+  }
   if (const auto vip = params["vip"].integer()) gMgr->getVipManager().setCurrentVipLevel(static_cast<int>(*vip));
   if (const auto level = params["level"].integer()) gMgr->getVipManager().setUserLevel(static_cast<int>(*level));
   if (params["goods"].isObject()) return std::make_shared<const GoodsData>(fromJsonOr<GoodsData>(params["goods"]));
