@@ -13,12 +13,16 @@ namespace lumora {
 class AdManager;
 class AlertManager;
 class AuthorizeManager;
+class BagManager;
+class GoodsManager;
 class GuestManager;
 class GuideManager;
+class ItemManager;
 class LoginManager;
 class LoginHelpManager;
 class MarqueeManager;
 class OnlineParamManager;
+class PayManager;
 class PetManager;
 class STManager;
 class SensitiveWordManager;
@@ -29,6 +33,7 @@ class ToastManager;
 class TodayManager;
 class UserManager;
 class UserDefaultManager;
+class VipManager;
 class WumkManager;
 
 /// A manager is made and initialised when it is first asked for, and lives until the registry goes; they go in the
@@ -44,11 +49,15 @@ class Managers : public Service<Managers> {
   AdManager& getAdManager();
   AlertManager& getAlertManager();
   AuthorizeManager& getAuthorizeManager();
+  BagManager& getBagManager();
+  GoodsManager& getGoodsManager();
   GuestManager& getGuestManager();
   GuideManager& getGuideManager();
+  ItemManager& getItemManager();
   LoginHelpManager& getLoginHelpManager();
   LoginManager& getLoginManager();
   MarqueeManager& getMarqueeManager();
+  PayManager& getPayManager();
   PetManager& getPetManager();
   SensitiveWordManager& getSensitiveWordManager();
   SettingManager& getSettingManager();
@@ -57,6 +66,7 @@ class Managers : public Service<Managers> {
   StoreManager& getStoreManager();
   ToastManager& getToastManager();
   UserManager& getUserManager();
+  VipManager& getVipManager();
   WumkManager& getWumkRdManager();
 
   /// These three belong to the Services.

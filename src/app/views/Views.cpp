@@ -6,6 +6,7 @@
 #include "app/views/alert/customized/CustomizedViews.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/alert/loginhelp/LoginHelpViews.h"
+#include "app/views/alert/pay/PayViews.h"
 #include "app/views/alert/sign/SignViews.h"
 #include "app/views/public/LegacyViews.h"
 #include "app/views/start/StartViews.h"
@@ -30,6 +31,7 @@ void registerViews(ViewRegistry& views) {
   registerSignViews(views);
   registerCustomizedViews(views);
   registerMiddleViews(views);
+  registerPayViews(views);
 }
 
 }  // namespace lumora

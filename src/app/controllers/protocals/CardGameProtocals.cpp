@@ -7,6 +7,7 @@
 #include "app/configs/rows/MessageRows.h"
 #include "app/models/Managers.h"
 #include "app/models/login/LoginManager.h"
+#include "app/models/store/StoreManager.h"
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/root/ToastRootLayer.h"
@@ -70,6 +71,17 @@ void GoodsBuyAlertProtocal::goodsBuyAlertDidClickedConfirm(GoodsAlertLayer& dial
     if (CardStatistics* counts = statistics()) counts->purchaseButtonClicked("购买钻石");
   } else {
     cardgame::requestBuyGoods(getValue(kPid), dialog.getGoods().id);
+    if (CardStatistics* counts = statistics()) counts->purchaseButtonClicked("购买道具");
+  }
+  dialog.hide();
+}
+
+void GoodsBuyAlertProtocal::goodsBuyAlertDidClickedConfirm(GoodsBuyAlertLayer& dialog, const Coupon& coupon) {
+  if (const Goods& recharge = dialog.getPayGoodsData()) {
+    target_.buyGoods(recharge, /*quick=*/true, dialog.getReason(), coupon);
+    if (CardStatistics* counts = statistics()) counts->purchaseButtonClicked("购买钻石");
+  } else {
+    gMgr->getStoreManager().requestBuyGoods(getValue(kPid), dialog.getGoodsData()->getId());
     if (CardStatistics* counts = statistics()) counts->purchaseButtonClicked("购买道具");
   }
   dialog.hide();

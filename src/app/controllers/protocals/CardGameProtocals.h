@@ -8,6 +8,7 @@
 #include "app/controllers/protocals/CardGameViews.h"
 #include "app/controllers/protocals/Protocal.h"
 #include "app/utils/MsgManager.h"
+#include "app/views/alert/pay/GoodsBuyAlertLayer.h"
 
 namespace lumora {
 
@@ -71,13 +72,16 @@ class ChatAlertLayerProtocal : public Protocal {
   bool chatThrottled_ = false;
 };
 
-class GoodsBuyAlertProtocal : public Protocal {
+class GoodsBuyAlertProtocal : public Protocal, public GoodsBuyAlertDelegate {
  public:
   explicit GoodsBuyAlertProtocal(ControllerBase& target) : Protocal(target) {}
 
   /// Diamonds are bought with money through the payment; everything else with game currency from the game server.
   void goodsBuyAlertDidClickedConfirm(GoodsAlertLayer& dialog, std::optional<int64_t> coupon) const;
   void goodsBuyAlertDidClickedClose(AlertLayerBase& dialog) const { dialog.hide(); }
+  /// The same for the shop's own purchase dialog, whose recharge goes through the controller's payment.
+  void goodsBuyAlertDidClickedConfirm(GoodsBuyAlertLayer& dialog, const Coupon& coupon) override;
+  void goodsBuyAlertDidClickedClose(GoodsBuyAlertLayer& dialog) override { dialog.hide(); }
 
  protected:
   ~GoodsBuyAlertProtocal() = default;

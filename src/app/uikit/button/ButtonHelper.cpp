@@ -5,6 +5,7 @@
 #include "app/configs/Tables.h"
 #include "app/configs/rows/ButtonRows.h"
 #include "app/uikit/NodeEx.h"
+#include "app/uikit/button/CouponButtonProtocal.h"
 #include "app/uikit/button/ZySwitchButton.h"
 #include "app/uikit/richlabel/RichLabel.h"
 #include "app/utils/Logging.h"
@@ -163,6 +164,51 @@ std::unique_ptr<ZySwitchButton> createSwitchButton() {
                                  .on = emptyNode(kSize),
                                  .offThumb = std::move(thumb),
                                  .offFrame = create<Sprite>("#btn_switch_bg.png")});
+}
+
+namespace {
+
+struct BadgeLayout {
+  float scale, x, y, fontSize;
+  bool bound = true;
+};
+
+CouponButtonProtocal& addCoupon(ZyButton& button, Goods goods, const BadgeLayout& layout) {
+  CouponButtonProtocal& coupon = CouponButtonProtocal::attach(button);
+  if (layout.bound) coupon.bindingShowAndEnabled();
+  coupon.resetGoodsDataForCoupon(std::move(goods), layout.scale, layout.x, layout.y, layout.fontSize);
+  return coupon;
+}
+
+}  // namespace
+
+CouponButtonProtocal& addCouponForA1(ZyButton& button, Goods goods) {
+  return addCoupon(button, std::move(goods), {0.84f, 27, 33, 16});
+}
+
+CouponButtonProtocal& addCouponForA2(ZyButton& button, Goods goods) {
+  return addCoupon(button, std::move(goods), {0.68f, 21, 28, 12});
+}
+
+CouponButtonProtocal& addCouponForP22(ZyButton& button, Goods goods) {
+  return addCoupon(button, std::move(goods), {1, 26, 34, 18});
+}
+
+CouponButtonProtocal& addCouponForPayType(ZyButton& button, Goods goods,
+                                          std::function<void(double deductibleYuan)> updateCouponDeductible) {
+  CouponButtonProtocal& coupon = CouponButtonProtocal::attach(button);
+  coupon.setUpdateCouponCallback([update = std::move(updateCouponDeductible)](const Coupon& chosen) {
+    if (update) update(chosen ? static_cast<double>(chosen->deductible) / 100 : 0);
+  });
+  return addCoupon(button, std::move(goods), {0.84f, 20, 21, 16});
+}
+
+CouponButtonProtocal& addCouponForStore(ZyButton& button, Goods goods) {
+  return addCoupon(button, std::move(goods), {0.84f, 25, 31, 16, /*bound=*/false});
+}
+
+CouponButtonProtocal& addCouponForCHDF(ZyButton& button, Goods goods) {
+  return addCoupon(button, std::move(goods), {1, 27, 32, 18});
 }
 
 }  // namespace lumora::ButtonHelper

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "app/configs/ButtonId.h"
+#include "app/models/pay/GoodsData.h"
 #include "app/uikit/button/ZyButton.h"
 #include "engine/widget/Button.h"
 
 namespace lumora {
 
+class CouponButtonProtocal;
 class ZySwitchButton;
 struct ButtonRow;
 
@@ -56,6 +58,16 @@ std::unique_ptr<ZyButton> createAutoButtonWithType(ButtonId id, const std::strin
                                                    double countdown, bool isSwallowTouches = true);
 
 std::unique_ptr<ZySwitchButton> createSwitchButton();
+
+/// The coupon badges of the pay buttons, each for its kind of button. All but the shop's hide the badge while the
+/// button is disabled. The pay-type cell also hears the coupon's deduction in yuan, 0 without a coupon.
+CouponButtonProtocal& addCouponForA1(ZyButton& button, Goods goods);
+CouponButtonProtocal& addCouponForA2(ZyButton& button, Goods goods);
+CouponButtonProtocal& addCouponForP22(ZyButton& button, Goods goods);
+CouponButtonProtocal& addCouponForPayType(ZyButton& button, Goods goods,
+                                          std::function<void(double deductibleYuan)> updateCouponDeductible);
+CouponButtonProtocal& addCouponForStore(ZyButton& button, Goods goods);
+CouponButtonProtocal& addCouponForCHDF(ZyButton& button, Goods goods);
 
 }  // namespace ButtonHelper
 }  // namespace lumora

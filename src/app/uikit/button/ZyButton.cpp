@@ -64,7 +64,12 @@ void ZyButton::setLabel(std::unique_ptr<Node> label) {
   replacePart(label_, std::move(label), kLabelZ);
 }
 
+void ZyButton::addEnabledHook(const Owner& owner, std::function<void(bool enabled)> hook) {
+  enabledHooks_.push_back(owner.whileAlive(std::move(hook)));
+}
+
 void ZyButton::setEnabled(bool enabled) {
+  for (const auto& hook : std::vector(enabledHooks_)) hook(enabled);
   enabled_ = enabled;
   held_ = held_ && enabled;
   updateTitleState();

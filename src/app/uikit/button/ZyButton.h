@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/uikit/ViewBase.h"
 #include "engine/text/TextStyle.h"
@@ -46,6 +47,8 @@ class ZyButton : public NodeBase {
 
   void setEnabled(bool enabled);
   bool getEnabled() const { return enabled_; }
+  /// Runs, before the change, on every setEnabled() while its owner lives.
+  void addEnabledHook(const Owner& owner, std::function<void(bool enabled)> hook);
   /// A disabled button keeps its look.
   void setSelected(bool selected);
   bool getSelected() const { return selected_; }
@@ -94,6 +97,7 @@ class ZyButton : public NodeBase {
   Listener clicked_;
   Listener pressed_;
   Listener pressEnded_;
+  std::vector<std::function<void(bool)>> enabledHooks_;
   std::string sound_ = "click";
   float onScale_ = 1;
   bool swallows_;

@@ -12,6 +12,7 @@
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/network/NetCode.h"
 #include "app/network/SocketEntry.h"
+#include "app/uikit/controller/PayProtocal.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/root/LoadingRootLayer.h"
 #include "app/uikit/root/ToastRootLayer.h"
@@ -56,6 +57,30 @@ void handleLoginSuccess(const SocketEntry& entry) {
 }
 
 }  // namespace
+
+ControllerBase::ControllerBase(SceneId scene) : sceneId_(scene) {}
+
+ControllerBase::~ControllerBase() = default;
+
+PayProtocal& ControllerBase::attachPayProtocal() {
+  if (!pay_) pay_ = std::make_unique<PayProtocal>(*this);
+  return *pay_;
+}
+
+void ControllerBase::buyGoods(const Goods& goods, bool quick, const std::string& reason, const Coupon& coupon) {
+  if (!goods) return;
+  if (goods->isSoldForMoney()) {
+    if (pay_) return pay_->payGoods(goods, std::nullopt, quick, reason, false, coupon);
+    printInfo("这个场景没有支付");
+    return;
+  }
+  if (!goods->isSoldForDiamonds()) return;
+  if (PayDialogs* dialogs = payDialogs()) dialogs->showGoodsBuyAlert(goods, reason);
+}
+
+void ControllerBase::didCancelPay(const Goods& goods) { sendMsg(EVENT_DID_CANCEL_PAY, goods); }
+
+void ControllerBase::didPaySuccussfulAndDone(const Goods& goods) { sendMsg(EVENT_DID_PAY_SUCCESSFUL_AND_DONE, goods); }
 
 void ControllerBase::init() {
   for (const char* sheet : kCommonSheets) addPlist(sheet);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/models/pay/CouponItem.h"
+#include "app/models/pay/GoodsData.h"
 #include "app/uikit/controller/ActionProtocal.h"
 #include "app/uikit/controller/AlertLayerProtocal.h"
 #include "app/uikit/controller/ConnectProtocal.h"
@@ -13,9 +15,14 @@
 
 namespace lumora {
 
+class PayProtocal;
 class ToastRootLayer;
 struct AdAward;
 struct DiamondAnswer;
+
+/// The end of a purchase, with its goods.
+inline constexpr Event<Goods> EVENT_DID_CANCEL_PAY{"didCancelPay"};
+inline constexpr Event<Goods> EVENT_DID_PAY_SUCCESSFUL_AND_DONE{"didPaySuccussfulAndDone"};
 
 /// Views and models keep no controller: they ask `app` for the current one. A controller becomes that before its
 /// layers are built, while the old scene is still on the screen.
@@ -33,7 +40,8 @@ class ControllerBase : public NodeBase, public AlertDelegate {
     kToastDepth = 400,
   };
 
-  explicit ControllerBase(SceneId scene) : sceneId_(scene) {}
+  explicit ControllerBase(SceneId scene);
+  ~ControllerBase() override;
 
   SceneId getSceneId() const { return sceneId_; }
 
@@ -93,6 +101,16 @@ class ControllerBase : public NodeBase, public AlertDelegate {
   /// No scene of this game has card rooms to enter.
   void quickEnterOnlineRoomByLevels(const std::vector<int>& /*levels*/) const {}
 
+  /// Goods sold for money go to the payment, goods sold for diamonds to the purchase dialog. `quick`: the player has
+  /// confirmed already, so the payment asks again only where its channel must.
+  void buyGoods(const Goods& goods, bool quick, const std::string& reason, const Coupon& coupon = nullptr);
+  /// These two tell the screens that a purchase has ended.
+  virtual void didCancelPay(const Goods& goods);
+  void didPaySuccussfulAndDone(const Goods& goods);
+  /// The payment's component, which a controller carries only once attachPayProtocal() was called.
+  PayProtocal* getPayProtocal() const { return pay_.get(); }
+  PayProtocal& attachPayProtocal();
+
   /// Shares a picture of the screen, or the game's link, to WeChat.
   void shareScreenToWX() const;
   void shareScreenToWXWeb() const;
@@ -127,6 +145,7 @@ class ControllerBase : public NodeBase, public AlertDelegate {
   AlertLayerProtocal alertRouting_{*this};
   SceneProtocal history_;
   ConnectProtocal connection_{*this};
+  std::unique_ptr<PayProtocal> pay_;
 
   Weak<SceneRootLayer> sceneRootLayer_;
   Weak<GuideHostLayer> guideRootLayer_;

@@ -17,21 +17,39 @@ constexpr Vec2 kCloseFromTopRight{-31, -80};
 }  // namespace
 
 void AlertFrameNode::init() {
+  setBlock(*this);
+  background_ = add<Sprite>(params_.bgFile, Size());
+  background_->setAnchorPoint({});
+  if (params_.title.empty()) {
+    strip_ = add<Sprite>("#alert_title_small.png", Size());
+  } else {
+    roof_ = add<Sprite>("#alert_title_bg_block.png", Size());
+    title_ = add<Label>(params_.title, TextStyle{.size = 50, .color = {105, 73, 25}});
+  }
+  layoutParts();
+  setShowCloseNode(params_.showCloseNode);
+}
+
+void AlertFrameNode::resetFrameSize(float width, float height) {
+  params_.frameSize = {width, height};
+  layoutParts();
+  if (closeButton_) closeButton_->setPosition(contentSize().at({1, 1}) + kCloseFromTopRight);
+}
+
+// A frame without a title has its body up to the strip; one with a title has the roof above the body.
+void AlertFrameNode::layoutParts() {
   const auto [width, height] = params_.frameSize;
   setContentSize(params_.frameSize);
-  setBlock(*this);
-  add<Sprite>(params_.bgFile, Size(width, height - kRoofHeight))->setAnchorPoint({});
-
-  if (params_.title.empty()) {
-    strip_ = add<Sprite>("#alert_title_small.png", Size(width - kStripInset, kStripHeight));
+  if (strip_) {
+    background_->setContentSize({width, height - kStripHeight / 2});
+    strip_->setContentSize({width - kStripInset, kStripHeight});
     strip_->setPosition({width / 2, height - kStripHeight});
   } else {
-    add<Sprite>("#alert_title_bg_block.png", Size(width, kRoofHeight))
-        ->setPosition({width / 2, height - kRoofHeight / 2});
-    title_ = add<Label>(params_.title, TextStyle{.size = 50, .color = {105, 73, 25}});
+    background_->setContentSize({width, height - kRoofHeight});
+    roof_->setContentSize({width, kRoofHeight});
+    roof_->setPosition({width / 2, height - kRoofHeight / 2});
     title_->setPosition({width / 2, height - kTitleFromTop});
   }
-  setShowCloseNode(params_.showCloseNode);
 }
 
 void AlertFrameNode::setShowCloseNode(bool show) {

@@ -25,6 +25,8 @@ class AlertFrameNode : public NodeBase {
   explicit AlertFrameNode(Params params) : params_(std::move(params)) {}
 
   void setShowCloseNode(bool show);
+  /// Grows or shrinks the frame, keeping its parts at their edges.
+  void resetFrameSize(float width, float height);
   /// Each of these two does nothing on a frame that was made without that part.
   void showTopbg(bool show);
   void setTitle(std::string title);
@@ -33,7 +35,11 @@ class AlertFrameNode : public NodeBase {
   void init() override;
 
  private:
+  void layoutParts();
+
   Params params_;
+  Weak<Node> background_;
+  Weak<Node> roof_;
   Weak<Label> title_;
   Weak<Node> strip_;
   Weak<Node> closeButton_;

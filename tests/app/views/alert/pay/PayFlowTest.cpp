@@ -1,0 +1,243 @@
+#include "app/models/pay/BagManager.h"
+#include "app/models/pay/GameServerPort.h"
+#include "app/models/pay/GoodsManager.h"
+#include "app/models/pay/ItemManager.h"
+#include "app/models/pay/PayManager.h"
+#include "app/uikit/button/ButtonHelper.h"
+#include "app/uikit/button/CouponButtonProtocal.h"
+#include "app/uikit/controller/PayProtocal.h"
+#include "app/uikit/dialog/NormalAlertLayer.h"
+#include "app/views/alert/pay/PayFailAlertLayer.h"
+#include "app/views/alert/pay/PaySuccessAlertLayer.h"
+#include "engine/text/Label.h"
+#include "support/Heard.h"
+#include "support/UiTest.h"
+
+namespace lumora {
+namespace {
+
+constexpr std::string_view kConfirmation = "NormalAlertLayer/btnRight";
+
+/// Answers the coupon lock with a code of the test's choice, and otherwise refuses as the shipped game does.
+struct CouponLockServer : GameServerLink {
+  SendResult sendGameServer(const Owner& /*owner*/, std::string_view request, Json params, Reply reply) override {
+    requests.emplace_back(request);
+    if (request != "backpack_coupon_lock_order" || !code) return {false, kGameServerNotConnected};
+    lockedOrder = params["orderId"].string().value_or("");
+    reply(*code, {});
+    return {};
+  }
+
+  std::optional<int> code;
+  std::string lockedOrder;
+  std::vector<std::string> requests;
+};
+
+class PayFlowTest : public UiTest {
+ protected:
+  PayFlowTest() : pay(controller().attachPayProtocal()) { setGameServerLink(&server); }
+  ~PayFlowTest() override { setGameServerLink(nullptr); }
+
+  Goods goods(int64_t id, std::vector<int> payTypes = {}) {
+    Goods found = gMgr->getGoodsManager().getGoodsWithId(id);
+    if (payTypes.empty()) return found;
+    GoodsData changed = *found;
+    changed.supportPayTypes = payTypes;
+    changed.recommendPayTypes = payTypes;
+    return std::make_shared<const GoodsData>(std::move(changed));
+  }
+
+  /// The player is not attested: the real-name form comes first, once; leaving it goes on with the purchase.
+  void buy(const Goods& bought, bool quick = true, const Coupon& coupon = nullptr) {
+    controller().buyGoods(bought, quick, "测试", coupon);
+    game.wait(0.2);
+    if (AlertLayerBase* form = alertRoot().getAlertLayerWithId(AlertId::kAttest)) form->close();
+    game.wait(0.5);
+  }
+
+  bool shows(AlertId id) { return alertRoot().getAlertLayerWithId(id) != nullptr; }
+
+  Coupon addCoupon(int64_t itemId, int64_t fen) {
+    return gMgr->getBagManager().addCoupon(*gMgr->getItemManager().getItemConfigDataWithId(itemId), fen);
+  }
+
+  PayProtocal& pay;
+  CouponLockServer server;
+};
+
+TEST_F(PayFlowTest, ATestPayTypeIsAlwaysConfirmedAndAcceptedOnceItPaysToSuccess) {
+  const Heard<Goods> done(EVENT_DID_PAY_SUCCESSFUL_AND_DONE);
+  const Goods gold = goods(201);
+  buy(gold, /*quick=*/true);
+  ASSERT_TRUE(shows(AlertId::kRechargeSecondaryConfirmation));
+  EXPECT_FALSE(shows(AlertId::kAttest));
+  press(kConfirmation);
+  EXPECT_FALSE(shows(AlertId::kRechargeSecondaryConfirmation));
+  game.wait(1);
+  ASSERT_TRUE(shows(AlertId::kPaySuccessAlert));
+  EXPECT_FALSE(shows(AlertId::kRechargeSecondaryConfirmation));
+  EXPECT_FALSE(pay.getAwaitedOrderId());
+  press("PaySuccessAlertLayer/btnClose");
+  EXPECT_FALSE(shows(AlertId::kPaySuccessAlert));
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_EQ(done.back(), gold);
+}
+
+TEST_F(PayFlowTest, RefusingTheConfirmationCancelsThePurchase) {
+  const Heard<Goods> cancelled(EVENT_DID_CANCEL_PAY);
+  const Goods gold = goods(201);
+  buy(gold);
+  press("NormalAlertLayer/btnLeft");
+  EXPECT_EQ(alertRoot().getAlertArr().size(), 0u);
+  ASSERT_EQ(cancelled.size(), 1u);
+  EXPECT_EQ(cancelled.back(), gold);
+}
+
+TEST_F(PayFlowTest, AFailedPaymentOffersARetryThatAsksAgain) {
+  buy(goods(201, {PayType::kTestFail}));
+  press(kConfirmation);
+  game.wait(1);
+  ASSERT_TRUE(shows(AlertId::kPayFailed));
+  EXPECT_FALSE(game.shows("PayFailAlertLayer/btnLeft"));
+  press("PayFailAlertLayer/btnRight");
+  EXPECT_FALSE(shows(AlertId::kPayFailed));
+  EXPECT_TRUE(shows(AlertId::kRechargeSecondaryConfirmation));
+}
+
+TEST_F(PayFlowTest, ACouponInUseFailsThePurchaseAndLeavesTheBag) {
+  const Coupon coupon = addCoupon(7402, 1000);
+  server.code = PayProtocal::kCouponInUse;
+  buy(goods(222, {PayType::kTestSuccess}), true, coupon);
+  press(kConfirmation);
+  ASSERT_TRUE(shows(AlertId::kPayFailed));
+  EXPECT_TRUE(game.shows("PayFailAlertLayer/text=购买【300钻石】失败：10元优惠券已被使用"));
+  EXPECT_EQ(gMgr->getBagManager().getCoupons().at(0)->item.count, 0);
+  EXPECT_EQ(gMgr->getBagManager().getCouponItemDataWithPrice(3000), nullptr);
+}
+
+TEST_F(PayFlowTest, ALockedCouponIsReleasedWhenThePaymentFailsOrIsNeverAnswered) {
+  server.code = 200;
+  for (const int payType : {PayType::kTestFail, PayType::kTestUnknown}) {
+    BagManager& bag = gMgr->getBagManager();
+    const Coupon chosen = addCoupon(7401, 500);
+    buy(goods(222, {payType}), true, chosen);
+    press(kConfirmation);
+    ASSERT_FALSE(server.lockedOrder.empty());
+    // The server holds the coupon for the order.
+    ASSERT_TRUE(bag.lockCoupon(*chosen, server.lockedOrder));
+    game.wait(payType == PayType::kTestUnknown ? PayProtocal::kPayAnswerTimeout + 1 : 1);
+    EXPECT_EQ(shows(AlertId::kPayFailed), payType == PayType::kTestFail) << payType;
+    const auto held = std::ranges::find(bag.getCoupons(), chosen->bid, [](const Coupon& c) { return c->bid; });
+    ASSERT_NE(held, bag.getCoupons().end());
+    EXPECT_FALSE((*held)->lockedBy) << payType;
+    EXPECT_FALSE(pay.getAwaitedOrderId());
+    // A word that comes after the payment was given up is not a second purchase.
+    gMgr->getPayManager().answerOrder(server.lockedOrder, OrderStatus::kSuccess);
+    game.wait(0.3);
+    EXPECT_FALSE(shows(AlertId::kPaySuccessAlert));
+    alertRoot().popAllAlertLayer(true);
+    game.wait(0.3);
+  }
+}
+
+TEST_F(PayFlowTest, WithoutAGameServerACouponPurchaseStopsAndLeavesNothingOpen) {
+  const Coupon coupon = addCoupon(7401, 500);
+  buy(goods(222, {PayType::kTestSuccess}), true, coupon);
+  press(kConfirmation);
+  EXPECT_THAT(server.requests, testing::ElementsAre("backpack_coupon_lock_order"));
+  EXPECT_EQ(alertRoot().getAlertArr().size(), 0u);
+  EXPECT_FALSE(gMgr->getBagManager().getCoupons().at(0)->lockedBy);
+}
+
+TEST_F(PayFlowTest, ADiamondGoodsOpensItsPurchaseDialog) {
+  controller().buyGoods(goods(3012), false, "商城");
+  game.wait(0.3);
+  EXPECT_TRUE(game.shows("GoodsBuyAlertLayer/btnConfirm"));
+}
+
+TEST_F(PayFlowTest, TheBadgeShowsTheCouponInWholeYuanAndFollowsTheButton) {
+  const Coupon coupon = addCoupon(7401, 250);
+  ZyButton& bound = place(ButtonHelper::createButtonWithType(ButtonId::kGreenButton, "买"));
+  ZyButton& store = place(ButtonHelper::createButtonWithType(ButtonId::kGreenButton, "买"), {360, 300});
+  std::vector<Coupon> changes;
+  CouponButtonProtocal& badge = ButtonHelper::addCouponForA1(bound, goods(222));
+  badge.setUpdateCouponCallback([&](const Coupon& chosen) { changes.push_back(chosen); });
+  ButtonHelper::addCouponForStore(store, goods(222));
+  game.frame();
+  ASSERT_NE(badge.getBadge(), nullptr);
+  EXPECT_TRUE(game.shows("text=减2元"));
+  bound.setEnabled(false);
+  store.setEnabled(false);
+  EXPECT_FALSE(badge.getBadge()->isVisible());
+  EXPECT_TRUE(CouponButtonProtocal::find(store)->getBadge()->isVisible());
+  bound.setEnabled(true);
+  EXPECT_TRUE(badge.getBadge()->isVisible());
+
+  badge.updateCoupon();
+  EXPECT_TRUE(changes.empty());
+  gMgr->getBagManager().spendCoupon(*coupon);
+  game.frame();
+  EXPECT_THAT(changes, testing::ElementsAre(nullptr));
+  EXPECT_EQ(badge.getBadge(), nullptr);
+
+  // A goods that takes no coupon never shows one.
+  addCoupon(7401, 250);
+  ZyButton& plain = place(ButtonHelper::createButtonWithType(ButtonId::kGreenButton, "买"), {360, 900});
+  EXPECT_EQ(ButtonHelper::addCouponForA1(plain, goods(221)).getBadge(), nullptr);
+}
+
+TEST_F(PayFlowTest, ABigItemWithoutAwardItemsShowsAnEmptyCount) {
+  const OrderData order = OrderData::create({.status = OrderStatus::kSuccess, .orderId = "1", .goodsData = goods(221)});
+  Weak<PaySuccessAlertLayer> dialog = showPaySuccessAlert(order);
+  game.wait(0.3);
+  ASSERT_TRUE(dialog);
+  ASSERT_NE(dialog->getBigCountLabel(), nullptr);
+  EXPECT_EQ(dialog->getBigCountLabel()->text(), "");
+  EXPECT_TRUE(dialog->getGiftEntries().empty());
+  EXPECT_TRUE(game.shows("PaySuccessAlertLayer/btnRight"));
+}
+
+TEST_F(PayFlowTest, AFirstPurchaseGiftFliesIntoTheBigCount) {
+  const OrderData order = OrderData::create({.status = OrderStatus::kSuccess,
+                                             .orderId = "1",
+                                             .goodsData = goods(221),
+                                             .items = {{ItemManager::kDiamondItemId, 100}},
+                                             .firstItems = {{ItemManager::kDiamondItemId, 50}}});
+  Weak<PaySuccessAlertLayer> dialog = showPaySuccessAlert(order);
+  game.wait(0.2);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->getBigIcon()->position().x, -120);
+  ASSERT_EQ(dialog->getGiftEntries().size(), 1u);
+  EXPECT_EQ(dialog->getBigCountLabel()->text(), "100");
+  // The gift starts flying after a second; its first copy lands 0.4 s later, and the count rolls for about 0.3 s.
+  game.wait(1);
+  EXPECT_EQ(dialog->getBigCountLabel()->text(), "100");
+  game.wait(1);
+  EXPECT_EQ(dialog->getBigCountLabel()->text(), "150");
+}
+
+TEST_F(PayFlowTest, APaymentFailedDialogAlwaysHasAWayOut) {
+  const struct {
+    std::vector<int> payTypes;
+    bool left, close;
+  } cases[] = {{{2, 4}, true, false}, {{4}, false, true}, {{}, false, true}};
+  for (const auto& [payTypes, left, close] : cases) {
+    GoodsData bare = *goods(221);
+    bare.supportPayTypes = payTypes;
+    bare.recommendPayTypes = payTypes;
+    const OrderData order = OrderData::create({.goodsData = std::make_shared<const GoodsData>(bare)});
+    Weak<PayFailAlertLayer> dialog = showPayFailedAlert(order);
+    game.wait(0.3);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(game.shows("PayFailAlertLayer/btnLeft"), left) << payTypes.size();
+    EXPECT_EQ(game.shows("PayFailAlertLayer/btnClose"), close) << payTypes.size();
+    EXPECT_EQ(game.shows("PayFailAlertLayer/btnContact"), payTypes.empty());
+    EXPECT_EQ(dialog->getLeftButton() != nullptr, left);
+    EXPECT_EQ(game.shows("PayFailAlertLayer/text=换种方式"), left);
+    alertRoot().popAllAlertLayer(true);
+    game.wait(0.3);
+  }
+}
+
+}  // namespace
+}  // namespace lumora
