@@ -2,8 +2,10 @@
 
 #include "app/uikit/ViewRegistry.h"
 #include "app/views/advertisement/AdViews.h"
+#include "app/views/alert/cashout/DirectCashout.h"
 #include "app/views/alert/cashout/HongzuanWumkAlert.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
+#include "app/views/alert/reddiamond/FundAndBoardViews.h"
 #include "app/views/public/LegacyViews.h"
 #include "app/views/start/StartViews.h"
 #include "base/JsonFields.h"
@@ -20,6 +22,8 @@ void registerViews(ViewRegistry& views) {
   registerLegacyViews(views);
   registerLegacyAdViews(views);
   registerStartViews(views);
+  registerDirectCashoutViews(views);
+  registerFundAndBoardViews(views);
 }
 
 }  // namespace lumora
