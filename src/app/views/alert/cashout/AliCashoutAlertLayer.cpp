@@ -82,8 +82,9 @@ void AliCashoutAlertLayer::commitOnClicked() {
 
   gZySTMgr->stLEAliCashoutAlertClicked("提交");
   const SendResult sent =
-      cashout_.activity ? gMgr->getManager<WumkManagerOne>().requestActivityAliCashout(account, name)
-                        : gMgr->getPetManager().cashout().requestAliCashout(account, name, cashout_.tierId, cashout_.rmb);
+      cashout_.activity
+          ? gMgr->getManager<WumkManagerOne>().requestActivityAliCashout(account, name)
+          : gMgr->getPetManager().cashout().requestAliCashout(account, name, cashout_.tierId, cashout_.rmb);
   // A second tap while the answer is awaited would send a second withdrawal.
   if (sent) btnCommit_->setEnabled(false);
 }

@@ -51,8 +51,8 @@ void HongbaoInvestAlertLayer::initLayout() {
   btnInvest_ = setClickHandler(*this, "btnInvest", [this] { investOnClicked(); });
   // The server asks its price; the dialog names none.
   view<Label>(*this, "labRDiamond").setText("");
-  const int64_t total =
-      std::accumulate(rows_.begin(), rows_.end(), int64_t{0}, [](int64_t sum, const FundDay& row) { return sum + row.reward; });
+  const int64_t total = std::accumulate(rows_.begin(), rows_.end(), int64_t{0},
+                                        [](int64_t sum, const FundDay& row) { return sum + row.reward; });
   view<Label>(*this, "labTotal").setText(fmt::format("{}天共领{}红钻", rows_.size(), total));
 
   Node& panel = view(*this, "pnlScroll");

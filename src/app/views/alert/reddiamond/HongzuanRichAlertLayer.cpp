@@ -65,13 +65,19 @@ std::string effectText(const BoardData::Landing& info) {
   const int64_t value = info.c;
   switch (info.t) {
     case BoardCell::kRedDiamonds:
-    case BoardCell::kMoreRedDiamonds: return value > 0 ? fmt::format("+{}", value) : std::to_string(value);
-    case BoardCell::kFingerGuess: return value == kGuessWonValue ? "猜拳赢了！" : "猜拳！";
+    case BoardCell::kMoreRedDiamonds:
+      return value > 0 ? fmt::format("+{}", value) : std::to_string(value);
+    case BoardCell::kFingerGuess:
+      return value == kGuessWonValue ? "猜拳赢了！" : "猜拳！";
     case BoardCell::kForward:
-    case BoardCell::kBack: return fmt::format("{}{}步", value < 0 ? "后退" : "前进", std::abs(value));
-    case BoardCell::kBlank: return "空白";
-    case BoardCell::kExtraThrow: return "加骰子";
-    case BoardCell::kBigBox: return "大宝箱";
+    case BoardCell::kBack:
+      return fmt::format("{}{}步", value < 0 ? "后退" : "前进", std::abs(value));
+    case BoardCell::kBlank:
+      return "空白";
+    case BoardCell::kExtraThrow:
+      return "加骰子";
+    case BoardCell::kBigBox:
+      return "大宝箱";
   }
   return "";
 }
@@ -262,8 +268,14 @@ void RichgameAlertLayer::dealwithPointData(const BoardData::Landing& info) {
     phase_ = Phase::kShowingEffect;
   }
 
+  guessTextShowing_ = guessOpen;
   showEffectText(effectText(info), [this, info, guessOpen] {
-    if (guessOpen) return;
+    if (guessOpen) {
+      // The answer may have come while the guess was still on show; its result follows now.
+      guessTextShowing_ = false;
+      if (std::exchange(guessWon_, false)) dealwithPointData({.t = BoardCell::kFingerGuess, .c = kGuessWonValue});
+      return;
+    }
     if (isMove(info.t) && info.c != 0) return goAhead(static_cast<int>(info.c), BoardMove::kByCell);
     phase_ = Phase::kRest;
     reloadData();
@@ -287,12 +299,14 @@ void RichgameAlertLayer::handleResponseChessGueFgRet(const Answer<BoardData>& an
   if (!guessAwaited_) return;
   guessAwaited_ = false;
   if (!answer.ok()) return refetch();
+  if (guessTextShowing_) {
+    guessWon_ = true;
+    return;
+  }
   dealwithPointData({.t = BoardCell::kFingerGuess, .c = kGuessWonValue});
 }
 
-void RichgameAlertLayer::vedioOnClicked() {
-  video_.play(*btnVedio_, {kAdPosAddRich, {}});
-}
+void RichgameAlertLayer::vedioOnClicked() { video_.play(*btnVedio_, {kAdPosAddRich, {}}); }
 
 void RichgameAlertLayer::handleResponseChessOpenAd(const Answer<BoardData>& answer) {
   video_.release();
@@ -307,6 +321,7 @@ void RichgameAlertLayer::handleResponseChessOpenAd(const Answer<BoardData>& answ
 void RichgameAlertLayer::refetch() {
   phase_ = Phase::kAwaitingAnswer;
   guessAwaited_ = false;
+  guessWon_ = false;
   if (!activities().requestGetRDRichData()) phase_ = Phase::kRest;
 }
 

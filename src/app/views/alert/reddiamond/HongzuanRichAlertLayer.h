@@ -66,6 +66,9 @@ class RichgameAlertLayer : public AlertLayerBase {
   Phase phase_ = Phase::kRest;
   /// The server has not yet answered a finger guess.
   bool guessAwaited_ = false;
+  /// "猜拳！" is on show, and a win that comes meanwhile waits for it.
+  bool guessTextShowing_ = false;
+  bool guessWon_ = false;
 
   Weak<Node> holder_;
   Weak<Skeleton> pet_;

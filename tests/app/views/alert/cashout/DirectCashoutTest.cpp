@@ -25,8 +25,8 @@ class DirectCashoutTest : public RedDiamondTest {
 
 TEST(AliCashoutFormTest, RefusesEmptyFieldsAndNamesThatAreNotChinese) {
   const std::pair<std::pair<const char*, const char*>, std::optional<std::string_view>> cases[] = {
-      {{"", "张三"}, "支付宝账号不能为空"},  {{"  ", "张三"}, "支付宝账号不能为空"},
-      {{"a@b.cn", "   "}, "姓名不能为空"},   {{"a@b.cn", "Li Lei"}, "姓名必须是汉字"},
+      {{"", "张三"}, "支付宝账号不能为空"},    {{"  ", "张三"}, "支付宝账号不能为空"},
+      {{"a@b.cn", "   "}, "姓名不能为空"},     {{"a@b.cn", "Li Lei"}, "姓名必须是汉字"},
       {{"a@b.cn", "张 三"}, "姓名必须是汉字"}, {{"a@b.cn", " 张三 "}, std::nullopt},
       {{"a@b.cn", "欧阳娜娜"}, std::nullopt},
   };
