@@ -65,7 +65,7 @@ std::string effectText(const BoardData::Landing& info) {
   const int64_t value = info.c;
   switch (info.t) {
     case BoardCell::kRedDiamonds:
-    case BoardCell::kMoreRedDiamonds:
+    case BoardCell::kLoseRedDiamonds:
       return value > 0 ? fmt::format("+{}", value) : std::to_string(value);
     case BoardCell::kFingerGuess:
       return value == kGuessWonValue ? "猜拳赢了！" : "猜拳！";
