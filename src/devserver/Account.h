@@ -195,6 +195,55 @@ struct CustomizedState {
   }
 };
 
+/// The red-diamond fund: bought once, then one payout a login day.
+struct FundState {
+  bool bought = false;
+  /// The login days counted before the day of purchase.
+  int64_t loginDaysBefore = 0;
+  std::vector<int64_t> received;
+
+  static void fields(auto& self, auto&& field) {
+    field("bought", self.bought);
+    field("loginDaysBefore", self.loginDaysBefore);
+    field("received", self.received);
+  }
+};
+
+/// The older wheel: a few free turns a day, and more for videos.
+struct OldWheelState {
+  int64_t day = 0;
+  int64_t freeTurns = 0;
+  int64_t videoTurns = 0;
+
+  static void fields(auto& self, auto&& field) {
+    field("day", self.day);
+    field("freeTurns", self.freeTurns);
+    field("videoTurns", self.videoTurns);
+  }
+};
+
+/// The dice board, laid anew each day.
+struct BoardState {
+  int64_t day = 0;
+  /// From 0.
+  int64_t index = 0;
+  int64_t dice = 0;
+  int64_t videos = 0;
+  /// The move that the cell the pet stands on has ordered, and not yet been reported; 0 for none.
+  int64_t pendingMove = 0;
+  /// The pet stands on a finger guess whose result has not come.
+  bool pendingGuess = false;
+
+  static void fields(auto& self, auto&& field) {
+    field("day", self.day);
+    field("index", self.index);
+    field("dice", self.dice);
+    field("videos", self.videos);
+    field("pendingMove", self.pendingMove);
+    field("pendingGuess", self.pendingGuess);
+  }
+};
+
 /// Times are seconds since 1970; days are numbered in UTC+8.
 struct Account {
   int64_t pid = 0;
@@ -242,7 +291,13 @@ struct Account {
   std::map<int64_t, TierState> tiers;
   std::vector<Order> orders;
   bool walletsBound = false;
+  /// The Alipay account of the direct cash-out, bound by the first that succeeds.
+  std::string alipayAccount;
+  std::string alipayName;
   std::string coinCode;
+  FundState fund;
+  OldWheelState oldWheel;
+  BoardState board;
 
   std::vector<Mail> mails;
   std::vector<PlunderReport> plunderReports;
@@ -289,7 +344,12 @@ struct Account {
     field("tiers", self.tiers);
     field("orders", self.orders);
     field("walletsBound", self.walletsBound);
+    field("alipayAccount", self.alipayAccount);
+    field("alipayName", self.alipayName);
     field("coinCode", self.coinCode);
+    field("fund", self.fund);
+    field("oldWheel", self.oldWheel);
+    field("board", self.board);
     field("mails", self.mails);
     field("plunderReports", self.plunderReports);
     field("invitation", self.invitation);

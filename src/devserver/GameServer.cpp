@@ -7,9 +7,10 @@ namespace lumora::devserver {
 
 Methods allMethods() {
   Methods methods;
-  for (const auto feature : {loginMethods, profileMethods, diamondMethods, rewardMethods, signMethods, freeTaskMethods,
-                             dayTaskMethods, timedActivityMethods, seatBoxMethods, cashoutMethods, plunderMethods,
-                             mailMethods, invitationMethods, customizedMethods}) {
+  for (const auto feature :
+       {loginMethods, profileMethods, diamondMethods, rewardMethods, signMethods, freeTaskMethods, dayTaskMethods,
+        timedActivityMethods, seatBoxMethods, cashoutMethods, legacyActivityMethods, plunderMethods, mailMethods,
+        invitationMethods, customizedMethods}) {
     methods.merge(feature());
   }
   return methods;

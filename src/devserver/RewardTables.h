@@ -24,6 +24,8 @@ class RewardTables {
   std::optional<int64_t> freeTaskCondition(std::string_view tag, int64_t group, int64_t level) const;
   /// The tasks of the earlier no-threshold activity.
   const Table<WithdrawDayTaskRow>& dayTasks() const { return tables_.withdrawDayTasks(); }
+  /// The fund's days, in order.
+  const Table<FundRow>& fund() const { return tables_.fund(); }
   /// How many sky-drop boxes a player of that level may have had in all.
   int64_t skyDropLimit(int64_t level) const;
 

@@ -108,7 +108,7 @@ TEST_F(StandInTest, ARefusedRequestChangesNothing) {
   EXPECT_EQ(post("/player", replaceAll(good, ":10", ":99")).code, 10);
   EXPECT_EQ(post("/player", good.substr(1)).code, 11);
   EXPECT_EQ(post("/auth", good).code, 12);
-  EXPECT_EQ(call("buyFund").code, 12);
+  EXPECT_EQ(call("noSuchMethod").code, 12);
   EXPECT_EQ(call("ht", "7").code, 11);
   EXPECT_EQ(call("chgDiamond", R"({"chgValue": "10", "actId": 1, "actKey": "a"})").code, 11);
   EXPECT_EQ(call("chgDiamond", R"({"chgValue": 1e30, "actId": 1, "actKey": "a"})").code, 11);

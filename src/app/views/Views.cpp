@@ -2,11 +2,13 @@
 
 #include "app/uikit/ViewRegistry.h"
 #include "app/views/advertisement/AdViews.h"
+#include "app/views/alert/cashout/DirectCashout.h"
 #include "app/views/alert/cashout/HongzuanWumkAlert.h"
 #include "app/views/alert/customized/CustomizedViews.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/alert/loginhelp/LoginHelpViews.h"
 #include "app/views/alert/pay/PayViews.h"
+#include "app/views/alert/reddiamond/FundAndBoardViews.h"
 #include "app/views/alert/sign/SignViews.h"
 #include "app/views/public/LegacyViews.h"
 #include "app/views/start/StartViews.h"
@@ -32,6 +34,8 @@ void registerViews(ViewRegistry& views) {
   registerCustomizedViews(views);
   registerMiddleViews(views);
   registerPayViews(views);
+  registerDirectCashoutViews(views);
+  registerFundAndBoardViews(views);
 }
 
 }  // namespace lumora

@@ -20,6 +20,7 @@ constexpr int64_t kCoinTaskLevel = 12;
 constexpr int64_t kCoinTaskHours = 48;
 constexpr int64_t kCoinTaskReward = 3000;
 constexpr size_t kCoinCodeLength = 8;
+constexpr size_t kRedPacketCodeLength = 10;
 
 struct Limits {
   int64_t tier;
@@ -63,7 +64,10 @@ Reply pullTiers(Call& call) {
   auto& tiers = call.account.tiers;
   Json::Array options;
   for (const Limits& limits : kLimits) options.push_back(option(limits, tiers[limits.tier]));
-  return Json::Object{{"opts", options}, {"onceOpt", tiers[kOnceTier].uses > 0 ? 1 : 0}, {"account", ""}, {"name", ""}};
+  return Json::Object{{"opts", options},
+                      {"onceOpt", tiers[kOnceTier].uses > 0 ? 1 : 0},
+                      {"account", call.account.alipayAccount},
+                      {"name", call.account.alipayName}};
 }
 
 Reply walletData(Call& call) {
@@ -79,12 +83,12 @@ Reply walletData(Call& call) {
                       {"alipay_nick_name", holder}};
 }
 
-Reply withdraw(Call& call) {
+/// Checks the tier and takes its red diamonds; `book` then books the order.
+Reply cashOut(Call& call, int64_t tier, void (*book)(Call&, double)) {
   Account& account = call.account;
-  const int64_t tier = call.params.integer("opt_id");
   const Limits* limits = std::ranges::find(kLimits, tier, &Limits::tier);
   const auto fixed = call.tables.tierRedDiamonds(account.cohortTag, tier);
-  if (limits == std::end(kLimits) || !fixed) throw BadRequest("opt_id");
+  if (limits == std::end(kLimits) || !fixed) throw BadRequest("id");
 
   TierState& state = account.tiers[tier];
   const int64_t amount = *fixed > 0 ? *fixed : std::clamp(account.redDiamond, kOnceTierLeast, kOnceTierMost);
@@ -95,8 +99,35 @@ Reply withdraw(Call& call) {
   account.redDiamond -= amount;
   ++state.uses;
   if (!isUsedUp(*limits, state)) state.restsUntil = call.now + kDay;
-  addOrder(call, static_cast<double>(amount) / kRedDiamondsPerYuan);
+  book(call, static_cast<double>(amount) / kRedDiamondsPerYuan);
   return Json::Object{{"rDiamond", account.redDiamond}, {"opt", option(*limits, state)}};
+}
+
+Reply withdraw(Call& call) { return cashOut(call, call.params.integer("opt_id"), addOrder); }
+
+/// The older road to WeChat: a red-packet code that the player redeems at the official account.
+Reply wxCashout(Call& call) {
+  Reply reply = cashOut(call, call.params.integer("id"), bookOrder);
+  if (reply.code == Code::kOk) reply.data["exCode"] = toUpper(newToken(call).substr(0, kRedPacketCodeLength));
+  return reply;
+}
+
+/// The older road to Alipay. The first success binds the account; later ones must name it again.
+Reply alipayCashout(Call& call) {
+  Account& account = call.account;
+  const std::string alipay{trim(call.params.text("account"))};
+  const std::string holder{trim(call.params.text("IDCname"))};
+  if (alipay.empty()) throw BadRequest("account");
+  if (holder.empty()) throw BadRequest("IDCname");
+  if (!account.alipayAccount.empty() && (alipay != account.alipayAccount || holder != account.alipayName)) {
+    return Code::kInconsistent;
+  }
+  Reply reply = cashOut(call, call.params.integer("id"), bookOrder);
+  if (reply.code == Code::kOk) {
+    account.alipayAccount = alipay;
+    account.alipayName = holder;
+  }
+  return reply;
 }
 
 Reply pullOrders(Call& call) {
@@ -140,7 +171,8 @@ void bookOrder(Call& call, double yuan) {
 
 Methods cashoutMethods() {
   return {{"redPacketPullData", pullTiers},    {"getBrlWithdrawData", walletData},           {"brlWithdraw", withdraw},
-          {"redPacketPullOrders", pullOrders}, {"getRedPacketInviteCount", tierFriendCount}, {"getLjbCode", coinCode}};
+          {"redPacketPullOrders", pullOrders}, {"getRedPacketInviteCount", tierFriendCount}, {"getLjbCode", coinCode},
+          {"redPacketWxCashout", wxCashout},   {"redPacketAlipayCashout", alipayCashout}};
 }
 
 }  // namespace lumora::devserver

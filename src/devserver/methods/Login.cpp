@@ -100,6 +100,7 @@ Reply pullData(Call& call) {
                     {"sign", Json::Object{{"day", signs}, {"total", signs}, {"activity_end_tp", moneyEnd}}},
                     {"wd", Json::Object{{"free_task_end_tp", moneyEnd}}},
                     {"ljbData", coinTaskRecord(call)},
+                    {"fund", fundRecord(call)},
                     {"adTl", account.videos},
                     {"loginDayTl", account.loginDays},
                     {"plunderMsgList", plunderReports(account)}};

@@ -15,6 +15,8 @@ Methods dayTaskMethods();
 Methods timedActivityMethods();
 Methods seatBoxMethods();
 Methods cashoutMethods();
+/// The fund, the older wheel and the dice board.
+Methods legacyActivityMethods();
 Methods plunderMethods();
 Methods mailMethods();
 Methods invitationMethods();
@@ -30,6 +32,7 @@ Json::Object balanceRecord(const Call& call);
 Json::Object boxRecord(Call& call);
 Json::Object wheelRecord(Call& call);
 Json::Object coinTaskRecord(const Call& call);
+Json::Object fundRecord(const Call& call);
 
 /// Any `rdOff` rule counts, whichever channels it names.
 bool areRedDiamondsOff(const Call& call);

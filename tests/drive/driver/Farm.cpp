@@ -1,6 +1,7 @@
 #include "drive/driver/Farm.h"
 
 #include "app/utils/GameStateConfig.h"
+#include "base/JsonFields.h"
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
 #include "devserver/Account.h"
@@ -17,6 +18,8 @@ GameState saveFile(std::string_view name) {
 /// The farm's own members that go to the other two stores, and not into the pet save.
 constexpr std::string_view kUserDefaults = "userDefaults";
 constexpr std::string_view kToday = "today";
+/// Members of the stand-in's account, for what the server alone keeps: balances, counts of videos and days.
+constexpr std::string_view kStandIn = "standIn";
 
 GameState petSave() {
   const std::string environment = gLaunch ? gLaunch->LaunchSrvPath : LaunchState().LaunchSrvPath;
@@ -29,9 +32,12 @@ void plantFarm(Json values, devserver::StandIn& server) {
   if (!values.isObject()) throw DriveError("a farm must be a JSON object");
   const Json userDefaults = values[kUserDefaults];
   Json today = values[kToday];
+  const Json standIn = values[kStandIn];
   values.erase(kUserDefaults);
   values.erase(kToday);
-  server.editAccount([](devserver::Account& account) {
+  values.erase(kStandIn);
+  server.editAccount([&standIn](devserver::Account& account) {
+    if (standIn.isObject()) readJson(standIn, account);
     // An earlier upload of a higher level would be restored over this farm.
     account.upload = nullptr;
     account.newcomerPacketTaken = true;

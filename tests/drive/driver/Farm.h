@@ -10,7 +10,8 @@ class StandIn;
 namespace lumora::drive {
 
 /// Makes the saves of a player whom the stand-in knows, with `values` as the pet save. Needs a Runtime. The members
-/// "userDefaults" and "today", when given, are added to the player's settings and to the day's counts.
+/// "userDefaults" and "today", when given, are added to the player's settings and to the day's counts;
+/// "standIn" members are written into the stand-in's account.
 void plantFarm(Json values, devserver::StandIn& server);
 
 /// The pet save's table, once the writes that are pending have been made.

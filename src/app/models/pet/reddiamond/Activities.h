@@ -70,10 +70,10 @@ enum class BoardCell {
   kRedDiamonds = 1,
   kExtraThrow = 2,
   kFingerGuess = 3,
-  kMoreRedDiamonds = 4,
+  kLoseRedDiamonds = 4,
   kBigBox = 5,
-  kForward = 6,
-  kBack = 7,
+  kBack = 6,
+  kForward = 7,
 };
 
 /// What a reply tells of the dice board; each tells only some of it.

@@ -1,0 +1,127 @@
+#include "RedDiamondTest.h"
+#include "app/utils/NumberText.h"
+#include "app/views/alert/reddiamond/HongzuanInvestAlertLayer.h"
+#include "app/views/alert/reddiamond/HongzuanRichAlertLayer.h"
+
+namespace lumora {
+namespace {
+
+using FundAndBoardTest = RedDiamondTest;
+
+std::string day(int id) { return "HongbaoInvestAlertLayer/cellDay" + std::to_string(id) + "/btnGet"; }
+
+TEST(BoardTrackTest, RingsTheBoardAndStopsOnlyGoingForward) {
+  const std::pair<int, Vec2> corners[] = {{1, {40, 40}},    {8, {600, 40}},  {9, {600, 120}},
+                                          {15, {600, 600}}, {22, {40, 600}}, {28, {40, 120}}};
+  for (const auto& [cell, centre] : corners) EXPECT_EQ(BoardTrack::cellCenter(cell), centre) << cell;
+  EXPECT_EQ(BoardTrack::nextCell(28, true), 28);
+  std::vector<int> visited;
+  for (int cell = 2; visited.size() < 3;) visited.push_back(cell = BoardTrack::nextCell(cell, false));
+  EXPECT_EQ(visited, (std::vector<int>{1, 28, 27}));
+}
+
+TEST_F(FundAndBoardTest, TheFundIsBoughtThenPaysItsDaysOnceEvenWhenAnAnswerIsLost) {
+  drive::Driver& game = begin([](Account& account) { account.redDiamond = 500; });
+  showHongzuanInvestAlert();
+  game.wait(0.5);
+  EXPECT_TRUE(game.shows("HongbaoInvestAlertLayer/btnInvest"));
+  EXPECT_FALSE(isEnabled(day(1)));
+
+  press("HongbaoInvestAlertLayer/btnInvest");
+  EXPECT_TRUE(toasts("网络处理异常，无法领取奖励"));
+  EXPECT_TRUE(isEnabled("HongbaoInvestAlertLayer/btnInvest"));
+  game.server().editAccount([](Account& account) { account.redDiamond = 2500; });
+  game.server().takeRequests();
+  game.server().fail("buyFund", "delay=1");
+  game.tap("HongbaoInvestAlertLayer/btnInvest");
+  game.wait(0.3);
+  EXPECT_FALSE(isEnabled("HongbaoInvestAlertLayer/btnInvest"));
+  game.tap("HongbaoInvestAlertLayer/btnInvest");
+  game.wait(1.5);
+  EXPECT_EQ(calls("buyFund").size(), 1);
+  EXPECT_TRUE(game.shows("imgYtz"));
+  EXPECT_FALSE(game.shows("HongbaoInvestAlertLayer/btnInvest"));
+  EXPECT_TRUE(isEnabled(day(1)));
+  EXPECT_FALSE(isEnabled(day(2)));
+
+  // The server pays, the answer is lost: the button comes back, and a second go is refused.
+  game.server().fail("recvFundItem", "lose-reply");
+  press(day(1));
+  game.wait(25);
+  EXPECT_TRUE(isEnabled(day(1)));
+  EXPECT_EQ(game.server().account().redDiamond, 600);
+  press(day(1));
+  EXPECT_FALSE(game.shows("GotItemAlertLayer"));
+  EXPECT_EQ(game.server().account().redDiamond, 600);
+}
+
+TEST_F(FundAndBoardTest, AVideoDayIsPaidOnlyForAVideoWatchedToTheEnd) {
+  drive::Driver& game = begin([](Account& account) {
+    account.fund = {.bought = true, .loginDaysBefore = account.loginDays - 3, .received = {1}};
+  });
+  showHongzuanInvestAlert();
+  game.wait(0.5);
+  EXPECT_TRUE(game.shows("cellDay1/imgYlq"));
+  EXPECT_TRUE(game.shows("cellDay3/imgVedio"));
+  abandonVideo(day(3));
+  EXPECT_TRUE(isEnabled(day(3)));
+  EXPECT_THAT(calls("recvFundItem"), testing::IsEmpty());
+
+  const int64_t before = held();
+  watchVideo(day(3));
+  dismissReward();
+  EXPECT_EQ(held(), before + 140);
+  EXPECT_TRUE(game.shows("cellDay3/imgYlq"));
+  EXPECT_TRUE(isEnabled(day(2)));
+}
+
+TEST_F(FundAndBoardTest, TheBoardWalksReportsAndAsksAgainAfterAFailedMove) {
+  drive::Driver& game = begin();
+  showHongzuanRichAlert();
+  game.wait(1);
+  EXPECT_EQ(game.text("labDice"), "剩余次数 : 3");
+  game.server().takeRequests();
+
+  game.server().fail("chessThrowDice", "503");
+  game.tap("btnShaizi");
+  game.tap("btnShaizi");
+  game.wait(8);
+  const auto sent = game.server().takeRequests();
+  EXPECT_EQ(std::ranges::count(sent, "chessThrowDice", &devserver::RecordedCall::method), 1);
+  EXPECT_EQ(std::ranges::count(sent, "getChessData", &devserver::RecordedCall::method), 1);
+  EXPECT_TRUE(isEnabled("btnShaizi"));
+  // The server never moved the pet, so the board puts it back.
+  EXPECT_EQ(game.node("nodePet").position(), (BoardTrack::cellCenter(1) - Vec2{0, 10}));
+
+  press("btnShaizi");
+  game.wait(10);
+  const auto moves = calls("chessThrowDice");
+  ASSERT_GE(moves.size(), 1);
+  EXPECT_EQ(moves[0]["costType"], 1);
+  EXPECT_EQ(game.text("labValue"), getNumberStr(static_cast<double>(held())));
+  EXPECT_EQ(game.text("labDice"), "剩余次数 : " + std::to_string(game.server().account().board.dice));
+
+  abandonVideo("btnVedio");
+  EXPECT_TRUE(isEnabled("btnVedio"));
+  const int64_t dice = game.server().account().board.dice;
+  watchVideo("btnVedio");
+  game.wait(0.5);
+  EXPECT_EQ(game.text("labDice"), "剩余次数 : " + std::to_string(dice + 1));
+  EXPECT_EQ(game.text("labAdCount"), "4");
+}
+
+TEST_F(FundAndBoardTest, OnTheLastCellTheDieCannotBeThrown) {
+  drive::Driver& game = begin();
+  // A new day lays the board anew, so it is laid for today.
+  game.server().editAccount([&game](Account& account) {
+    account.board = {.day = (game.clock().seconds() + 8 * 3600) / 86400, .index = 27, .dice = 3, .videos = 5};
+  });
+  showHongzuanRichAlert();
+  game.wait(1);
+  EXPECT_EQ(game.node("nodePet").position(), (BoardTrack::cellCenter(28) - Vec2{0, 10}));
+  EXPECT_FALSE(isEnabled("btnShaizi"));
+  EXPECT_TRUE(isEnabled("btnVedio"));
+}
+
+}  // namespace
+}  // namespace lumora
