@@ -26,7 +26,6 @@ class FakeCardGame : public BagService,
                      public SocialService,
                      public TableService,
                      public CardDialogs,
-                     public GameServerLink,
                      public CardStatistics {
  public:
   void markSeen(const CardItem& item) override { note("bag.seen {}", item.id); }
@@ -105,11 +104,6 @@ class FakeCardGame : public BagService,
   }
   void showPlayerDetails() override { note("open playerDetails"); }
 
-  SendResult sendGameServer(const std::string& request, const Json& params) override {
-    note("send {} {}", request, params.dump());
-    return {};
-  }
-
   void purchaseButtonClicked(std::string_view what) override { note("stat purchase {}", what); }
   void packageClicked(std::string_view package, std::string_view button) override {
     note("stat {} {}", package, button);
@@ -119,7 +113,7 @@ class FakeCardGame : public BagService,
   /// Everything asked since the last look.
   std::vector<std::string> take() { return std::exchange(calls_, {}); }
 
-  void plugIn() { cardGame() = {this, this, this, this, this, this, this, this}; }
+  void plugIn() { cardGame() = {this, this, this, this, this, this, this}; }
 
   bool installable = true;
   std::optional<std::string> installRefusal;
@@ -518,9 +512,10 @@ TEST_F(CardGameHandlersTest, GoodsAreBoughtWithMoneyOrFromTheGameServer) {
 
   const auto item = showAlert<GoodsDialog>(CardGoods{.id = 12}, std::nullopt);
   handlers().goodsBuyAlertDidClickedConfirm(*item, std::nullopt);
-  EXPECT_THAT(fake.take(),
-              ElementsAre(R"(send shopping_buy_goods {"goodsId":12,"uid":)" + pid() + "}", "stat purchase 购买道具"));
+  // The game server's socket is not connected, so the purchase goes nowhere.
+  EXPECT_THAT(fake.take(), ElementsAre("stat purchase 购买道具"));
   EXPECT_FALSE(isOpen(*item));
+  EXPECT_EQ(cardgame::requestBuyGoods(getValue(kPid), 12).message, "网络未连接无法请求");
 }
 
 TEST_F(CardGameHandlersTest, PackagesAreBoughtWithTheirReasonAndTheLuckyOneStaysOpen) {
@@ -540,18 +535,14 @@ TEST_F(CardGameHandlersTest, PackagesAreBoughtWithTheirReasonAndTheLuckyOneStays
 TEST_F(CardGameHandlersTest, PasswordsGoToTheGameServerAndTheDialogWaits) {
   setValue(kPassword, "first");
   const auto dialog = showAlert<PlainDialog>();
-  EXPECT_TRUE(handlers().changePasswordConfirmClicked(*dialog, "old", "new"));
-  EXPECT_TRUE(handlers().confirmOriginalPasswordClicked(*dialog, "newer"));
-  EXPECT_THAT(
-      fake.take(),
-      ElementsAre(R"(send user_setting_password {"newPassword":"new","oldPassword":"old","uid":)" + pid() + "}",
-                  R"(send user_setting_password {"newPassword":"newer","oldPassword":"first","uid":)" + pid() + "}"));
+  // The socket is never connected in this game: the user manager's request is refused, and the dialog stays.
+  for (const SendResult& refused : {handlers().changePasswordConfirmClicked(*dialog, "old", "new"),
+                                    handlers().confirmOriginalPasswordClicked(*dialog, "newer")}) {
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.message, "网络未连接无法请求");
+  }
   EXPECT_TRUE(isOpen(*dialog));
-
-  cardGame().server = nullptr;
-  const SendResult refused = handlers().changePasswordConfirmClicked(*dialog, "old", "new");
-  EXPECT_FALSE(refused);
-  EXPECT_EQ(refused.message, "网络未连接无法请求");
+  EXPECT_EQ(getValue(kPassword), "first");
   EXPECT_EQ(cardgame::requestBuyGoods(std::nullopt, 12).message, "参数错误");
 }
 
