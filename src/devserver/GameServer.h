@@ -16,7 +16,8 @@ class GameServer {
 
   Reply authorise(const Json& params, const std::string& playerUrl);
   Reply call(std::string_view session, std::string_view method, const Json& params);
-  /// The same for the player who logged in last, as a message of the game server's socket reaches it.
+  /// The same for the player who logged in last (before any login, the one that the first login will get), as a
+  /// message of the game server's socket reaches it.
   Reply callAsLastLoggedIn(std::string_view method, const Json& params);
 
   void setOnlineRules(std::string rules);
@@ -25,7 +26,7 @@ class GameServer {
 
  private:
   /// The account is found inside the transaction.
-  Reply run(const std::function<std::optional<Account>()>& find, std::string_view method, const Json& params);
+  Reply run(const std::function<std::optional<Account>(World&)>& find, std::string_view method, const Json& params);
   Reply transact(const std::function<Reply(World&)>& work);
 
   const Clock& clock_;

@@ -70,8 +70,8 @@ class StandIn {
   /// Writes this server's addresses into the settings of a game that is about to start.
   void pointAt(Settings& settings) const;
 
-  /// A message of the game server's socket, answered by the player method of the same name for the player who logged
-  /// in last: the response record, whose `code` is 200 on success. It is recorded and meets the faults ordered for
+  /// A message of the game server's socket, answered by the player method of the same name for the player of account()
+  /// below: the response record, whose `code` is 200 on success. It is recorded and meets the faults ordered for
   /// its name as a call does; of those only a result code means anything here.
   Json answerSocketMessage(std::string_view name, const Json& record);
 
