@@ -5,10 +5,13 @@
 #include "app/controllers/protocals/BagProtocals.h"
 #include "app/controllers/protocals/CardGameProtocals.h"
 #include "app/controllers/protocals/HomeProtocals.h"
+#include "app/network/SocketClient.h"
+#include "app/network/proto/Proto.h"
 #include "app/uikit/dialog/NormalAlertLayer.h"
 #include "app/uikit/root/LoadingRootLayer.h"
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/UserDefaultManager.h"
+#include "devserver/socket/SocketServer.h"
 #include "support/UiTest.h"
 
 namespace lumora {
@@ -516,6 +519,18 @@ TEST_F(CardGameHandlersTest, GoodsAreBoughtWithMoneyOrFromTheGameServer) {
   EXPECT_THAT(fake.take(), ElementsAre("stat purchase 购买道具"));
   EXPECT_FALSE(isOpen(*item));
   EXPECT_EQ(cardgame::requestBuyGoods(getValue(kPid), 12).message, "网络未连接无法请求");
+
+  // Connected, it goes over the socket.
+  devserver::SocketServer server{game.clock(), {protoTexts().socket_c2s, protoTexts().socket_s2c}};
+  ASSERT_TRUE(gSocketClient->connect("127.0.0.1", server.port()));
+  ASSERT_TRUE(gSocketClient->isConnected());
+  EXPECT_TRUE(cardgame::requestBuyGoods(getValue(kPid), 12));
+  server.poll();
+  const auto calls = server.takeCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].name, "shopping_buy_goods");
+  EXPECT_EQ(calls[0].record, Json(Json::Object{{"uid", getValue(kPid)}, {"goodsId", 12}}));
+  gSocketClient->close(true);
 }
 
 TEST_F(CardGameHandlersTest, PackagesAreBoughtWithTheirReasonAndTheLuckyOneStaysOpen) {
