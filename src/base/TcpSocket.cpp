@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -18,6 +19,8 @@
 
 namespace lumora {
 namespace {
+
+std::atomic<uint64_t> gConnectTries = 0;
 
 constexpr size_t kChunk = 16 * 1024;
 constexpr int kBacklog = 16;
@@ -119,6 +122,7 @@ TcpSocket TcpSocket::listenOnLoopback(int port) {
 }
 
 TcpSocket::Try TcpSocket::connect(const std::string& host, int port) {
+  gConnectTries.fetch_add(1, std::memory_order_relaxed);
   if (!valid()) return Try::kFailed;
   if (port <= 0 || port > 0xFFFF) return Try::kFailed;
   const int family = family_ == Family::kIPv6 ? AF_INET6 : AF_INET;
@@ -130,6 +134,8 @@ TcpSocket::Try TcpSocket::connect(const std::string& host, int port) {
   if (errno == EINPROGRESS || errno == EALREADY) return connectOutcome(fd_);
   return Try::kFailed;
 }
+
+uint64_t TcpSocket::connectTries() { return gConnectTries.load(std::memory_order_relaxed); }
 
 std::optional<TcpSocket> TcpSocket::accept() {
   if (!valid()) return std::nullopt;

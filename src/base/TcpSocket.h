@@ -41,6 +41,8 @@ class TcpSocket {
   /// try needs a new socket.
   /// `host` is an address of the socket's family or "localhost"; a name is looked up by the system's resolver.
   Try connect(const std::string& host, int port);
+  /// The tries of every socket of the process so far, whatever came of them.
+  static uint64_t connectTries();
   /// A connection waiting on a listening socket, or nothing.
   std::optional<TcpSocket> accept();
   /// Reads until nothing more is there. At most `limit` bytes, so that a flood cannot fill the memory.

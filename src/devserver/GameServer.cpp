@@ -30,8 +30,22 @@ Reply GameServer::authorise(const Json& params, const std::string& playerUrl) {
 }
 
 Reply GameServer::call(std::string_view session, std::string_view method, const Json& params) {
+  return run([&](World&) { return store_.bySession(session); }, method, params);
+}
+
+Reply GameServer::callAsLastLoggedIn(std::string_view method, const Json& params) {
+  return run(
+      [&](World& world) -> std::optional<Account> {
+        auto account = store_.lastLoggedIn();
+        return account ? account : firstAccount(world);
+      },
+      method, params);
+}
+
+Reply GameServer::run(const std::function<std::optional<Account>(World&)>& find, std::string_view method,
+                      const Json& params) {
   return transact([&](World& world) -> Reply {
-    auto account = store_.bySession(session);
+    auto account = find(world);
     if (!account) return Code::kSessionExpired;
     const auto handler = methods_.find(method);
     if (handler == methods_.end()) return Code::kUnknownMethod;

@@ -7,6 +7,7 @@
 #include "app/network/proto/Proto.h"
 #include "base/Settings.h"
 #include "devserver/Routes.h"
+#include "devserver/methods/Methods.h"
 #include "devserver/socket/SocketServer.h"
 
 namespace lumora::devserver {
@@ -17,6 +18,10 @@ class StandIn::Impl {
       : http(std::in_place, options.port),
         address(fmt::format("http://127.0.0.1:{}", http->port())),
         socket(clock, {protoTexts().socket_c2s, protoTexts().socket_s2c}, options.socketPort) {
+    // The edition's messages are the player server's methods, so that both roads share one account.
+    for (const auto& [name, method] : customizedMethods()) {
+      socket.setHandler(std::string(name), [this, name](const SocketCall& call) { return answer(name, call.record); });
+    }
     socket.start();
     if (options.opening == Opening::kInBackground) {
       opened_ = std::async(std::launch::async, [this, &clock, settings, options] { open(clock, settings, options); });
@@ -46,6 +51,17 @@ class StandIn::Impl {
   /// For a developer: {"name": "on_usr_achievement", "data": {"id": 5}} goes to every connection of the socket.
   static constexpr const char* kSocketPushPath = "/socket/push";
 
+  Json answer(std::string_view name, const Json& record) {
+    Routes& served = routes();
+    served.calls.add({std::string(name), record});
+    const Fault fault = served.faults.take(name);
+    const Reply reply = fault.kind == Fault::Kind::kCode ? Reply(static_cast<Code>(fault.code))
+                                                         : served.game.callAsLastLoggedIn(name, record);
+    Json::Object members = reply.data;
+    members["code"] = reply.code == Code::kOk ? kOkCode : static_cast<int>(reply.code);
+    return Json(std::move(members));
+  }
+
   /// First made, for its port, and first ended, for its threads.
   std::optional<LoopbackServer> http;
   const std::string address;
@@ -60,6 +76,8 @@ class StandIn::Impl {
   }
 
   static constexpr int kBadRequest = 400;
+  /// The socket's success code.
+  static constexpr int kOkCode = 200;
 
   void open(const Clock& clock, const Settings& settings, const Options& options) {
     routes_ = std::make_unique<Routes>(clock, settings, options, address);
@@ -109,6 +127,8 @@ std::vector<std::string> StandIn::takeLogEvents() { return impl_->routes().logEv
 void StandIn::setOnlineRules(std::string rules) { impl_->routes().game.setOnlineRules(std::move(rules)); }
 
 void StandIn::setChannelDocument(Json overrides) { impl_->routes().setChannelDocument(std::move(overrides)); }
+
+Json StandIn::answerSocketMessage(std::string_view name, const Json& record) { return impl_->answer(name, record); }
 
 Account StandIn::account() {
   Account copy;

@@ -70,6 +70,11 @@ class StandIn {
   /// Writes this server's addresses into the settings of a game that is about to start.
   void pointAt(Settings& settings) const;
 
+  /// A message of the game server's socket, answered by the player method of the same name for the player of account()
+  /// below: the response record, whose `code` is 200 on success. It is recorded and meets the faults ordered for
+  /// its name as a call does; of those only a result code means anything here.
+  Json answerSocketMessage(std::string_view name, const Json& record);
+
   /// Files below this folder are served under the same path, as in "resfile/lumora/dev/update/flist.zip".
   std::filesystem::path servedDirectory() const;
 

@@ -8,6 +8,8 @@
 #include "app/network/proto/Proto.h"
 #include "base/Clock.h"
 #include "base/Settings.h"
+#include "devserver/Account.h"
+#include "devserver/Reply.h"
 #include "devserver/StandIn.h"
 #include "devserver/socket/SocketServer.h"
 #include "support/TempDirectory.h"
@@ -112,19 +114,22 @@ TEST_F(SocketServerTest, AHostileLengthIsAwaitedNotAllocated) {
   EXPECT_TRUE(server.takeCalls().empty());
 }
 
+/// What comes next from a server that serves on a thread of its own; nothing after two seconds.
+std::vector<schema::Incoming> awaitMessages(RawClient& client) {
+  for (int i = 0; i < 400; ++i) {
+    if (auto got = client.take(); !got.empty()) return got;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return {};
+}
+
 /// The stand-in's own socket, which serves on a thread: what a developer reaches over HTTP.
 TEST(StandInSocketTest, APushCanBeAskedForOverHttp) {
   const TempDirectory directory;
   const VirtualClock clock;
   StandIn server{clock, Settings::load(), {.directory = directory / "stand-in"}};
   RawClient client(server.socket().port());
-  const auto receive = [&] {
-    for (int i = 0; i < 400; ++i) {
-      if (auto got = client.take(); !got.empty()) return got;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return std::vector<schema::Incoming>{};
-  };
+  const auto receive = [&] { return awaitMessages(client); };
   // Accepted once greeted.
   EXPECT_THAT(receive(), testing::ElementsAre(testing::Field(&schema::Incoming::name, "heartbeat")));
 
@@ -140,6 +145,36 @@ TEST(StandInSocketTest, APushCanBeAskedForOverHttp) {
   const auto pushed = receive();
   ASSERT_EQ(pushed.size(), 1u);
   EXPECT_EQ(pushed[0].record, Json(Json::Object{{"id", 8}}));
+}
+
+TEST(StandInSocketTest, TheEditionsMessagesMeetThePlayerServersAccountAndFaults) {
+  const TempDirectory directory;
+  const VirtualClock clock;
+  StandIn server{clock, Settings::load(), {.directory = directory / "stand-in"}};
+  const Account before = server.account();
+  RawClient client(server.socket().port());
+  awaitMessages(client);  // the greeting heartbeat
+  int64_t session = 0;
+  const auto ask = [&](std::string_view name) {
+    client.send(client.peer.request(name, Json::Object{{"uid", before.pid}, {"channel", 1}}, ++session));
+    const auto answers = awaitMessages(client);
+    return answers.size() == 1 ? answers[0].record : Json();
+  };
+
+  const Json info = ask("pemo_qianyi_get_info");
+  EXPECT_EQ(info["code"], Json(200));
+  EXPECT_EQ(info["match"], Json(true));
+  EXPECT_EQ(info["award"]["qianyiName"], Json("萌宠农场"));
+  EXPECT_EQ(ask("pemo_qianyi_get_award")["code"], Json(200));
+  EXPECT_EQ(ask("pemo_qianyi_get_award")["code"], Json(static_cast<int>(Code::kAlreadyClaimed)));
+  EXPECT_EQ(server.account().diamond, before.diamond + 100);
+  ASSERT_TRUE(server.fail("pemo_qianyi_get_info", "13"));
+  EXPECT_EQ(ask("pemo_qianyi_get_info")["code"], Json(13));
+
+  std::vector<std::string> methods;
+  for (const RecordedCall& call : server.takeRequests()) methods.push_back(call.method);
+  EXPECT_THAT(methods, testing::ElementsAre("pemo_qianyi_get_info", "pemo_qianyi_get_award", "pemo_qianyi_get_award",
+                                            "pemo_qianyi_get_info"));
 }
 
 }  // namespace

@@ -4,30 +4,17 @@
 #include <memory>
 
 #include "app/network/proto/Proto.h"
+#include "base/schema/Frame.h"
 #include "base/schema/Packed.h"
 #include "fuzz/Fuzzer.h"
 
 namespace lumora {
 namespace {
 
-constexpr size_t kFrameHead = 2;
-constexpr unsigned kByteBits = 8;
-
 struct Schemas {
   std::shared_ptr<const schema::Schema> client = schema::Schema::load(protoTexts().socket_c2s);
   std::shared_ptr<const schema::Schema> server = schema::Schema::load(protoTexts().socket_s2c);
 };
-
-/// The message of the first whole frame, cut off the front of `stream`: two length bytes, high byte first.
-std::optional<std::string_view> nextFrame(std::string_view& stream) {
-  if (stream.size() < kFrameHead) return std::nullopt;
-  const size_t length =
-      static_cast<size_t>(static_cast<unsigned char>(stream[0])) << kByteBits | static_cast<unsigned char>(stream[1]);
-  if (stream.size() < kFrameHead + length) return std::nullopt;
-  const std::string_view message = stream.substr(kFrameHead, length);
-  stream.remove_prefix(kFrameHead + length);
-  return message;
-}
 
 /// Whatever was read packs again, and reads back the same.
 void readBody(const schema::Type* body, std::string_view bytes) {
@@ -64,7 +51,9 @@ void readMessage(const Schemas& schemas, std::string_view message) {
 
 void fuzz(std::string_view input) {
   static const Schemas schemas;
-  while (const auto message = nextFrame(input)) readMessage(schemas, *message);
+  frame::Reader frames;
+  frames.append(input);
+  while (const auto message = frames.next()) readMessage(schemas, *message);
 }
 
 }  // namespace lumora

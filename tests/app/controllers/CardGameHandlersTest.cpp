@@ -5,10 +5,13 @@
 #include "app/controllers/protocals/BagProtocals.h"
 #include "app/controllers/protocals/CardGameProtocals.h"
 #include "app/controllers/protocals/HomeProtocals.h"
+#include "app/network/SocketClient.h"
+#include "app/network/proto/Proto.h"
 #include "app/uikit/dialog/NormalAlertLayer.h"
 #include "app/uikit/root/LoadingRootLayer.h"
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/UserDefaultManager.h"
+#include "devserver/socket/SocketServer.h"
 #include "support/UiTest.h"
 
 namespace lumora {
@@ -26,7 +29,6 @@ class FakeCardGame : public BagService,
                      public SocialService,
                      public TableService,
                      public CardDialogs,
-                     public GameServerLink,
                      public CardStatistics {
  public:
   void markSeen(const CardItem& item) override { note("bag.seen {}", item.id); }
@@ -105,11 +107,6 @@ class FakeCardGame : public BagService,
   }
   void showPlayerDetails() override { note("open playerDetails"); }
 
-  SendResult sendGameServer(const std::string& request, const Json& params) override {
-    note("send {} {}", request, params.dump());
-    return {};
-  }
-
   void purchaseButtonClicked(std::string_view what) override { note("stat purchase {}", what); }
   void packageClicked(std::string_view package, std::string_view button) override {
     note("stat {} {}", package, button);
@@ -119,7 +116,7 @@ class FakeCardGame : public BagService,
   /// Everything asked since the last look.
   std::vector<std::string> take() { return std::exchange(calls_, {}); }
 
-  void plugIn() { cardGame() = {this, this, this, this, this, this, this, this}; }
+  void plugIn() { cardGame() = {this, this, this, this, this, this, this}; }
 
   bool installable = true;
   std::optional<std::string> installRefusal;
@@ -517,9 +514,22 @@ TEST_F(CardGameHandlersTest, GoodsAreBoughtWithMoneyOrFromTheGameServer) {
 
   const auto item = showAlert<GoodsDialog>(CardGoods{.id = 12}, std::nullopt);
   handlers().goodsBuyAlertDidClickedConfirm(*item, std::nullopt);
-  EXPECT_THAT(fake.take(),
-              ElementsAre(R"(send shopping_buy_goods {"goodsId":12,"uid":)" + pid() + "}", "stat purchase 购买道具"));
+  // The game server's socket is not connected, so the purchase goes nowhere.
+  EXPECT_THAT(fake.take(), ElementsAre("stat purchase 购买道具"));
   EXPECT_FALSE(isOpen(*item));
+  EXPECT_EQ(cardgame::requestBuyGoods(getValue(kPid), 12).message, "网络未连接无法请求");
+
+  // Connected, it goes over the socket.
+  devserver::SocketServer server{game.clock(), {protoTexts().socket_c2s, protoTexts().socket_s2c}};
+  ASSERT_TRUE(gSocketClient->connect("127.0.0.1", server.port()));
+  ASSERT_TRUE(gSocketClient->isConnected());
+  EXPECT_TRUE(cardgame::requestBuyGoods(getValue(kPid), 12));
+  server.poll();
+  const auto calls = server.takeCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].name, "shopping_buy_goods");
+  EXPECT_EQ(calls[0].record, Json(Json::Object{{"uid", getValue(kPid)}, {"goodsId", 12}}));
+  gSocketClient->close(true);
 }
 
 TEST_F(CardGameHandlersTest, PackagesAreBoughtWithTheirReasonAndTheLuckyOneStaysOpen) {
@@ -539,18 +549,14 @@ TEST_F(CardGameHandlersTest, PackagesAreBoughtWithTheirReasonAndTheLuckyOneStays
 TEST_F(CardGameHandlersTest, PasswordsGoToTheGameServerAndTheDialogWaits) {
   setValue(kPassword, "first");
   const auto dialog = showAlert<PlainDialog>();
-  EXPECT_TRUE(handlers().changePasswordConfirmClicked(*dialog, "old", "new"));
-  EXPECT_TRUE(handlers().confirmOriginalPasswordClicked(*dialog, "newer"));
-  EXPECT_THAT(
-      fake.take(),
-      ElementsAre(R"(send user_setting_password {"newPassword":"new","oldPassword":"old","uid":)" + pid() + "}",
-                  R"(send user_setting_password {"newPassword":"newer","oldPassword":"first","uid":)" + pid() + "}"));
+  // The socket is never connected in this game: the user manager's request is refused, and the dialog stays.
+  for (const SendResult& refused : {handlers().changePasswordConfirmClicked(*dialog, "old", "new"),
+                                    handlers().confirmOriginalPasswordClicked(*dialog, "newer")}) {
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.message, "网络未连接无法请求");
+  }
   EXPECT_TRUE(isOpen(*dialog));
-
-  cardGame().server = nullptr;
-  const SendResult refused = handlers().changePasswordConfirmClicked(*dialog, "old", "new");
-  EXPECT_FALSE(refused);
-  EXPECT_EQ(refused.message, "网络未连接无法请求");
+  EXPECT_EQ(getValue(kPassword), "first");
   EXPECT_EQ(cardgame::requestBuyGoods(std::nullopt, 12).message, "参数错误");
 }
 

@@ -10,6 +10,7 @@
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/ZyTime.h"
+#include "base/TcpSocket.h"
 #include "devserver/socket/SocketServer.h"
 #include "support/GameTest.h"
 #include "support/Heard.h"
@@ -85,7 +86,9 @@ TEST_F(GameAppTest, TheGameNeverOpensTheGameServersSocket) {
   const SendResult sent = gSocketClient->sendGameServer(request);
   EXPECT_FALSE(sent);
   EXPECT_EQ(sent.message, "网络未连接无法请求");
+  const uint64_t tries = TcpSocket::connectTries();
   EXPECT_EQ(game.execute("monkey 300")["ok"].boolean(), true);
+  EXPECT_EQ(TcpSocket::connectTries(), tries) << "a connection was tried, to whatever host";
   EXPECT_FALSE(gSocketClient->isConnected());
   EXPECT_EQ(game.server().socket().connectionCount(), 0u);
   EXPECT_TRUE(game.server().socket().takeCalls().empty());

@@ -1,7 +1,11 @@
 #include "app/controllers/protocals/CardGameServices.h"
 
-#include "app/network/HttpClient.h"
-#include "app/network/RequestBase.h"
+#include "app/configs/SocketMessages.h"
+#include "app/models/Managers.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/network/SocketClient.h"
+#include "app/network/request/SocketRequests.h"
 #include "app/utils/Logging.h"
 
 namespace lumora {
@@ -15,26 +19,18 @@ void logMissingCardService(std::string_view what) { printInfo("这个版本没�
 
 namespace cardgame {
 
-// The records hold passwords, so they are never logged here.
-SendResult sendGameServer(const std::string& request, const Json& params) {
-  GameServerLink* server = cardGame().server;
-  if (!server) return {false, kNotConnected};
-  return server->sendGameServer(request, params);
-}
-
 SendResult requestSetPassword(int64_t uid, const std::string& newPassword, const std::string& oldPassword) {
-  return sendGameServer("user_setting_password",
-                        Json::Object{{"uid", uid}, {"oldPassword", oldPassword}, {"newPassword", newPassword}});
+  return gMgr->getUserManager().profile().requestSetPassword(uid, newPassword, oldPassword);
 }
 
 SendResult requestBuyGoods(std::optional<int64_t> uid, std::optional<int64_t> goodsId) {
   if (!uid || !goodsId) return {false, "参数错误"};
-  return sendGameServer("shopping_buy_goods", Json::Object{{"uid", *uid}, {"goodsId", *goodsId}});
+  return gSocketClient->sendGameServer(
+      std::make_shared<SocketRequest<REQUEST_SHOP_BUY_GOODS>>(Json::Object{{"uid", *uid}, {"goodsId", *goodsId}}));
 }
 
-SendResult switchAccount(int64_t account, const std::string& password) {
-  return gHttpClient->sendLoginServer(
-      RequestBase(Json::Object{{"pid", account}, {"password", password}}, nullptr, "user_login"));
+void switchAccount(int64_t account, const std::string& password) {
+  gMgr->getLoginManager().legacy().switchAccount(account, password);
 }
 
 }  // namespace cardgame

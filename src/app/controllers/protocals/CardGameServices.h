@@ -158,15 +158,6 @@ class CardStatistics {
   ~CardStatistics() = default;
 };
 
-/// The game server's socket. Without one every send is refused.
-class GameServerLink {
- public:
-  virtual SendResult sendGameServer(const std::string& request, const Json& params) = 0;
-
- protected:
-  ~GameServerLink() = default;
-};
-
 /// Null where the game has no such thing, which is everywhere today.
 struct CardGame {
   BagService* bag = nullptr;
@@ -175,7 +166,6 @@ struct CardGame {
   SocialService* social = nullptr;
   TableService* table = nullptr;
   CardDialogs* dialogs = nullptr;
-  GameServerLink* server = nullptr;
   CardStatistics* statistics = nullptr;
 };
 
@@ -192,17 +182,15 @@ Service* cardService(Service* service, std::string_view what) {
 
 namespace cardgame {
 
-inline constexpr std::string_view kNotConnected = "网络未连接无法请求";
+/// The game server's messages of the card game, over its socket; while that is not connected each is refused with
+/// "网络未连接无法请求".
 
-/// A request of the game server, or the refusal of a game without its socket.
-SendResult sendGameServer(const std::string& request, const Json& params);
-
-/// Sets the player's password; the server answers with "responseSetPassword".
+/// Sets the player's password through the user manager, which announces the answer with "responseSetPassword".
 SendResult requestSetPassword(int64_t uid, const std::string& newPassword, const std::string& oldPassword);
 /// Buys goods for game currency. Either value absent is refused with "参数错误".
 SendResult requestBuyGoods(std::optional<int64_t> uid, std::optional<int64_t> goodsId);
-/// Logs in as another account through the login server, which this game does not have.
-SendResult switchAccount(int64_t account, const std::string& password);
+/// Logs in as another account, as the older login does.
+void switchAccount(int64_t account, const std::string& password);
 
 }  // namespace cardgame
 

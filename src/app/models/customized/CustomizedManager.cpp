@@ -4,6 +4,7 @@
 
 #include "app/configs/OnlineParams.h"
 #include "app/models/Managers.h"
+#include "app/models/ServerCall.h"
 #include "app/models/authorize/AuthorizeManager.h"
 #include "app/models/st/STManager.h"
 #include "app/utils/GameStateConfig.h"
@@ -78,8 +79,8 @@ bool CustomizedManager::getIsOpenFromCenter() {
 
 SendResult CustomizedManager::send(const std::string& message, Json params,
                                    void (CustomizedManager::*response)(int, const Json&)) {
-  return gameServer_->sendGameServer(*this, message, std::move(params),
-                                     [this, response](int code, const Json& data) { (this->*response)(code, data); });
+  return callGameServer(*this, message, std::move(params),
+                        [this, response](int code, const Json& data) { (this->*response)(code, data); });
 }
 
 SendResult CustomizedManager::requestCustomizedSignInfo(std::optional<int64_t> uid) {

@@ -2,7 +2,7 @@
 // edition's own resource bundle, and the move of its players to another package with a one-time award.
 //
 // The registry has no getter of its own for it; a screen reaches it as gMgr->getManager<CustomizedManager>(). Its
-// messages go over the game server's socket (GameServerLink), which this build never opens.
+// messages go over the game server's socket (gSocketClient), which this build never opens.
 //
 //     auto& edition = gMgr->getManager<CustomizedManager>();
 //     regMsg(this, [this](const Answer<CustomizedSignData>&) { reload(); }, EVENT_RESPONSE_CUSTOMIZED_SIGN_INFO);
@@ -19,7 +19,6 @@
 #include "app/models/ManagerBase.h"
 #include "app/models/ServerCall.h"
 #include "app/models/customized/CustomizedData.h"
-#include "app/models/customized/GameServerLink.h"
 #include "app/models/item/AwardData.h"
 #include "base/Json.h"
 #include "common/GameState.h"
@@ -86,10 +85,6 @@ class CustomizedManager : public ManagerBase {
   void didChangeDay() override;
   void didDisconnectedSocket() override;
   void didDisconnectedHttp() override;
-
-  /// Where the messages go; the link must outlive the manager. Until then each is refused, as by a socket that is not
-  /// connected.
-  void setGameServer(GameServerLink& link) { gameServer_ = &link; }
 
   bool getNeedAutoShow() const { return needAutoShow_; }
   void setNeedAutoShow(bool need) { needAutoShow_ = need; }
@@ -171,9 +166,6 @@ class CustomizedManager : public ManagerBase {
   void reloadFiles();
 
   SendResult send(const std::string& message, Json params, void (CustomizedManager::*response)(int, const Json&));
-
-  UnconnectedGameServer unconnected_;
-  GameServerLink* gameServer_ = &unconnected_;
 
   std::optional<CustomizedSignAwardConfig> config_;
   bool needAutoShow_ = true;

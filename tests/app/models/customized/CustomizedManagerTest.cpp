@@ -10,6 +10,8 @@ namespace {
 
 using launch::BundleCode;
 
+constexpr std::string_view kNotConnected = "网络未连接无法请求";
+
 CustomizedSignData signState(bool enableAward, std::string resVer = "1") {
   return CustomizedSignData::create(Json::Object{{"resVer", resVer}, {"enableAward", enableAward}});
 }
@@ -26,12 +28,12 @@ TEST_F(CustomizedTest, WithoutTheSocketEveryRequestIsRefusedAndNothingStaysOutst
   for (int attempt = 0; attempt < 2; ++attempt) {
     const SendResult sent = edition().requestCustomizedSignInfo(7);
     EXPECT_FALSE(sent);
-    EXPECT_EQ(sent.message, kSocketNotConnectedText) << "attempt " << attempt;
+    EXPECT_EQ(sent.message, kNotConnected) << "attempt " << attempt;
   }
   EXPECT_FALSE(edition().isRequestingCustomizedInfo());
-  EXPECT_EQ(edition().requestQianyiGetAward(7).message, kSocketNotConnectedText);
+  EXPECT_EQ(edition().requestQianyiGetAward(7).message, kNotConnected);
   EXPECT_FALSE(edition().getIsRequestingQianyiAward());
-  EXPECT_EQ(edition().requestQianyiInfo(7).message, kSocketNotConnectedText);
+  EXPECT_EQ(edition().requestQianyiInfo(7).message, kNotConnected);
   EXPECT_EQ(edition().requestCustomizedSignAward(std::nullopt).message, "参数错误");
 }
 

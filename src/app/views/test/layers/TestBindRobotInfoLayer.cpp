@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/network/HttpClient.h"
 #include "app/network/RequestBase.h"
 #include "app/network/Services.h"
+#include "app/network/SocketClient.h"
 #include "app/utils/UserDefaultManager.h"
 #include "engine/widget/ScrollView.h"
 
@@ -37,10 +37,9 @@ void TestBindRobotInfoLayer::initLayout() {
 }
 
 void TestBindRobotInfoLayer::requestRankmatchGetBind() {
-  const RequestBase request(Json::Object{{"pid", getValue(kPid)}},
-                            whileAlive([this](const RequestBase& answer) { responseRankmatchGetBind(answer); }),
-                            "rankmatch_get_bind");
-  gHttpClient->sendGameServer(request);
+  gSocketClient->sendGameServer(std::make_shared<RequestBase>(
+      Json::Object{{"pid", getValue(kPid)}},
+      whileAlive([this](const RequestBase& answer) { responseRankmatchGetBind(answer); }), "rankmatch_get_bind"));
 }
 
 std::vector<TestBindRobotInfoLayer::Binding> TestBindRobotInfoLayer::bindingsOf(const Json& reply) {

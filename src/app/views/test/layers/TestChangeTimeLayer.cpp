@@ -5,9 +5,9 @@
 #include "app/models/Managers.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/sign/SignManager.h"
-#include "app/network/HttpClient.h"
 #include "app/network/RequestBase.h"
 #include "app/network/Services.h"
+#include "app/network/SocketClient.h"
 #include "app/uikit/NodeEx.h"
 #include "app/utils/Logging.h"
 #include "app/utils/UserDefaultManager.h"
@@ -78,8 +78,8 @@ void TestChangeTimeLayer::updateRegisterDay() {
 void TestChangeTimeLayer::requestChangeSysTime(int64_t time) {
   sysTimeShift_ += time - ZyTime::GetCurrentTime();
   setValue(kTestDetalTime, sysTimeShift_);
-  const RequestBase request(Json::Object{{"time", time}}, {}, "changeSysTime");
-  if (!gHttpClient->sendGameServer(request)) printInfo("the game server takes no clock changes");
+  const auto request = std::make_shared<RequestBase>(Json::Object{{"time", time}}, nullptr, "changeSysTime");
+  if (const SendResult sent = gSocketClient->sendGameServer(request); !sent) printInfo("{}", sent.message);
 }
 
 }  // namespace lumora
