@@ -3,6 +3,7 @@
 
 #include "app/controllers/protocals/HomeProtocals.h"
 #include "app/uikit/controller/ControllerBase.h"
+#include "app/uikit/controller/FeedbackAlertProtocal.h"
 #include "app/uikit/controller/SceneBase.h"
 #include "app/views/alert/gold/GoldNotEnoughAlertLayer.h"
 
@@ -18,7 +19,8 @@ class HomeController : public ControllerBase,
                        public MessageAlertProtocal,
                        public ChangePasswordAlertProtocal,
                        public LoginAlertProtocal,
-                       public UploadHeadProtocal {
+                       public UploadHeadProtocal,
+                       public FeedbackAlertProtocal {
  public:
   explicit HomeController(HomeSceneParams params)
       : ControllerBase(SceneId::kHomeScene),
@@ -27,6 +29,7 @@ class HomeController : public ControllerBase,
         ChangePasswordAlertProtocal(static_cast<ControllerBase&>(*this)),
         LoginAlertProtocal(static_cast<ControllerBase&>(*this)),
         UploadHeadProtocal(static_cast<ControllerBase&>(*this)),
+        FeedbackAlertProtocal(static_cast<const Owner&>(*this)),
         params_(std::move(params)) {}
 
   /// Opens at most one thing, and nothing while a dialog or a step of the tutorial is up. `reason` is for the log.

@@ -2,9 +2,12 @@
 
 #include "app/uikit/ViewRegistry.h"
 #include "app/views/advertisement/AdViews.h"
+#include "app/views/alert/account/FeedbackAlertLayer.h"
 #include "app/views/alert/cashout/HongzuanWumkAlert.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/public/LegacyViews.h"
+#include "app/views/public/NoticeViews.h"
+#include "app/views/setting/SettingViews.h"
 #include "app/views/start/StartViews.h"
 #include "base/JsonFields.h"
 
@@ -20,6 +23,9 @@ void registerViews(ViewRegistry& views) {
   registerLegacyViews(views);
   registerLegacyAdViews(views);
   registerStartViews(views);
+  registerFeedbackViews(views);
+  registerNoticeViews(views);
+  registerSettingViews(views);
 }
 
 }  // namespace lumora

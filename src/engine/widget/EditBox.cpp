@@ -15,6 +15,7 @@ constexpr float kPadding = 14;
 constexpr float kCaretWidth = 2;
 constexpr double kBlinkSeconds = 0.5;
 constexpr Vec2 kLeftMiddle{0, 0.5};
+constexpr Vec2 kTopLeft{0, 1};
 
 }  // namespace
 
@@ -30,8 +31,13 @@ void EditBox::init() {
   label_ = add<Label>("", TextStyle{.size = options_.fontSize, .color = options_.textColor});
   caret_ = add<ColorLayer>(options_.textColor, Size(kCaretWidth, options_.fontSize));
   for (const auto& part : children()) {
-    part->setAnchorPoint(kLeftMiddle);
-    part->setPosition({kPadding, options_.size.height / 2});
+    part->setAnchorPoint(options_.multiLine ? kTopLeft : kLeftMiddle);
+    part->setPosition({kPadding, options_.multiLine ? options_.size.height - kPadding : options_.size.height / 2});
+  }
+  if (options_.multiLine) {
+    const Size wrap{options_.size.width - 2 * kPadding, 0};
+    placeHolder_->setDimensions(wrap);
+    label_->setDimensions(wrap);
   }
   caret_->runAction(act::forever(
       act::sequence(act::fadeIn(0), act::delay(kBlinkSeconds), act::fadeOut(0), act::delay(kBlinkSeconds))));
@@ -110,10 +116,17 @@ void EditBox::refresh() {
   label_->setText(toUtf8(options_.isPassword ? std::u32string(text_.size(), U'•') : text_) + composition_);
   placeHolder_->setVisible(text_.empty() && composition_.empty());
 
+  caret_->setVisible(hasFocus());
+  if (options_.multiLine) {
+    // The caret waits below the last line; a wrapped text gives no cheap way to the end of it.
+    const float lineHeight = options_.fontSize * 1.2f;
+    const float lines = static_cast<float>(std::max(label_->lineCount(), 1));
+    caret_->setPositionY(options_.size.height - kPadding - lineHeight * (text_.empty() ? 0.f : lines));
+    return;
+  }
   const float width = label_->contentSize().width;
   label_->setPositionX(std::min(kPadding, contentSize().width - kPadding - width));
   caret_->setPositionX(label_->position().x + width);
-  caret_->setVisible(hasFocus());
 }
 
 void EditBox::tell(EditEvent event) const {

@@ -32,6 +32,8 @@ class EditBox : public Panel, public TextReceiver {
     size_t maxLength = 0;
     bool digitsOnly = false;
     bool isPassword = false;
+    /// The text wraps inside the box and starts at its top left.
+    bool multiLine = false;
     std::function<void(EditEvent)> callback;
   };
 
