@@ -6,6 +6,7 @@
 #include "app/configs/Tables.h"
 #include "app/configs/rows/SettingRows.h"
 #include "app/models/Managers.h"
+#include "app/uikit/NodeEx.h"
 #include "app/views/public/GridViewLayer.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
@@ -37,6 +38,8 @@ void RuleTabCell::init() {
   setContentSize(size_);
   setOnScale(1);
   setBackground(kNormalButtonState, newState("#btn_tab_off.png", Color::rgb(0xF8E496), labels_[0]));
+  // The pale title needs a rim to stand out on the pale tab.
+  labels_[0]->setOutline(TextOutline{Color::rgb(0x8A5A2B), 3});
   setBackground(kOnButtonState, newState("#btn_tab_on.png", Color::rgb(0x592800), labels_[1]));
   setBackground(kSelectedButtonState, newState("#btn_tab_on.png", Color::rgb(0x592800), labels_[2]));
 }
@@ -67,6 +70,8 @@ void RulesLayer::init() {
   root_ = addChild(std::move(root));
   auto* ground = root_->add<Sprite>("#alert_panel.png", size_);
   ground->setAnchorPoint({});
+  // What lies beneath the page takes no touch through it.
+  setBlock(*root_);
 
   dataSource_ = gMgr->getSettingManager().getRuleTabDataArr();
   const std::optional<int64_t> start =
