@@ -40,6 +40,7 @@ void ServiceProtocolAlertLayer::init() {
   scroll_->setBounceEnabled(true);
   scroll_->setPosition({kSideMargin, kBottomMargin});
   column_ = scroll_->container().add<TextColumn>();
+  column_->setName("columnText");
   column_->setContentSize({width, 0});
 
   // The text after the last line break is the last line: a file need not end with one.

@@ -152,6 +152,7 @@ ScrollView* RulesLayer::getContentById(int64_t tid) {
   text.view->setBounceEnabled(true);
   text.view->setPosition({10, size_.height - kRowHeight - height});
   text.column = text.view->container().add<TextColumn>();
+  text.column->setName("columnRule");
   text.column->setContentSize({width, 0});
   const bool done = doLoadLabel(text);
   text.view->jumpToStart();
