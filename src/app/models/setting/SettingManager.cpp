@@ -5,8 +5,14 @@
 #include "app/configs/rows/SettingRows.h"
 #include "app/models/Managers.h"
 #include "base/Json.h"
+#include "base/Runtime.h"
 
 namespace lumora {
+namespace {
+
+constexpr std::string_view kTabTable = "tables/SettingTabConfig.json";
+
+}  // namespace
 
 SettingManager& Managers::getSettingManager() { return getManager<SettingManager>(); }
 
@@ -23,6 +29,11 @@ const std::vector<SettingTabData>& SettingManager::getTabDataArr() {
 
 void SettingManager::initConfig() {
   std::vector<SettingTabData> tabs;
+  // The tabs are deployment data: a build without them has a screen without tabs.
+  if (!runtime().files.exists(kTabTable)) {
+    settingTabDataArr_ = std::move(tabs);
+    return;
+  }
   for (const SettingTabRow& row : gTables->table<SettingTabRow>("SettingTabConfig").rows()) {
     tabs.push_back({.tid = row.tid, .seq = row.seq, .name = row.name});
   }

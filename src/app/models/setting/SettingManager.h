@@ -34,7 +34,7 @@ class SettingManager : public ManagerBase {
  public:
   /// Built from the table on the first call, and kept for the run.
   const std::vector<SettingTabData>& getTabDataArr();
-  /// One record a row, in the table's order; none when the table has no rows.
+  /// One record a row, in the table's order; none without the table.
   void initConfig() override;
 
   /// The sub-tabs of the rules page, one a row of the rule-tab table, with its title as the name.
