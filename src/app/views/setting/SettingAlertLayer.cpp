@@ -1,9 +1,12 @@
 #include "app/views/setting/SettingAlertLayer.h"
 
+#include <fmt/format.h>
+
 #include "app/models/st/STManager.h"
 #include "app/uikit/Application.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/controller/ControllerBase.h"
+#include "app/uikit/richlabel/RichLabel.h"
 #include "app/views/public/ServiceProtocolAlertLayer.h"
 #include "app/views/public/SubAlertFrameNode.h"
 #include "common/LaunchState.h"
@@ -60,6 +63,16 @@ void SettingAlertLayer::init() {
 
   selectedTabId_ = startTabId_;
   reloadView();
+}
+
+std::string SettingAlertLayer::getTextWithShadow(std::string_view text) {
+  return fmt::format("<div shadow=1,-1,1,#000000>{}</div>", text);
+}
+
+RichLabel& SettingAlertLayer::getNormalRichLabel(std::string_view text, Node& parent, float size, TextAlign align) {
+  auto* label = parent.add<RichLabel>(RichLabel::Params{.fontSize = size, .fontColor = kWhite, .align = align});
+  label->setString(text);
+  return *label;
 }
 
 void SettingAlertLayer::setSelectedTabId(int64_t id) {

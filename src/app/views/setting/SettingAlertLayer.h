@@ -2,10 +2,16 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/uikit/dialog/AlertLayerBase.h"
 #include "app/views/setting/SettingPages.h"
 #include "app/views/setting/SettingTabMenuNode.h"
+
+namespace lumora {
+class RichLabel;
+}
 
 namespace lumora::setting {
 
@@ -34,6 +40,12 @@ class SettingAlertLayer : public AlertLayerBase, public SettingTabMenuDelegate, 
   void showView(int64_t id);
   /// The page shown, or null.
   PageBase* getShownPage() const { return shownPage_.get(); }
+
+  /// A text in the screen's shadowed rich-text form.
+  static std::string getTextWithShadow(std::string_view text);
+  /// A white rich label of size 24 unless given, added to the parent.
+  static RichLabel& getNormalRichLabel(std::string_view text, Node& parent, float size = 24,
+                                       TextAlign align = TextAlign::kLeft);
 
   void frameNodeDidClickedClose() { close(); }
   void tabMenuDidSelectedTab(SettingTabMenuNode& menu, const SettingTabData* tab) override;

@@ -71,8 +71,9 @@ TEST_F(SettingScreenTest, TheRightsNoticeDrawsTheSignAsAPicture) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"Lumora", "<div1>Lumora</div1>"},
       {"© 2026 Lumora", "<div1></div1><img src=\"#public_icon_banquan.png\"/><div1> 2026 Lumora</div1>"},
-      {"a©b©", "<div1>a</div1><img src=\"#public_icon_banquan.png\"/><div1>b</div1>"
-               "<img src=\"#public_icon_banquan.png\"/><div1></div1>"},
+      {"a©b©",
+       "<div1>a</div1><img src=\"#public_icon_banquan.png\"/><div1>b</div1>"
+       "<img src=\"#public_icon_banquan.png\"/><div1></div1>"},
   };
   for (const auto& [notice, rich] : cases) EXPECT_EQ(setting::AboutLayer::copyRightRichText(notice), rich) << notice;
 }
