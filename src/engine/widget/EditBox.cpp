@@ -7,6 +7,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 
 namespace lumora {
 namespace {
@@ -118,15 +119,27 @@ void EditBox::refresh() {
 
   caret_->setVisible(hasFocus());
   if (options_.multiLine) {
-    // The caret waits below the last line; a wrapped text gives no cheap way to the end of it.
-    const float lineHeight = options_.fontSize * 1.2f;
-    const float lines = static_cast<float>(std::max(label_->lineCount(), 1));
-    caret_->setPositionY(options_.size.height - kPadding - lineHeight * (text_.empty() ? 0.f : lines));
+    placeMultiLineCaret();
     return;
   }
   const float width = label_->contentSize().width;
   label_->setPositionX(std::min(kPadding, contentSize().width - kPadding - width));
   caret_->setPositionX(label_->position().x + width);
+}
+
+// The caret follows the last character, wherever the wrapping has put it.
+void EditBox::placeMultiLineCaret() {
+  const std::string& shown = label_->text();
+  const TextLayout layout = TextLayout::of(shown, label_->style());
+  const int lines = std::max(layout.lineCount, 1);
+  float x = 0;
+  if (!layout.characters.empty()) {
+    const PlacedCharacter& last = layout.characters.back();
+    const char32_t character[] = {last.character, 0};
+    x = last.pen.x + TextLayout::of(toUtf8(character), TextStyle{.size = layout.fontSize}).size.width;
+  }
+  const float lineHeight = layout.size.height / static_cast<float>(lines);
+  caret_->setPosition({kPadding + x, options_.size.height - kPadding - lineHeight * static_cast<float>(lines - 1)});
 }
 
 void EditBox::tell(EditEvent event) const {

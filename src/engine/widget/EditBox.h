@@ -63,6 +63,7 @@ class EditBox : public Panel, public TextReceiver {
   bool hasFocus() const;
   void append(std::string_view text);
   void refresh();
+  void placeMultiLineCaret();
   void tell(EditEvent event) const;
 
   Options options_;
