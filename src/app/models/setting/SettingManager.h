@@ -37,12 +37,17 @@ class SettingManager : public ManagerBase {
   /// One record a row, in the table's order; none without the table.
   void initConfig() override;
 
+  /// The tab that the settings screen showed last in this run, where the next one opens; the first at start.
+  int64_t getMarkTabId() const { return markTabId_; }
+  void setMarkTabId(int64_t id) { markTabId_ = id; }
+
   /// The sub-tabs of the rules page, one a row of the rule-tab table, with its title as the name.
   const std::vector<SettingTabData>& getRuleTabDataArr();
 
  private:
   std::optional<std::vector<SettingTabData>> settingTabDataArr_;
   std::optional<std::vector<SettingTabData>> ruleTabDataArr_;
+  int64_t markTabId_ = 1;
 };
 
 }  // namespace lumora

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/models/Managers.h"
+#include "app/models/setting/SettingManager.h"
 #include "app/models/st/STManager.h"
 #include "app/uikit/Application.h"
 #include "app/uikit/NodeEx.h"
@@ -21,7 +23,9 @@ constexpr float kInset = 8;
 }  // namespace
 
 SettingAlertLayer::SettingAlertLayer(Size size, std::optional<int64_t> markTabId)
-    : AlertLayerBase(AlertId::kSettingAlertLayer), size_(size), startTabId_(markTabId.value_or(markTabId_)) {}
+    : AlertLayerBase(AlertId::kSettingAlertLayer),
+      size_(size),
+      startTabId_(markTabId.value_or(gMgr->getSettingManager().getMarkTabId())) {}
 
 void SettingAlertLayer::init() {
   currentController().addPlist("texture/setting.plist");
@@ -77,7 +81,7 @@ RichLabel& SettingAlertLayer::getNormalRichLabel(std::string_view text, Node& pa
 
 void SettingAlertLayer::setSelectedTabId(int64_t id) {
   selectedTabId_ = id;
-  markTabId_ = id;
+  gMgr->getSettingManager().setMarkTabId(id);
 }
 
 void SettingAlertLayer::reloadView() {

@@ -32,8 +32,6 @@ class SettingAlertLayer : public AlertLayerBase, public SettingTabMenuDelegate, 
   std::optional<int64_t> getSelectedTabId() const { return selectedTabId_; }
   /// Also the tab that the next dialog opens on.
   void setSelectedTabId(int64_t id);
-  /// The tab of the last selection in this run.
-  static int64_t markTabId() { return markTabId_; }
 
   void reloadView();
   /// Nothing changes for the page already shown; an id without a page hides the page shown.
@@ -58,8 +56,6 @@ class SettingAlertLayer : public AlertLayerBase, public SettingTabMenuDelegate, 
 
  private:
   PageBase* pageFor(int64_t id) const;
-
-  static inline int64_t markTabId_ = kSetting;
 
   Size size_;
   int64_t startTabId_;
