@@ -132,5 +132,18 @@ TEST_F(WidgetTest, AnEditBoxCountsCharactersAndGivesUpTheKeyboard) {
   EXPECT_EQ(input.focus(), nullptr);
 }
 
+TEST_F(WidgetTest, AMultiLineEditBoxWrapsAndKeepsTheCaretAtTheEnd) {
+  EditBox* box = root.add<EditBox>(EditBox::Options{.size = {200, 160}, .fontSize = 20, .multiLine = true});
+  box->setPosition({100, 80});
+  press({100, 80});
+  const auto& caret = *box->children().back();
+  const Vec2 start = caret.position();
+  box->insertText("一二三四五六七八九十一二");
+  EXPECT_LT(caret.position().y, start.y);  // on the second line
+  const float afterTwelve = caret.position().x;
+  box->insertText("三");
+  EXPECT_GT(caret.position().x, afterTwelve);
+}
+
 }  // namespace
 }  // namespace lumora

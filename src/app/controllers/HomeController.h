@@ -3,6 +3,7 @@
 
 #include "app/controllers/protocals/HomeProtocals.h"
 #include "app/uikit/controller/ControllerBase.h"
+#include "app/uikit/controller/FeedbackAlertProtocal.h"
 #include "app/uikit/controller/SceneBase.h"
 #include "app/views/alert/customized/CustomizedSignAlertLayer.h"
 #include "app/views/alert/gold/GoldNotEnoughAlertLayer.h"
@@ -22,7 +23,8 @@ class HomeController : public ControllerBase,
                        public LoginAlertProtocal,
                        public UploadHeadProtocal,
                        public CallServiceDelegate,
-                       public CustomizedSignDelegate {
+                       public CustomizedSignDelegate,
+                       public FeedbackAlertProtocal {
  public:
   explicit HomeController(HomeSceneParams params)
       : ControllerBase(SceneId::kHomeScene),
@@ -31,6 +33,7 @@ class HomeController : public ControllerBase,
         ChangePasswordAlertProtocal(static_cast<ControllerBase&>(*this)),
         LoginAlertProtocal(static_cast<ControllerBase&>(*this)),
         UploadHeadProtocal(static_cast<ControllerBase&>(*this)),
+        FeedbackAlertProtocal(static_cast<const Owner&>(*this)),
         params_(std::move(params)) {}
 
   /// Opens at most one thing, and nothing while a dialog or a step of the tutorial is up. `reason` is for the log.

@@ -2,6 +2,7 @@
 
 #include "app/uikit/ViewRegistry.h"
 #include "app/views/advertisement/AdViews.h"
+#include "app/views/alert/account/FeedbackAlertLayer.h"
 #include "app/views/alert/cashout/DirectCashout.h"
 #include "app/views/alert/cashout/HongzuanWumkAlert.h"
 #include "app/views/alert/customized/CustomizedViews.h"
@@ -11,6 +12,8 @@
 #include "app/views/alert/reddiamond/FundAndBoardViews.h"
 #include "app/views/alert/sign/SignViews.h"
 #include "app/views/public/LegacyViews.h"
+#include "app/views/public/NoticeViews.h"
+#include "app/views/setting/SettingViews.h"
 #include "app/views/start/StartViews.h"
 #include "app/views/test/TestViews.h"
 #include "app/views/test/middle/MiddleViews.h"
@@ -36,6 +39,9 @@ void registerViews(ViewRegistry& views) {
   registerPayViews(views);
   registerDirectCashoutViews(views);
   registerFundAndBoardViews(views);
+  registerFeedbackViews(views);
+  registerNoticeViews(views);
+  registerSettingViews(views);
 }
 
 }  // namespace lumora

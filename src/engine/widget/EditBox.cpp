@@ -7,6 +7,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 
 namespace lumora {
 namespace {
@@ -15,6 +16,7 @@ constexpr float kPadding = 14;
 constexpr float kCaretWidth = 2;
 constexpr double kBlinkSeconds = 0.5;
 constexpr Vec2 kLeftMiddle{0, 0.5};
+constexpr Vec2 kTopLeft{0, 1};
 
 }  // namespace
 
@@ -30,8 +32,13 @@ void EditBox::init() {
   label_ = add<Label>("", TextStyle{.size = options_.fontSize, .color = options_.textColor});
   caret_ = add<ColorLayer>(options_.textColor, Size(kCaretWidth, options_.fontSize));
   for (const auto& part : children()) {
-    part->setAnchorPoint(kLeftMiddle);
-    part->setPosition({kPadding, options_.size.height / 2});
+    part->setAnchorPoint(options_.multiLine ? kTopLeft : kLeftMiddle);
+    part->setPosition({kPadding, options_.multiLine ? options_.size.height - kPadding : options_.size.height / 2});
+  }
+  if (options_.multiLine) {
+    const Size wrap{options_.size.width - 2 * kPadding, 0};
+    placeHolder_->setDimensions(wrap);
+    label_->setDimensions(wrap);
   }
   caret_->runAction(act::forever(
       act::sequence(act::fadeIn(0), act::delay(kBlinkSeconds), act::fadeOut(0), act::delay(kBlinkSeconds))));
@@ -110,10 +117,29 @@ void EditBox::refresh() {
   label_->setText(toUtf8(options_.isPassword ? std::u32string(text_.size(), U'•') : text_) + composition_);
   placeHolder_->setVisible(text_.empty() && composition_.empty());
 
+  caret_->setVisible(hasFocus());
+  if (options_.multiLine) {
+    placeMultiLineCaret();
+    return;
+  }
   const float width = label_->contentSize().width;
   label_->setPositionX(std::min(kPadding, contentSize().width - kPadding - width));
   caret_->setPositionX(label_->position().x + width);
-  caret_->setVisible(hasFocus());
+}
+
+// The caret follows the last character, wherever the wrapping has put it.
+void EditBox::placeMultiLineCaret() {
+  const std::string& shown = label_->text();
+  const TextLayout layout = TextLayout::of(shown, label_->style());
+  const int lines = std::max(layout.lineCount, 1);
+  float x = 0;
+  if (!layout.characters.empty()) {
+    const PlacedCharacter& last = layout.characters.back();
+    const char32_t character[] = {last.character, 0};
+    x = last.pen.x + TextLayout::of(toUtf8(character), TextStyle{.size = layout.fontSize}).size.width;
+  }
+  const float lineHeight = layout.size.height / static_cast<float>(lines);
+  caret_->setPosition({kPadding + x, options_.size.height - kPadding - lineHeight * static_cast<float>(lines - 1)});
 }
 
 void EditBox::tell(EditEvent event) const {

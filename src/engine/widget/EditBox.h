@@ -32,6 +32,8 @@ class EditBox : public Panel, public TextReceiver {
     size_t maxLength = 0;
     bool digitsOnly = false;
     bool isPassword = false;
+    /// The text wraps inside the box and starts at its top left.
+    bool multiLine = false;
     std::function<void(EditEvent)> callback;
   };
 
@@ -61,6 +63,7 @@ class EditBox : public Panel, public TextReceiver {
   bool hasFocus() const;
   void append(std::string_view text);
   void refresh();
+  void placeMultiLineCaret();
   void tell(EditEvent event) const;
 
   Options options_;

@@ -156,6 +156,7 @@ class STManager : public ManagerBase, public Service<STManager> {
   void stLESettingAlertClose(const auto&...) {}
   void stLEHelpAlertClicked(const auto&...) {}
   void stLEFeedbackAlertClicked(const auto&...) {}
+  void stLENoticeClicked(const auto&...) {}
   void stLEEggStoreAlertClicked(const auto&...) {}
   void stLESkillCellClicked(const auto&...) {}
   void stLEBuidingLevelUp(const auto&...) {}
