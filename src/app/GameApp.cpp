@@ -22,6 +22,7 @@
 #include "app/views/advertisement/ADTestAlertLayer.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/guide/GuideRootLayer.h"
+#include "app/views/test/TestMenu.h"
 #include "base/Install.h"
 #include "base/Runtime.h"
 #include "engine/Engine.h"
@@ -105,6 +106,15 @@ void GameApp::setController(ControllerBase& controller) {
 }
 
 std::unique_ptr<GuideHostLayer> GameApp::createGuideRootLayer() { return create<GuideRootLayer>(); }
+
+std::unique_ptr<Node> GameApp::createDebugRootLayer() {
+  if (runtime().kIsRelease) return nullptr;
+  auto root = create<TestRootLayer>();
+  root->setName("TestRootLayer");
+  return root;
+}
+
+std::optional<SceneId> GameApp::sceneIdNamed(std::string_view name) const { return sceneNamed(name); }
 
 void GameApp::showGainAward(const std::vector<Item>& items) { showGainAwardAlert(items); }
 

@@ -29,6 +29,8 @@ class GameApp final : public Owner, public Application, private AppHost, private
   void checkIsSameDay() override;
   std::string_view gAppName() const override;
   std::unique_ptr<GuideHostLayer> createGuideRootLayer() override;
+  std::unique_ptr<Node> createDebugRootLayer() override;
+  std::optional<SceneId> sceneIdNamed(std::string_view name) const override;
   void showGainAward(const std::vector<Item>& items) override;
 
   /// Books the open play interval, whole, on today, and gives today's total in seconds.

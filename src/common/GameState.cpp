@@ -75,6 +75,7 @@ std::optional<Json> GameState::verify(std::string_view markedText) const {
 }
 
 bool GameState::save(const Json& values) const {
+  if (abandoned_) return false;
   auto text = values.isObject() || values.isArray() ? values.dumpExact() : std::nullopt;
   if (!text) {
     for (const std::string& line : dumpLines(values, "desciption, nesting")) log(line);
@@ -90,6 +91,7 @@ bool GameState::save(const Json& values) const {
 }
 
 void GameState::delaySave(Snapshot snapshot, double delay) {
+  if (abandoned_) return;
   log("GameState.delaySave");
   pending_ = std::move(snapshot);
   if (!timer_.pending()) timer_ = runtime().scheduler.after(owner_, delay, [this] { flush(); });
@@ -104,6 +106,14 @@ void GameState::flushAll() {
   // By index, since taking a snapshot may open another file. One owner's failure must not cost the others their data.
   for (size_t index = 0; index < openFiles().size(); ++index) {
     runtime().errors.guard([&] { openFiles()[index]->flush(); });
+  }
+}
+
+void GameState::abandonAll() {
+  for (GameState* file : openFiles()) {
+    file->timer_.cancel();
+    file->pending_ = nullptr;
+    file->abandoned_ = true;
   }
 }
 

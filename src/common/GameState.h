@@ -53,6 +53,9 @@ class GameState {
   void flush();
   /// Does so for every save file of the run: before the game ends or is paused.
   static void flushAll();
+  /// Drops every pending save of the run, and makes every open file refuse to write from now on: for when the save
+  /// folder has been wiped and the game is about to end.
+  static void abandonAll();
 
  private:
   std::optional<Json> verify(std::string_view markedText) const;
@@ -62,6 +65,7 @@ class GameState {
   Snapshot pending_;
   Timer timer_;
   Owner owner_;
+  bool abandoned_ = false;
 };
 
 }  // namespace lumora

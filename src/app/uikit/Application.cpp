@@ -4,6 +4,8 @@
 
 namespace lumora {
 
+std::unique_ptr<Node> Application::createDebugRootLayer() { return nullptr; }
+
 void Application::popScene() {
   if (ControllerBase* controller = getController()) controller->history().popScene();
 }

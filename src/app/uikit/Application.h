@@ -3,6 +3,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class AlertRootLayer;
 class ControllerBase;
 class GuideHostLayer;
 class LoadingRootLayer;
+class Node;
 struct Item;
 
 enum class SceneId { kLoginScene, kAuthorizeScene, kHomeScene, kPlunderScene, kTowerScene, kFightScene };
@@ -56,6 +58,10 @@ class Application : public Service<Application> {
 
   /// The two views that every controller needs.
   virtual std::unique_ptr<GuideHostLayer> createGuideRootLayer() = 0;
+  /// The developers' layer of a scene, with the release flag off; null without one.
+  virtual std::unique_ptr<Node> createDebugRootLayer();
+  /// The scene whose node has that name ("HomeScene").
+  virtual std::optional<SceneId> sceneIdNamed(std::string_view /*name*/) const { return std::nullopt; }
   virtual void showGainAward(const std::vector<Item>& items) = 0;
 
   /// The scenes from the last home scene to the current one; SceneProtocal keeps it.

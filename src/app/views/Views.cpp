@@ -3,6 +3,7 @@
 #include "app/uikit/ViewRegistry.h"
 #include "app/views/alert/cashout/HongzuanWumkAlert.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
+#include "app/views/test/TestViews.h"
 #include "base/JsonFields.h"
 
 namespace lumora {
@@ -14,6 +15,7 @@ void registerViews(ViewRegistry& views) {
     return create<GotItemAlertLayer>(fromJsonOr<Items>(params["items"]), std::nullopt, 0);
   });
   registerWumkViews(views);
+  registerTestViews(views);
 }
 
 }  // namespace lumora

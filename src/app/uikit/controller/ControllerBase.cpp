@@ -76,6 +76,9 @@ void ControllerBase::initRootLayers() {
   toastRootLayer_ = addChild(create<ToastRootLayer>(), kToastDepth);
   Node* progressRootNode = addChild(create<Node>(), kUpdateProgressDepth);
   addChild(create<launch::AppVersionRootLayer>(progressRootNode), kVersionDepth);
+  if (!runtime().kIsRelease) {
+    if (std::unique_ptr<Node> debugRoot = app->createDebugRootLayer()) addChild(std::move(debugRoot), kDebugDepth);
+  }
   sceneRootLayer_ = addChild(createSceneRootLayer(), kSceneDepth);
 }
 

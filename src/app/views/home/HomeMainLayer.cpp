@@ -226,6 +226,8 @@ void HomeMainLayer::listenToBalances() {
     entries().showRdBoxAndDraw();
   };
   regMsg(this, diamondsChanged, EVENT_RESPONSE_CHANGE_DIAMOND);
+  regMsg(
+      this, [this] { reloadView(); }, EVENT_ADD_PET);
   regMsg(this, dataPulled, EVENT_RESPONSE_PULL_DATA);
 }
 

@@ -18,6 +18,8 @@ struct PetEvent {
 
 /// A pet of a new top level has been obtained. Sent from inside merge().
 inline constexpr Event<PetEvent> EVENT_GOT_NEW_PET{"event_got_new_pet"};
+/// A pet has been put on a seat from outside the farm's own roads, so the seats must be drawn again.
+inline constexpr Event<> EVENT_ADD_PET{"event_add_pet"};
 
 enum class MergeCode { kOk = 0, kInvalid = 1, kLevelsDiffer = 2, kWorking = 3, kHatching = 4, kTopLevel = 5 };
 

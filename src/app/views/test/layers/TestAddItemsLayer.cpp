@@ -1,0 +1,129 @@
+#include "app/views/test/layers/TestAddItemsLayer.h"
+
+#include <cmath>
+#include <limits>
+
+#include "app/models/Managers.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/PetTables.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/models/pet/wallet/Wallet.h"
+#include "app/uikit/button/ButtonHelper.h"
+#include "app/uikit/root/ToastRootLayer.h"
+#include "app/utils/Logging.h"
+#include "base/Text.h"
+
+namespace lumora {
+namespace {
+
+constexpr float kRowSpacing = 240;
+constexpr float kClearRowY = 240;
+constexpr float kFieldLeft = -350;
+constexpr Vec2 kBottomLeft{0, 0};
+
+PetManager& pets() { return gMgr->getPetManager(); }
+
+/// Diamonds are whole, and the server counts them in 64 bits.
+std::optional<int64_t> wholeDiamonds(double amount) {
+  constexpr double kLimit = static_cast<double>(std::numeric_limits<int64_t>::max() / 2);
+  if (std::trunc(amount) != amount || std::abs(amount) > kLimit) return std::nullopt;
+  return static_cast<int64_t>(amount);
+}
+
+}  // namespace
+
+void TestAddItemsLayer::init() {
+  TestLayerBase::init();
+  const Vec2 centre = contentSize().center();
+
+  editBox2_ = addChild(newInput("物品数量", 650, {.text = "10000"}), 1);
+  testui::placeAt(editBox2_.get(), kBottomLeft, centre + Vec2{kFieldLeft, 80});
+  editBox2_->setName("inputCount");
+
+  const struct {
+    const char* title;
+    const char* name;
+    Vec2 offset;
+    void (TestAddItemsLayer::*action)();
+  } buttons[] = {
+      {"金币清零", "btnClearGold", {-kRowSpacing, kClearRowY}, &TestAddItemsLayer::clearGold},
+      {"钻石清零", "btnClearDiamond", {0, kClearRowY}, &TestAddItemsLayer::clearDiamonds},
+      {"试炼币清零", "btnClearTrial", {kRowSpacing, kClearRowY}, &TestAddItemsLayer::clearTrial},
+      {"增加金币", "btnAddGold", {-kRowSpacing, 0}, &TestAddItemsLayer::addGold},
+      {"增加钻石", "btnAddDiamond", {0, 0}, &TestAddItemsLayer::addDiamonds},
+      {"增加试炼币", "btnAddTrial", {kRowSpacing, 0}, &TestAddItemsLayer::addTrial},
+  };
+  for (const auto& [title, name, offset, action] : buttons) {
+    std::unique_ptr<ZyButton> made = ButtonHelper::createButtonWithType(kNewYellowButton, title);
+    if (!made) continue;
+    ZyButton* button = addChild(std::move(made), 1);
+    button->setPosition(centre + offset);
+    button->setName(name);
+    button->onButtonClicked([this, action] { (this->*action)(); });
+  }
+
+  petLevel_ = addChild(newInput("宠物级别", 100, {.text = "1"}), 1);
+  testui::placeAt(petLevel_.get(), kBottomLeft, centre + Vec2{kFieldLeft, -150});
+  petLevel_->setName("inputLevel");
+  if (std::unique_ptr<ZyButton> made = ButtonHelper::createButtonWithType(kNewYellowButton, "增加宠物")) {
+    ZyButton* button = addChild(std::move(made), 1);
+    testui::placeAt(button, kBottomLeft, centre + Vec2{100, -160});
+    button->setName("btnAddPet");
+    button->onButtonClicked([this] { addPet(); });
+  }
+}
+
+std::optional<double> TestAddItemsLayer::quantity() const {
+  const std::optional<double> number = parseNumber(editBox2_->text());
+  if (!number || *number == 0) return std::nullopt;
+  return number;
+}
+
+void TestAddItemsLayer::clearGold() { changeGold(-pets().wallet().getGold()); }
+
+void TestAddItemsLayer::clearDiamonds() { requestDiamonds(-static_cast<double>(pets().wallet().getDiamond())); }
+
+void TestAddItemsLayer::clearTrial() { pets().wallet().addTrial(-pets().wallet().getTrial()); }
+
+void TestAddItemsLayer::addGold() {
+  if (const auto amount = quantity()) changeGold(*amount);
+}
+
+void TestAddItemsLayer::addDiamonds() {
+  if (const auto amount = quantity()) requestDiamonds(*amount);
+}
+
+void TestAddItemsLayer::addTrial() {
+  if (const auto amount = quantity()) pets().wallet().addTrial(*amount);
+}
+
+void TestAddItemsLayer::changeGold(double change) {
+  Wallet& wallet = pets().wallet();
+  wallet.addGold(change);
+  sendMsg(EVENT_RES_CHANGE, {wallet.getGold()});
+}
+
+void TestAddItemsLayer::requestDiamonds(double change) {
+  const std::optional<int64_t> whole = wholeDiamonds(change);
+  if (!whole) return showToast("钻石数量须为整数");
+  if (*whole == 0) return;
+  pets().diamonds().requestChangeDiamond({.actId = kDebugAddDiamond, .chgValue = *whole});
+}
+
+void TestAddItemsLayer::addPet() {
+  const std::optional<double> level = parseNumber(petLevel_->text());
+  const int maxLevel = pets().tables().getMaxPetLevel();
+  if (!level || std::trunc(*level) != *level || *level < 1 || *level > maxLevel) return;
+  Roster& roster = pets().roster();
+  if (!roster.isCanGetPet()) {
+    printInfo("宠物室满了！不能再加了");
+    return;
+  }
+  const PetPtr pet = roster.getPet(static_cast<int>(*level));
+  if (!pet) return;
+  roster.setPetGotFlag(pet, "调试");
+  sendMsg(EVENT_ADD_PET);
+}
+
+}  // namespace lumora

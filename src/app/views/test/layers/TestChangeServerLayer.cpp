@@ -1,0 +1,108 @@
+#include "app/views/test/layers/TestChangeServerLayer.h"
+
+#include <fmt/format.h>
+
+#include "app/models/Managers.h"
+#include "app/models/login/LoginManager.h"
+#include "app/network/HttpClient.h"
+#include "app/network/NetCode.h"
+#include "app/network/Services.h"
+#include "app/uikit/NodeEx.h"
+#include "app/uikit/controller/ControllerBase.h"
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/UserDefaultManager.h"
+#include "common/LaunchState.h"
+#include "engine/text/Label.h"
+#include "engine/widget/Button.h"
+
+namespace lumora {
+namespace {
+
+constexpr int kLayoutZ = 100;
+constexpr double kSaveDelay = 0.1;
+
+void saveSoon() { gUserDefaultMgr->delaySave(kSaveDelay); }
+
+}  // namespace
+
+void TestChangeServerLayer::init() {
+  TestLayerBase::init();
+  Node* layout = addChild(getCcsViewByName("ccs/app/test/layer_test_server"), kLayoutZ);
+  for (size_t index = 0; index < btnSrvs_.size(); ++index) {
+    const std::string name = fmt::format("btnSrv{}", index + 1);
+    btnSrvs_[index] = &view(*layout, name);
+    setClickHandler(*layout, name, [this, index] { onClickChangeSrv(index + 1); });
+  }
+  setClickHandler(*layout, "btnReg", [this] { onClickReg(); });
+  setClickHandler(*layout, "btnExit", [this] { onClickExit(); });
+  imgIndicate_ = &view(*layout, "imgIndicate");
+  labSrvInfo_ = &view<Label>(*layout, "labSrvInfo");
+  labUrlInfo_ = &view<Label>(*layout, "labUrlInfo");
+  labUuid_ = &view<Label>(*layout, "labUuid");
+  showServerInfo();
+}
+
+void TestChangeServerLayer::onEnterTransitionFinish() {
+  TestLayerBase::onEnterTransitionFinish();
+  regMsg(
+      this,
+      [this](const Answer<>& answer) {
+        if (answer.code == NetCode::OK) return showServerInfo();
+        labSrvInfo_->setText(fmt::format("切换服务器失败, code = {}", answer.code));
+      },
+      EVENT_RESPONSE_AUTH);
+}
+
+void TestChangeServerLayer::moveIndicator(size_t index) {
+  if (index < 1 || index > btnSrvs_.size()) return;
+  imgIndicate_->setPositionX(btnSrvs_[index - 1]->position().x);
+}
+
+void TestChangeServerLayer::showServerInfo() {
+  for (size_t index = 1; index <= srvConfigs_.size(); ++index) {
+    const ServerRow& row = srvConfigs_[index - 1];
+    if (gLaunch->LaunchSrvPath != row.path) continue;
+    moveIndicator(index);
+    labSrvInfo_->setText(fmt::format("当前服务器：{}", row.name));
+  }
+  labUrlInfo_->setText(fmt::format("参数服：{}\r\n登录服：{}\r\n游戏服：{}", gLaunch->LaunchParamHttpUrl(),
+                                   gLaunch->LaunchUserUrl, gHttpClient->PlayerUrl));
+  labUuid_->setText(getValue(kUuid));
+}
+
+void TestChangeServerLayer::onClickChangeSrv(size_t index) {
+  if (index < 1 || index > srvConfigs_.size()) return;
+  const ServerRow& row = srvConfigs_[index - 1];
+  moveIndicator(index);
+  gLaunch->LaunchSrvPath = row.path;
+  gLaunch->appToLaunch->setValueForKey(kLaunchSrvPath, row.path);
+
+  const bool isDev = gLaunch->isDevelopmentServer();
+  const std::string uuid = getValue(isDev ? kDevUuid : kPdenvUuid);
+  const int64_t pid = getValue(isDev ? kDevPid : kPdenvPid);
+  setValue(kUuid, uuid);
+  setValue(kPid, pid);
+  gLaunch->appToLaunch->setValueForKey(kLuanchUuid, uuid);
+  gLaunch->appToLaunch->setValueForKey(kLuanchUid, pid);
+  saveSoon();
+  gHttpClient->setSession(Json());
+
+  labSrvInfo_->setText(fmt::format("成功切入{}", row.name));
+  labUrlInfo_->setText("服务器已切换，请立即重启游戏！\n模拟器-刷新即重启，手机-退出游戏重启");
+  labUuid_->setText(uuid);
+}
+
+void TestChangeServerLayer::onClickReg() {
+  gUserDefaultMgr->write(kUuid.name, Json());
+  gUserDefaultMgr->write(kPid.name, Json());
+  gLaunch->appToLaunch->setValueForKey(kLuanchUuid, "");
+  gLaunch->appToLaunch->setValueForKey(kLuanchUid, 0);
+  gHttpClient->setSession(Json());
+  saveSoon();
+  // The login scene authorises as it starts; a second authorisation of its own here would race it for a new account.
+  app->enterScene(SceneId::kLoginScene, 0);
+}
+
+void TestChangeServerLayer::onClickExit() { gAppMiddleMgr->app_exit(); }
+
+}  // namespace lumora

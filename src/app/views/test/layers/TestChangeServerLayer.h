@@ -1,0 +1,43 @@
+// "切服务器": switches between the production and the test server, or starts a fresh account on the current one. The
+// switch is complete after a restart, since the login and player servers of this run stay as they were.
+#pragma once
+
+#include <array>
+
+#include "app/views/test/TestLayerBase.h"
+
+namespace lumora {
+
+class TestChangeServerLayer : public TestLayerBase {
+ public:
+  struct ServerRow {
+    int id;
+    const char* name;
+    const char* path;
+  };
+  static constexpr std::array<ServerRow, 2> srvConfigs_{{{1, "正式服", "pdenv"}, {2, "测试服", "dev"}}};
+
+  using TestLayerBase::TestLayerBase;
+
+  void showServerInfo();
+  /// From 1.
+  void onClickChangeSrv(size_t index);
+  void onClickExit();
+  /// Forgets the account and the session, and leaves it to the login scene to ask for a new account.
+  void onClickReg();
+
+ protected:
+  void init() override;
+  void onEnterTransitionFinish() override;
+
+ private:
+  void moveIndicator(size_t index);
+
+  std::array<Weak<Node>, 2> btnSrvs_;
+  Weak<Node> imgIndicate_;
+  Weak<Label> labSrvInfo_;
+  Weak<Label> labUrlInfo_;
+  Weak<Label> labUuid_;
+};
+
+}  // namespace lumora
