@@ -4,6 +4,7 @@
 #include "app/views/alert/cashout/HongzuanWumkAlert.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/test/TestViews.h"
+#include "app/views/test/layers/ContentPanels.h"
 #include "base/JsonFields.h"
 
 namespace lumora {
@@ -16,6 +17,7 @@ void registerViews(ViewRegistry& views) {
   });
   registerWumkViews(views);
   registerTestViews(views);
+  registerContentPanels(views);
 }
 
 }  // namespace lumora
