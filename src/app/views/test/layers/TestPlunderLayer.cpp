@@ -16,7 +16,12 @@ constexpr float kButtonBelow = 110;
 
 }  // namespace
 
-std::optional<int64_t> TestPlunderLayer::parsePid(std::string_view text) {
+std::optional<int64_t> TestPlunderLayer::parsePid(std::string_view typed) {
+  // Blanks round the number are a slip of the keyboard, not part of the id.
+  const size_t begin = typed.find_first_not_of(" \t");
+  const std::string_view text = begin == std::string_view::npos
+                                    ? std::string_view()
+                                    : typed.substr(begin, typed.find_last_not_of(" \t") - begin + 1);
   int64_t pid = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), pid);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() || pid <= 0) return std::nullopt;

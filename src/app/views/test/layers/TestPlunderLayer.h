@@ -19,7 +19,7 @@ class TestPlunderLayer : public TestLayerBase {
 
   using TestLayerBase::TestLayerBase;
 
-  /// A whole number above 0 that fits a player id; a fraction, a sign, a blank or a letter gives nothing.
+  /// A whole number above 0 that fits a player id, blanks round it aside; a fraction, a sign or a letter gives nothing.
   static std::optional<int64_t> parsePid(std::string_view text);
 
   void plunderOnClicked();

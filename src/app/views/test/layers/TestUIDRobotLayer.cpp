@@ -25,7 +25,7 @@ constexpr float kCompanionRow = 150;
 constexpr float kSectionTop = 260;
 constexpr double kPickerRemovalDelay = 0.05;
 constexpr float kPeriodLineHeight = 34;
-constexpr Color kCompanionShade{0, 0, 0, 200};
+constexpr Color kCompanionShade{0, 0, 0, 240};
 
 std::unique_ptr<Label> heading(const std::string& text, float size) {
   auto label = testui::newZyLabel(text, size, kWhiteColor);

@@ -8,12 +8,14 @@ namespace {
 
 constexpr float kClosePressedScale = 1.03f;
 constexpr Vec2 kCloseInset{70, 120};
+/// Darker than a dialog's usual dim, so that the gallery below does not compete with the animation.
+constexpr Color kHostDim{0, 0, 0, 225};
 
 }  // namespace
 
 void TestVfxAlertLayer::init() {
   AlertLayerBase::init();
-  addBlockLayer();
+  addBlockLayer(kHostDim);
   setEnableOutside(false);
   const Size screen = contentSize();
   auto root = create<Node>();
