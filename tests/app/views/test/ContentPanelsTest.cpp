@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
+#include "app/models/ServerCall.h"
 #include "app/models/advertisement/AdGroup.h"
 #include "app/models/advertisement/AdManager.h"
-#include "app/models/ServerCall.h"
 #include "app/models/login/LegacyLogin.h"
 #include "app/models/pet/battle/BattleRules.h"
 #include "app/models/rankmatch/RankmatchManager.h"
@@ -61,13 +61,13 @@ class ContentPanelsTest : public FarmTest {
 
 TEST_F(ContentPanelsTest, EveryGalleryEntryOpensItsDialog) {
   const std::pair<int, std::string_view> entries[] = {
-      {1, "FightResultAlertLayer"},  {2, "FightResultAlertLayer"}, {3, "GotNewPetAlertLayer"},
-      {4, "AdminAlertLayer"},        {5, "GotItemAlertLayer"},     {6, "GotItemAlertLayer"},
-      {7, "TestVfxAlertLayer"},      {8, "TestVfxAlertLayer"},     {9, "TestVfxAlertLayer"},
-      {10, "SuperLvupAlertLayer"},   {11, "FreePetEggsAlertLayer"}, {12, "FreePetEggsAlertLayer"},
-      {13, "OfflineAlertLayer"},     {14, "FlyTreasureAlertLayer"}, {15, "FrogRewardAlertLayer"},
-      {16, "HehuaNufangAlertLayer"}, {17, "TuboshuAlertLayer"},    {18, "QAndAAlertLayer"},
-      {19, "TufaShijianAlertLayer"}, {20, "AddPlunderCountAlertLayer"}, {21, "GoldNotEnoughAlertLayer"},
+      {1, "FightResultAlertLayer"},  {2, "FightResultAlertLayer"},       {3, "GotNewPetAlertLayer"},
+      {4, "AdminAlertLayer"},        {5, "GotItemAlertLayer"},           {6, "GotItemAlertLayer"},
+      {7, "TestVfxAlertLayer"},      {8, "TestVfxAlertLayer"},           {9, "TestVfxAlertLayer"},
+      {10, "SuperLvupAlertLayer"},   {11, "FreePetEggsAlertLayer"},      {12, "FreePetEggsAlertLayer"},
+      {13, "OfflineAlertLayer"},     {14, "FlyTreasureAlertLayer"},      {15, "FrogRewardAlertLayer"},
+      {16, "HehuaNufangAlertLayer"}, {17, "TuboshuAlertLayer"},          {18, "QAndAAlertLayer"},
+      {19, "TufaShijianAlertLayer"}, {20, "AddPlunderCountAlertLayer"},  {21, "GoldNotEnoughAlertLayer"},
       {22, "GoldRelieveAlertLayer"}, {24, "RegisterHongzuanAlertLayer"},
   };
   open("TestVfxLayer");
@@ -170,7 +170,8 @@ TEST_F(ContentPanelsTest, TheSimulatorRunsTheWantedBattlesAndStopsWhenAsked) {
   typeInto("nodeTeam2", "{{20, 2}, {20, 2}}");
   driver().tap("btnOk");
   auto& panel = driver().node<TestFightLayer>("TestFightLayer");
-  driver().waitFor("the run", [&] { return !panel.isFighting(); }, 10);
+  driver().waitFor(
+      "the run", [&] { return !panel.isFighting(); }, 10);
   EXPECT_EQ(panel.getFightCount(), 50);
   EXPECT_EQ(panel.getWinCount1() + panel.getWinCount2(), 50);
   EXPECT_EQ(driver().text("labProgress"), "50/50");
@@ -388,11 +389,8 @@ TEST_F(ContentPanelsTest, AShakeNeedsBothExtremesOnOneAxisAndFreezesTheReadings)
     bool shaken;
   };
   const Case cases[] = {
-      {{{.x = -3}, {.x = 3}}, false},
-      {{{.x = -3.1}, {.x = 3}}, true},
-      {{{.x = -4}, {.y = 4}}, false},
-      {{{.z = 5}, {.z = -4}}, true},
-      {{{.y = -9, .z = 9}}, false},
+      {{{.x = -3}, {.x = 3}}, false}, {{{.x = -3.1}, {.x = 3}}, true}, {{{.x = -4}, {.y = 4}}, false},
+      {{{.z = 5}, {.z = -4}}, true},  {{{.y = -9, .z = 9}}, false},
   };
   Accelerometer& sensor = driver().engine().input().accelerometer();
   for (const Case& test : cases) {
