@@ -13,11 +13,13 @@
 #include "app/views/test/TestLayerBase.h"
 #include "app/views/test/layers/TestFightLayer.h"
 #include "app/views/test/layers/TestPlunderLayer.h"
+#include "app/views/test/layers/TestSpineLayer.h"
 #include "app/views/test/layers/TestUpdateRankmatchInfo.h"
 #include "app/views/test/layers/ad/TestAdLayer.h"
 #include "app/views/test/layers/drive/TestAccelerometerLayer.h"
 #include "app/views/test/layers/vfx/HatchPetNode.h"
 #include "engine/Engine.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/input/Input.h"
 #include "engine/widget/EditBox.h"
 
@@ -133,6 +135,35 @@ TEST_F(ContentPanelsTest, TheMergeLeavesOnlyTheCloseButtonAndAnEggBreaksOutWhile
   driver().wait(2);
   EXPECT_EQ(egg->state, PetState::kNormal);
   for (const PetPtr& record : pets().roster().records()) EXPECT_NE(record, egg);
+}
+
+TEST_F(ContentPanelsTest, TheViewerReturnsToIdleAfterTheFirstThreeAttacksAndFollowsThePicker) {
+  open("TestSpineLayer");
+  auto& viewer = driver().node<TestSpineLayer>("TestSpineLayer");
+  const auto clipAfter = [&](std::string_view action) {
+    driver().tap("btn_" + std::string(action));
+    driver().wait(viewer.getSpine()->clipDuration(action) + 0.2);
+    return std::string(viewer.getSpine()->currentClip());
+  };
+  EXPECT_EQ(clipAfter("attack2"), "idle");
+  EXPECT_EQ(viewer.getSoundIndex(), '2');
+  EXPECT_EQ(clipAfter("dead"), "dead");
+  EXPECT_EQ(clipAfter("walk"), "walk");
+  // The cat's rig has no fourth attack: the button leaves it as it was.
+  driver().tap("btn_attack4");
+  EXPECT_TRUE(toasts("这只宠物没有attack4动作"));
+  EXPECT_EQ(viewer.getSpine()->currentClip(), "walk");
+  EXPECT_EQ(viewer.getSoundIndex(), '2');
+
+  const std::vector<Json> records = TestSpineLayer::petRecords();
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.front()["id"].integer(), 1);
+  EXPECT_EQ(records.back()["id"].integer(), records.back()["picId"].integer());
+  viewer.itemPickerDidChangeValue(driver().node<TestPickerNode>("pickerPet"), records.back());
+  driver().frame();
+  EXPECT_EQ(viewer.getCurPicId(), records.back()["picId"].integer());
+  EXPECT_EQ(viewer.getSpine()->currentClip(), "idle");
+  EXPECT_EQ(driver().node<Node>("nodeSpine").children().size(), 1u);
 }
 
 TEST_F(ContentPanelsTest, TeamTexts) {

@@ -7,6 +7,7 @@
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/PetTables.h"
 #include "app/uikit/button/ButtonHelper.h"
+#include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/ResourceNames.h"
 #include "base/JsonFields.h"
@@ -104,6 +105,8 @@ void TestSpineLayer::animationEvent(std::string_view event) {
 
 void TestSpineLayer::changeAction(int /*index*/, std::string_view name) {
   if (!spine_) return;
+  // Most pets have fewer than four attacks; the others' rigs lack the clip.
+  if (!spine_->hasClip(name)) return showToast(fmt::format("这只宠物没有{}动作", name));
   spine_->clearTracks();
   spine_->setToSetupPose();
   spine_->play(name, name == "idle" || name == "walk", 0);
