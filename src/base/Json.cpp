@@ -202,6 +202,11 @@ std::optional<bool> Json::boolean() const { return valueIf<bool>(value_); }
 std::optional<double> Json::number() const { return valueIf<double>(value_); }
 std::optional<std::string> Json::string() const { return valueIf<std::string>(value_); }
 
+std::optional<std::string_view> Json::stringView() const {
+  if (const auto* text = std::get_if<std::string>(&value_)) return std::string_view(*text);
+  return std::nullopt;
+}
+
 std::optional<int64_t> Json::integer() const {
   constexpr double kLimit = 0x1p63;
   const auto value = number();

@@ -60,6 +60,8 @@ class Json {
   /// The number cut towards zero, when that fits.
   std::optional<int64_t> integer() const;
   std::optional<std::string> string() const;
+  /// The string in place, for readers that must not copy it.
+  std::optional<std::string_view> stringView() const;
 
   /// Empty unless this is an array.
   const Array& elements() const;

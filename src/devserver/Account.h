@@ -184,6 +184,17 @@ struct Invitation {
   }
 };
 
+/// The handset maker's edition: its privileged sign-in award and the award for moving to the new package.
+struct CustomizedState {
+  bool signAwarded = false;
+  bool qianyiAwarded = false;
+
+  static void fields(auto& self, auto&& field) {
+    field("signAwarded", self.signAwarded);
+    field("qianyiAwarded", self.qianyiAwarded);
+  }
+};
+
 /// Times are seconds since 1970; days are numbered in UTC+8.
 struct Account {
   int64_t pid = 0;
@@ -236,6 +247,7 @@ struct Account {
   std::vector<Mail> mails;
   std::vector<PlunderReport> plunderReports;
   Invitation invitation;
+  CustomizedState customized;
 
   /// 0 before the first upload.
   int64_t uploadedLevel() const { return upload["player"]["level"].integer().value_or(0); }
@@ -281,6 +293,7 @@ struct Account {
     field("mails", self.mails);
     field("plunderReports", self.plunderReports);
     field("invitation", self.invitation);
+    field("customized", self.customized);
   }
 };
 

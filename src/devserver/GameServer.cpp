@@ -7,9 +7,9 @@ namespace lumora::devserver {
 
 Methods allMethods() {
   Methods methods;
-  for (const auto feature :
-       {loginMethods, profileMethods, diamondMethods, rewardMethods, signMethods, freeTaskMethods, dayTaskMethods,
-        timedActivityMethods, seatBoxMethods, cashoutMethods, plunderMethods, mailMethods, invitationMethods}) {
+  for (const auto feature : {loginMethods, profileMethods, diamondMethods, rewardMethods, signMethods, freeTaskMethods,
+                             dayTaskMethods, timedActivityMethods, seatBoxMethods, cashoutMethods, plunderMethods,
+                             mailMethods, invitationMethods, customizedMethods}) {
     methods.merge(feature());
   }
   return methods;

@@ -52,6 +52,7 @@ enum class Code {
   kLevelTooHigh = 971,
   kInviterIsInvitee = 973,
   kCoinTaskOver = 976,
+  kCustomizedAwardTaken = 6001,
 };
 
 /// Made from the data of a success, or from a code. A failure undoes whatever its method changed.

@@ -5,6 +5,7 @@
 #include "base/Crypto.h"
 #include "base/JsonFields.h"
 #include "base/Settings.h"
+#include "devserver/CustomizedBundle.h"
 #include "devserver/Envelope.h"
 #include "devserver/ServedFiles.h"
 
@@ -63,7 +64,12 @@ Routes::Response Routes::get(const std::string& path) {
   const bool isChannel = name.starts_with("channel/") && name.ends_with(".json");
   return plain(isChannel ? "channel" : path.substr(path.rfind('/') + 1), [&]() -> Response {
     if (isChannel) return {channelDocument().dump()};
-    if (name != "version_update") return serveFile(servedDirectory, path);
+    if (name != "version_update") {
+      // A file laid into the served folder stands in front of the edition's bundle.
+      Response served = serveFile(servedDirectory, path);
+      if (served.status != HttpExchange::kNotFound) return served;
+      return serveCustomizedBundle(name).value_or(std::move(served));
+    }
     const Json offer = Json::Object{{"upd", channelDocument()["upd"]}};
     return {Json(Json::Object{{"code", HttpExchange::kOk}, {"params", offer}}).dump()};
   });

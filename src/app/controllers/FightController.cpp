@@ -22,12 +22,12 @@ void FightController::onEnterTransitionFinish() {
 }
 
 void FightController::backOnClicked() {
-  if (params_.isTower()) return history().popScene();
+  if (!params_.isRaid()) return history().popScene();
   app->enterScene(SceneId::kHomeScene);
 }
 
 void FightController::continueOnClicked() {
-  if (params_.isTower() || gMgr->getPetManager().plunder().getPlunderCount() <= 0) return history().popScene();
+  if (!params_.isRaid() || gMgr->getPetManager().plunder().getPlunderCount() <= 0) return history().popScene();
   app->enterScene(SceneId::kPlunderScene);
 }
 

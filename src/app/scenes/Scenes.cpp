@@ -4,6 +4,7 @@
 #include "app/controllers/HomeController.h"
 #include "app/controllers/LoginController.h"
 #include "app/controllers/OutingController.h"
+#include "app/controllers/StartController.h"
 #include "app/scenes/AuthorizeScene.h"
 #include "app/scenes/HomeScene.h"
 #include "app/utils/ResourceNames.h"
@@ -44,6 +45,9 @@ std::unique_ptr<SceneBase> createScene(SceneId scene, const std::any& params) {
 
     case SceneId::kFightScene:
       return makeScene<FightController>("FightScene", "fight", paramsOf<FightParams>(params));
+
+    case SceneId::kStartScene:
+      return makeScene<StartController>("StartScene", "fight", paramsOf<StartSceneParams>(params));
   }
   throw std::logic_error("no such scene");
 }
@@ -53,6 +57,7 @@ std::optional<SceneId> sceneNamed(std::string_view name) {
       {"LoginScene", SceneId::kLoginScene}, {"AuthorizeScene", SceneId::kAuthorizeScene},
       {"HomeScene", SceneId::kHomeScene},   {"PlunderScene", SceneId::kPlunderScene},
       {"TowerScene", SceneId::kTowerScene}, {"FightScene", SceneId::kFightScene},
+      {"StartScene", SceneId::kStartScene},
   };
   for (const auto& [known, scene] : kNames) {
     if (known == name) return scene;

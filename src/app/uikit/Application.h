@@ -19,7 +19,7 @@ class LoadingRootLayer;
 class Node;
 struct Item;
 
-enum class SceneId { kLoginScene, kAuthorizeScene, kHomeScene, kPlunderScene, kTowerScene, kFightScene };
+enum class SceneId { kLoginScene, kAuthorizeScene, kHomeScene, kPlunderScene, kTowerScene, kFightScene, kStartScene };
 
 inline constexpr double kSceneFadeSeconds = 0.5;
 inline constexpr double kToastSeconds = 3;

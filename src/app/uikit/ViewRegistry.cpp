@@ -1,5 +1,6 @@
 #include "app/uikit/ViewRegistry.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -34,14 +35,17 @@ ViewRegistry& viewRegistry() {
 
 Weak<Node> showView(std::string_view name, const Json& params) {
   std::unique_ptr<Node> view = viewRegistry().createView(name, params);
-  if (auto* dialog = dynamic_cast<AlertLayerBase*>(view.get())) {
-    view.release();
-    Weak<AlertLayerBase> shown = alertRoot().pushAlertLayer(std::unique_ptr<AlertLayerBase>(dialog));
+  if (dynamic_cast<AlertLayerBase*>(view.get())) {
+    std::unique_ptr<AlertLayerBase> dialog(static_cast<AlertLayerBase*>(view.release()));
+    Weak<AlertLayerBase> shown = alertRoot().pushAlertLayer(std::move(dialog));
     if (shown) shown->show();
     return Weak<Node>(shown.get());
   }
+  // Above whatever the scene's own screen has raised.
   Node& layer = currentController().getSceneRootLayer();
-  return Weak<Node>(layer.addChild(std::move(view)));
+  int top = 0;
+  for (const auto& child : layer.children()) top = std::max(top, child->zOrder());
+  return Weak<Node>(layer.addChild(std::move(view), top + 1));
 }
 
 }  // namespace lumora

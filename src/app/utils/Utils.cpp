@@ -13,7 +13,9 @@
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "common/GameState.h"
+#include "common/NativeSide.h"
 #include "common/WallClock.h"
+#include "engine/Engine.h"
 
 namespace lumora {
 namespace {
@@ -50,6 +52,15 @@ bool utils::isFileExists(std::string_view path) { return runtime().files.exists(
 std::string utils::timestampToDateString(int64_t time, int form) {
   constexpr std::array kFormats{"%Y-%m-%d %H:%M:%S", "%Y-%m-%d %H:%M", "%Y-%m-%d %H", "%Y-%m-%d"};
   return wallClockText(kFormats[form >= 1 && form <= std::ssize(kFormats) ? form - 1 : 1], time);
+}
+
+bool utils::openAddress(const std::string& url) {
+  if (!isWebAddress(url)) return false;
+  if (NativeSide* side = NativeSide::currentOrNull()) {
+    side->openUrl(url);
+    return true;
+  }
+  return gEngine && gEngine->openAddress(url);
 }
 
 void utils::tryCatch(const std::function<void()>& step, const std::function<void(const std::string&)>& handler) {

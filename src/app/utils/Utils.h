@@ -17,6 +17,9 @@ void exit();
 /// Along the search paths.
 bool isFileExists(std::string_view path);
 
+/// Opens an http or https address in the system browser; anything else is refused.
+bool openAddress(const std::string& url);
+
 /// Form 1 is "2020-01-01 08:00:00"; 2, 3 and 4 drop the seconds, the minutes and the hour. Any other counts as 2.
 std::string timestampToDateString(int64_t time, int form = 2);
 

@@ -1,8 +1,11 @@
 #include "app/views/Views.h"
 
 #include "app/uikit/ViewRegistry.h"
+#include "app/views/advertisement/AdViews.h"
 #include "app/views/alert/cashout/HongzuanWumkAlert.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
+#include "app/views/public/LegacyViews.h"
+#include "app/views/start/StartViews.h"
 #include "app/views/test/TestViews.h"
 #include "app/views/test/layers/ContentPanels.h"
 #include "base/JsonFields.h"
@@ -16,6 +19,9 @@ void registerViews(ViewRegistry& views) {
     return create<GotItemAlertLayer>(fromJsonOr<Items>(params["items"]), std::nullopt, 0);
   });
   registerWumkViews(views);
+  registerLegacyViews(views);
+  registerLegacyAdViews(views);
+  registerStartViews(views);
   registerTestViews(views);
   registerContentPanels(views);
 }

@@ -18,6 +18,8 @@ Methods cashoutMethods();
 Methods plunderMethods();
 Methods mailMethods();
 Methods invitationMethods();
+/// The handset maker's edition. Its game server speaks over a socket; here the same messages are methods.
+Methods customizedMethods();
 Methods allMethods();
 
 /// The one method of the authorisation server.

@@ -1,9 +1,13 @@
 // The launcher's message schemas, for a schema-serialised channel to the log server. Statistics travel as JSON over
-// HTTP instead (LaunchHttpManager), so nothing reads these yet; they stay in step with the JSON package.
+// HTTP instead (LaunchHttpManager), so nothing sends these yet; they stay in step with the JSON package, and go through
+// the same schema reader as the game's.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "base/schema/Schema.h"
 
 namespace lumora::launch {
 
@@ -58,6 +62,10 @@ launch_client_event 7005 {
 struct LaunchProto {
   std::string http_c2s = std::string(http_proto.c2s) + std::string(launch_res_proto.c2s);
   std::string http_s2c = std::string(http_proto.s2c) + std::string(launch_res_proto.s2c);
+
+  /// Each joined text, read; one that breaks a rule of the notation throws schema::SchemaError.
+  std::shared_ptr<const schema::Schema> readC2s() const { return schema::Schema::load(http_c2s); }
+  std::shared_ptr<const schema::Schema> readS2c() const { return schema::Schema::load(http_s2c); }
 };
 
 }  // namespace lumora::launch

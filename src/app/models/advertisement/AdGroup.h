@@ -44,6 +44,28 @@ struct AdCandidate {
   }
 };
 
+/// How a position's frame presents its ad: the pictures are sprite frames, the texts run round the highlighted amount.
+struct AdPosConfig {
+  std::optional<std::string> nativeTitle;
+  std::optional<std::string> icon;
+  std::optional<std::string> preTip;
+  std::optional<std::string> midTip;
+  std::optional<std::string> lastTip;
+  std::optional<std::string> interstitialTitle;
+  /// Holds one number placeholder, for the gold.
+  std::optional<std::string> interstitialTip;
+
+  static void fields(auto& self, auto&& field) {
+    field("nativeTitle", self.nativeTitle);
+    field("icon", self.icon);
+    field("preTip", self.preTip);
+    field("midTip", self.midTip);
+    field("lastTip", self.lastTip);
+    field("interstitialTitle", self.interstitialTitle);
+    field("interstitialTip", self.interstitialTip);
+  }
+};
+
 struct AdPositionInfo {
   AdPosition positionId{};
   std::vector<AdCandidate> infoList;
@@ -56,6 +78,8 @@ struct AdPositionInfo {
   /// From and to. Anything but two numbers sets no bounds.
   std::vector<double> loseGoldRange;
   std::vector<double> winGoldRange;
+  /// Only a group's positions have one; the rows of AdConfig carry none.
+  std::optional<AdPosConfig> posConfig;
 
   // Worked out on the phone.
   double awardGold = 0;
@@ -74,6 +98,7 @@ struct AdPositionInfo {
     field("exposureTimes", self.exposureTimes);
     field("loseGoldRange", self.loseGoldRange);
     field("winGoldRange", self.winGoldRange);
+    field("posConfig", self.posConfig);
   }
 
   /// Whether the ad is on offer after a game with that result. If so, it now pays the gold lost, or won.

@@ -76,6 +76,8 @@ void AlertLayerProtocal::alertDidClickedRight(AlertLayerBase& alert) const {
       app->enterScene(SceneId::kLoginScene, 0);
       break;
     case AlertId::kPetRecycle:
+    case AlertId::kADDidClosedWarming:
+    case AlertId::kSignADDidClosedWarming:
       confirm(alert);
       break;
     case AlertId::kResetTrial:

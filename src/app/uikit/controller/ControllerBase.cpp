@@ -194,4 +194,11 @@ void ControllerBase::shakeAction() {
   runAction(act::sequence(std::move(steps)));
 }
 
+void ControllerBase::shakeAction(float strength, double duration) {
+  const double step = duration / 4;
+  const float half = strength / 2;
+  runAction(act::sequence(act::moveBy(step, {half, half}), act::moveBy(step, {-strength, -strength}),
+                          act::moveBy(step, {strength, 0}), act::moveBy(step, {-half, half})));
+}
+
 }  // namespace lumora

@@ -97,6 +97,8 @@ class ControllerBase : public NodeBase, public AlertDelegate {
   void shareScreenToWX() const;
   void shareScreenToWXWeb() const;
   void shakeAction();
+  /// A jolt of the whole scene, `strength` points out and back within `duration` seconds.
+  void shakeAction(float strength, double duration);
 
  protected:
   void init() override;

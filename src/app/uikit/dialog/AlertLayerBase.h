@@ -54,7 +54,7 @@ class AlertLayerBase : public LayerBase, public HasTarget<AlertDelegate>, protec
   virtual bool backKeyOnClicked();
 
   /// Deepens the dim from 70 to 85 per cent, and shows the content after `delay` seconds.
-  void show(double delay = 0);
+  virtual void show(double delay = 0);
   /// The holder forgets the dialog at once; the scene loses it on the next frame.
   void hide();
   bool getHiding() const { return hiding_; }

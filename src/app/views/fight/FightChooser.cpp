@@ -35,6 +35,7 @@ void FightChooser::openChoice() {
 }
 
 void FightChooser::startFightTime() {
+  if (isGuided()) return;
   const int remain = arena_.rounds().startTimeRemain();
   if (remain <= 0) return autoPrepare(kPlayer);
   labNotice_->setVisible(true);
@@ -47,8 +48,12 @@ void FightChooser::startFightTime() {
 }
 
 void FightChooser::showHint() {
-  if (arena_.cards(kPlayer).empty()) return;
-  const Vec2 from = arena_.centreOf(*arena_.cards(kPlayer).front());
+  if (!arena_.cards(kPlayer).empty()) pointAt(*arena_.cards(kPlayer).front());
+}
+
+void FightChooser::pointAt(const PetCardNode& card) {
+  if (handGuide_) handGuide_->removeFromParent();
+  const Vec2 from = arena_.centreOf(card);
   const Vec2 to = arena_.pnlMain().toLocal(view(view(arena_.pnlMain(), "mePoint"), "image").toWorld({}));
   auto* hand = arena_.pnlMain().addChild(createHandAnim(), kHandDepth);
   hand->runGuideAction(from, to);
@@ -87,7 +92,7 @@ void FightChooser::sendOut(FightSide side, size_t place, double seconds) {
 
 bool FightChooser::onTouchBegan(const Touch& touch) {
   releaseCard();
-  if (arena_.rounds().isOver()) return false;
+  if (arena_.rounds().isOver() || (talking_ && talking_())) return false;
   for (FightSide side : {kPlayer, kRival}) {
     const auto& cards = arena_.cards(side);
     for (size_t place = 0; place < cards.size(); ++place) {
@@ -118,11 +123,14 @@ void FightChooser::onTouchMove(const Touch& touch) {
 void FightChooser::onTouchEnded(const Touch& touch, bool cancelled) {
   const Selection selection = selection_;
   if (!releaseCard()) {
-    if (selection.card && !selection.isDragging && !cancelled) showPetInfo(*selection.card);
+    if (selection.card && !selection.isDragging && !cancelled && !isGuided()) showPetInfo(*selection.card);
   } else if (cancelled || touch.location.y <= kDropLine) {
     arena_.fighter(kPlayer).resetData(nullptr);
   } else {
     closeChoice();
+    if (isGuided()) {
+      for (const auto& card : arena_.cards(kPlayer)) card->setPropertyLightState(false);
+    }
     sendOut(kPlayer, selection.place, kEntrySeconds);
   }
 }

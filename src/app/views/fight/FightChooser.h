@@ -15,12 +15,19 @@ class FightChooser : public Layer {
   FightChooser(FightArena& arena, bool hinted, std::function<void()> arrived)
       : arena_(arena), guideOutFlag_(hinted), arrived_(std::move(arrived)) {}
 
-  /// Lets the player choose until the countdown runs out.
+  /// The tutorial's rules: no countdown, a tap shows nothing, a drop puts out the element lights, and no touch is
+  /// heard while `talking` says that a line of dialogue is up.
+  void setGuided(std::function<bool()> talking) { talking_ = std::move(talking); }
+  bool isGuided() const { return talking_ != nullptr; }
+
+  /// Lets the player choose until the countdown runs out; in the tutorial, until the player drags a card out.
   void openChoice();
   /// Sends out a side's pet unasked, `delay` seconds at normal speed from now.
   void autoPrepare(FightSide side, double delay = 0);
   /// Also ends the hint.
   void closeChoice();
+  /// The hand shows the drag of that card to the duel spot, over and over, until the choice closes.
+  void pointAt(const PetCardNode& card);
 
  protected:
   void init() override;
@@ -46,6 +53,7 @@ class FightChooser : public Layer {
   FightArena& arena_;
   bool guideOutFlag_;
   std::function<void()> arrived_;
+  std::function<bool()> talking_;
   Weak<BitmapLabel> labStart_;
   Weak<Node> labNotice_;
   Weak<Node> handGuide_;

@@ -18,6 +18,7 @@
 #include "app/views/fight/FightChooser.h"
 #include "app/views/fight/FightEffects.h"
 #include "app/views/fight/FightGuess.h"
+#include "app/views/fight/FightGuide.h"
 #include "app/views/fight/FightSettlement.h"
 #include "base/Runtime.h"
 #include "engine/action/Actions.h"
@@ -52,12 +53,21 @@ void noticeLastPetOut() {
 
 }  // namespace
 
+FightMainLayer::FightMainLayer(FightParams params, FightExits& exits) : params_(std::move(params)), exits_(exits) {}
+
+FightMainLayer::~FightMainLayer() = default;
+
 void FightMainLayer::init() {
   PetManager& pets = gMgr->getPetManager();
   myTopLevel_ = pets.roster().getTopPetLevel();
-  if (params_.isTower()) applyRivalBuff();
-  rounds_.emplace(pets.battle(), params_.fightMode, pets.battle().getWarPetDatas(), params_.himWarDatas());
-  gZySTMgr->stLEFightStart(params_.fightMode, stHimInfo(), rounds_->team(kPlayer), rounds_->team(kRival));
+  if (params_.guide) {
+    GuideTeams beasts = BattleRules::getGuidePetDatas();
+    rounds_.emplace(pets.battle(), params_.battleMode(), std::move(beasts.meWarDatas), std::move(beasts.himWarDatas));
+  } else {
+    if (params_.isTower()) applyRivalBuff();
+    rounds_.emplace(pets.battle(), params_.fightMode, pets.battle().getWarPetDatas(), params_.himWarDatas());
+    gZySTMgr->stLEFightStart(params_.fightMode, stHimInfo(), rounds_->team(kPlayer), rounds_->team(kRival));
+  }
   initLayout();
 }
 
@@ -81,15 +91,25 @@ void FightMainLayer::initLayout() {
     pnlHim.setContentSize({pnlHim.contentSize().width, pnlHim.contentSize().height + kNotchHeight});
   }
   const int speed = myTopLevel_ < kSpeedAndAutoLevel ? 1 : std::clamp(getValue(kGameSpeed), 1, kHighestSpeed);
-  arena_.emplace(layout, *rounds_, params_.fightMode, speed);
+  arena_.emplace(layout, *rounds_, params_.battleMode(), speed);
   for (FightSide side : kFightSides) arena_->fighter(side).setTarget(this);
 
-  const bool hinted = !gParamsManager->isStartGuideOpen() &&
+  const bool hinted = !params_.guide && !gParamsManager->isStartGuideOpen() &&
                       gMgr->getPetManager().save().getValueForKey(petkey::kFightCount) < kHintedFights;
   chooser_ = add<FightChooser>(*arena_, hinted, [this] { checkForStartFight(); });
   guess_ = view(layout, "nodeCaiquan").add<FightGuess>(*arena_, [this] { startFight(); });
   initButtons(hinted);
   if (params_.isTower()) initBuffStrip();
+  if (params_.guide) initGuide(layout);
+}
+
+// After the buttons, whose names the dialogue boxes share.
+void FightMainLayer::initGuide(Node& layout) {
+  guide_ = std::make_unique<FightGuide>(*arena_, view(layout, "nodeGuides"), chooser_,
+                                        FightGuide::Hooks{.fightOnClicked = [this] { startBattle(); },
+                                                          .checkForStartFight = [this] { checkForStartFight(); }});
+  chooser_->setGuided([this] { return guide_->isTalking(); });
+  view(*this, "btnGiveUp").setVisible(false);
 }
 
 void FightMainLayer::initButtons(bool hinted) {
@@ -122,7 +142,7 @@ void FightMainLayer::initBuffStrip() const {
   }
 }
 
-void FightMainLayer::onEnterTransitionFinish() { startBattle(); }
+void FightMainLayer::onEnterTransitionFinish() { guide_ ? guide_->begin() : startBattle(); }
 
 void FightMainLayer::onExitTransitionStart() {
   // The skeletons play on through the fade, and must not bring the fight to an end that pays.
@@ -133,16 +153,21 @@ void FightMainLayer::onExitTransitionStart() {
 void FightMainLayer::startBattle() {
   add<FightVSNode>()->setPosition(contentSize().center());
   rounds_->beginChoosing();
-  chooser_->autoPrepare(kRival, rivalThinkingTime(20));
+  autoPrepareRival(rivalThinkingTime(20));
   chooser_->openChoice();
 }
 
 void FightMainLayer::startNextRound() {
   rounds_->beginChoosing();
-  chooser_->autoPrepare(kRival, rivalThinkingTime(30));
-  if (!autoFight_ && rounds_->readyCount(kPlayer) > 1) return chooser_->openChoice();
+  autoPrepareRival(rivalThinkingTime(30));
+  // The tutorial leaves every choice to the player's drag.
+  if (guide_ || (!autoFight_ && rounds_->readyCount(kPlayer) > 1)) return chooser_->openChoice();
   chooser_->autoPrepare(kPlayer, 0.5);
   if (!autoFight_) noticeLastPetOut();
+}
+
+void FightMainLayer::autoPrepareRival(double delay) {
+  guide_ ? guide_->autoPrepareRival() : chooser_->autoPrepare(kRival, delay);
 }
 
 void FightMainLayer::checkForStartFight() {
@@ -152,6 +177,7 @@ void FightMainLayer::checkForStartFight() {
 }
 
 void FightMainLayer::prepFight() {
+  chooser_->closeChoice();
   rounds_->beginDuel();
   arena_->showFightStates();
   PetFightNode& mine = arena_->fighter(kPlayer);
@@ -160,6 +186,7 @@ void FightMainLayer::prepFight() {
   rival.setAttacker(mine);
   mine.start();
   rival.start();
+  if (guide_) guide_->duelStarts();
   guess_->start();
 }
 
@@ -203,6 +230,7 @@ void FightMainLayer::loserDieAway(FightSide side) {
 void FightMainLayer::fightOver(bool won) {
   if (rounds_->isOver()) return;
   rounds_->finish();
+  if (guide_) return guide_->fightOver(won);
   const FightRewards rewards = settleFight(params_, myTopLevel_, won);
   alertRoot().popAllAlertLayer();
   showFightResultAlert({won, rewards, params_.fightMode, params_.gkNo}, {this, *this});
@@ -225,10 +253,11 @@ void FightMainLayer::showSpeed() const {
 void FightMainLayer::chkAutoOnClicked() {
   autoFight_ = !autoFight_;
   view(*this, "imgAuto").setVisible(autoFight_);
-  if (autoFight_ && rounds_->isChoiceOpen()) chooser_->autoPrepare(kPlayer);
+  if (autoFight_ && !guide_ && rounds_->isChoiceOpen()) chooser_->autoPrepare(kPlayer);
 }
 
 void FightMainLayer::skipOnClicked() {
+  if (guide_) guide_->skip();
   breakOff();
   const PetPtr rival = arena_->fighter(kRival).getPetData();
   const PetPtr mine = arena_->fighter(kPlayer).getPetData();

@@ -9,6 +9,7 @@ namespace lumora {
 
 class FightChooser;
 class FightGuess;
+class FightGuide;
 
 /// The ways out of a fight. The scene's controller knows where they lead.
 class FightExits {
@@ -26,7 +27,8 @@ class FightExits {
 /// fighters play the steps.
 class FightMainLayer : public LayerBase, public PetFightDelegate, public FightResultDelegate {
  public:
-  FightMainLayer(FightParams params, FightExits& exits) : params_(std::move(params)), exits_(exits) {}
+  FightMainLayer(FightParams params, FightExits& exits);
+  ~FightMainLayer() override;
 
   const FightRounds& rounds() const { return *rounds_; }
   /// Ends the duel.
@@ -46,11 +48,13 @@ class FightMainLayer : public LayerBase, public PetFightDelegate, public FightRe
   void applyRivalBuff() const;
   void initLayout();
   void initButtons(bool hinted);
+  void initGuide(Node& layout);
   void initBuffStrip() const;
   int64_t stHimInfo() const;
 
   void startBattle();
   void startNextRound();
+  void autoPrepareRival(double delay);
   void checkForStartFight();
   void prepFight();
   void startFight();
@@ -75,6 +79,8 @@ class FightMainLayer : public LayerBase, public PetFightDelegate, public FightRe
   std::optional<FightArena> arena_;
   Weak<FightChooser> chooser_;
   Weak<FightGuess> guess_;
+  /// In the tutorial fight only.
+  std::unique_ptr<FightGuide> guide_;
 };
 
 }  // namespace lumora

@@ -22,8 +22,14 @@ struct FightParams {
   int gkNo = 0;
   /// The plunder report that a revenge answers.
   std::optional<int64_t> mailId;
+  /// The tutorial fight: fixed beasts on both sides, its own dialogue, and no fight mode. Its openers set this alone.
+  bool guide = false;
 
-  bool isTower() const { return fightMode == FightMode::kTower; }
+  /// What the battle plays as.
+  FightMode battleMode() const { return guide ? FightMode::kNone : fightMode; }
+  bool isTower() const { return battleMode() == FightMode::kTower; }
+  /// A plunder raid or a revenge.
+  bool isRaid() const { return battleMode() == FightMode::kPlunder || battleMode() == FightMode::kRevenge; }
   const PetList& himWarDatas() const {
     return std::visit([](const auto& rival) -> const PetList& { return rival.warDatas; }, himData);
   }

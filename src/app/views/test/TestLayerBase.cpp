@@ -14,6 +14,8 @@ constexpr int kChromeZ = 10;
 constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};
 constexpr float kTitleInset = 10;
+/// A longer title is set smaller, to keep clear of the version line at the top centre.
+constexpr float kTitleWidth = 220;
 
 int gMadeCount = 0;
 
@@ -33,6 +35,7 @@ void TestLayerBase::init() {
   Label* title = addChild(newLabel(getTitle(), kTitleSize, kWhiteColor), kChromeZ);
   testui::placeAt(title, kTopLeft, {kTitleInset, screen.height});
   title->setName("labTitle");
+  title->setFitWidth(kTitleWidth);
   title->setAnchoring({.position = {0, 1}});
   ZyButton* closeButton = addChild(newButton("关闭", kCloseSize), kChromeZ);
   testui::placeAt(closeButton, kTopRight, {screen.width, screen.height});

@@ -16,6 +16,7 @@
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/HomeRootLayer.h"
 #include "app/views/home/Tutorial.h"
+#include "app/views/fight/FightParams.h"
 #include "app/views/public/GridViewLayer.h"
 #include "app/views/test/TestViews.h"
 #include "base/Text.h"
@@ -50,7 +51,7 @@ bool isGroup(const Json& row) { return row["viewName"].string() == kMenuClass; }
 
 }  // namespace
 
-Json prepareRows(Json rows) {
+Json prepareRows(const Json& rows) {
   Json prepared = Json::Array{};
   for (const Json& row : rows.elements()) {
     if (!isGroup(row) || row["params"].elements().empty()) {
@@ -247,11 +248,6 @@ void skipGuide() {
   }
 }
 
-void startGuideFight() {
-  // The tutorial fight between the guide teams comes with the fight screen's guide mode; until then the row only
-  // tells the developer so.
-  printInfo("the tutorial fight cannot be started from here yet");
-  showToast("战斗引导暂不可用");
-}
+void startGuideFight() { app->enterScene(FightParams{.guide = true}); }
 
 }  // namespace lumora

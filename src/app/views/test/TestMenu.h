@@ -12,7 +12,7 @@ const Json& TestConfig();
 /// The rows on the production server.
 Json productionRows();
 /// Folds every group that holds a single row into that row, at every depth.
-Json prepareRows(Json rows);
+Json prepareRows(const Json& rows);
 
 /// The draggable button. It covers the screen, so that a touch elsewhere can fade it.
 class TestMenuLayer : public NodeBase {

@@ -118,9 +118,12 @@ void TestPickerNode::btnOnClicked() {
   grid->setName("TestPickerLayer");
   TestPickerLayer* shown = host->addChild(std::move(grid), kGridZ);
   Weak<TestPickerLayer> handle = shown;
-  shown->setCallBack([this, handle](TestLayerBase&, const Json& record) {
-    updateNameWithId(pickerdata::idText(getDataId(record)));
-    performWithDelay(
+  // The grid may outlive the field that opened it, as it lies on another node.
+  shown->setCallBack([self = Weak<TestPickerNode>(this), handle](TestLayerBase&, const Json& record) {
+    if (!self) return;
+    self->updateNameWithId(pickerdata::idText(getDataId(record)));
+    if (!self) return;
+    self->performWithDelay(
         [handle] {
           if (handle) handle->removeFromParent();
         },

@@ -116,13 +116,12 @@ Weak<TestLayerBase> openTestPanel(std::string_view viewName, const Json& params)
     return nullptr;
   }
   std::unique_ptr<Node> view = viewRegistry().createView(name, params);
-  auto* panel = dynamic_cast<TestLayerBase*>(view.get());
-  if (!panel) {
+  if (!dynamic_cast<TestLayerBase*>(view.get())) {
     discardNode(std::move(view));
     return nullptr;
   }
-  view.release();
-  return alertRoot().pushAlertLayer(std::unique_ptr<TestLayerBase>(panel));
+  std::unique_ptr<TestLayerBase> panel(static_cast<TestLayerBase*>(view.release()));
+  return alertRoot().pushAlertLayer(std::move(panel));
 }
 
 }  // namespace lumora

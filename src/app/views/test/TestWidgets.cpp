@@ -20,7 +20,8 @@ constexpr float kFieldInset = 2;
 constexpr Vec2 kLeftCentre{0, 0.5};
 
 std::unique_ptr<Label> labelOf(const LabelMaker& makeLabel, const std::string& text, float size, Color color) {
-  return makeLabel ? makeLabel(text, size, color) : newLabel(text, size, color);
+  if (makeLabel) return makeLabel(text, size, color);
+  return newLabel(text, size, color);
 }
 
 std::unique_ptr<ZyButton> wrapLabel(std::unique_ptr<Label> label) {

@@ -29,7 +29,9 @@ Md5Map md5Map(const Json& records) {
   return map;
 }
 
-bool isSafe(const FileRecord& record) {
+}  // namespace
+
+bool isSafeRecord(const FileRecord& record) {
   const std::string_view top = std::string_view(record.file).substr(0, record.file.find('/'));
   const bool isOurs =
       top == kServerFlistName || top == kFlistName || top == kRegengVersionName || top == kFlistSourceName;
@@ -39,8 +41,6 @@ bool isSafe(const FileRecord& record) {
          std::ranges::all_of(record.md5, [](unsigned char c) { return std::isxdigit(c); });
 }
 
-}  // namespace
-
 std::optional<FileList> readServerFlist(std::string_view deflated) {
   const Json list = parseDeflated(deflated);
   if (!list["files"].isArray()) return std::nullopt;
@@ -48,7 +48,7 @@ std::optional<FileList> readServerFlist(std::string_view deflated) {
   for (const Json& entry : list["files"].elements()) {
     files.push_back({entry["file"].string().value_or(""), entry["md5"].string().value_or(""),
                      std::max(numberOrNumericText(entry["size"]), 0.0)});
-    if (!isSafe(files.back())) return std::nullopt;
+    if (!isSafeRecord(files.back())) return std::nullopt;
   }
   return files;
 }

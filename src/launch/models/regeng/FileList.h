@@ -32,6 +32,10 @@ using FileList = std::vector<FileRecord>;
 /// Digests by file.
 using Md5Map = std::map<std::string, std::string, std::less<>>;
 
+/// Whether a record may be written below an update's folder: a plain relative name that is none of the updater's own
+/// files, and a well-formed digest.
+bool isSafeRecord(const FileRecord& record);
+
 /// Nothing when the list is damaged, or when any of its records could write where it must not.
 std::optional<FileList> readServerFlist(std::string_view deflated);
 

@@ -52,8 +52,10 @@ bool duplicateTree(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-InstalledFolder::InstalledFolder(const fs::path& writablePath)
-    : live_(writablePath / "regeng"), next_(writablePath / "regeng_new"), previous_(writablePath / "regeng_old") {}
+InstalledFolder::InstalledFolder(const fs::path& writablePath, std::string_view name)
+    : live_(writablePath / name),
+      next_(writablePath / fmt::format("{}_new", name)),
+      previous_(writablePath / fmt::format("{}_old", name)) {}
 
 std::optional<int64_t> InstalledFolder::getRegengVersion() const {
   const auto fields = split(readFile(live_ / kRegengVersionName).value_or(""), ",");

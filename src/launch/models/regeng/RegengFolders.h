@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "launch/models/regeng/FileList.h"
 
@@ -24,7 +25,8 @@ class InstalledFolder {
     std::filesystem::path downloads;
   };
 
-  explicit InstalledFolder(const std::filesystem::path& writablePath);
+  /// `name` is the folder's name below the writable path; its two companions take it as their prefix.
+  explicit InstalledFolder(const std::filesystem::path& writablePath, std::string_view name = "regeng");
 
   const std::filesystem::path& path() const { return live_; }
   /// The installed resource version, when the version file is whole and names this application version.
@@ -48,7 +50,8 @@ class InstalledFolder {
 /// "regeng_temp/", which outlives a run so that the next one can go on.
 class DownloadFolder {
  public:
-  explicit DownloadFolder(const std::filesystem::path& writablePath) : path_(writablePath / "regeng_temp") {}
+  explicit DownloadFolder(const std::filesystem::path& writablePath, std::string_view name = "regeng_temp")
+      : path_(writablePath / name) {}
 
   const std::filesystem::path& path() const { return path_; }
   void remove() const;

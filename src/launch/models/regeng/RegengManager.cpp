@@ -1,18 +1,16 @@
 #include "launch/models/regeng/RegengManager.h"
 
-#include "base/Crypto.h"
 #include "base/Files.h"
 #include "base/Runtime.h"
+#include "base/Text.h"
 #include "common/LaunchState.h"
-#include "engine/net/HttpService.h"
 #include "launch/LaunchManager.h"
+#include "launch/models/regeng/FileFetch.h"
 #include "launch/utils/LaunchLog.h"
 
 namespace lumora::launch {
 namespace {
 
-constexpr int kHttpOk = 200;
-constexpr size_t kLargestFile = size_t{256} << 20;
 constexpr double kDownloadShare = 0.9;
 
 const std::string* find(const Md5Map& map, std::string_view file) {
@@ -60,18 +58,7 @@ bool RegengManager::isDidDownloadServerFlist() const { return isFile(downloads_.
 
 void RegengManager::downloadFile(const std::string& name, const std::string& md5, int attempts,
                                  const std::function<void(const std::string* body)>& done) {
-  HttpRequest request{.url = fileBaseUrl(offer_) + percentEncode(name, "/"), .maxBytes = kLargestFile};
-  print_launch("GET {}", request.url);
-  HttpService::current().send(*this, std::move(request), [=, this](const HttpResponse& response) {
-    print_launch("<==HTTPRequest<=handleReponse: {}", response.status);
-    if (response.status == kHttpOk) {
-      const std::string received = md5Hex(response.body);
-      if (md5.empty() || received == md5) return done(&response.body);
-      print_launch("md5不一样 {} {}", received, md5);
-    }
-    if (attempts > 1) return downloadFile(name, md5, attempts - 1, done);
-    done(nullptr);
-  });
+  fetchChecked(*this, fileBaseUrl(offer_) + percentEncode(name, "/"), {.md5 = md5}, attempts, done);
 }
 
 void RegengManager::downloadFlist() {

@@ -94,5 +94,17 @@ TEST_F(ViewAdsTest, AClickPaysOnceEvenWhenTheInterstitialStaysUntilItIsClosed) {
   }
 }
 
+TEST(AdGroupTest, APositionOfAGroupCarriesItsPresentation) {
+  const auto info = fromJson<AdsInfo>(*Json::parse(
+      R"({"posList": [{"positionId": 14, "posConfig": {"icon": "gold.png", "interstitialTip": "领取%d金币"}},
+                      {"positionId": 12}]})"));
+  ASSERT_TRUE(info);
+  ASSERT_TRUE(info->posList[0].posConfig);
+  EXPECT_EQ(info->posList[0].posConfig->icon, "gold.png");
+  EXPECT_EQ(info->posList[0].posConfig->interstitialTip, "领取%d金币");
+  EXPECT_FALSE(info->posList[0].posConfig->midTip);
+  EXPECT_FALSE(info->posList[1].posConfig);
+}
+
 }  // namespace
 }  // namespace lumora

@@ -3,6 +3,7 @@
 
 namespace lumora {
 
-enum class FightMode { kTower = 1, kPlunder = 2, kRevenge = 3 };
+/// The tutorial fight has none, and plays as a fight outside the tower.
+enum class FightMode { kNone = 0, kTower = 1, kPlunder = 2, kRevenge = 3 };
 
 }  // namespace lumora

@@ -43,6 +43,8 @@ class FightRounds {
   bool isChoiceOpen() const { return startTimeRemain_ > 0 && !of(FightSide::kPlayer).prepared; }
   /// The player's pet is out from here on. The rival's does not give itself away until the duel begins.
   void prepare(FightSide side, size_t place);
+  /// Shows a pet as out before its duel: in the tutorial the rival's gives itself away when it comes out.
+  void markOut(FightSide side, size_t place) { of(side).states.at(place) = FightState::kOut; }
   bool bothPrepared() const { return of(FightSide::kPlayer).prepared && of(FightSide::kRival).prepared; }
 
   void beginDuel();

@@ -1,7 +1,6 @@
 #include "app/views/test/layers/TestAddItemsLayer.h"
 
 #include <cmath>
-#include <limits>
 
 #include "app/models/Managers.h"
 #include "app/models/pet/PetManager.h"
@@ -26,7 +25,7 @@ PetManager& pets() { return gMgr->getPetManager(); }
 
 /// Diamonds are whole, and the server counts them in 64 bits.
 std::optional<int64_t> wholeDiamonds(double amount) {
-  constexpr double kLimit = static_cast<double>(std::numeric_limits<int64_t>::max() / 2);
+  constexpr double kLimit = 4e18;
   if (std::trunc(amount) != amount || std::abs(amount) > kLimit) return std::nullopt;
   return static_cast<int64_t>(amount);
 }
@@ -54,13 +53,13 @@ void TestAddItemsLayer::init() {
       {"增加钻石", "btnAddDiamond", {0, 0}, &TestAddItemsLayer::addDiamonds},
       {"增加试炼币", "btnAddTrial", {kRowSpacing, 0}, &TestAddItemsLayer::addTrial},
   };
-  for (const auto& [title, name, offset, action] : buttons) {
-    std::unique_ptr<ZyButton> made = ButtonHelper::createButtonWithType(kNewYellowButton, title);
+  for (const auto& row : buttons) {
+    std::unique_ptr<ZyButton> made = ButtonHelper::createButtonWithType(kNewYellowButton, row.title);
     if (!made) continue;
     ZyButton* button = addChild(std::move(made), 1);
-    button->setPosition(centre + offset);
-    button->setName(name);
-    button->onButtonClicked([this, action] { (this->*action)(); });
+    button->setPosition(centre + row.offset);
+    button->setName(row.name);
+    button->onButtonClicked([this, action = row.action] { (this->*action)(); });
   }
 
   petLevel_ = addChild(newInput("宠物级别", 100, {.text = "1"}), 1);

@@ -17,7 +17,7 @@ constexpr int kListZ = 10;
 
 std::optional<std::string> textOf(const Json& value) {
   if (value.isNull()) return std::nullopt;
-  if (const auto text = value.string()) return text;
+  if (auto text = value.string()) return text;
   return value.dump();
 }
 

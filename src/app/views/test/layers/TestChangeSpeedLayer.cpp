@@ -1,5 +1,6 @@
 #include "app/views/test/layers/TestChangeSpeedLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -27,7 +28,6 @@ constexpr Vec2 kLeftCentre{0, 0.5};
 constexpr int kSharpTurns[] = {5, 7, 26, 46};
 constexpr int kFirstKind = 2;
 constexpr int kFirstLevel = 1;
-constexpr int kMoveTag = 1;
 
 PetManager& pets() { return gMgr->getPetManager(); }
 
@@ -108,7 +108,7 @@ void TestChangeSpeedLayer::changeForm(int index, double seconds, float scale, fl
   Node* body = spriteHolder_.get();
   if (!body) return;
   const Vec2 facing{scale, std::abs(scale)};
-  if (std::ranges::find(kSharpTurns, index) != std::end(kSharpTurns)) {
+  if (std::find(std::begin(kSharpTurns), std::end(kSharpTurns), index) != std::end(kSharpTurns)) {
     body->stopAllActions();
     body->setScale(facing);
     body->setRotation(rotation);

@@ -43,8 +43,8 @@ void TestChangeTimeLayer::init() {
     int64_t seconds;
   } steps[] = {{"btnAddMin", 60},  {"btnAddHour", 3600},  {"btnAddDay", 86400},
                {"btnDesMin", -60}, {"btnDesHour", -3600}, {"btnDesDay", -86400}};
-  for (const auto& [name, seconds] : steps) {
-    setClickHandler(panel, name, [this, seconds] { addCurTimeOnClicked(seconds); });
+  for (const auto& step : steps) {
+    setClickHandler(panel, step.name, [this, seconds = step.seconds] { addCurTimeOnClicked(seconds); });
   }
   updateRegisterDay();
 }

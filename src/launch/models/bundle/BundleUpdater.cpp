@@ -1,0 +1,154 @@
+#include "launch/models/bundle/BundleUpdater.h"
+
+#include "base/Crypto.h"
+#include "base/Files.h"
+#include "base/Runtime.h"
+#include "base/Text.h"
+#include "launch/models/regeng/FileFetch.h"
+#include "launch/utils/LaunchLog.h"
+
+namespace lumora::launch {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kWhole = 100;
+
+fs::path withoutSeparator(const fs::path& path) { return path.filename().empty() ? path.parent_path() : path; }
+
+std::string folderName(const fs::path& storage) { return storage.filename().string(); }
+
+std::optional<BundleManifest> loadLocalManifest(const fs::path& storage, const std::string& name) {
+  if (auto installed = readFile(storage / name)) {
+    if (auto manifest = BundleManifest::parse(*installed, name)) return manifest;
+  }
+  return BundleManifest::parse(runtime().files.read(name).value_or(""), name);
+}
+
+bool holdsWhole(const fs::path& folder, const FileRecord& record) {
+  const auto bytes = readFile(folder / record.file);
+  return bytes && static_cast<double>(bytes->size()) == record.size && md5Hex(*bytes) == record.md5;
+}
+
+}  // namespace
+
+bool isEnding(BundleCode code) {
+  using enum BundleCode;
+  return code == kNoLocalManifest || code == kManifestDownloadFailed || code == kManifestParseFailed ||
+         code == kAlreadyUpToDate || code == kAssetUpdateError || code == kUpdateFinished;
+}
+
+BundleUpdater::BundleUpdater(std::string manifestName, const fs::path& storage)
+    : manifestName_(std::move(manifestName)),
+      storage_(withoutSeparator(storage)),
+      installed_(storage_.parent_path(), folderName(storage_)),
+      downloads_(storage_.parent_path(), folderName(storage_) + "_temp") {
+  installed_.recover();
+  local_ = loadLocalManifest(storage_, manifestName_);
+}
+
+bool BundleUpdater::hasInstalledBundle(const fs::path& storage, std::string_view manifestName) {
+  const fs::path folder = withoutSeparator(storage);
+  InstalledFolder(folder.parent_path(), folderName(folder)).recover();
+  return isFile(folder / manifestName) && isFile(folder / kFlistName);
+}
+
+void BundleUpdater::update() {
+  if (isUpdating_) return;
+  isUpdating_ = true;
+  if (!local_) return end(BundleCode::kNoLocalManifest);
+  fetchVersion();
+}
+
+void BundleUpdater::fetchVersion() {
+  if (local_->remoteVersionUrl.empty()) return fetchManifest();
+  emit({BundleCode::kProgress, BundleStage::kVersionFile, 0});
+  fetchChecked(*this, bundleUrl(local_->remoteVersionUrl), {}, kAttempts, [this](const std::string* body) {
+    // Without a version file the manifest decides.
+    if (!body) return fetchManifest();
+    emit({BundleCode::kProgress, BundleStage::kVersionFile, kWhole});
+    if (readBundleVersion(*body) == local_->version) return end(BundleCode::kAlreadyUpToDate);
+    fetchManifest();
+  });
+}
+
+void BundleUpdater::fetchManifest() {
+  if (local_->remoteManifestUrl.empty()) return end(BundleCode::kManifestDownloadFailed);
+  emit({BundleCode::kProgress, BundleStage::kManifest, 0});
+  fetchChecked(*this, bundleUrl(local_->remoteManifestUrl), {}, kAttempts, [this](const std::string* body) {
+    if (!body) return end(BundleCode::kManifestDownloadFailed);
+    didFetchManifest(*body);
+  });
+}
+
+void BundleUpdater::didFetchManifest(const std::string& text) {
+  emit({BundleCode::kProgress, BundleStage::kManifest, kWhole});
+  remote_ = BundleManifest::parse(text, manifestName_);
+  if (!remote_) return end(BundleCode::kManifestParseFailed);
+  if (remote_->version == local_->version) return end(BundleCode::kAlreadyUpToDate);
+  emit({BundleCode::kNewVersionFound, BundleStage::kManifest, kWhole});
+  remoteText_ = text;
+
+  const Md5Map installed = installed_.digests();
+  changed_.clear();
+  queue_.clear();
+  for (const FileRecord& record : remote_->assets) {
+    // An installed file hides the packaged one, whose digest the local manifest gives.
+    const auto own = installed.find(record.file);
+    const FileRecord* packaged = local_->find(record.file);
+    const std::string held = own != installed.end() ? own->second : packaged ? packaged->md5 : "";
+    if (held == record.md5) continue;
+    changed_.push_back(record);
+    // What an earlier run fetched is taken again only when it is still whole.
+    if (!holdsWhole(downloads_.path(), record)) queue_.push_back(record);
+  }
+  fetchNextAsset();
+}
+
+void BundleUpdater::fetchNextAsset() {
+  if (queue_.empty()) return install();
+  const FileRecord record = queue_.front();
+  const std::string url = bundleUrl(remote_->packageUrl) + percentEncode(record.file, "/");
+  const FileCheck check{.md5 = record.md5, .size = static_cast<size_t>(record.size)};
+  fetchChecked(*this, url, check, kAttempts, [this, record](const std::string* body) {
+    if (!body || !downloads_.store(record, *body)) return end(BundleCode::kAssetUpdateError, record.file);
+    queue_.pop_front();
+    emit({BundleCode::kAssetUpdated, BundleStage::kAssets, assetPercent(), record.file});
+    emit({BundleCode::kProgress, BundleStage::kAssets, assetPercent()});
+    fetchNextAsset();
+  });
+}
+
+void BundleUpdater::install() {
+  // The manifest goes in last, so that an installed bundle always names what it holds.
+  const FileRecord manifest{
+      .file = manifestName_, .md5 = md5Hex(remoteText_), .size = static_cast<double>(remoteText_.size())};
+  InstalledFolder::Update update{.listed = remote_->assets, .changed = changed_, .downloads = downloads_.path()};
+  update.listed.push_back(manifest);
+  update.changed.push_back(manifest);
+  if (!downloads_.store(manifest, remoteText_) || !installed_.install(update)) {
+    print_launch("资源包安装失败 {}", storage_.string());
+    return end(BundleCode::kAssetUpdateError);
+  }
+  downloads_.remove();
+  local_ = std::move(remote_);
+  remote_.reset();
+  end(BundleCode::kUpdateFinished);
+}
+
+void BundleUpdater::emit(const BundleEvent& event) {
+  if (listener_) listener_(event);
+}
+
+void BundleUpdater::end(BundleCode code, std::string asset) {
+  isUpdating_ = false;
+  emit({code, BundleStage::kAssets, assetPercent(), std::move(asset)});
+}
+
+double BundleUpdater::assetPercent() const {
+  if (changed_.empty()) return kWhole;
+  const auto done = static_cast<double>(changed_.size() - queue_.size());
+  return done * kWhole / static_cast<double>(changed_.size());
+}
+
+}  // namespace lumora::launch

@@ -1,0 +1,54 @@
+// A fixture on the middle farm with the release flag off, past the dialogs of arrival.
+#pragma once
+
+#include <fmt/format.h>
+
+#include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/views/home/FarmTest.h"
+#include "app/views/test/TestLayerBase.h"
+#include "engine/widget/EditBox.h"
+
+namespace lumora {
+
+class DebugTest : public FarmTest {
+ protected:
+  void startDebug(drive::Driver::Options options = {}) {
+    options.debug = true;
+    if (!options.farm) options.farm = fixture("mid.json");
+    drive::Driver& game = start(std::move(options));
+    game.until("HomeMainLayer", 60);
+    game.wait(1);
+    closeDialogs();
+  }
+
+  void closeDialogs() {
+    alertRoot().popAllAlertLayer(true);
+    driver().wait(0.5);
+  }
+
+  /// Closes what a model opened over the panels, such as the diamond store after a refused spend.
+  void closeAllButPanels() {
+    for (const Weak<AlertLayerBase>& alert : std::vector(alertRoot().getAlertArr())) {
+      if (alert && !dynamic_cast<TestLayerBase*>(alert.get())) alert->close();
+    }
+    driver().wait(0.1);
+  }
+
+  /// Opens a panel as its menu row would.
+  void openPanel(std::string_view name, std::string_view title = "") {
+    driver().execute(fmt::format(R"(open {} {{"name": "{}"}})", name, title));
+    driver().until(name);
+  }
+
+  /// Replaces what a panel's field holds, as typing would: one change for the whole text.
+  void typeInto(std::string_view field, std::string_view text) {
+    EditBox& box = driver().node<EditBox>(std::string(field) + "/EditBox");
+    box.setText("");
+    if (text.empty()) return;
+    driver().tap(std::string(field) + "/EditBox");
+    driver().type(text);
+    driver().wait(0.1);
+  }
+};
+
+}  // namespace lumora
