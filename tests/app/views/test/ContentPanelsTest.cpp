@@ -9,8 +9,7 @@
 #include "app/utils/MsgManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/bridge/BridgeEvents.h"
-#include "app/views/home/FarmTest.h"
-#include "app/views/test/TestLayerBase.h"
+#include "app/views/test/DebugTest.h"
 #include "app/views/test/layers/TestFightLayer.h"
 #include "app/views/test/layers/TestPlunderLayer.h"
 #include "app/views/test/layers/TestSpineLayer.h"
@@ -21,39 +20,13 @@
 #include "engine/Engine.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/input/Input.h"
-#include "engine/widget/EditBox.h"
 
 namespace lumora {
 namespace {
 
-/// On the middle farm with the release flag off, with nothing open.
-class ContentPanelsTest : public FarmTest {
+class ContentPanelsTest : public DebugTest {
  protected:
-  void SetUp() override {
-    drive::Driver& game = start({.farm = fixture("mid.json"), .debug = true});
-    game.until("HomeMainLayer", 60);
-    game.wait(1);
-    closeAll();
-  }
-
-  void closeAll() {
-    alertRoot().popAllAlertLayer(true);
-    driver().wait(0.5);
-  }
-
-  void open(std::string_view panel, std::string_view params = "{}") {
-    driver().execute(fmt::format("open {} {}", panel, params));
-    driver().until(panel);
-  }
-
-  /// As typing would: the field is emptied, then takes the text.
-  void typeInto(std::string_view field, std::string_view text) {
-    driver().node<EditBox>(std::string(field) + "/EditBox").setText("");
-    if (text.empty()) return;
-    driver().tap(std::string(field) + "/EditBox");
-    driver().type(text);
-    driver().wait(0.1);
-  }
+  void SetUp() override { startDebug(); }
 
   std::string topDialog() {
     const auto& alerts = alertRoot().getAlertArr();
@@ -72,7 +45,7 @@ TEST_F(ContentPanelsTest, EveryGalleryEntryOpensItsDialog) {
       {19, "TufaShijianAlertLayer"}, {20, "AddPlunderCountAlertLayer"},  {21, "GoldNotEnoughAlertLayer"},
       {22, "GoldRelieveAlertLayer"}, {24, "RegisterHongzuanAlertLayer"},
   };
-  open("TestVfxLayer");
+  openPanel("TestVfxLayer");
   for (const auto& [button, dialog] : entries) {
     SCOPED_TRACE(button);
     driver().tap(fmt::format("btnVfx{}", button));
@@ -103,7 +76,7 @@ TEST_F(ContentPanelsTest, GalleryWithoutAnInHouseAdToastsAndTheNetworkErrorClose
 }
 
 TEST_F(ContentPanelsTest, SuperEvolutionOpensAlikeTwice) {
-  open("TestVfxLayer");
+  openPanel("TestVfxLayer");
   driver().tap("btnVfx10");
   driver().wait(0.5);
   alertRoot().getAlertArr().back()->close();
@@ -116,7 +89,7 @@ TEST_F(ContentPanelsTest, SuperEvolutionOpensAlikeTwice) {
 }
 
 TEST_F(ContentPanelsTest, TheMergeLeavesOnlyTheCloseButtonAndAnEggBreaksOutWhileCountingDown) {
-  open("TestVfxLayer");
+  openPanel("TestVfxLayer");
   driver().tap("btnVfx8");
   driver().until("MergePetNode", 1);
   driver().gone("MergePetNode", 3);
@@ -138,7 +111,7 @@ TEST_F(ContentPanelsTest, TheMergeLeavesOnlyTheCloseButtonAndAnEggBreaksOutWhile
 }
 
 TEST_F(ContentPanelsTest, TheViewerReturnsToIdleAfterTheFirstThreeAttacksAndFollowsThePicker) {
-  open("TestSpineLayer");
+  openPanel("TestSpineLayer");
   auto& viewer = driver().node<TestSpineLayer>("TestSpineLayer");
   const auto clipAfter = [&](std::string_view action) {
     driver().tap("btn_" + std::string(action));
@@ -195,7 +168,7 @@ TEST_F(ContentPanelsTest, TeamTexts) {
 }
 
 TEST_F(ContentPanelsTest, TheSimulatorRunsTheWantedBattlesAndStopsWhenAsked) {
-  open("TestFightLayer");
+  openPanel("TestFightLayer");
   typeInto("nodeTotal", "50");
   typeInto("nodeTeam1", "{{40, 2}}");
   typeInto("nodeTeam2", "{{20, 2}, {20, 2}}");
@@ -237,7 +210,7 @@ TEST_F(ContentPanelsTest, TheSimulatorRunsTheWantedBattlesAndStopsWhenAsked) {
 
 TEST_F(ContentPanelsTest, BadInputInTheFieldsIsRefusedAndStoresNothing) {
   const std::string_view bad[] = {"", "abc", "-3", "2.5", "99999999999999999999", "{{30, 2}", "1e3", "7x"};
-  open("TestFightLayer");
+  openPanel("TestFightLayer");
   auto& fight = driver().node<TestFightLayer>("TestFightLayer");
   for (std::string_view text : bad) {
     SCOPED_TRACE(text);
@@ -256,7 +229,7 @@ TEST_F(ContentPanelsTest, BadInputInTheFieldsIsRefusedAndStoresNothing) {
   fight.close();
   driver().gone("TestFightLayer");
 
-  open("TestPlunderLayer");
+  openPanel("TestPlunderLayer");
   EXPECT_EQ(driver().node<EditBox>("inputPid/EditBox").text(), TestPlunderLayer::kNoPid);
   // A player id is a whole number above 0: "12.5" is no id, though it is above 0.
   std::vector<std::string_view> badIds(std::begin(bad), std::end(bad));
@@ -274,7 +247,7 @@ TEST_F(ContentPanelsTest, BadInputInTheFieldsIsRefusedAndStoresNothing) {
 }
 
 TEST_F(ContentPanelsTest, DirectedPlunderRaidsTheTypedPlayerAndKeepsTheId) {
-  open("TestPlunderLayer");
+  openPanel("TestPlunderLayer");
   calls("matchPlunderData");
   typeInto("inputPid", "1000002");
   driver().tap("btnPlunder");
@@ -293,7 +266,7 @@ TEST_F(ContentPanelsTest, TheRobotPanelChecksItsFieldsInOrderAndChoosesAPeriod) 
   gMgr->getManager<RankmatchManager>().setModelDataArr(
       {{.id = 7, .rounds = {Json::Object{{"id", 31}, {"date", "2026-12-01"}, {"name", "冬季赛"}}}},
        {.id = 8, .rounds = {}}});
-  open("TestUIDRobotLayer");
+  openPanel("TestUIDRobotLayer");
   EXPECT_TRUE(driver().shows("btnModel7"));
   EXPECT_FALSE(driver().shows("btnModel8"));
 
@@ -332,7 +305,7 @@ TEST_F(ContentPanelsTest, TheRobotPanelChecksItsFieldsInOrderAndChoosesAPeriod) 
 
 TEST_F(ContentPanelsTest, AnEmptyTestDeviceIdGivesTheDeviceItsOwnIdAgain) {
   const std::optional<std::string> own = LegacyLogin::getUUID();
-  open("TestUuidBindLayer");
+  openPanel("TestUuidBindLayer");
   typeInto("inputUid", "debug-device-1");
   driver().tap("btnConfirm");
   EXPECT_EQ(gUserDefaultMgr->findValue(kTestUuid), "debug-device-1");
@@ -345,11 +318,11 @@ TEST_F(ContentPanelsTest, AnEmptyTestDeviceIdGivesTheDeviceItsOwnIdAgain) {
 }
 
 TEST_F(ContentPanelsTest, AdPanelsShowOnlyTheirTitlesWithoutAGroup) {
-  open("TestAdIdLayer");
+  openPanel("TestAdIdLayer");
   EXPECT_TRUE(driver().shows("labAdTitle"));
   EXPECT_FALSE(driver().shows("scrollAdIds"));
-  closeAll();
-  open("TestAdLayer");
+  closeDialogs();
+  openPanel("TestAdLayer");
   EXPECT_FALSE(driver().shows("labAdInfo"));
   EXPECT_FALSE(driver().shows("listPositions"));
   EXPECT_TRUE(driver().shows("listStatements"));
@@ -363,13 +336,13 @@ TEST_F(ContentPanelsTest, AdPanelsShowTheGroupAndTheDayStatementNewestFirst) {
                .awardedTimes = 1,
                .maxAwardTimes = 5};
   gMgr->getAdManager().group().setAdsInfo(info);
-  open("TestAdIdLayer");
+  openPanel("TestAdIdLayer");
   EXPECT_EQ(driver().text("labAdId1_4"), "没数据");
   EXPECT_EQ(driver().text("labAdId2_4"), "没数据");
   EXPECT_EQ(driver().text("labAdId1_1"), "adNo = 3");
-  closeAll();
+  closeDialogs();
 
-  open("TestAdLayer");
+  openPanel("TestAdLayer");
   auto& panel = driver().node<TestAdLayer>("TestAdLayer");
   driver().wait(1);
   EXPECT_TRUE(driver().shows("listPositions/btnShowAd5"));
@@ -425,17 +398,17 @@ TEST_F(ContentPanelsTest, AShakeNeedsBothExtremesOnOneAxisAndFreezesTheReadings)
   };
   Accelerometer& sensor = driver().engine().input().accelerometer();
   for (const Case& test : cases) {
-    open("TestAccelerometerLayer");
+    openPanel("TestAccelerometerLayer");
     for (const Acceleration& reading : test.readings) sensor.accelerate(reading);
     driver().frame();
     EXPECT_EQ(driver().node<TestAccelerometerLayer>("TestAccelerometerLayer").isShaken(), test.shaken);
     EXPECT_EQ(driver().text("labResult").empty(), !test.shaken);
     EXPECT_EQ(sensor.isEnabled(), !test.shaken);
-    closeAll();
+    closeDialogs();
     EXPECT_FALSE(sensor.isEnabled());
   }
 
-  open("TestAccelerometerLayer");
+  openPanel("TestAccelerometerLayer");
   driver().execute("accelerate -4.5 0.2 1");
   driver().execute("accelerate 3.7 0 1");
   EXPECT_EQ(driver().text("labReading"), "x=3, y=0, z=1");
