@@ -62,9 +62,10 @@ void TestSpineLayer::init() {
     std::unique_ptr<ZyButton> made = ButtonHelper::createButtonWithType(kA2YellowButton, name, kButtonWidth);
     if (!made) continue;
     ZyButton* button = addChild(std::move(made), 1);
+    const size_t row = index / kButtonsPerRow;
     const auto column = static_cast<float>(index % kButtonsPerRow);
-    const auto row = static_cast<float>(index / kButtonsPerRow);
-    button->setPosition({screen.width / 2 + (column - 1.5f) * kButtonColumn, kButtonsTop - row * kButtonRow});
+    button->setPosition(
+        {screen.width / 2 + (column - 1.5f) * kButtonColumn, kButtonsTop - static_cast<float>(row) * kButtonRow});
     button->setName("btn_" + name);
     button->onButtonClicked([this, index, name] { changeAction(static_cast<int>(index) + 1, name); });
   }

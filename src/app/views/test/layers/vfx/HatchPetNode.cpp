@@ -28,11 +28,12 @@ void HatchPetNode::init() {
       {"破壳而出", &HatchPetNode::breakOut},
   };
   float x = -kButtonGap;
-  for (const auto& [title, step] : steps) {
-    std::unique_ptr<ZyButton> made = ButtonHelper::createButtonWithType(kNewYellowButton, title, kButtonWidth);
+  for (const auto& entry : steps) {
+    const auto step = entry.second;
+    std::unique_ptr<ZyButton> made = ButtonHelper::createButtonWithType(kNewYellowButton, entry.first, kButtonWidth);
     if (!made) continue;
     ZyButton* button = addChild(std::move(made));
-    button->setName(title);
+    button->setName(entry.first);
     button->setPosition({x, -kButtonsBelow});
     button->onButtonClicked([this, step] { (this->*step)(); });
     x += kButtonGap;

@@ -93,9 +93,9 @@ void TestVfxLayer::init() {
         ButtonHelper::createButtonWithType(kNewYellowButton, entries_[index].name, kButtonWidth);
     if (!made) continue;
     ZyButton* button = addChild(std::move(made), 1);
+    const size_t row = index / kColumns;
     const auto column = static_cast<float>(index % kColumns);
-    const auto row = static_cast<float>(index / kColumns);
-    button->setPosition({columnWidth * (column + 0.5f), kBottomRow + row * kRowSpacing});
+    button->setPosition({columnWidth * (column + 0.5f), kBottomRow + static_cast<float>(row) * kRowSpacing});
     button->setName(fmt::format("btnVfx{}", index + 1));
     button->onButtonClicked([this, index] { entryOnClicked(index); });
   }
