@@ -224,7 +224,7 @@ TEST_F(ContentPanelsTest, BadInputInTheFieldsIsRefusedAndStoresNothing) {
     EXPECT_TRUE(toasts("战队格式不正确，需要是{{等级, 属性}, ...}"));
     EXPECT_FALSE(fight.isFighting());
     typeInto("nodeTeam1", TestFightLayer::kDefaultTeam);
-    driver().wait(2);
+    driver().wait(kToastSeconds + 1);
   }
   fight.close();
   driver().gone("TestFightLayer");
@@ -241,9 +241,32 @@ TEST_F(ContentPanelsTest, BadInputInTheFieldsIsRefusedAndStoresNothing) {
     EXPECT_TRUE(toasts("输入的pid不正确，需要是正整数"));
     EXPECT_FALSE(gUserDefaultMgr->findValue(kPlunderPid));
     EXPECT_TRUE(driver().shows("TestPlunderLayer"));
-    driver().wait(2);
+    driver().wait(kToastSeconds + 1);
   }
   EXPECT_TRUE(calls("matchPlunderData").empty());
+  closeDialogs();
+
+  // The robot's fields are sent as typed; only an empty one is refused, and without a game server nothing answers.
+  openPanel("TestUIDRobotLayer");
+  typeInto("inputRank", "3");
+  for (std::string_view text : bad) {
+    SCOPED_TRACE(text);
+    typeInto("inputRound", text);
+    driver().tap("btnBind");
+    EXPECT_EQ(toasts("场次ID不能为空"), text.empty());
+    EXPECT_FALSE(toasts("绑定失败"));
+    driver().wait(kToastSeconds + 1);
+  }
+  closeDialogs();
+
+  // A test device id is any text but an empty one.
+  openPanel("TestUuidBindLayer");
+  for (std::string_view text : bad) {
+    SCOPED_TRACE(text);
+    typeInto("inputUid", text);
+    driver().tap("btnConfirm");
+    EXPECT_EQ(gUserDefaultMgr->findValue(kTestUuid), text.empty() ? std::nullopt : std::optional<std::string>(text));
+  }
 }
 
 TEST_F(ContentPanelsTest, DirectedPlunderRaidsTheTypedPlayerAndKeepsTheId) {
@@ -275,11 +298,11 @@ TEST_F(ContentPanelsTest, TheRobotPanelChecksItsFieldsInOrderAndChoosesAPeriod) 
   EXPECT_TRUE(toasts("场次ID不能为空"));
   EXPECT_FALSE(toasts("城市不能为空"));
   EXPECT_FALSE(toasts("目标名次不能为空"));
-  driver().wait(2);
+  driver().wait(kToastSeconds + 1);
   typeInto("inputRound", "31");
   driver().tap("btnBind");
   EXPECT_TRUE(toasts("城市不能为空"));
-  driver().wait(2);
+  driver().wait(kToastSeconds + 1);
 
   driver().tap("btnModel7");
   driver().until("TestUIDRobotLayer/TestPickerLayer");

@@ -23,6 +23,8 @@ constexpr float kInputSpacing = 80;
 constexpr float kTitleTop = 70;
 constexpr float kCompanionRow = 150;
 constexpr float kSectionTop = 260;
+/// The match models stand in one row across the screen, below both halves.
+constexpr float kModelRow = 560;
 constexpr double kPickerRemovalDelay = 0.05;
 constexpr float kPeriodLineHeight = 34;
 constexpr Color kCompanionShade{0, 0, 0, 240};
@@ -114,7 +116,7 @@ void TestUIDRobotLayer::initLayout() {
     if (!made) continue;
     ZyButton* button = addChild(std::move(made), 1);
     button->setName(fmt::format("btnModel{}", modelId));
-    button->setPosition({kModelSpacing / 2 + kModelSpacing * static_cast<float>(index), kSectionTop});
+    button->setPosition({kModelSpacing / 2 + kModelSpacing * static_cast<float>(index), kModelRow});
     button->onButtonClicked([this, modelId] { modeIdOnClick(modelId); });
   }
 }
