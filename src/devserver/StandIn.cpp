@@ -4,15 +4,20 @@
 
 #include <fmt/format.h>
 
+#include "app/network/proto/Proto.h"
 #include "base/Settings.h"
 #include "devserver/Routes.h"
+#include "devserver/socket/SocketServer.h"
 
 namespace lumora::devserver {
 
 class StandIn::Impl {
  public:
   Impl(const Clock& clock, const Settings& settings, const Options& options)
-      : http(std::in_place, options.port), address(fmt::format("http://127.0.0.1:{}", http->port())) {
+      : http(std::in_place, options.port),
+        address(fmt::format("http://127.0.0.1:{}", http->port())),
+        socket(clock, {protoTexts().socket_c2s, protoTexts().socket_s2c}, options.socketPort) {
+    socket.start();
     if (options.opening == Opening::kInBackground) {
       opened_ = std::async(std::launch::async, [this, &clock, settings, options] { open(clock, settings, options); });
     } else {
@@ -21,7 +26,10 @@ class StandIn::Impl {
       done.set_value();
       opened_ = done.get_future();
     }
-    http->serve([this](const Routes::Request& request) { return routes().answer(request); });
+    http->serve([this](const Routes::Request& request) {
+      if (request.isPost && request.path == kSocketPushPath) return pushOnSocket(request.body);
+      return routes().answer(request);
+    });
   }
 
   ~Impl() {
@@ -35,11 +43,24 @@ class StandIn::Impl {
     return *routes_;
   }
 
+  /// For a developer: {"name": "on_usr_achievement", "data": {"id": 5}} goes to every connection of the socket.
+  static constexpr const char* kSocketPushPath = "/socket/push";
+
   /// First made, for its port, and first ended, for its threads.
   std::optional<LoopbackServer> http;
   const std::string address;
+  SocketServer socket;
 
  private:
+  Routes::Response pushOnSocket(const std::string& body) {
+    const Json request = Json::parse(body).value_or(Json());
+    const auto name = request["name"].string();
+    const bool sent = name && socket.push(*name, request["data"]);
+    return {.body = Json(Json::Object{{"sent", sent}}).dump(), .status = sent ? HttpExchange::kOk : kBadRequest};
+  }
+
+  static constexpr int kBadRequest = 400;
+
   void open(const Clock& clock, const Settings& settings, const Options& options) {
     routes_ = std::make_unique<Routes>(clock, settings, options, address);
   }
@@ -57,6 +78,7 @@ StandIn::~StandIn() = default;
 void StandIn::waitUntilOpen() const { impl_->routes(); }
 
 int StandIn::port() const { return impl_->http->port(); }
+SocketServer& StandIn::socket() const { return impl_->socket; }
 std::string StandIn::address() const { return impl_->address; }
 std::string StandIn::authUrl() const { return address() + Routes::kAuthPath; }
 std::string StandIn::playerUrl() const { return address() + Routes::kPlayerPath; }

@@ -19,6 +19,7 @@ class Settings;
 namespace lumora::devserver {
 
 struct Account;
+class SocketServer;
 
 /// A call as it arrived, whether or not it succeeded.
 struct RecordedCall {
@@ -42,6 +43,8 @@ class StandIn {
     uint64_t seed = 0;
     /// 0 takes a free one.
     int port = 0;
+    /// Of the game server's socket; 0 takes a free one.
+    int socketPort = 0;
     Opening opening = Opening::kAtOnce;
   };
 
@@ -55,6 +58,8 @@ class StandIn {
   void waitUntilOpen() const;
 
   int port() const;
+  /// The game server's socket, on 127.0.0.1 like the rest. Nothing in the game connects to it.
+  SocketServer& socket() const;
   /// "http://127.0.0.1:<port>", the resource host.
   std::string address() const;
   std::string authUrl() const;

@@ -9,6 +9,7 @@
 #include "base/Random.h"
 #include "base/Settings.h"
 #include "devserver/StandIn.h"
+#include "devserver/socket/SocketServer.h"
 
 namespace {
 
@@ -28,11 +29,14 @@ int main(int argc, char** argv) try {
   using namespace lumora;
 
   int port = 0;
+  int socketPort = 0;
   std::string dataDirectory = defaultDataDirectory();
   std::string settingsFile;
   std::string onlineRules;
   CLI::App options{"Lumora's stand-in servers, for development and solo play."};
   options.add_option("--port", port, "Loopback port; a free one by default")->check(CLI::Range(0, 65535));
+  options.add_option("--socket-port", socketPort, "Loopback port of the game server's socket; a free one by default")
+      ->check(CLI::Range(0, 65535));
   options.add_option("--data-dir", dataDirectory, "Accounts and served files are kept in its folder stand-in/");
   options.add_option("--settings", settingsFile, "Overrides single keys of config/settings.json");
   options.add_option("--online-rules", onlineRules, "The table literal handed out at login, such as {netErrLog = 1}");
@@ -40,11 +44,14 @@ int main(int argc, char** argv) try {
 
   const sigset_t stopSignals = blockStopSignals();
   const SystemClock clock;
-  devserver::StandIn server(
-      clock, settingsFile.empty() ? Settings::load() : Settings::load(settingsFile),
-      {.directory = std::filesystem::path(dataDirectory) / "stand-in", .seed = Random::freshSeed(), .port = port});
+  devserver::StandIn server(clock, settingsFile.empty() ? Settings::load() : Settings::load(settingsFile),
+                            {.directory = std::filesystem::path(dataDirectory) / "stand-in",
+                             .seed = Random::freshSeed(),
+                             .port = port,
+                             .socketPort = socketPort});
   server.setOnlineRules(onlineRules);
   fmt::print("{}\n", server.address());
+  fmt::print(stderr, "game server socket on 127.0.0.1:{}\n", server.socket().port());
   std::fflush(stdout);
 
   int received = 0;

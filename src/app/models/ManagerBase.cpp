@@ -19,4 +19,9 @@ void ManagerBase::initEventListener() {
 
 void ManagerBase::clearEventListener() { unregAllMsg(this); }
 
+void ManagerBase::clearPublishListener() {
+  for (const auto& publisher : publisherArr_) publisher->clearEventListener();
+  publisherArr_.clear();
+}
+
 }  // namespace lumora

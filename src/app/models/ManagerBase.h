@@ -1,6 +1,11 @@
 // The base of every feature's manager. It ties the manager to the change of day and to lost connections.
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "app/network/SocketEvents.h"
+#include "app/network/publish/PublishBase.h"
 #include "base/Event.h"
 #include "base/Owner.h"
 
@@ -14,13 +19,6 @@ struct HttpRequestFail {
 
 inline constexpr Event<HttpRequestFail> EVENT_HTTP_REQUEST_FAIL{"didHttpRequestFail"};
 
-struct SocketStatus {
-  bool isLogin = false;
-};
-
-inline constexpr Event<SocketStatus> EVENT_SOCKET_CLOSE{"didSocketClose"};
-inline constexpr Event<SocketStatus> EVENT_SOCKET_CONNECT_FAIL{"didSocketConnectError"};
-
 /// Made by the registry (Managers.h). An override calls the base's version where it wants that work too.
 class ManagerBase : public Owner {
  public:
@@ -28,16 +26,27 @@ class ManagerBase : public Owner {
 
   /// Called once, right after construction.
   virtual void init() { initEventListener(); }
-  virtual void clear() { clearEventListener(); }
+  virtual void clear() {
+    clearEventListener();
+    clearPublishListener();
+  }
 
   virtual void initEventListener();
   virtual void clearEventListener();
   /// Where a manager reads its tables; its own init() calls it.
   virtual void initConfig() {}
+  /// Where a manager with server pushes subscribes them, into publisherArr_. Run again, it first drops the old ones.
+  virtual void initPublishListener() {}
+  /// Drops every push subscription.
+  void clearPublishListener();
 
   virtual void didChangeDay() {}
   virtual void didDisconnectedSocket() {}
   virtual void didDisconnectedHttp() {}
+
+ protected:
+  /// The push subscriptions; they end with the manager.
+  std::vector<std::unique_ptr<PublishBase>> publisherArr_;
 };
 
 }  // namespace lumora

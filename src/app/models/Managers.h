@@ -76,6 +76,11 @@ class Managers : public Service<Managers> {
     return static_cast<Manager*>(find(typeid(Manager)));
   }
 
+  /// Runs initPublishListener() of the managers that have server pushes: the user, sign-in, advertising and pet
+  /// managers, in that order, making them where needed.
+  void initPublishListener();
+  void clearPublishListener();
+
   /// Ends a manager, so that the next request makes it afresh.
   template <class Manager>
   void clearManager() {
@@ -88,6 +93,7 @@ class Managers : public Service<Managers> {
     std::unique_ptr<ManagerBase> manager;
   };
 
+  std::vector<ManagerBase*> publishManagers();
   ManagerBase* find(std::type_index type) const;
   ManagerBase& add(std::type_index type, std::unique_ptr<ManagerBase> manager);
   std::unique_ptr<ManagerBase> take(std::type_index type);

@@ -16,6 +16,7 @@ Models::Models() {
   managers_.getSignManager();
   managers_.getAdManager();
   managers_.getPetManager();
+  managers_.initPublishListener();
   gHooks->models.plug(this, plugged_);
   gZySTMgr->startSendEventScheduler();
 }
@@ -28,6 +29,11 @@ void Models::prepareAdvertising() {
 void Models::requestAuth() { managers_.getLoginManager().requestAuth(); }
 
 void Models::stLENetworkError(const std::string& text) { gZySTMgr->stLENetworkError(text); }
+
+bool Models::isLogin() {
+  const LoginManager* login = managers_.findManager<LoginManager>();
+  return login && login->getIsLogin();
+}
 
 bool Models::isVideoShowing() { return managers_.getAdManager().video().isPlaying(); }
 

@@ -20,6 +20,7 @@ class Models : private ModelHost {
   void requestAuth() override;
   void stLENetworkError(const std::string& text) override;
   bool isVideoShowing() override;
+  bool isLogin() override;
 
   Managers managers_;
   /// Goes first, so that the services no longer call into managers that are being torn down.

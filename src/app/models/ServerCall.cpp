@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/network/HttpClient.h"
+#include "app/network/SocketClient.h"
 #include "app/utils/Hooks.h"
 
 namespace lumora {
@@ -16,6 +17,15 @@ SendResult callServerForJson(const Owner& owner, std::string_view method, Json p
     handler(reply.getCode(), reply.getResponseModel());
   };
   return ((*gHttpClient).*send)(&owner, std::move(params), std::move(unwrap), std::string(method));
+}
+
+SendResult callGameServer(const Owner& owner, std::string_view name, Json params,
+                          std::function<void(int code, const Json& data)> handler) {
+  auto unwrap = owner.whileAlive([handler = std::move(handler)](const RequestBase& reply) {
+    if (handler) handler(reply.getCode(), reply.getResponseModel());
+  });
+  return gSocketClient->sendGameServer(
+      std::make_shared<RequestBase>(std::move(params), std::move(unwrap), std::string(name)));
 }
 
 bool JsonForm<WireText>::read(const Json& json, WireText& text) {

@@ -50,6 +50,11 @@ SendResult callServer(const Owner& owner, std::string_view method, Json params, 
   return callServerForJson(owner, method, std::move(params), std::move(decode), server);
 }
 
+/// A request to the game server over its socket, answered with its response record. While the socket is not
+/// connected, which in this game it never is, it is refused with "网络未连接无法请求" and never answered.
+SendResult callGameServer(const Owner& owner, std::string_view name, Json params,
+                          std::function<void(int code, const Json& data)> handler);
+
 /// The in-flight mark of a request of which only one may be on its way.
 class SingleCall : public Owner {
  public:

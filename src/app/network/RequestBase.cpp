@@ -74,6 +74,14 @@ void RequestBase::handleResponse(const Reply& reply) {
   if (!ok()) reportFailure();
 }
 
+void RequestBase::handleSocketResponse(const Json& record) {
+  Reply reply;
+  reply.D = record;
+  if (const auto code = record["code"].integer())
+    reply.E = *code == NetCode::OK ? Reply::kSuccess : static_cast<int>(*code);
+  handleResponse(reply);
+}
+
 void RequestBase::reportFailure() const {
   if (!runtime().kIsRelease) explainToDeveloper(name_, code_);
   if (code_ == Reply::kTransportFailure) {

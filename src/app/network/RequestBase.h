@@ -15,6 +15,9 @@ class RequestBase {
   using Callback = std::function<void(const RequestBase&)>;
 
   RequestBase(Json requestModel, Callback callback, std::string name);
+  virtual ~RequestBase() = default;
+  RequestBase(const RequestBase&) = default;
+  RequestBase& operator=(const RequestBase&) = default;
 
   /// The server method.
   const std::string& getName() const { return name_; }
@@ -31,6 +34,15 @@ class RequestBase {
   /// Sets the game's clock by the reply, calls the callback, and then toasts or reports a failure. A model that
   /// answers a call without any server hands in a reply of its own.
   void handleResponse(const Reply& reply);
+  /// A socket response is the message's response record, whose `code` is the result (200 when it has none). A
+  /// message without a response record is answered with null.
+  void handleSocketResponse(const Json& record);
+
+  /// The record that the socket sends: the request model, unless a subclass turns it into something else. Null
+  /// means there is nothing to send.
+  Json getRequestData() const { return model2RequestData(requestModel_); }
+  virtual Json model2RequestData(const Json& model) const { return model; }
+  virtual Json responseData2Model(const Json& data) const { return data; }
 
  private:
   void reportFailure() const;

@@ -3,6 +3,7 @@
 
 #include "app/network/DownloadManager.h"
 #include "app/network/HttpClient.h"
+#include "app/network/SocketClient.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/Hooks.h"
@@ -30,6 +31,8 @@ struct Services {
   AudioManager audio;
   NetworkManager networkWatch;
   HttpClient http;
+  /// Parses both socket schemas; nothing connects it.
+  SocketClient socket;
   DownloadManager downloads;
 };
 

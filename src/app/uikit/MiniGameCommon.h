@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/models/st/STManager.h"
+#include "app/network/SocketClient.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/AudioManager.h"
@@ -23,5 +24,7 @@ inline std::unique_ptr<TableView> displayNewTableView(Size size, TableView::Sour
 inline std::unique_ptr<Label> displayNewZyLable(std::string text, const TextStyle& style = {}) {
   return create<Label>(std::move(text), style);
 }
+/// Adds the messages of a mini-game that the game server's schemas do not know yet.
+inline void socketAddProto(const ProtoMap& proto) { gSocketClient->addProto(proto); }
 
 }  // namespace lumora::MiniGameCommon

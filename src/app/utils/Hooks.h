@@ -40,6 +40,8 @@ class ModelHost {
   virtual void stLENetworkError(const std::string& /*text*/) {}
   /// Whether a video is on screen or its reward is still pending.
   virtual bool isVideoShowing() { return false; }
+  /// The login's logged-in flag; false without a login.
+  virtual bool isLogin() { return false; }
 };
 
 /// `gHooks->app.plug(this, *this)` plugs a side in; `gHooks->app->addToast(text)` calls it.

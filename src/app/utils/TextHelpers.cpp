@@ -84,4 +84,19 @@ std::string getTextWithFontFromat(std::string_view text, std::string_view color,
   return fmt::format("<font size='{}' face='{}' color='{}'>{}</font>", size, face, color, text);
 }
 
+std::string withoutRichTags(std::string_view text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (const char c : text) {
+    if (c == '<') {
+      plain += "＜";
+    } else if (c == '>') {
+      plain += "＞";
+    } else {
+      plain += c;
+    }
+  }
+  return plain;
+}
+
 }  // namespace lumora

@@ -32,6 +32,9 @@ double getCharLen(std::string_view text, double size);
 bool checkChinessWord(std::string_view text);
 /// Whether the text is a mainland mobile number.
 bool CheckIsMobile(std::string_view text);
+/// A server's text made safe to show as styled text: its angle brackets become full-width ones, so that it can
+/// neither open a tag nor name a picture.
+std::string withoutRichTags(std::string_view text);
 /// "true", "True", "TRUE" and "1" are true, their opposites false, and anything else the default.
 bool BoolWithString(std::string_view text, bool fallback = false);
 

@@ -4,10 +4,13 @@
 #include "app/models/pet/farm/Production.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/save/SaveKeys.h"
+#include "app/network/SocketClient.h"
+#include "app/network/request/SocketRequests.h"
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/ZyTime.h"
+#include "devserver/socket/SocketServer.h"
 #include "support/GameTest.h"
 #include "support/Heard.h"
 
@@ -75,6 +78,17 @@ TEST_F(GameAppTest, ANewDayIsAnnouncedOnceByTheNextScene) {
     reachFarm();
     EXPECT_EQ(newDays.size(), 1u);
   }
+}
+
+TEST_F(GameAppTest, TheGameNeverOpensTheGameServersSocket) {
+  const auto request = std::make_shared<RequestConnectEntry>(Json::Object{{"uid", 1}});
+  const SendResult sent = gSocketClient->sendGameServer(request);
+  EXPECT_FALSE(sent);
+  EXPECT_EQ(sent.message, "网络未连接无法请求");
+  EXPECT_EQ(game.execute("monkey 300")["ok"].boolean(), true);
+  EXPECT_FALSE(gSocketClient->isConnected());
+  EXPECT_EQ(game.server().socket().connectionCount(), 0u);
+  EXPECT_TRUE(game.server().socket().takeCalls().empty());
 }
 
 }  // namespace

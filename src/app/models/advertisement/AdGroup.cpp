@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "app/configs/SocketMessages.h"
 #include "app/configs/Tables.h"
 #include "app/configs/rows/AdRows.h"
 #include "app/utils/GameStateConfig.h"
+#include "app/utils/MsgManager.h"
 #include "app/utils/TodayManager.h"
+#include "app/utils/UserDefaultManager.h"
 #include "app/utils/WeightedChoice.h"
 
 namespace lumora {
@@ -107,6 +110,29 @@ void AdGroup::addAdExposureByPositionId(AdPosition position) {
   auto views = getTodayValue(kExposures);
   ++views[static_cast<int>(position)];
   setTodayValue(kExposures, views);
+}
+
+SendResult AdGroup::requestAdvertisementGetInfo(bool isAdOpen) {
+  setAdsInfo(std::nullopt);
+  reliefs_ = 0;
+  if (!isAdOpen) return {false};
+  return callGameServer(*this, REQUEST_ADVERTISEMENT_GET_INFO, Json::Object{{"pid", getValue(kPid)}},
+                        [this](int code, const Json& data) { responseAdvertisementGetInfo(code, data); });
+}
+
+void AdGroup::responseAdvertisementGetInfo(int code, const Json& data) {
+  if (code == NetCode::OK) {
+    setAdsInfo(fromJsonOr<AdsInfo>(data));
+    reliefs_ = data["reliefs"].integer().value_or(0);
+  }
+  sendMsg(EVENT_RESPONSE_AD_GET_INFO, {code, data});
+}
+
+SendResult AdGroup::requestGetUDSInfo() {
+  return callGameServer(*this, REQUEST_USER_DAY_STATEMENT_GET_INFO, Json::Object{{"pid", getValue(kPid)}},
+                        [](int code, const Json& data) {
+                          sendMsg(EVENT_HANDLE_USER_DAY_STATEMENT, {code, data});
+                        });
 }
 
 }  // namespace lumora

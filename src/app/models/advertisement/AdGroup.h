@@ -9,6 +9,7 @@
 
 #include "app/configs/AdPosition.h"
 #include "app/configs/Item.h"
+#include "app/models/ServerCall.h"
 #include "app/utils/bridge/BridgeEvents.h"
 
 namespace lumora {
@@ -125,9 +126,20 @@ struct AdsInfo {
   }
 };
 
-/// The player server assigns no group, so in play the positions have only their bare records.
-class AdGroup {
+inline constexpr Event<Answer<Json>> EVENT_RESPONSE_AD_GET_INFO{"responseAdGetInfo"};
+inline constexpr Event<Answer<Json>> EVENT_HANDLE_USER_DAY_STATEMENT{"handle_user_day_statement_get_info"};
+
+/// The player server assigns no group, so in play the positions have only their bare records. The game server would,
+/// but nothing connects to it.
+class AdGroup : public Owner {
  public:
+  /// Forgets the group and asks the game server for it, while advertising is open.
+  SendResult requestAdvertisementGetInfo(bool isAdOpen);
+  /// The player's days of play and payment, for the developer.
+  SendResult requestGetUDSInfo();
+  /// The reliefs that the group grants; 0 before it has told.
+  int64_t getReliefTimes() const { return reliefs_; }
+
   /// Drops the candidates that cannot be shown. Records handed out before are no longer valid.
   void setAdsInfo(std::optional<AdsInfo> info);
   const std::optional<AdsInfo>& getAdsInfo() const { return info_; }
@@ -149,8 +161,11 @@ class AdGroup {
   void addAdExposureByPositionId(AdPosition position);
 
  private:
+  void responseAdvertisementGetInfo(int code, const Json& data);
+
   std::optional<AdsInfo> info_;
   std::map<AdPosition, AdPositionInfo> bareRecords_;
+  int64_t reliefs_ = 0;
 };
 
 }  // namespace lumora

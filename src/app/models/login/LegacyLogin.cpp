@@ -3,13 +3,20 @@
 #include <algorithm>
 
 #include "app/configs/Events.h"
+#include "app/models/ManagerBase.h"
 #include "app/models/Managers.h"
 #include "app/models/authorize/AuthorizeManager.h"
+#include "app/models/login/LoginManager.h"
+#include "app/network/HttpClient.h"
+#include "app/network/SocketClient.h"
+#include "app/network/request/SocketRequests.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/Logging.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "base/Runtime.h"
+#include "common/LaunchState.h"
+#include "common/NativeSide.h"
 
 namespace lumora {
 namespace {
@@ -58,10 +65,112 @@ LegacyLogin::Request LegacyLogin::chooseRequest() {
 
 bool LegacyLogin::loginAgain(bool force) {
   if (isLogining_ && !force) return false;
-  print_manager("no login server takes {}", kRequestNames[static_cast<size_t>(chooseRequest())]);
-  isLogining_ = false;
-  return false;
+  return static_cast<bool>(quickLoginRegister());
 }
+
+SendResult LegacyLogin::quickLoginRegister() {
+  print_manager("asking the login server: {}", kRequestNames[static_cast<size_t>(chooseRequest())]);
+  switch (chooseRequest()) {
+    case Request::kLogin:
+      return requestLogin(getValue(kPid), getValue(kPassword), true);
+    case Request::kUuidBanding:
+      return requestUserUuidBanding(getUUID().value_or(""), getValue(kUuid));
+    case Request::kRegister:
+      break;
+  }
+  return requestRegister();
+}
+
+Json LegacyLogin::deviceFields() {
+  return Json::Object{{"version", gAppMiddleMgr->getVersion()},    {"channel", gAppMiddleMgr->device_getChannelId()},
+                      {"apn", gAppMiddleMgr->device_getApnType()}, {"operator", gAppMiddleMgr->device_getOperator()},
+                      {"platform", getOSPlatformType()},           {"udid", gAppMiddleMgr->device_getUDID()},
+                      {"appVerison", LaunchState::kAppVersion}};
+}
+
+SendResult LegacyLogin::sendTracked(const RequestBase& request) {
+  isLogining_ = true;
+  const SendResult sent = gHttpClient->sendLoginServer(request);
+  if (!sent) isLogining_ = false;
+  return sent;
+}
+
+SendResult LegacyLogin::requestRegister() {
+  Json model = deviceFields();
+  if (const auto id = getUUID()) model.set("uuid", *id);
+  model.set("device", gAppMiddleMgr->device_getDeviceName());
+  model.set("sysVer", gAppMiddleMgr->device_getDeviceInfo());
+  return sendTracked(
+      RequestRegister(std::move(model), whileAlive([this](const RequestBase& reply) { responseRegiser(reply); })));
+}
+
+SendResult LegacyLogin::requestLogin(int64_t uid, const std::string& password, bool enableRegistered) {
+  Json model = deviceFields();
+  model.set("uid", uid);
+  model.set("password", password);
+  if (const auto id = getUUID()) model.set("uuid", *id);
+  return sendTracked(RequestLogin(std::move(model), whileAlive([this, enableRegistered](const RequestBase& reply) {
+                                    responseLogin(reply, enableRegistered);
+                                  })));
+}
+
+SendResult LegacyLogin::requestUserUuidBanding(const std::string& newId, const std::string& oldId) {
+  Json model = deviceFields();
+  model.set("newUuid", newId);
+  model.set("oldUuid", oldId);
+  model.set("password", getValue(kPassword));
+  model.set("device", gAppMiddleMgr->device_getDeviceName());
+  model.set("sysVer", gAppMiddleMgr->device_getDeviceInfo());
+  const RequestBase request(std::move(model), whileAlive([this](const RequestBase& reply) { responseRegiser(reply); }),
+                            std::string(kRequestNames[static_cast<size_t>(Request::kUuidBanding)]));
+  return gHttpClient->sendLoginServer(request);
+}
+
+bool LegacyLogin::succeeded(const RequestBase& reply) const {
+  const auto ip = reply.getResponseModel()["ip"].string();
+  return ip && !ip->empty();
+}
+
+void LegacyLogin::fail(const RequestBase& reply, bool needDisconnect) {
+  kNetworkErrorMsg_ = reply.getResponseModel()["errorMsg"].string().value_or("");
+  isLogining_ = false;
+  if (reply.getCode() == NetCode::USR::FORCE_OUT) setValue(kIsForceOut, true);
+  sendMsg(EVENT_HTTP_REQUEST_FAIL, {.code = reply.getCode(), .needDisconnect = needDisconnect});
+}
+
+void LegacyLogin::responseRegiser(const RequestBase& reply) {
+  const int code = reply.getCode();
+  if ((code == NetCode::OK || code == NetCode::USR::ALREADY_REGISTER) && succeeded(reply)) {
+    print_manager("registered at the login server");
+    setValue(kIsForceOut, false);
+    lastLoginTime_ = reply.getResponseModel()["sysTime"].integer().value_or(0);
+    setValue(kOriginalPwd, code == NetCode::USR::ALREADY_REGISTER);
+    sendMsg(EVENT_DID_RESPONSE_REGISER, {code, reply.getResponseModel()});
+    return;
+  }
+  isLoginHTTP_ = false;
+  gMgr->getLoginManager().setIsLogin(false);
+  fail(reply, true);
+}
+
+void LegacyLogin::responseLogin(const RequestBase& reply, bool enableRegistered) {
+  const int code = reply.getCode();
+  if (code == NetCode::OK && succeeded(reply)) {
+    setValue(kIsForceOut, false);
+    lastLoginTime_ = reply.getResponseModel()["sysTime"].integer().value_or(0);
+    sendMsg(EVENT_DID_RESPONSE_LOGIN, {code, reply.getResponseModel()});
+    return;
+  }
+  if (code == NetCode::USR::LOGIN_PASSWORD_ERROR && enableRegistered) {
+    kNetworkErrorMsg_ = reply.getResponseModel()["errorMsg"].string().value_or("");
+    isLogining_ = false;
+    requestRegister();
+    return;
+  }
+  fail(reply, enableRegistered);
+}
+
+void LegacyLogin::closeSocket() { gSocketClient->close(true); }
 
 SendResult LegacyLogin::autoLoginAgain() {
   if (isLogining_) return {.sent = false};

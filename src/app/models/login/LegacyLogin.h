@@ -5,10 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "app/models/ServerCall.h"
+#include "base/Json.h"
 #include "base/Scheduler.h"
 #include "common/Envelope.h"
 
 namespace lumora {
+
+class RequestBase;
+
+inline constexpr Event<Answer<Json>> EVENT_DID_RESPONSE_REGISER{"didResponseRegiser"};
+inline constexpr Event<Answer<Json>> EVENT_DID_RESPONSE_LOGIN{"didResponseLogin"};
 
 /// The open device id, which is the same on every device.
 inline constexpr std::string_view kOpenUDID = "39test_111111111";
@@ -29,6 +36,15 @@ class LegacyLogin : public Owner {
 
   /// Whether a request went out. Unless forced, none does while one is running.
   bool loginAgain(bool force = false);
+  /// Logs in when registered, else registers, or re-binds an account whose device id has changed.
+  SendResult quickLoginRegister();
+  SendResult requestRegister();
+  /// With `enableRegistered`, a wrong password registers the device instead.
+  SendResult requestLogin(int64_t uid, const std::string& password, bool enableRegistered);
+  SendResult requestUserUuidBanding(const std::string& newId, const std::string& oldId);
+  void switchAccount(int64_t uid, const std::string& password) { requestLogin(uid, password, false); }
+  /// Closes the game server's connection without announcing it.
+  void closeSocket();
   /// Refuses when the attempts are used up. Otherwise it succeeds, even when nothing was sent: a failure would have
   /// the caller show its network-error dialog at every change of network.
   SendResult autoLoginAgain();
@@ -42,9 +58,29 @@ class LegacyLogin : public Owner {
   void setMaxReconnectCount(int count) { maxReconnectCount_ = count; }
   int getReconnectCount() const { return reconnectCount_; }
   void setReconnectCount(int count) { reconnectCount_ = count; }
+  bool getIsLoginHTTP() const { return isLoginHTTP_; }
+  void setIsLoginHTTP(bool loggedIn) { isLoginHTTP_ = loggedIn; }
+  int64_t getLastLoginTime() const { return lastLoginTime_; }
+  void setLastLoginTime(int64_t time) { lastLoginTime_ = time; }
+  bool getConnectEntrying() const { return connectEntrying_; }
+  void setConnectEntrying(bool entrying) { connectEntrying_ = entrying; }
+  /// The reason that the last failed reply gave; the network-error dialog shows it in place of its own text.
+  const std::string& getNetworkErrorMsg() const { return kNetworkErrorMsg_; }
+
+  void responseRegiser(const RequestBase& reply);
+  void responseLogin(const RequestBase& reply, bool enableRegistered);
 
  private:
+  /// The fields of the device that every request of the login server carries.
+  static Json deviceFields();
+  SendResult sendTracked(const RequestBase& request);
+  bool succeeded(const RequestBase& reply) const;
+  void fail(const RequestBase& reply, bool needDisconnect);
   bool isLogining_ = false;
+  bool isLoginHTTP_ = false;
+  bool connectEntrying_ = false;
+  int64_t lastLoginTime_ = 0;
+  std::string kNetworkErrorMsg_;
   int maxReconnectCount_ = 0;
   int reconnectCount_ = 0;
   Timer timeout_;

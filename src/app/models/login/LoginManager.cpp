@@ -284,6 +284,9 @@ SendResult LoginManager::requestChangeName(const std::string& name) {
 void LoginManager::closeConnect() {
   isLogin_ = false;
   legacy_.setIsLogining(false);
+  legacy_.closeSocket();
+  isLogin_ = false;
+  legacy_.setIsLogining(false);
 }
 
 std::optional<int64_t> LoginManager::getRegisterTime() const { return gUserDefaultMgr->findValue(kRegisterTime); }

@@ -45,7 +45,11 @@ inline constexpr Event<OfflineData> EVENT_GET_OFFLINE_REWARD{"event_get_offline_
 class LoginManager : public ManagerBase {
  public:
   void init() override;
-  void didDisconnectedHttp() override { closeConnect(); }
+  void didDisconnectedHttp() override {
+    isLogin_ = false;
+    legacy_.setIsLogining(false);
+    legacy_.setIsLoginHTTP(false);
+  }
 
   /// Starts the chain, whose later steps follow by themselves. Another uuid is taken only without the release flag.
   SendResult requestAuth(const std::optional<std::string>& uuid = std::nullopt);

@@ -35,6 +35,8 @@ class Wallet;
 ///     gMgr->getPetManager().wallet().addGold(reward);
 class PetManager : public ManagerBase {
  public:
+  /// Has no pushes of its own: it only drops earlier subscriptions.
+  void initPublishListener() override { clearPublishListener(); }
   PetManager();
   ~PetManager() override;
 

@@ -65,6 +65,8 @@ inline constexpr Event<SignAwardAnswer> EVENT_RESPONSE_SIGN_AWARD{"responseSignA
 /// The slot is drawn here; the pet model sends it to the server, which pays.
 class SignManager : public ManagerBase {
  public:
+  /// Has no pushes of its own: it only drops earlier subscriptions.
+  void initPublishListener() override { clearPublishListener(); }
   void init() override;
   void didChangeDay() override { isDidGetSignInfo_ = false; }
   void didDisconnectedSocket() override { isDidGetSignInfo_ = false; }

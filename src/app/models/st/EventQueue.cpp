@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/network/HttpClient.h"
+#include "app/network/request/SocketRequests.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/Logging.h"
 #include "app/utils/UserDefaultManager.h"
@@ -92,6 +93,12 @@ void EventQueue::sendEvent(size_t minimum) {
   LogPackage package{.uid = origin.uid, .ver = origin.ver, .chn = origin.chn};
   if (events.size() > kLargestPlainBatch) {
     addCounts(package, events);
+    // The counts' own request of the game server; they travel to the log server all the same.
+    const RequestEventCount request(Json::Object{{"uid", package.uid},
+                                                 {"ver", package.ver},
+                                                 {"chn", package.chn},
+                                                 {"events", static_cast<int64_t>(package.events.size())}});
+    print_st("{}: {} counts for {} events", request.getName(), package.events.size(), events.size());
   } else {
     addEvents(package, events);
     oldSendTime_ = ZyTime::GetCurrentTime();

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/configs/SocketMessages.h"
 #include "app/models/Managers.h"
 #include "app/models/ModelUi.h"
 #include "app/utils/AppMiddleManager.h"
@@ -47,6 +48,22 @@ std::optional<BrelWallet> walletOf(const Json& numberOrText) {
 }  // namespace
 
 UserManager& Managers::getUserManager() { return getManager<UserManager>(); }
+
+UserManager::UserManager() : profile_(std::make_unique<UserProfile>(accountValues_)) {}
+
+UserManager::~UserManager() = default;
+
+void UserManager::initPublishListener() {
+  clearPublishListener();
+  const auto subscribe = [this](std::string_view name, void (UserProfile::*handler)(const Json&)) {
+    publisherArr_.push_back(std::make_unique<PublishBase>(
+        [this, handler](PublishBase& push) { (profile_.get()->*handler)(push.getResponseModel()); },
+        std::string(name)));
+  };
+  subscribe(ON_USER_SYSTEM_INFO, &UserProfile::onPublishUserSystemInfo);
+  subscribe(ON_USER_ICON_CHANGE, &UserProfile::onPublishUserIconChange);
+  subscribe(ON_USER_INFO, &UserProfile::onPublishUserInfo);
+}
 
 void UserManager::init() {
   ManagerBase::init();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "app/configs/AccountIds.h"
 #include "app/models/ManagerBase.h"
 #include "app/models/ServerCall.h"
+#include "app/models/user/UserProfile.h"
 #include "base/Json.h"
 
 namespace lumora {
@@ -57,14 +59,8 @@ inline constexpr Event<Answer<BrelBindResult>> EVENT_RESPONSE_BREL_BIND_INFO{"re
 
 class UserManager : public ManagerBase {
  public:
-  /// What the game server tells about a player's worth to it.
-  struct AccountValues {
-    std::optional<int64_t> userGroupId;
-    std::optional<int64_t> playerValue;
-    std::optional<int64_t> gameValue;
-    std::optional<int64_t> activeDays;
-    std::optional<int64_t> rfmValue;
-  };
+  UserManager();
+  ~UserManager() override;
 
   void init() override;
 
@@ -89,6 +85,11 @@ class UserManager : public ManagerBase {
   /// The list in json/AreaConfigs.json; empty without that file.
   const Json& getAreaConfigs() const { return areaConfigs_; }
   AccountValues& accountValues() { return accountValues_; }
+  /// The game server's profile of the player, which stays empty in this game.
+  UserProfile& profile() { return *profile_; }
+
+  /// Subscribes the three pushes of the profile, dropping earlier subscriptions.
+  void initPublishListener() override;
 
  private:
   void responseBrelCashInfo(const Answer<Json>& answer);
@@ -102,6 +103,7 @@ class UserManager : public ManagerBase {
   bool isCertificationHomeShowed_ = false;
   Json areaConfigs_ = Json::Array{};
   AccountValues accountValues_;
+  std::unique_ptr<UserProfile> profile_;
 };
 
 }  // namespace lumora

@@ -15,6 +15,7 @@
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/OnlineParamManager.h"
+#include "app/utils/TextHelpers.h"
 #include "app/utils/UserDefaultManager.h"
 
 namespace lumora {
@@ -95,6 +96,8 @@ void AlertRootLayer::showNetworkError(const std::string& reason) {
   AlertRow config = *gMgr->getAlertManager().getAlertData(AlertId::kNetworkError);
   // The farm can be played without the server; from anywhere else the only way on is a new login.
   config.needCloseBtn = config.enableBack = config.enableOutside = controller_.getSceneId() == SceneId::kHomeScene;
+  if (const std::string& reason = gMgr->getLoginManager().legacy().getNetworkErrorMsg(); !reason.empty())
+    config.msg = withoutRichTags(reason);
   addAlertLayer(config);
   gZySTMgr->stLENetworkError(reason);
   logOut();

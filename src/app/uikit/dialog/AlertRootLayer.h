@@ -57,6 +57,7 @@ class AlertRootLayer : public LayerBase, private AlertHolder {
   void showExit();
   void showDataErrorAlert();
   /// The reason goes to the statistics and is not shown.
+  /// Shows the reason of the last failed login reply, when there is one, in place of the dialog's own text.
   void showNetworkError(const std::string& reason);
   void showLoginAgain();
   void showSaveInfo();

@@ -6,6 +6,7 @@
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/user/UserManager.h"
+#include "app/utils/TextHelpers.h"
 #include "support/LoopbackServer.h"
 #include "support/ModelTest.h"
 
@@ -267,6 +268,45 @@ TEST_F(LoginTest, TheLegacyRequestFollowsTheStoredIdentity) {
     setValue(kUuid, uuid);
     EXPECT_EQ(LegacyLogin::chooseRequest(), expected) << uuid;
   }
+}
+
+TEST_F(LoginTest, TheLegacyLoginIsRefusedAndItsRepliesSetTheFlags) {
+  LegacyLogin& legacy = manager().legacy();
+  EXPECT_FALSE(legacy.requestLogin(7, "pw", true));
+  EXPECT_FALSE(legacy.requestRegister());
+  EXPECT_FALSE(legacy.getIsLogining());
+  legacy.switchAccount(8, "pw");
+  EXPECT_FALSE(legacy.getIsLogining());
+
+  const auto reply = [](int code, Json data) {
+    RequestBase request({}, nullptr, "usr_login");
+    Reply answer;
+    answer.E = code;
+    answer.D = std::move(data);
+    request.handleResponse(answer);
+    return request;
+  };
+  const Heard failures(EVENT_HTTP_REQUEST_FAIL);
+  const Heard logins(EVENT_DID_RESPONSE_LOGIN);
+  // A wrong password with registering allowed turns into a registration, which the stub refuses.
+  legacy.responseLogin(reply(2004, Json::Object{{"errorMsg", "<img src='x.png'/>密码错误"}}), true);
+  EXPECT_TRUE(failures.empty());
+  EXPECT_EQ(legacy.getNetworkErrorMsg(), "<img src='x.png'/>密码错误");
+  EXPECT_EQ(withoutRichTags(legacy.getNetworkErrorMsg()), "＜img src='x.png'/＞密码错误");
+  legacy.responseLogin(reply(2009, Json::Object{}), false);
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_FALSE(failures[0].needDisconnect);
+  EXPECT_TRUE(getValue(kIsForceOut));
+  legacy.responseLogin(reply(0, Json::Object{{"ip", "10.0.0.1"}, {"sysTime", 1234}}), false);
+  EXPECT_EQ(logins.size(), 1u);
+  EXPECT_FALSE(getValue(kIsForceOut));
+  EXPECT_EQ(legacy.getLastLoginTime(), 1234);
+
+  // A registration without an address fails and takes the login with it.
+  manager().setIsLogin(true);
+  legacy.responseRegiser(reply(0, Json::Object{}));
+  EXPECT_FALSE(manager().getIsLogin());
+  EXPECT_TRUE(failures.back().needDisconnect);
 }
 
 }  // namespace
