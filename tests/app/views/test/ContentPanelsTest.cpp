@@ -371,7 +371,7 @@ TEST_F(ContentPanelsTest, AdPanelsShowTheGroupAndTheDayStatementNewestFirst) {
   EXPECT_TRUE(driver().shows("listPositions/btnShowAd5"));
   EXPECT_TRUE(driver().shows("listPositions/text={w=10, adNo=3, 底2}"));
 
-  sendMsg(Event<Answer<Json>>{"handle_user_day_statement_get_info"},
+  sendMsg(EVENT_HANDLE_USER_DAY_STATEMENT,
           {.code = 200,
            .data = Json::parse(R"({"dayStatementList": [{"date": 1767225600, "adShowTimes": 4},
                                   {"adClickTimes": 1}, {"date": 1767312000, "payCount": 6}]})")

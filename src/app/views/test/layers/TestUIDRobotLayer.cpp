@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/models/Managers.h"
+#include "app/models/ServerCall.h"
 #include "app/models/rankmatch/RankmatchManager.h"
-#include "app/network/HttpClient.h"
-#include "app/network/RequestBase.h"
 #include "app/uikit/ViewRegistry.h"
 #include "app/uikit/button/ButtonHelper.h"
 #include "app/uikit/root/ToastRootLayer.h"
@@ -137,14 +136,15 @@ void TestUIDRobotLayer::bindOnClicked() {
   if (round.empty()) return showToast("场次ID不能为空");
   if (city.empty()) return showToast("城市不能为空");
   if (rank.empty()) return showToast("目标名次不能为空");
-  const RequestBase request(Json::Object{{"pid", getValue(kPid)}, {"roundId", round}, {"city", city}, {"rank", rank}},
-                            whileAlive([this](const RequestBase& answer) { responseRankmatchBindRobot(answer); }),
-                            "rankmatch_bind_robot");
-  gHttpClient->sendGameServer(request);
+  // Over the game server's connection, which nothing in this game opens: then it is refused at once, and no answer
+  // and no toast follow.
+  callGameServer(*this, "rankmatch_bind_robot",
+                 Json::Object{{"pid", getValue(kPid)}, {"roundId", round}, {"city", city}, {"rank", rank}},
+                 [this](int code, const Json&) { responseRankmatchBindRobot(code); });
 }
 
-void TestUIDRobotLayer::responseRankmatchBindRobot(const RequestBase& request) {
-  showToast(request.ok() ? "绑定成功，请获取绑定去查看" : "绑定失败");
+void TestUIDRobotLayer::responseRankmatchBindRobot(int code) {
+  showToast(code == NetCode::OK ? "绑定成功，请获取绑定去查看" : "绑定失败");
 }
 
 void TestUIDRobotLayer::modeIdOnClick(int64_t modelId) {

@@ -8,8 +8,6 @@
 
 namespace lumora {
 
-class RequestBase;
-
 class TestUIDRobotLayer : public TestLayerBase {
  public:
   /// A model that has periods, in the order of the manager's list.
@@ -27,7 +25,7 @@ class TestUIDRobotLayer : public TestLayerBase {
 
   void modeIdOnClick(int64_t modelId);
   void bindOnClicked();
-  void responseRankmatchBindRobot(const RequestBase& request);
+  void responseRankmatchBindRobot(int code);
   const std::vector<Source>& getSourceData() const { return sourceData_; }
 
  protected:

@@ -7,9 +7,6 @@
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdGroup.h"
 #include "app/models/advertisement/AdManager.h"
-#include "app/network/HttpClient.h"
-#include "app/network/RequestBase.h"
-#include "app/utils/UserDefaultManager.h"
 #include "engine/widget/ScrollView.h"
 
 namespace lumora {
@@ -23,15 +20,11 @@ constexpr float kMargin = 20;
 
 }  // namespace
 
-void requestGetUDSInfo() {
-  const RequestBase request(Json::Object{{"pid", getValue(kPid)}}, {}, "user_day_statement_get_info");
-  gHttpClient->sendGameServer(request);
-}
-
 void TestAdIdLayer::init() {
   TestLayerBase::init();
   initLayout();
-  requestGetUDSInfo();
+  // Only the position panel hears the answer.
+  gMgr->getAdManager().group().requestGetUDSInfo();
 }
 
 void TestAdIdLayer::initLayout() {

@@ -19,8 +19,4 @@ class TestAdIdLayer : public TestLayerBase {
   void initLayout();
 };
 
-/// The day statement of the player's activity, asked of the game server for both ad panels. Without a connection to
-/// it no answer comes.
-void requestGetUDSInfo();
-
 }  // namespace lumora

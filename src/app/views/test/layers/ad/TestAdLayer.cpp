@@ -15,16 +15,12 @@
 #include "app/utils/ZyTime.h"
 #include "app/utils/bridge/BridgeEvents.h"
 #include "app/views/public/GridViewLayer.h"
-#include "app/views/test/layers/ad/TestAdIdLayer.h"
 #include "base/JsonFields.h"
 #include "common/WallClock.h"
 #include "engine/render/Sprite.h"
 
 namespace lumora {
 namespace {
-
-/// The answer of the game server to requestGetUDSInfo().
-constexpr Event<Answer<Json>> kDayStatementAnswer{"handle_user_day_statement_get_info"};
 
 constexpr float kTitleSize = 30;
 constexpr float kInfoSize = 28;
@@ -109,7 +105,7 @@ void TestAdLayer::sortStatements(std::vector<DayStatement>& list) {
 void TestAdLayer::init() {
   TestLayerBase::init();
   initLayout();
-  requestGetUDSInfo();
+  gMgr->getAdManager().group().requestGetUDSInfo();
 }
 
 void TestAdLayer::initLayout() {
@@ -225,7 +221,7 @@ void TestAdLayer::onEnterTransitionFinish() {
   TestLayerBase::onEnterTransitionFinish();
   regMsg(
       this, [this](const Answer<Json>& answer) { handleResponseGetUDSInfo(answer.code, answer.data); },
-      kDayStatementAnswer);
+      EVENT_HANDLE_USER_DAY_STATEMENT);
   regMsg(
       this, [this](const AdAward& award) { handleGetAdAward(award.code); }, EVENT_GET_AD_AWARD);
   regMsg(
