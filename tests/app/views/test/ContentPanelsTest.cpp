@@ -6,6 +6,9 @@
 #include "app/models/login/LegacyLogin.h"
 #include "app/models/pet/battle/BattleRules.h"
 #include "app/models/rankmatch/RankmatchManager.h"
+#include "app/models/user/UserData.h"
+#include "app/models/user/UserManager.h"
+#include "app/models/user/UserProfile.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/bridge/BridgeEvents.h"
@@ -324,6 +327,28 @@ TEST_F(ContentPanelsTest, TheRobotPanelChecksItsFieldsInOrderAndChoosesAPeriod) 
   EXPECT_EQ(driver().text("labRoundId"), "场次ID = 31");
   EXPECT_EQ(driver().text("labRank"), "排名 = 2");
   EXPECT_EQ(driver().text("labLevel"), "level = 12");
+}
+
+TEST_F(ContentPanelsTest, TheRobotAndReportPanelsStartFromThePlayersProfile) {
+  const struct {
+    std::string city;
+    std::string shown;
+  } cases[] = {{"杭州", "杭州"}, {"局域网", "北京"}, {"", "北京"}};
+  for (const auto& [city, shown] : cases) {
+    SCOPED_TRACE(city);
+    UserData user;
+    user.nickname = "小明";
+    user.lv = 7;
+    user.city = city;
+    gMgr->getUserManager().profile().setUserData(user);
+    openPanel("TestUIDRobotLayer");
+    EXPECT_EQ(driver().node<EditBox>("inputCity/EditBox").text(), shown);
+    driver().tap("btnReport");
+    driver().until("TestUpdateRankmatchInfo");
+    EXPECT_EQ(driver().text("labLevel"), "level = 7");
+    EXPECT_EQ(driver().text("labNickName"), "nickName = 小明");
+    closeDialogs();
+  }
 }
 
 TEST_F(ContentPanelsTest, AnEmptyTestDeviceIdGivesTheDeviceItsOwnIdAgain) {

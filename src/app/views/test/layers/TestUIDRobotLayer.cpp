@@ -5,6 +5,8 @@
 #include "app/models/Managers.h"
 #include "app/models/ServerCall.h"
 #include "app/models/rankmatch/RankmatchManager.h"
+#include "app/models/user/UserManager.h"
+#include "app/models/user/UserProfile.h"
 #include "app/uikit/ViewRegistry.h"
 #include "app/uikit/button/ButtonHelper.h"
 #include "app/uikit/root/ToastRootLayer.h"
@@ -32,6 +34,13 @@ std::unique_ptr<Label> heading(const std::string& text, float size) {
   auto label = testui::newZyLabel(text, size, kWhiteColor);
   label->setAlign(TextAlign::kCenter);
   return label;
+}
+
+/// Known only once the game server has told the player's profile.
+std::optional<std::string> playerArea() {
+  std::optional<UserData> user = gMgr->getUserManager().profile().getUserData();
+  if (!user) return std::nullopt;
+  return user->getArea();
 }
 
 std::string trimmed(const std::string& text) {
@@ -86,8 +95,7 @@ void TestUIDRobotLayer::initLayout() {
   };
   rankInput_ = addInput("目标名次 : ", "", 1, "inputRank");
   roundInput_ = addInput("     场次ID : ", "", 2, "inputRound");
-  // This game keeps no user record of the older server, so the player's area is unknown.
-  cityInput_ = addInput("         城市 : ", cityOf(std::nullopt), 3, "inputCity");
+  cityInput_ = addInput("         城市 : ", cityOf(playerArea()), 3, "inputCity");
   if (std::unique_ptr<ZyButton> made = ButtonHelper::createButtonWithType(kNewSmallYellowButton, "确认绑定")) {
     ZyButton* button = addChild(std::move(made), 1);
     button->setName("btnBind");

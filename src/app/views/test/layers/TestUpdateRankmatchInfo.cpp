@@ -1,5 +1,8 @@
 #include "app/views/test/layers/TestUpdateRankmatchInfo.h"
 
+#include "app/models/Managers.h"
+#include "app/models/user/UserManager.h"
+#include "app/models/user/UserProfile.h"
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/MsgManager.h"
 
@@ -42,9 +45,16 @@ void TestUpdateRankmatchInfo::initLayout() {
   auto title = testui::newZyLabel("数据上报", kTitleSize, kWhiteColor);
   testui::placeAt(addChild(std::move(title), 1), {0.5, 1}, {screen.width / 2, screen.height - kTitleTop});
   const float columnWidth = (screen.width - 40) / 3;
+  // The level and the nickname are the player's, once the game server has told the profile.
+  const std::optional<UserData>& user = gMgr->getUserManager().profile().getUserData();
+  const std::map<std::string_view, std::string> known = {
+      {"labLevel", user ? std::to_string(user->getLevel()) : "nil"},
+      {"labNickName", user ? user->nickname : "nil"},
+  };
   for (const Line& line : kLines) {
-    // This game keeps no user record of the older server: the level and the nickname start unknown too.
-    Label* label = addChild(testui::newZyLabel(std::string(line.caption) + "nil", kLineSize, kWhiteColor), 1);
+    const auto start = known.find(line.name);
+    const std::string value = start == known.end() ? "nil" : start->second;
+    Label* label = addChild(testui::newZyLabel(std::string(line.caption) + value, kLineSize, kWhiteColor), 1);
     label->setName(line.name);
     label->setDimensions({line.row == 2 ? screen.width - 40 : columnWidth - 10, 0});
     testui::placeAt(label, {0, 1},

@@ -2,6 +2,7 @@
 // level and nickname, and the report as it came.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "app/views/test/TestLayerBase.h"
