@@ -156,6 +156,25 @@ void HomeController::handleDidResponseUserInfo(bool isSelfInfo) {
   showStartAlert(kUserInfo);
 }
 
+void HomeController::feedbackAlertDidClickedCallService(AlertLayerBase& dialog) {
+  // The same way to the service as the side menu's entry; where the device offers none, its number and the player's.
+  if (!gAppMiddleMgr->device_callService(0, "")) alertRoot().showCallService();
+  dialog.hide();
+}
+
+void HomeController::customizedSignAlertDidClickedRule(CustomizedSignAlertLayer& /*dialog*/) {
+  showCustomizedSignHelpLayer();
+}
+
+void HomeController::customizedSignAlertDidClickedConfirm(CustomizedSignAlertLayer& dialog) {
+  if (requestCustomizedSignAward()) dialog.hide();
+}
+
+void HomeController::customizedSignAlertDidClickedGoto(CustomizedSignAlertLayer& dialog) {
+  gAppMiddleMgr->customized_openGameCenter();
+  dialog.hide();
+}
+
 void HomeController::backOnClicked() {
   if (!getGuideRootLayer().isGuideShowing()) getAlertRootLayer().showExit();
 }

@@ -4,7 +4,9 @@
 #include "app/controllers/protocals/HomeProtocals.h"
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/controller/SceneBase.h"
+#include "app/views/alert/customized/CustomizedSignAlertLayer.h"
 #include "app/views/alert/gold/GoldNotEnoughAlertLayer.h"
+#include "app/views/alert/loginhelp/LoginHelpAlertLayer.h"
 
 namespace lumora {
 
@@ -18,7 +20,9 @@ class HomeController : public ControllerBase,
                        public MessageAlertProtocal,
                        public ChangePasswordAlertProtocal,
                        public LoginAlertProtocal,
-                       public UploadHeadProtocal {
+                       public UploadHeadProtocal,
+                       public CallServiceDelegate,
+                       public CustomizedSignDelegate {
  public:
   explicit HomeController(HomeSceneParams params)
       : ControllerBase(SceneId::kHomeScene),
@@ -34,6 +38,16 @@ class HomeController : public ControllerBase,
   void backOnClicked() override;
   void handleDidResponseSelfInfo() override;
   void handleDidResponseUserInfo(bool isSelfInfo) override;
+  /// Shows how to reach the service, in place of the dialog that asked.
+  void feedbackAlertDidClickedCallService(AlertLayerBase& dialog) override;
+
+  // The privileged sign-in: its rules, its award, and the way to the game centre.
+  void customizedSignAlertDidClickedRule(CustomizedSignAlertLayer& dialog) override;
+  /// Asks for the award while it is open to the player; the dialog stays when that cannot be sent.
+  void customizedSignAlertDidClickedConfirm(CustomizedSignAlertLayer& dialog) override;
+  void customizedSignAlertDidClickedClose(CustomizedSignAlertLayer& dialog) override { dialog.hide(); }
+  void customizedSignAlertDidClickedGoto(CustomizedSignAlertLayer& dialog) override;
+  void customizedSignHelpDidClickedClose(CustomizedSignHelpLayer& dialog) override { dialog.hide(); }
 
   /// The ways to more gold. They answer whether the player is on the way there.
   bool alertDidClickedPlunder() override;

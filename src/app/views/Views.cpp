@@ -3,7 +3,10 @@
 #include "app/uikit/ViewRegistry.h"
 #include "app/views/advertisement/AdViews.h"
 #include "app/views/alert/cashout/HongzuanWumkAlert.h"
+#include "app/views/alert/customized/CustomizedViews.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
+#include "app/views/alert/loginhelp/LoginHelpViews.h"
+#include "app/views/alert/sign/SignViews.h"
 #include "app/views/public/LegacyViews.h"
 #include "app/views/start/StartViews.h"
 #include "app/views/test/TestViews.h"
@@ -23,6 +26,9 @@ void registerViews(ViewRegistry& views) {
   registerLegacyAdViews(views);
   registerStartViews(views);
   registerTestViews(views);
+  registerLoginHelpViews(views);
+  registerSignViews(views);
+  registerCustomizedViews(views);
   registerContentPanels(views);
 }
 

@@ -114,17 +114,18 @@ struct CustomizedSignAwardConfig {
   std::string infoProtoName;
   std::string awardProtoName;
 
-  // The dialog's texts and button names.
-  std::string title;
-  std::string desc;
-  std::string takenText;
-  std::string notFromCenterText;
+  // The sign-in dialog's texts: above the rewards, the tip and the state of the award; the two buttons' titles; the
+  // rules, in rich text.
+  std::string tips;
+  std::string didLaunchFromCenterTips;
+  std::string getAwardTips;
+  std::string didGetAwardTips;
+  std::string disableGetAwardTips;
+  std::string confirmBtnName;
+  std::string gotoCenterBtnName;
+  /// Empty: the dialog has no rules.
   std::string ruleTitle;
-  std::vector<std::string> rules;
-  std::string ruleButton;
-  std::string okButton;
-  std::string closeButton;
-  std::string awardButton;
+  std::string ruleDetail;
 
   /// Worked out from colorStr when the configuration is read; nothing when that is no colour.
   std::optional<Color> color;
@@ -134,16 +135,15 @@ struct CustomizedSignAwardConfig {
     field("colorStr", self.colorStr);
     field("infoProtoName", self.infoProtoName);
     field("awardProtoName", self.awardProtoName);
-    field("title", self.title);
-    field("desc", self.desc);
-    field("takenText", self.takenText);
-    field("notFromCenterText", self.notFromCenterText);
+    field("tips", self.tips);
+    field("didLaunchFromCenterTips", self.didLaunchFromCenterTips);
+    field("getAwardTips", self.getAwardTips);
+    field("didGetAwardTips", self.didGetAwardTips);
+    field("disableGetAwardTips", self.disableGetAwardTips);
+    field("confirmBtnName", self.confirmBtnName);
+    field("gotoCenterBtnName", self.gotoCenterBtnName);
     field("ruleTitle", self.ruleTitle);
-    field("rules", self.rules);
-    field("ruleButton", self.ruleButton);
-    field("okButton", self.okButton);
-    field("closeButton", self.closeButton);
-    field("awardButton", self.awardButton);
+    field("ruleDetail", self.ruleDetail);
   }
 };
 

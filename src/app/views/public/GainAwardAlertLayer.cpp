@@ -8,6 +8,7 @@
 #include "app/uikit/button/ButtonHelper.h"
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/utils/ResourceNames.h"
 #include "app/utils/Utils.h"
 #include "app/views/public/ItemNode.h"
 #include "app/views/public/SparkEffect.h"
@@ -61,6 +62,12 @@ std::string nameOf(const ItemData& item) {
   if (item.id == static_cast<int64_t>(ItemId::kDiamond)) return "钻石";
   if (item.id == static_cast<int64_t>(ItemId::kGold)) return "金币";
   return item.name.value_or("");
+}
+
+std::optional<std::string> currencyPicture(const ItemData& item) {
+  const auto id = static_cast<ItemId>(item.id);
+  if (id != ItemId::kGold && id != ItemId::kDiamond) return std::nullopt;
+  return "#" + getItemIcon(id);
 }
 
 void shake() {
@@ -175,20 +182,35 @@ std::vector<GainAwardAlertLayer::Cell> GainAwardAlertLayer::layOutItems() {
 
   const bool beside = !items.empty() && !vipItems.empty();
   const size_t total = items.size() + vipItems.size();
-  if (!beside && total > kMostUnscrolled) {
-    // Two rows that scroll sideways.
-    const auto columns = static_cast<int>((total + 1) / 2);
-    const Size inner = gridSize(columns, kMostRows);
+  // Side by side each list has two columns of two rows; a longer one scrolls like a crowd.
+  const size_t mostBeside = static_cast<size_t>(kAcrossBeside * kMostRows);
+  if (total > kMostUnscrolled || (beside && std::max(items.size(), vipItems.size()) > mostBeside)) {
+    // Two rows that scroll sideways, the nobility items after the others.
+    const auto columnsOf = [](size_t count) { return static_cast<int>((count + 1) / 2); };
+    const Size left = gridSize(columnsOf(items.size()), kMostRows);
+    const Size right = gridSize(columnsOf(vipItems.size()), kMostRows);
+    const float width = beside ? left.width + kListsApart + right.width : items.empty() ? right.width : left.width;
     auto* scroll = panel.add<ScrollView>(kScrollSize, ScrollView::Direction::kHorizontal);
     scroll->setName("scrollItems");
     scroll->setPosition({-kScrollSize.width / 2, -kScrollSize.height / 2});
-    scroll->setInnerSize({std::max(inner.width + kGapAcross, kScrollSize.width), kScrollSize.height});
+    scroll->setInnerSize({std::max(width + kGapAcross, kScrollSize.width), kScrollSize.height});
     layer->removeFromParent();
     cellLayer_ = &scroll->container();
-    const auto& list = items.empty() ? vipItems : items;
-    for (size_t i = 0; i < list.size(); ++i) {
-      const Vec2 place = gridPlace(static_cast<int>(i), columns, kMostRows);
-      cells.push_back({list[i], place + Vec2(scroll->innerSize().width / 2, kScrollSize.height / 2)});
+    const float start = (scroll->innerSize().width - width) / 2;
+    const auto addList = [&](const std::vector<ItemData>& list, float centreX) {
+      for (size_t i = 0; i < list.size(); ++i) {
+        const Vec2 place = gridPlace(static_cast<int>(i), columnsOf(list.size()), kMostRows);
+        cells.push_back({list[i], place + Vec2(centreX, kScrollSize.height / 2)});
+      }
+    };
+    addList(items, start + left.width / 2);
+    const float rightX = beside ? start + left.width + kListsApart + right.width / 2 : start + right.width / 2;
+    addList(vipItems, rightX);
+    if (beside) {
+      addListDivider(scroll->container(), start + left.width + kListsApart / 2, right.height, kScrollSize.height / 2);
+      // The caption stands above the scrolling rows, over the nobility list where it starts, or at the edge.
+      const float captionX = std::min(rightX - kScrollSize.width / 2, kScrollSize.width / 2 - kCellSide / 2);
+      addNobilityTitle(panel, {captionX, kScrollSize.height / 2 + 30});
     }
     panel.setContentSize(kScrollSize);
   } else if (beside) {
@@ -206,15 +228,8 @@ std::vector<GainAwardAlertLayer::Cell> GainAwardAlertLayer::layOutItems() {
       cells.push_back({vipItems[i], gridPlace(static_cast<int>(i), right.columns, rows) + Vec2(rightX, 0)});
     }
     panel.setContentSize({leftSize.width + kListsApart + rightSize.width, leftSize.height});
-    auto* divider = panel.add<Sprite>("#alert_divider.png", Size{leftSize.height, 12});
-    divider->setRotation(90);
-    divider->setPositionX(leftX + leftSize.width / 2 + kListsApart / 2);
-    divider->setOpacity(0);
-    divider->runAction(act::fadeIn(0.2));
-    auto* caption = panel.add<Label>(
-        "贵族奖励",
-        TextStyle{.size = 26, .color = Color::rgb(0xffe070), .bold = true, .outline = TextOutline{{92, 40, 16}, 3}});
-    caption->setPosition({rightX, leftSize.height / 2 + 70});
+    addListDivider(panel, leftX + leftSize.width / 2 + kListsApart / 2, leftSize.height, 0);
+    addNobilityTitle(panel, {rightX, leftSize.height / 2 + 70});
   } else {
     const auto& list = items.empty() ? vipItems : items;
     const GridShape grid = BestRowAndColumn(kAcrossAlone, static_cast<int>(list.size()));
@@ -235,8 +250,30 @@ std::vector<GainAwardAlertLayer::Cell> GainAwardAlertLayer::layOutItems() {
   return cells;
 }
 
+// The line between the two lists, and the title of the nobility list.
+void GainAwardAlertLayer::addListDivider(Node& layer, float dividerX, float height, float middleY) {
+  auto* divider = layer.add<Sprite>("#alert_divider.png", Size{height, 12});
+  divider->setRotation(90);
+  divider->setPosition({dividerX, middleY});
+  divider->setOpacity(0);
+  divider->runAction(act::fadeIn(0.2));
+}
+
+void GainAwardAlertLayer::addNobilityTitle(Node& layer, Vec2 at) {
+  auto* caption = layer.add<Label>(
+      "贵族奖励",
+      TextStyle{.size = 26, .color = Color::rgb(0xffe070), .bold = true, .outline = TextOutline{{92, 40, 16}, 3}});
+  caption->setName("labNobility");
+  caption->setPosition(at);
+}
+
 std::unique_ptr<Node> GainAwardAlertLayer::createCell(const ItemData& item) const {
   auto cell = create<ItemNode>(item, true);
+  // The currencies have pictures of their own, which stand in until the catalogue's icon arrives.
+  if (const auto picture = currencyPicture(item)) {
+    cell->setDefaultImage(*picture);
+    cell->resetData(item);
+  }
   auto* name = cell->add<Label>(
       nameOf(item), TextStyle{.size = 20, .outline = TextOutline{{74, 44, 34}, 2}, .fitWidth = kCellSide + 35});
   name->setName("labName");

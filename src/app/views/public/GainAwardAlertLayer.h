@@ -57,7 +57,8 @@ class GainAwardAlertLayer : public AlertLayerBase {
   void runEntrance();
   void addSparks(Vec2 at, double delay);
   std::vector<Cell> layOutItems();
-  void addLists(Node& panel, const std::vector<ItemData>& items, const std::vector<ItemData>& vipItems);
+  static void addListDivider(Node& layer, float dividerX, float height, float middleY);
+  static void addNobilityTitle(Node& layer, Vec2 at);
   void flyOut(std::vector<Cell> cells);
   std::unique_ptr<Node> createCell(const ItemData& item) const;
 

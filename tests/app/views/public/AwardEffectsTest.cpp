@@ -1,6 +1,10 @@
 // The animated award dialog and the effects it is built from.
 #include <cmath>
+#include <set>
 
+#include <fmt/format.h>
+
+#include "app/uikit/NetImage.h"
 #include "app/views/public/GainAwardAlertLayer.h"
 #include "app/views/public/GameEffect.h"
 #include "app/views/public/ImageEffect.h"
@@ -140,6 +144,13 @@ TEST_F(AwardEffectsTest, TheAwardFliesOutOneCellAtATimeAndEitherButtonTellsOfThe
   EXPECT_EQ(game.text("cellItem2/labName"), "钻石");
   EXPECT_EQ(game.text("cellItem3/labName"), "宝箱");
   EXPECT_TRUE(game.shows("text=限时"));
+  // Gold and diamonds have pictures of their own; a catalogue item waits for its icon.
+  const auto picture = [&](const std::string& cell) {
+    return dynamic_cast<const NetImage&>(game.node(cell + "/NetImage")).getSprite().source();
+  };
+  EXPECT_EQ(picture("cellItem1"), "#public_gold_mid.png");
+  EXPECT_EQ(picture("cellItem2"), "#public_diamond_mid.png");
+  EXPECT_EQ(picture("cellItem3"), kLoadingPicture);
   // One row of three, centred.
   EXPECT_NEAR(game.node("cellItem2").worldPosition().x, 360, 1);
   EXPECT_EQ(game.node("cellItem1").worldPosition().y, game.node("cellItem3").worldPosition().y);
@@ -149,9 +160,12 @@ TEST_F(AwardEffectsTest, TheAwardFliesOutOneCellAtATimeAndEitherButtonTellsOfThe
   EXPECT_EQ(closed.size(), 1u);
 
   RecordingAwardTarget target;
-  const auto dialog = showGainAwardAlertLayer(awardOf(R"({"items": [{"id": 101, "count": 1}]})"));
+  // What a first purchase adds is awarded too, and shown after the rest.
+  const auto dialog = showGainAwardAlertLayer(
+      awardOf(R"({"items": [{"id": 101, "count": 1}], "firstItems": [{"id": 201, "count": 2}]})"));
   dialog->setAwardTarget(&target);
-  game.wait(1.2);
+  game.wait(1.5);
+  EXPECT_EQ(game.text("cellItem2/labName"), "钻石");
   game.tap("btnConfirm");
   EXPECT_TRUE(game.shows("GainAwardAlertLayer"));
   dialog->close();
@@ -178,6 +192,20 @@ TEST_F(AwardEffectsTest, ManyItemsScrollAndNobilityItemsStandBeside) {
   EXPECT_TRUE(game.shows("text=贵族奖励"));
   EXPECT_LT(game.node("cellItem2").worldPosition().x, 360);
   EXPECT_GT(game.node("cellItem3").worldPosition().x, 360);
+  alertRoot().popAllAlertLayer();
+  game.frame();
+
+  // A list too long for its two columns still keeps to two rows, and the nobility items stay apart after it.
+  std::string crowded = R"({"items": [)";
+  for (int i = 0; i < 5; ++i) crowded += std::string(i ? "," : "") + R"({"id": 101, "count": 1})";
+  showGainAwardAlertLayer(awardOf(crowded + R"(], "vipItems": [{"id": 201, "count": 5}, {"id": 201, "count": 6}]})"));
+  game.wait(4);
+  EXPECT_TRUE(game.shows("scrollItems"));
+  EXPECT_TRUE(game.shows("text=贵族奖励"));
+  std::set<float> rows;
+  for (int cell = 1; cell <= 7; ++cell) rows.insert(game.node(fmt::format("cellItem{}", cell)).worldPosition().y);
+  EXPECT_EQ(rows.size(), 2u);
+  EXPECT_GT(game.node("cellItem6").worldPosition().x, game.node("cellItem3").worldPosition().x);
 }
 
 }  // namespace

@@ -76,6 +76,22 @@ TEST_F(DayActivityDialogTest, DaysOpenOneByOneAndATaskIsClaimedOnceEvenAfterALos
   EXPECT_FALSE(showsIn(row(0), "imgBar") || showsIn(row(0), "Button_Get"));
 }
 
+TEST_F(DayActivityDialogTest, AClaimPressedTwiceBeforeItsAnswerPaysOnce) {
+  drive::Driver& game = open([](Account& account) { account.dayTask.amount = 500; });
+  const Vec2 button = row(0).findDescendant("Button_Get")->worldPosition();
+  // Both presses go out before the first answer is back.
+  game.server().fail("rcWdActivityTaskReward", "delay=1");
+  game.tap(button);
+  game.wait(0.2);
+  game.tap(button);
+  game.wait(1.5);
+  EXPECT_EQ(calls("rcWdActivityTaskReward").size(), 2);
+  EXPECT_EQ(game.server().account().dayTask.amount, 1500);
+  EXPECT_EQ(game.text("Panel_vix/Text_value"), "15/20");
+  EXPECT_EQ(gMgr->getManager<WumkManagerOne>().getLastSelfRmb(), 1500);
+  EXPECT_TRUE(showsIn(row(2), "Image_already_get"));
+}
+
 TEST_F(DayActivityDialogTest, TheFullPacketIsWithdrawnThroughThePlatformForThisActivity) {
   drive::Driver& game = open([](Account& account) {
     account.dayTask.amount = 1990;

@@ -1,0 +1,91 @@
+#include "app/models/sign/SignManager.h"
+#include "app/views/alert/reddiamond/RedDiamondTest.h"
+#include "app/views/alert/sign/SignAlertLayer.h"
+#include "engine/render/Sprite.h"
+
+namespace lumora {
+namespace {
+
+using OlderSignInTest = RedDiamondTest;
+
+constexpr const char* kRedDiamondsOff = "{rdOff = {{channel = {-1}}}}";
+constexpr const char* kComeTomorrow = "今日已经签到，请明天再来^_^";
+constexpr const char* kNetworkError = "网络错误";
+
+/// Past the newer dialog, which opens by itself, to the older one.
+drive::Driver& openOlder(drive::Driver& game) {
+  game.back();
+  game.wait(0.3);
+  showOlderSignAlertLayer();
+  game.until("SignAlertLayer");
+  return game;
+}
+
+TEST_F(OlderSignInTest, ARefusedDrawLeavesTheControlsWorking) {
+  struct Case {
+    const char* rules;
+    const char* method;
+    const char* failure;
+    const char* mark;
+    const char* toast;
+  };
+  for (const Case& each : {Case{"{}", "signIn2", "100", "imgDrawed", kComeTomorrow},
+                           {"{}", "signIn2", "13", "imgMf", kNetworkError},
+                           {"{}", "signIn2", "refuse", "imgMf", kNetworkError},
+                           {kRedDiamondsOff, "chgDiamond", "100", "imgMf", kComeTomorrow},
+                           {kRedDiamondsOff, "chgDiamond", "13", "imgMf", kNetworkError}}) {
+    drive::Driver& game = openOlder(arrive([](Account&) {}, each.rules));
+    game.server().fail(each.method, each.failure);
+    press("SignAlertLayer/btnDraw");
+    const std::string failed = std::string(each.method) + " " + each.failure;
+    EXPECT_TRUE(game.shows(each.mark)) << failed;
+    EXPECT_TRUE(toasts(each.toast)) << failed;
+    EXPECT_TRUE(isEnabled("SignAlertLayer/btnDraw") && isEnabled("SignAlertLayer/btnClose")) << failed;
+    EXPECT_FALSE(game.shows("GotItemAlertLayer")) << failed;
+  }
+}
+
+TEST_F(OlderSignInTest, WithRedDiamondsOffTheWheelPaysDiamondsOnceAndTheDayIsClaimedOnce) {
+  drive::Driver& game = openOlder(arrive([](Account&) {}, kRedDiamondsOff));
+  EXPECT_EQ(game.node<Sprite>("SignAlertLayer/slot1/imgIcon").source(), "#public_diamond_mid.png");
+  press("nodeBar1/btnBar");
+  EXPECT_TRUE(toasts("请先完成今天的签到抽奖"));
+  const int64_t diamonds = pets().wallet().getDiamond();
+  game.tap("SignAlertLayer/btnDraw");
+  game.tap("SignAlertLayer/btnDraw");
+  dismissReward();
+  EXPECT_EQ(calls("chgDiamond").size(), 1);
+  EXPECT_GT(pets().wallet().getDiamond(), diamonds);
+  press("SignAlertLayer/btnDraw");
+  EXPECT_TRUE(toasts("今天已经抽过奖了，明天再来吧"));
+  EXPECT_TRUE(game.shows("nodeBar1/imgCan"));
+
+  const double gold = pets().wallet().getGold();
+  game.tap("nodeBar1/btnBar");
+  game.tap("nodeBar1/btnBar");
+  game.wait(0.5);
+  EXPECT_DOUBLE_EQ(pets().wallet().getGold() - gold, gMgr->getSignManager().getSignAward(1));
+  EXPECT_TRUE(game.shows("nodeBar1/spriteReceived"));
+  dismissReward();
+  press("nodeBar1/btnBar");
+  EXPECT_TRUE(toasts("这份奖励已经领取过了"));
+  press("nodeBar2/btnBar");
+  EXPECT_TRUE(toasts("坚持每天签到抽奖，就能领取更多奖励"));
+}
+
+TEST_F(OlderSignInTest, TheRedDiamondStripCentresOnTheServersSignDay) {
+  drive::Driver& game = openOlder(arrive());
+  EXPECT_EQ(game.text("imgTotalBg/labValue"), "0天");
+  EXPECT_FALSE(isEnabled("nodeBar1/btnBar"));
+  for (const auto& [signDay, firstDay, received] : {std::tuple{0, 1, 0}, {2, 1, 2}, {6, 3, 4}}) {
+    const auto strip = SignAlertLayer::redDiamondStrip(signDay);
+    EXPECT_EQ(strip.front().day, firstDay) << signDay;
+    EXPECT_EQ(strip.back().day, firstDay + 4) << signDay;
+    EXPECT_EQ(std::ranges::count(strip, std::optional{SignState::kReceived}, &SignAlertLayer::StripDay::state),
+              received)
+        << signDay;
+  }
+}
+
+}  // namespace
+}  // namespace lumora
