@@ -16,6 +16,7 @@
 #include "app/views/setting/SettingViews.h"
 #include "app/views/start/StartViews.h"
 #include "app/views/test/TestViews.h"
+#include "app/views/test/layers/ContentPanels.h"
 #include "app/views/test/middle/MiddleViews.h"
 #include "base/JsonFields.h"
 
@@ -42,6 +43,7 @@ void registerViews(ViewRegistry& views) {
   registerFeedbackViews(views);
   registerNoticeViews(views);
   registerSettingViews(views);
+  registerContentPanels(views);
 }
 
 }  // namespace lumora

@@ -1,4 +1,4 @@
-// Hands touches, the back key and typed text to the nodes of the running scene.
+// Hands touches, the back key, typed text and the motion sensor's readings to the nodes of the running scene.
 #pragma once
 
 #include <functional>
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Owner.h"
+#include "engine/input/Accelerometer.h"
 #include "engine/input/Touch.h"
 
 namespace lumora {
@@ -51,6 +52,8 @@ class Input {
   TextReceiver* focus() const { return focus_.get(); }
   void setFocus(Weak<TextReceiver> receiver);
 
+  Accelerometer& accelerometer() { return accelerometer_; }
+
  private:
   struct Claim {
     Weak<Node> node;
@@ -68,6 +71,7 @@ class Input {
   Touch touch_;
   std::vector<Claim> claims_;
   Weak<TextReceiver> focus_;
+  Accelerometer accelerometer_;
 };
 
 }  // namespace lumora

@@ -6,11 +6,14 @@
 #include "app/uikit/Application.h"
 #include "app/uikit/ViewRegistry.h"
 #include "base/JsonFields.h"
+#include "base/Runtime.h"
 #include "base/Text.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/Grower.h"
 #include "drive/driver/Monkey.h"
 #include "drive/driver/Targets.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
 
 namespace lumora::drive {
 namespace {
@@ -144,6 +147,20 @@ void scene(Call& call) {
   call.driver.wait(kSceneFadeSeconds);
 }
 
+/// `accelerate X Y Z`: one reading of the motion sensor, in units of gravity, as a phone would give it.
+void accelerate(Call& call) {
+  double axes[3] = {};
+  for (double& axis : axes) {
+    const std::string_view word = call.arguments.word();
+    const std::optional<double> value = parseNumber(word);
+    if (!value) throw DriveError(fmt::format("\"{}\" is not a reading", word));
+    axis = *value;
+  }
+  Accelerometer& sensor = call.driver.engine().input().accelerometer();
+  runtime().errors.guard([&] { sensor.accelerate({.x = axes[0], .y = axes[1], .z = axes[2]}); });
+  call.driver.frame();
+}
+
 struct Command {
   std::string_view name;
   void (*run)(Call&);
@@ -158,6 +175,7 @@ constexpr Command kCommands[] = {
     {"drag", drag},
     {"type", [](Call& call) { call.driver.type(call.arguments.rest()); }},
     {"back", [](Call& call) { call.driver.back(); }},
+    {"accelerate", accelerate},
     {"away", [](Call& call) { call.driver.away(call.arguments.number()); }},
     {"expect", expect},
     {"tree", tree},

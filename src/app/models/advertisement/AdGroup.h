@@ -20,12 +20,15 @@ struct AdUnit {
   std::string adId;
   AdType adType = AdType::kNative;
   bool isShowLastAd = false;
+  /// Whether the phone should load the ad ahead of its showing.
+  std::optional<bool> isPreLoad;
 
   static void fields(auto& self, auto&& field) {
     field("adNo", self.adNo);
     field("adId", self.adId);
     field("adType", self.adType);
     field("isShowLastAd", self.isShowLastAd);
+    field("isPreLoad", self.isPreLoad);
   }
 };
 

@@ -115,8 +115,11 @@ TEST_F(DebugMenuTest, TheMenuListsItsRowsAndOnProductionOnlyThree) {
   EXPECT_FALSE(driver().shows("TestAddItemsLayer"));
   EXPECT_TRUE(driver().shows("TestHomeLayer/row_增减道具")) << "the menu is still open, and shows again";
 
-  driver().tap("row_弹窗特效");
+  TestMenuLayer::homeDidSelected(
+      driver().node<TestHomeLayer>("TestHomeLayer"),
+      Json::Object{{"name", "无此面板"}, {"viewName", "app.views.test.layers.TestNoSuchLayer"}});
   driver().wait(0.2);
+  EXPECT_TRUE(toasts("没有这个面板：TestNoSuchLayer"));
   EXPECT_TRUE(driver().shows("TestHomeLayer")) << "a row without its panel leaves the menu open";
 
   alertRoot().popAllAlertLayer(true);

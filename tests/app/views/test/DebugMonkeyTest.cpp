@@ -28,6 +28,7 @@ TEST_F(DebugMonkeyTest, NoPanelBreaksUnderRandomTouches) {
     SCOPED_TRACE(name);
     if (row["fightGuide"].boolean().value_or(false)) continue;
     gLaunch->LaunchSrvPath = kDevelopmentServer;  // The server panel may have switched it.
+    driver().wait(1);  // The monkey may have left a scene on its way, such as the tower's from the farm.
     driver().execute("scene HomeScene");
     driver().until("HomeMainLayer");
     closeDialogs();
