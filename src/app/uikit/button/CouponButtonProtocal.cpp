@@ -79,28 +79,26 @@ void CouponButtonProtocal::applyCoupon(Coupon coupon) {
   if (badge_ && bound_) badge_->setVisible(button_->getEnabled());
 }
 
-// The coupon's picture stands under the button's corner; over it a ribbon carries the amount, turned across the corner.
+// A ribbon across the button's corner carries the amount. Its band runs through this point of the ribbon's picture,
+// seen from the picture's centre.
+constexpr Vec2 kBandCentre{-15, 15};
+
 void CouponButtonProtocal::buildBadge() {
-  const auto item = gMgr->getItemManager().getItemConfigDataWithId(coupon_->getId());
-  if (!item) return;
+  if (!gMgr->getItemManager().getItemConfigDataWithId(coupon_->getId())) return;
   const int64_t yuan = gMgr->getBagManager().getCouponDeductible(coupon_->getId()) / 100;
   setPosition({x_, button_->contentSize().height - y_});
 
   auto badge = create<Node>();
-  Sprite* icon = badge->add<Sprite>("#" + item->getCouponIcon());
-  icon->setAnchorPoint({1, 0});
-  icon->setPosition({-10, -30});
   Node* ribbon = badge->add<Node>();
   ribbon->setScale(scale_);
-  ribbon->setZOrder(1);
   Sprite* background = ribbon->add<Sprite>("#btn_icon_coupon_bg.png");
-  background->setAnchorPoint({1, 0});
-  background->setPosition({43, -43});
+  background->setPosition({});
   Label* text =
       badge->add<Label>("减" + std::to_string(yuan) + "元",
                         TextStyle{.size = fontSize_, .color = kWhite, .outline = TextOutline{kBadgeOutline, 2}});
-  text->setZOrder(2);
+  text->setPosition(kBandCentre * scale_);
   text->setRotation(kBadgeAngle);
+  text->setZOrder(1);
   badge->setName("badge");
   badge_ = addChild(std::move(badge));
 }
