@@ -18,6 +18,8 @@ class RequestBase {
   virtual ~RequestBase() = default;
   RequestBase(const RequestBase&) = default;
   RequestBase& operator=(const RequestBase&) = default;
+  RequestBase(RequestBase&&) noexcept = default;
+  RequestBase& operator=(RequestBase&&) noexcept = default;
 
   /// The server method.
   const std::string& getName() const { return name_; }

@@ -1,6 +1,7 @@
 #include "devserver/socket/SocketServer.h"
 
 #include <chrono>
+#include <utility>
 
 #include "base/Clock.h"
 #include "devserver/socket/SocketReplies.h"
@@ -27,7 +28,7 @@ struct SocketServer::Connection {
   double nextHeartbeat = 0;
 };
 
-SocketServer::SocketServer(const Clock& clock, Schemas schemas, int port)
+SocketServer::SocketServer(const Clock& clock, const Schemas& schemas, int port)
     : clock_(clock),
       clientToServer_(schema::Schema::load(schemas.clientToServer)),
       serverToClient_(schema::Schema::load(schemas.serverToClient)),

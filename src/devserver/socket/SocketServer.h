@@ -44,7 +44,7 @@ class SocketServer {
 
   /// Listens on 127.0.0.1 only; port 0 takes a free one. Throws when the port cannot be had or a schema text does not
   /// parse. The clock must outlive the server.
-  SocketServer(const Clock& clock, Schemas schemas, int port = 0);
+  SocketServer(const Clock& clock, const Schemas& schemas, int port = 0);
   ~SocketServer();
 
   int port() const { return port_; }

@@ -183,7 +183,7 @@ std::vector<GainAwardAlertLayer::Cell> GainAwardAlertLayer::layOutItems() {
   const bool beside = !items.empty() && !vipItems.empty();
   const size_t total = items.size() + vipItems.size();
   // Side by side each list has two columns of two rows; a longer one scrolls like a crowd.
-  const size_t mostBeside = static_cast<size_t>(kAcrossBeside * kMostRows);
+  constexpr size_t mostBeside = size_t{kAcrossBeside} * kMostRows;
   if (total > kMostUnscrolled || (beside && std::max(items.size(), vipItems.size()) > mostBeside)) {
     // Two rows that scroll sideways, the nobility items after the others.
     const auto columnsOf = [](size_t count) { return static_cast<int>((count + 1) / 2); };
