@@ -104,12 +104,15 @@ TEST_F(ContentPanelsTest, TheMergeLeavesOnlyTheCloseButtonAndAnEggBreaksOutWhile
   driver().until("HatchPetNode");
   const PetPtr egg = driver().node<HatchPetNode>("HatchPetNode").getPetData();
   EXPECT_EQ(egg->level, HatchPetNode::kSampleLevel);
+  ASSERT_FALSE(pets().roster().isLevelGot(HatchPetNode::kSampleLevel));
   driver().tap("HatchPetNode/孵化开始");
   driver().wait(1);
   EXPECT_EQ(egg->state, PetState::kHatching);
   driver().tap("HatchPetNode/破壳而出");
   driver().wait(2);
   EXPECT_EQ(egg->state, PetState::kNormal);
+  // Opening the sample egg counts its level as obtained, as a hatch on the farm does, but adds no pet.
+  EXPECT_TRUE(pets().roster().isLevelGot(HatchPetNode::kSampleLevel));
   for (const PetPtr& record : pets().roster().records()) EXPECT_NE(record, egg);
 }
 
