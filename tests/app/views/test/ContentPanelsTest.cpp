@@ -104,12 +104,15 @@ TEST_F(ContentPanelsTest, TheMergeLeavesOnlyTheCloseButtonAndAnEggBreaksOutWhile
   driver().until("HatchPetNode");
   const PetPtr egg = driver().node<HatchPetNode>("HatchPetNode").getPetData();
   EXPECT_EQ(egg->level, HatchPetNode::kSampleLevel);
+  ASSERT_FALSE(pets().roster().isLevelGot(HatchPetNode::kSampleLevel));
   driver().tap("HatchPetNode/孵化开始");
   driver().wait(1);
   EXPECT_EQ(egg->state, PetState::kHatching);
   driver().tap("HatchPetNode/破壳而出");
   driver().wait(2);
   EXPECT_EQ(egg->state, PetState::kNormal);
+  // Opening the sample egg counts its level as obtained, as a hatch on the farm does, but adds no pet.
+  EXPECT_TRUE(pets().roster().isLevelGot(HatchPetNode::kSampleLevel));
   for (const PetPtr& record : pets().roster().records()) EXPECT_NE(record, egg);
 }
 
@@ -168,6 +171,33 @@ TEST_F(ContentPanelsTest, TeamTexts) {
     for (const auto& fighter : *team) got.emplace_back(fighter.level, fighter.element);
     EXPECT_EQ(got, *expected);
   }
+}
+
+TEST_F(ContentPanelsTest, OneBattleGoesToTheStrongerTeamAndASurvivorKeepsItsWounds) {
+  const auto battle = [](std::string_view first, std::string_view second) {
+    auto team1 = TestFightLayer::parseTeam(first, 1);
+    auto team2 = TestFightLayer::parseTeam(second, 2);
+    for (auto& fighter : *team1) TestFightLayer::resetData(fighter);
+    for (auto& fighter : *team2) TestFightLayer::resetData(fighter);
+    const bool won = TestFightLayer::fight(*team1, *team2);
+    return std::tuple(won, *team1, *team2);
+  };
+  for (int round = 0; round < 20; ++round) {
+    EXPECT_TRUE(std::get<0>(battle("{{40, 2}}", "{{1, 2}}")));
+    EXPECT_FALSE(std::get<0>(battle("{{1, 2}}", "{{40, 2}}")));
+  }
+  // One fighter beats a team in turn: the battle goes on until a side has nobody left.
+  const auto [won, mine, theirs] = battle("{{40, 2}}", "{{20, 2}, {20, 2}}");
+  ASSERT_TRUE(won);
+  EXPECT_GT(mine[0].pet.blood, 0);
+  EXPECT_LE(theirs[0].pet.blood, 0);
+  EXPECT_LE(theirs[1].pet.blood, 0);
+
+  // Twins strike first by a coin toss, so each side wins some of their battles.
+  int firstWins = 0;
+  for (int round = 0; round < 60; ++round) firstWins += std::get<0>(battle("{{30, 2}}", "{{30, 2}}")) ? 1 : 0;
+  EXPECT_GT(firstWins, 0);
+  EXPECT_LT(firstWins, 60);
 }
 
 TEST_F(ContentPanelsTest, TheSimulatorRunsTheWantedBattlesAndStopsWhenAsked) {
