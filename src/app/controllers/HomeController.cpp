@@ -157,9 +157,8 @@ void HomeController::handleDidResponseUserInfo(bool isSelfInfo) {
 }
 
 void HomeController::feedbackAlertDidClickedCallService(AlertLayerBase& dialog) {
-  // The same way to the service as the side menu's entry; where the device offers none, its number and the player's.
-  if (!gAppMiddleMgr->device_callService(0, "")) alertRoot().showCallService();
-  dialog.hide();
+  // One way to the service for every dialog that offers it: the feedback handlers'.
+  FeedbackAlertProtocal::feedbackAlertDidClickedCallService(dialog);
 }
 
 void HomeController::customizedSignAlertDidClickedRule(CustomizedSignAlertLayer& /*dialog*/) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/models/ManagerBase.h"
@@ -20,6 +21,19 @@ struct LoginHelpData {
   std::optional<std::vector<int>> channel;
   /// These channels never see it.
   std::optional<std::vector<int>> unchannel;
+
+  int getId() const { return id; }
+  void setId(int value) { id = value; }
+  int getSeq() const { return seq; }
+  void setSeq(int value) { seq = value; }
+  const std::string& getQuestion() const { return question; }
+  void setQuestion(std::string text) { question = std::move(text); }
+  const std::string& getAnswer() const { return answer; }
+  void setAnswer(std::string text) { answer = std::move(text); }
+  const std::optional<std::vector<int>>& getChannel() const { return channel; }
+  void setChannel(std::optional<std::vector<int>> channels) { channel = std::move(channels); }
+  const std::optional<std::vector<int>>& getUnchannel() const { return unchannel; }
+  void setUnchannel(std::optional<std::vector<int>> channels) { unchannel = std::move(channels); }
 
   auto key() const { return id; }
   static void fields(auto& self, auto&& field) {

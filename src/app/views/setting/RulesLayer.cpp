@@ -8,6 +8,7 @@
 #include "app/models/Managers.h"
 #include "app/uikit/NodeEx.h"
 #include "app/views/public/GridViewLayer.h"
+#include "app/views/setting/SettingTabMenuNode.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/action/Action.h"
@@ -25,7 +26,6 @@ constexpr float kRowHeight = 70;
 constexpr float kTextHeight = 380;
 constexpr Size kTabImage{150, 48};
 constexpr float kTabBelowTop = 31;
-constexpr int kRaised = 1;
 constexpr float kDefaultFontSize = 20;
 constexpr std::string_view kDefaultColor = "713815";
 
@@ -105,25 +105,15 @@ std::unique_ptr<Node> RulesLayer::gridCellAtIndex(size_t index) {
   RuleTabCell* raw = cell.get();
   cell->onButtonClicked([this, raw] { cellOnClicked(*raw); });
   if (dataSource_[index].getTId() == selectedId_) {
-    cell->setSelected(true);
-    cell->setZOrder(kRaised);
+    markTabCell(*cell, true);
     selectedCell_ = raw;
   }
   return cell;
 }
 
 void RulesLayer::cellOnClicked(RuleTabCell& cell) {
-  const std::optional<int64_t> id = cell.getData() ? std::optional(cell.getData()->getTId()) : std::nullopt;
-  if (id == selectedId_) return;
-  if (selectedCell_) {
-    selectedCell_->setSelected(false);
-    selectedCell_->setZOrder(0);
-  }
-  cell.setSelected(true);
-  cell.setZOrder(kRaised);
-  selectedCell_ = &cell;
-  selectedId_ = id;
-  if (id) showView(*id);
+  if (!moveTabSelection(cell, selectedCell_, selectedId_)) return;
+  if (selectedId_) showView(*selectedId_);
 }
 
 void RulesLayer::showView(int64_t tid) {

@@ -156,16 +156,19 @@ std::unique_ptr<Node> ProblemsLayer::getContentNode(float width, float height) {
   constexpr float kIndent = 10;
   constexpr float kGap = 25;
   constexpr float kAnswerWidth = 620;
+  constexpr float kQaSize = 20;
   auto content = create<Node>();
   content->setName("nodeProblems");
   content->setContentSize({width, height});
   float top = height;
   for (const QaaRow& row : gTables->table<QaaRow>("QaaConfig").rows()) {
     if (row.no) no_ = row.no;
-    Label& question = addText(*content, row.question, {kIndent, top}, {0, 1});
-    top -= question.contentSize().height + kGap;
+    auto* question = content->add<Label>(row.question, TextStyle{.size = kQaSize, .color = kTextColor});
+    question->setAnchorPoint({0, 1});
+    question->setPosition({kIndent, top});
+    top -= question->contentSize().height + kGap;
     auto* answer = content->add<Label>(
-        row.answer, TextStyle{.size = kTextSize, .color = kTextColor, .dimensions = {kAnswerWidth, 0}});
+        row.answer, TextStyle{.size = kQaSize, .color = kTextColor, .dimensions = {kAnswerWidth, 0}});
     answer->setAnchorPoint({0, 1});
     answer->setPosition({kIndent, top});
     top -= answer->contentSize().height + kGap;

@@ -71,24 +71,14 @@ std::unique_ptr<Node> SettingTabMenuNode::gridCellAtIndex(size_t index) {
   SettingTabCell* raw = cell.get();
   cell->onButtonClicked([this, raw] { cellOnClicked(*raw); });
   if (dataSource_[index].getTId() == selectedId_) {
-    cell->setSelected(true);
-    cell->setZOrder(kRaised);
+    markTabCell(*cell, true);
     selectedCell_ = raw;
   }
   return cell;
 }
 
 void SettingTabMenuNode::cellOnClicked(SettingTabCell& cell) {
-  const std::optional<int64_t> id = cell.getData() ? std::optional(cell.getData()->getTId()) : std::nullopt;
-  if (id == selectedId_) return;
-  if (selectedCell_) {
-    selectedCell_->setSelected(false);
-    selectedCell_->setZOrder(0);
-  }
-  cell.setSelected(true);
-  cell.setZOrder(kRaised);
-  selectedCell_ = &cell;
-  selectedId_ = id;
+  if (!moveTabSelection(cell, selectedCell_, selectedId_)) return;
   if (getTarget()) getTarget()->tabMenuDidSelectedTab(*this, cell.getData() ? &*cell.getData() : nullptr);
 }
 

@@ -17,6 +17,24 @@ namespace setting {
 
 class SettingTabMenuNode;
 
+/// Marks a tab cell as chosen or not; the chosen one lies above its neighbours.
+inline void markTabCell(ZyButton& cell, bool selected) {
+  cell.setSelected(selected);
+  cell.setZOrder(selected ? 1 : 0);
+}
+
+/// Moves the mark of a set of tabs to `cell`. False when its tab is the chosen one already.
+template <class Cell>
+bool moveTabSelection(Cell& cell, Weak<Cell>& selectedCell, std::optional<int64_t>& selectedId) {
+  const std::optional<int64_t> id = cell.getData() ? std::optional(cell.getData()->getTId()) : std::nullopt;
+  if (id == selectedId) return false;
+  if (selectedCell) markTabCell(*selectedCell, false);
+  markTabCell(cell, true);
+  selectedCell = &cell;
+  selectedId = id;
+  return true;
+}
+
 class SettingTabMenuDelegate {
  public:
   virtual void tabMenuDidSelectedTab(SettingTabMenuNode& menu, const SettingTabData* tab) = 0;

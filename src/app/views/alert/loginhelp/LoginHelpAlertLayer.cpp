@@ -254,6 +254,7 @@ void LoginHelpAlertLayer::init() {
   addBlockLayer();
   setEnableOutside(true);
   setEnableBackKeyToClose(true);
+  currentController().addPlist("texture/home.plist");
 
   auto root = create<Node>();
   root->setName("pnlMain");

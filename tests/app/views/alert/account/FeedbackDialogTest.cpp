@@ -1,6 +1,7 @@
 #include "app/utils/NetworkManager.h"
 #include "app/views/alert/MenuTest.h"
 #include "app/views/alert/account/FeedbackAlertLayer.h"
+#include "app/views/alert/loginhelp/LoginHelpAlertLayer.h"
 
 namespace lumora {
 namespace {
@@ -98,6 +99,24 @@ TEST_F(FeedbackDialogTest, ContactsShowOnlyWithRedDiamonds) {
   openDialog({.onlineRules = "{rdOff = {{channel = {-1}}}}"});
   EXPECT_FALSE(driver().shows("FeedbackAlertLayer/pnlBottom"));
   EXPECT_EQ(driver().node("FeedbackAlertLayer/pnlMain").contentSize().height, withContacts - 200);
+}
+
+// The feedback dialog and the login help reach the service the same way: its alert, in place of the dialog.
+TEST_F(FeedbackDialogTest, BothWaysToTheServiceShowItsAlert) {
+  auto& game = openDialog();
+  driver().node<FeedbackAlertLayer>(kDialog).callServiceOnClicked();
+  game.wait(0.3);
+  EXPECT_FALSE(game.shows(kDialog));
+  EXPECT_TRUE(game.shows("NormalAlertLayer"));
+  game.back();
+  game.wait(0.3);
+
+  showLoginHelpAlertLayer();
+  game.wait(0.3);
+  game.tap("LoginHelpAlertLayer/btnKefu");
+  game.wait(0.3);
+  EXPECT_FALSE(game.shows("LoginHelpAlertLayer"));
+  EXPECT_TRUE(game.shows("NormalAlertLayer"));
 }
 
 }  // namespace
