@@ -7,8 +7,10 @@
 #include "app/uikit/button/CouponButtonProtocal.h"
 #include "app/uikit/controller/PayProtocal.h"
 #include "app/uikit/dialog/NormalAlertLayer.h"
+#include "app/utils/OnlineParamManager.h"
 #include "app/views/alert/pay/PayFailAlertLayer.h"
 #include "app/views/alert/pay/PaySuccessAlertLayer.h"
+#include "app/views/public/AlertFrameNode.h"
 #include "engine/text/Label.h"
 #include "support/Heard.h"
 #include "support/UiTest.h"
@@ -234,6 +236,45 @@ TEST_F(PayFlowTest, APaymentFailedDialogAlwaysHasAWayOut) {
     EXPECT_EQ(game.shows("PayFailAlertLayer/btnContact"), payTypes.empty());
     EXPECT_EQ(dialog->getLeftButton() != nullptr, left);
     EXPECT_EQ(game.shows("PayFailAlertLayer/text=换种方式"), left);
+    alertRoot().popAllAlertLayer(true);
+    game.wait(0.3);
+  }
+}
+
+TEST_F(PayFlowTest, WithoutButtonsTheCellsShowThreeTypesAndTheRestOnDemand) {
+  gParamsManager->saveParams(1, *Json::parse(R"({"payIsUseButtonMode": {"0": "0"}})"));
+  const struct {
+    std::vector<int> supported, recommended;
+    std::vector<float> cellXs;
+    std::vector<int> more;
+  } cases[] = {{{1, 2, 4, 16, 32, 64, 128}, {1, 2, 4, 16, 32}, {-165, 0, 165}, {16, 32, 64, 128}},
+               {{64, 128}, {}, {-110, 110}, {}}};
+  for (const auto& [supported, recommended, cellXs, more] : cases) {
+    GoodsData changed = *goods(221);
+    changed.supportPayTypes = supported;
+    changed.recommendPayTypes = recommended;
+    const OrderData order = OrderData::create({.goodsData = std::make_shared<const GoodsData>(changed)});
+    Weak<PayFailAlertLayer> dialog = showPayFailedAlert(order);
+    game.wait(0.3);
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(game.shows("PayFailAlertLayer/btnRight"));
+    std::vector<float> xs;
+    for (const int id : dialog->getShowPayTypeListOfPicker()) {
+      xs.push_back(dialog->findViewByName<Node>("cellPayType" + std::to_string(id))->position().x);
+    }
+    EXPECT_EQ(xs, cellXs);
+    EXPECT_EQ(game.shows("PayFailAlertLayer/btnMorePay"), !more.empty());
+    if (!more.empty()) {
+      const float frameHeight = dialog->getFrameNode()->contentSize().height;
+      press("PayFailAlertLayer/btnMorePay");
+      game.wait(0.3);
+      EXPECT_FALSE(game.shows("PayFailAlertLayer/btnMorePay"));
+      std::vector<int> shownMore;
+      for (const PayTypeRow& row : dialog->getDataSource()) shownMore.push_back(row.id);
+      EXPECT_EQ(shownMore, more);
+      EXPECT_EQ(dialog->getShowPayTypeListOfPicker(), supported);
+      EXPECT_EQ(dialog->getFrameNode()->contentSize().height, frameHeight + 80);
+    }
     alertRoot().popAllAlertLayer(true);
     game.wait(0.3);
   }
