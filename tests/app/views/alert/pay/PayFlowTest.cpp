@@ -142,6 +142,22 @@ TEST_F(PayFlowTest, ALockedCouponIsReleasedWhenThePaymentFailsOrIsNeverAnswered)
   }
 }
 
+TEST_F(PayFlowTest, WhereTheRealNameIsRequiredEveryAttemptAsksForItAgain) {
+  gParamsManager->saveParams(1, *Json::parse(R"({"certificationNeedInPay": {"0": "1"}})"));
+  controller().buyGoods(goods(201, {PayType::kTestFail}), true, "测试");
+  game.wait(0.3);
+  ASSERT_TRUE(shows(AlertId::kCertificationWarming));
+  alertRoot().getAlertLayerWithId(AlertId::kCertificationWarming)->close();
+  game.wait(0.3);
+  ASSERT_TRUE(shows(AlertId::kPayFailed));
+  EXPECT_TRUE(game.shows("PayFailAlertLayer/text=购买【10万金币】失败：未实名认证"));
+  press("PayFailAlertLayer/btnRight");
+  game.wait(0.3);
+  EXPECT_FALSE(shows(AlertId::kPayFailed));
+  EXPECT_TRUE(shows(AlertId::kCertificationWarming));
+  EXPECT_FALSE(shows(AlertId::kAttest));
+}
+
 TEST_F(PayFlowTest, WithoutAGameServerACouponPurchaseStopsAndLeavesNothingOpen) {
   const Coupon coupon = addCoupon(7401, 500);
   buy(goods(222, {PayType::kTestSuccess}), true, coupon);
