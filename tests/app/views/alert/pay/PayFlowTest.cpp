@@ -3,11 +3,15 @@
 #include "app/models/pay/GoodsManager.h"
 #include "app/models/pay/ItemManager.h"
 #include "app/models/pay/PayManager.h"
+#include "app/models/pay/VipManager.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/wallet/Wallet.h"
 #include "app/uikit/button/ButtonHelper.h"
 #include "app/uikit/button/CouponButtonProtocal.h"
 #include "app/uikit/controller/PayProtocal.h"
 #include "app/uikit/dialog/NormalAlertLayer.h"
 #include "app/utils/OnlineParamManager.h"
+#include "app/views/alert/pay/GoodsBuyAlertLayer.h"
 #include "app/views/alert/pay/PayFailAlertLayer.h"
 #include "app/views/alert/pay/PaySuccessAlertLayer.h"
 #include "app/views/public/AlertFrameNode.h"
@@ -171,6 +175,39 @@ TEST_F(PayFlowTest, ADiamondGoodsOpensItsPurchaseDialog) {
   controller().buyGoods(goods(3012), false, "商城");
   game.wait(0.3);
   EXPECT_TRUE(game.shows("GoodsBuyAlertLayer/btnConfirm"));
+}
+
+TEST_F(PayFlowTest, TheDiamondGoodsDialogWeighsLevelThenVipThenDiamonds) {
+  const struct {
+    int level, vip;
+    int64_t diamonds;
+    std::string_view title, hint;
+    bool recharge;
+  } cases[] = {
+      {10, 2, 500, GoodsBuyAlertLayer::kConfirm, "", false},
+      {3, 2, 0, GoodsBuyAlertLayer::kBuyExp, "可通过打牌或购买经验进行升级", false},
+      {3, 0, 0, GoodsBuyAlertLayer::kUpgradeVip, "游戏内任意充值可增加贵族积分", false},
+      {12, 3, 499, "", "您钻石不足，马上充值", true},
+  };
+  for (const auto& [level, vip, diamonds, title, hint, recharge] : cases) {
+    gMgr->getVipManager().setUserLevel(level);
+    gMgr->getVipManager().setCurrentVipLevel(vip);
+    gMgr->getPetManager().wallet().setDiamond(diamonds);
+    Weak<GoodsBuyAlertLayer> dialog = showGoodsBuyAlert(goods(4021), "商城");
+    game.wait(0.3);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->getPayGoodsData() != nullptr, recharge) << level << "/" << vip;
+    EXPECT_TRUE(dialog->getHintText().starts_with(hint)) << dialog->getHintText();
+    const std::string shown = recharge ? gMgr->getPayManager().getConfirmTitle() : std::string(title);
+    EXPECT_TRUE(game.shows("GoodsBuyAlertLayer/btnConfirm/text=" + shown)) << shown;
+    // Both limits failing mark both lines red.
+    const std::string& info = dialog->getInfoText();
+    size_t red = 0;
+    for (size_t at = info.find("（等级不足）"); at != std::string::npos; at = info.find("（等级不足）", at + 1)) ++red;
+    EXPECT_EQ(red, static_cast<size_t>(level < 10) + static_cast<size_t>(vip < 2)) << info;
+    alertRoot().popAllAlertLayer(true);
+    game.wait(0.3);
+  }
 }
 
 TEST_F(PayFlowTest, TheBadgeShowsTheCouponInWholeYuanAndFollowsTheButton) {
