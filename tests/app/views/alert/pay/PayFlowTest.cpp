@@ -99,6 +99,32 @@ TEST_F(PayFlowTest, RefusingTheConfirmationCancelsThePurchase) {
   EXPECT_EQ(cancelled.back(), gold);
 }
 
+TEST_F(PayFlowTest, ThePickerKeepsAPayTypeTheDeviceLacksAndGoesOnWithOneItHas) {
+  const Heard<Goods> cancelled(EVENT_DID_CANCEL_PAY);
+  const Goods gold = goods(201);
+  for (const bool closes : {false, true}) {
+    Weak<AlertLayerBase> picker = pay.showPayTypePicker(gold, "测试");
+    game.wait(0.3);
+    ASSERT_TRUE(picker);
+    press("PayTypePickerLayer/cellPayType2");
+    EXPECT_TRUE(toasts("您的设备不支持支付宝"));
+    EXPECT_TRUE(picker && picker->isVisible());
+    if (closes) {
+      press("PayTypePickerLayer/btnClose");
+      EXPECT_FALSE(picker && picker->isVisible());
+      EXPECT_THAT(cancelled, testing::ElementsAre(gold));
+      break;
+    }
+    press("PayTypePickerLayer/cellPayType32");
+    EXPECT_FALSE(picker && picker->isVisible());
+    // A test type is always confirmed first.
+    EXPECT_TRUE(shows(AlertId::kRechargeSecondaryConfirmation));
+    EXPECT_TRUE(cancelled.empty());
+    alertRoot().popAllAlertLayer(true);
+    game.wait(0.3);
+  }
+}
+
 TEST_F(PayFlowTest, AFailedPaymentOffersARetryThatAsksAgain) {
   buy(goods(201, {PayType::kTestFail}));
   press(kConfirmation);
