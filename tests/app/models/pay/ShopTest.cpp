@@ -4,7 +4,10 @@
 #include "app/models/pay/ItemManager.h"
 #include "app/models/pay/PayManager.h"
 #include "app/models/store/StoreManager.h"
+#include "app/utils/GameStateConfig.h"
 #include "app/utils/TodayManager.h"
+#include "app/utils/UserDefaultManager.h"
+#include "app/utils/ZyTime.h"
 #include "support/ModelTest.h"
 
 namespace lumora {
@@ -62,6 +65,52 @@ TEST_F(ShopTest, TheServersTipsTakeTheTitleLiterallyAndNothingElseOfThemIsAForma
   // A refusal changes nothing.
   store().responseShopRebateGetInfo(500, Json::Object{{"buffTimes", 300}});
   EXPECT_EQ(store().getRebateValue(), 150);
+}
+
+TEST_F(ShopTest, TheRedPointNamesTheFirstReasonThatHolds) {
+  EXPECT_EQ(store().getIsHasUnread(), std::pair(false, std::optional<std::string>()));
+  login();
+  // The day of registering is day 1: a week of first-purchase doubles, while the diamond goods are still unpaid.
+  const struct {
+    int day;
+    bool shown;
+  } days[] = {{1, true}, {7, true}, {8, false}};
+  for (const auto& [day, shown] : days) {
+    setValue(kRegisterTime, ZyTime::GetCurrentTime() - int64_t{day - 1} * 24 * 3600);
+    const auto [flag, text] = store().getIsHasUnread();
+    EXPECT_EQ(flag, shown) << day;
+    EXPECT_EQ(text, shown ? std::optional<std::string>("首次双倍") : std::nullopt) << day;
+  }
+  store().responseShopRebateGetInfo(200, Json::Object{{"hallMallTips", "返利%s"}, {"buffTimes", 50}});
+  EXPECT_EQ(store().getIsHasUnread().second, "返利50%");
+  store().setFreePackageOpen(true);
+  EXPECT_EQ(store().getIsHasUnread().second, "免费金币");
+  store().setDidReceiveFreePackageGoods(true);
+  EXPECT_EQ(store().getIsHasUnread().second, "返利50%");
+}
+
+TEST_F(ShopTest, TheRebateIsAskedForAgainWhenItEnds) {
+  struct Recorder : GameServerLink {
+    SendResult sendGameServer(const Owner&, std::string_view message, Json params, Reply) override {
+      sent.emplace_back(std::string(message), params["uid"].integer().value_or(0));
+      return {};
+    }
+    std::vector<std::pair<std::string, int64_t>> sent;
+  } server;
+  setGameServerLink(&server);
+  setValue(kPid, 4242);
+  const int64_t now = ZyTime::GetCurrentTime();
+  store().responseShopRebateGetInfo(200, Json::Object{{"buffTimes", 150}, {"buffTimestamp", now + 60}});
+  advance(59, 1);
+  EXPECT_TRUE(server.sent.empty());
+  advance(2, 1);
+  EXPECT_THAT(server.sent, ElementsAre(std::pair(std::string("shopping_rebate_get_info"), int64_t{4242})));
+  // A later answer whose rebate has already ended drops the pending ask.
+  store().responseShopRebateGetInfo(200, Json::Object{{"buffTimestamp", ZyTime::GetCurrentTime() + 60}});
+  store().responseShopRebateGetInfo(200, Json::Object{{"buffTimestamp", ZyTime::GetCurrentTime() - 1}});
+  advance(120, 1);
+  EXPECT_EQ(server.sent.size(), 1u);
+  setGameServerLink(nullptr);
 }
 
 TEST_F(ShopTest, RequestsNeedTheirArgumentsAndAreRefusedWithoutAGameServer) {

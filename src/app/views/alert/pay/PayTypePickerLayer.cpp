@@ -16,8 +16,9 @@ namespace {
 
 constexpr float kWidth = 600;
 constexpr float kRoof = 150;
-constexpr float kColumns = 4;
-constexpr float kCellGap = 24;
+/// A cell's coupon badge stands out past its left edge, so the cells keep that much room between them.
+constexpr size_t kColumns = 3;
+constexpr float kCellGap = 55;
 constexpr float kRowHeight = 96;
 
 }  // namespace
@@ -30,7 +31,7 @@ void PayTypePickerLayer::init() {
   for (int id : goods_->getSupportPayTypeList()) {
     if (const auto row = pay.getPayTypeDataWithId(id)) rows.push_back(*row);
   }
-  const auto rowsCount = static_cast<float>((rows.size() + 3) / 4);
+  const auto rowsCount = static_cast<float>((rows.size() + kColumns - 1) / kColumns);
   const float height = kRoof + 70 + rowsCount * kRowHeight + 40;
   auto root = create<Node>();
   root->setContentSize({kWidth, height});
@@ -45,15 +46,16 @@ void PayTypePickerLayer::init() {
   price->setAnchorPoint({0.5f, 0.5f});
   price->setPosition({kWidth / 2, height - kRoof - 30});
 
-  const float rowWidth = kColumns * PayTypePickerCell::kSize.width + (kColumns - 1) * kCellGap;
+  const auto columns = static_cast<float>(kColumns);
+  const float rowWidth = columns * PayTypePickerCell::kSize.width + (columns - 1) * kCellGap;
   for (size_t i = 0; i < rows.size(); ++i) {
     auto cell = create<PayTypePickerCell>();
     Weak<Node> tile = cell.get();
     cell->resetData(rows[i], goods_->getIsDisableDiscount(), goods_->getRmb().value_or(0));
     auto button = ButtonHelper::createScaleButton(std::move(cell), 1.06f, PayTypePickerCell::kSize, false);
     button->setName("cellPayType" + std::to_string(rows[i].id));
-    const auto column = static_cast<float>(i % 4);
-    const auto line = static_cast<float>(i / 4);
+    const auto column = static_cast<float>(i % kColumns);
+    const auto line = static_cast<float>(i / kColumns);
     button->setPosition({(kWidth - rowWidth) / 2 + PayTypePickerCell::kSize.width / 2 +
                              column * (PayTypePickerCell::kSize.width + kCellGap),
                          height - kRoof - 100 - line * kRowHeight});

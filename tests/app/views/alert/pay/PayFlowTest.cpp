@@ -3,12 +3,18 @@
 #include "app/models/pay/GoodsManager.h"
 #include "app/models/pay/ItemManager.h"
 #include "app/models/pay/PayManager.h"
+#include "app/models/pay/VipManager.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/wallet/Wallet.h"
 #include "app/uikit/button/ButtonHelper.h"
 #include "app/uikit/button/CouponButtonProtocal.h"
 #include "app/uikit/controller/PayProtocal.h"
 #include "app/uikit/dialog/NormalAlertLayer.h"
+#include "app/utils/OnlineParamManager.h"
+#include "app/views/alert/pay/GoodsBuyAlertLayer.h"
 #include "app/views/alert/pay/PayFailAlertLayer.h"
 #include "app/views/alert/pay/PaySuccessAlertLayer.h"
+#include "app/views/public/AlertFrameNode.h"
 #include "engine/text/Label.h"
 #include "support/Heard.h"
 #include "support/UiTest.h"
@@ -93,6 +99,32 @@ TEST_F(PayFlowTest, RefusingTheConfirmationCancelsThePurchase) {
   EXPECT_EQ(cancelled.back(), gold);
 }
 
+TEST_F(PayFlowTest, ThePickerKeepsAPayTypeTheDeviceLacksAndGoesOnWithOneItHas) {
+  const Heard<Goods> cancelled(EVENT_DID_CANCEL_PAY);
+  const Goods gold = goods(201);
+  for (const bool closes : {false, true}) {
+    Weak<AlertLayerBase> picker = pay.showPayTypePicker(gold, "测试");
+    game.wait(0.3);
+    ASSERT_TRUE(picker);
+    press("PayTypePickerLayer/cellPayType2");
+    EXPECT_TRUE(toasts("您的设备不支持支付宝"));
+    EXPECT_TRUE(picker && picker->isVisible());
+    if (closes) {
+      press("PayTypePickerLayer/btnClose");
+      EXPECT_FALSE(picker && picker->isVisible());
+      EXPECT_THAT(cancelled, testing::ElementsAre(gold));
+      break;
+    }
+    press("PayTypePickerLayer/cellPayType32");
+    EXPECT_FALSE(picker && picker->isVisible());
+    // A test type is always confirmed first.
+    EXPECT_TRUE(shows(AlertId::kRechargeSecondaryConfirmation));
+    EXPECT_TRUE(cancelled.empty());
+    alertRoot().popAllAlertLayer(true);
+    game.wait(0.3);
+  }
+}
+
 TEST_F(PayFlowTest, AFailedPaymentOffersARetryThatAsksAgain) {
   buy(goods(201, {PayType::kTestFail}));
   press(kConfirmation);
@@ -140,6 +172,22 @@ TEST_F(PayFlowTest, ALockedCouponIsReleasedWhenThePaymentFailsOrIsNeverAnswered)
   }
 }
 
+TEST_F(PayFlowTest, WhereTheRealNameIsRequiredEveryAttemptAsksForItAgain) {
+  gParamsManager->saveParams(1, *Json::parse(R"({"certificationNeedInPay": {"0": "1"}})"));
+  controller().buyGoods(goods(201, {PayType::kTestFail}), true, "测试");
+  game.wait(0.3);
+  ASSERT_TRUE(shows(AlertId::kCertificationWarming));
+  alertRoot().getAlertLayerWithId(AlertId::kCertificationWarming)->close();
+  game.wait(0.3);
+  ASSERT_TRUE(shows(AlertId::kPayFailed));
+  EXPECT_TRUE(game.shows("PayFailAlertLayer/text=购买【10万金币】失败：未实名认证"));
+  press("PayFailAlertLayer/btnRight");
+  game.wait(0.3);
+  EXPECT_FALSE(shows(AlertId::kPayFailed));
+  EXPECT_TRUE(shows(AlertId::kCertificationWarming));
+  EXPECT_FALSE(shows(AlertId::kAttest));
+}
+
 TEST_F(PayFlowTest, WithoutAGameServerACouponPurchaseStopsAndLeavesNothingOpen) {
   const Coupon coupon = addCoupon(7401, 500);
   buy(goods(222, {PayType::kTestSuccess}), true, coupon);
@@ -153,6 +201,39 @@ TEST_F(PayFlowTest, ADiamondGoodsOpensItsPurchaseDialog) {
   controller().buyGoods(goods(3012), false, "商城");
   game.wait(0.3);
   EXPECT_TRUE(game.shows("GoodsBuyAlertLayer/btnConfirm"));
+}
+
+TEST_F(PayFlowTest, TheDiamondGoodsDialogWeighsLevelThenVipThenDiamonds) {
+  const struct {
+    int level, vip;
+    int64_t diamonds;
+    std::string_view title, hint;
+    bool recharge;
+  } cases[] = {
+      {10, 2, 500, GoodsBuyAlertLayer::kConfirm, "", false},
+      {3, 2, 0, GoodsBuyAlertLayer::kBuyExp, "可通过打牌或购买经验进行升级", false},
+      {3, 0, 0, GoodsBuyAlertLayer::kUpgradeVip, "游戏内任意充值可增加贵族积分", false},
+      {12, 3, 499, "", "您钻石不足，马上充值", true},
+  };
+  for (const auto& [level, vip, diamonds, title, hint, recharge] : cases) {
+    gMgr->getVipManager().setUserLevel(level);
+    gMgr->getVipManager().setCurrentVipLevel(vip);
+    gMgr->getPetManager().wallet().setDiamond(diamonds);
+    Weak<GoodsBuyAlertLayer> dialog = showGoodsBuyAlert(goods(4021), "商城");
+    game.wait(0.3);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->getPayGoodsData() != nullptr, recharge) << level << "/" << vip;
+    EXPECT_TRUE(dialog->getHintText().starts_with(hint)) << dialog->getHintText();
+    const std::string shown = recharge ? gMgr->getPayManager().getConfirmTitle() : std::string(title);
+    EXPECT_TRUE(game.shows("GoodsBuyAlertLayer/btnConfirm/text=" + shown)) << shown;
+    // Both limits failing mark both lines red.
+    const std::string& info = dialog->getInfoText();
+    size_t red = 0;
+    for (size_t at = info.find("（等级不足）"); at != std::string::npos; at = info.find("（等级不足）", at + 1)) ++red;
+    EXPECT_EQ(red, static_cast<size_t>(level < 10) + static_cast<size_t>(vip < 2)) << info;
+    alertRoot().popAllAlertLayer(true);
+    game.wait(0.3);
+  }
 }
 
 TEST_F(PayFlowTest, TheBadgeShowsTheCouponInWholeYuanAndFollowsTheButton) {
@@ -234,6 +315,45 @@ TEST_F(PayFlowTest, APaymentFailedDialogAlwaysHasAWayOut) {
     EXPECT_EQ(game.shows("PayFailAlertLayer/btnContact"), payTypes.empty());
     EXPECT_EQ(dialog->getLeftButton() != nullptr, left);
     EXPECT_EQ(game.shows("PayFailAlertLayer/text=换种方式"), left);
+    alertRoot().popAllAlertLayer(true);
+    game.wait(0.3);
+  }
+}
+
+TEST_F(PayFlowTest, WithoutButtonsTheCellsShowThreeTypesAndTheRestOnDemand) {
+  gParamsManager->saveParams(1, *Json::parse(R"({"payIsUseButtonMode": {"0": "0"}})"));
+  const struct {
+    std::vector<int> supported, recommended;
+    std::vector<float> cellXs;
+    std::vector<int> more;
+  } cases[] = {{{1, 2, 4, 16, 32, 64, 128}, {1, 2, 4, 16, 32}, {-165, 0, 165}, {16, 32, 64, 128}},
+               {{64, 128}, {}, {-110, 110}, {}}};
+  for (const auto& [supported, recommended, cellXs, more] : cases) {
+    GoodsData changed = *goods(221);
+    changed.supportPayTypes = supported;
+    changed.recommendPayTypes = recommended;
+    const OrderData order = OrderData::create({.goodsData = std::make_shared<const GoodsData>(changed)});
+    Weak<PayFailAlertLayer> dialog = showPayFailedAlert(order);
+    game.wait(0.3);
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(game.shows("PayFailAlertLayer/btnRight"));
+    std::vector<float> xs;
+    for (const int id : dialog->getShowPayTypeListOfPicker()) {
+      xs.push_back(dialog->findViewByName<Node>("cellPayType" + std::to_string(id))->position().x);
+    }
+    EXPECT_EQ(xs, cellXs);
+    EXPECT_EQ(game.shows("PayFailAlertLayer/btnMorePay"), !more.empty());
+    if (!more.empty()) {
+      const float frameHeight = dialog->getFrameNode()->contentSize().height;
+      press("PayFailAlertLayer/btnMorePay");
+      game.wait(0.3);
+      EXPECT_FALSE(game.shows("PayFailAlertLayer/btnMorePay"));
+      std::vector<int> shownMore;
+      for (const PayTypeRow& row : dialog->getDataSource()) shownMore.push_back(row.id);
+      EXPECT_EQ(shownMore, more);
+      EXPECT_EQ(dialog->getShowPayTypeListOfPicker(), supported);
+      EXPECT_EQ(dialog->getFrameNode()->contentSize().height, frameHeight + 80);
+    }
     alertRoot().popAllAlertLayer(true);
     game.wait(0.3);
   }
