@@ -250,7 +250,14 @@ void RichgameAlertLayer::step() {
 }
 
 void RichgameAlertLayer::handleResponseGetRDRichData(const Answer<BoardData>& answer) {
-  if (!answer.ok() || answer.data.cellIds.empty()) return;
+  if (!answer.ok() || answer.data.cellIds.empty()) {
+    // Asked again after a failed move: the board as last known, rather than a die that can never be thrown.
+    if (data_ && phase_ == Phase::kAwaitingAnswer) {
+      phase_ = Phase::kRest;
+      reloadView();
+    }
+    return;
+  }
   data_ = answer.data;
   phase_ = Phase::kRest;
   guessAwaited_ = false;

@@ -103,6 +103,14 @@ TEST_F(FundAndBoardTest, TheBoardWalksReportsAndAsksAgainAfterAFailedMove) {
   // The server never moved the pet, so the board puts it back.
   EXPECT_EQ(game.node("nodePet").position(), (BoardTrack::cellCenter(1) - Vec2{0, 10}));
 
+  // When the board cannot be had again either, the board as last known comes back.
+  game.server().fail("chessThrowDice", "503");
+  game.server().fail("getChessData", "503");
+  press("btnShaizi");
+  game.wait(8);
+  EXPECT_TRUE(isEnabled("btnShaizi"));
+  EXPECT_EQ(game.node("nodePet").position(), (BoardTrack::cellCenter(1) - Vec2{0, 10}));
+
   press("btnShaizi");
   // The server gives no facings: on its way right from the first cell the pet faces right, at its size.
   EXPECT_EQ(game.node("nodePet").children().front()->scale(), (Vec2{-0.5f, 0.5f}));
