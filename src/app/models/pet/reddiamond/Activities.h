@@ -95,6 +95,10 @@ struct BoardData {
   std::optional<int> adCount;
   std::optional<Landing> info;
   std::optional<int64_t> rDiamond;
+  /// The pet's facing on each cell (from 1) going forward and backward: a signed horizontal scale, whose
+  /// size is also the vertical one. Not part of the reply: the model adds its own table, which holds none yet, and
+  /// the pet then faces the way it walks.
+  std::vector<std::vector<float>> scaleConfigs;
 
   static void fields(auto& self, auto&& field) {
     field("cellIds", self.cellIds);

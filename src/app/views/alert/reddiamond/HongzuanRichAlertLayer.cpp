@@ -111,6 +111,15 @@ int BoardTrack::nextCell(int cell, bool forward) {
   return cell > 1 ? cell - 1 : kCells;
 }
 
+std::optional<float> BoardTrack::facing(const BoardData& board, int cell, bool forward) {
+  if (cell < 1 || cell > std::ssize(board.scaleConfigs)) return std::nullopt;
+  const std::vector<float>& facings = board.scaleConfigs[cell - 1];
+  const size_t direction = forward ? 0 : 1;
+  // A zero scale would make the pet vanish.
+  if (direction >= facings.size() || facings[direction] == 0) return std::nullopt;
+  return facings[direction];
+}
+
 void RichgameAlertLayer::init() {
   initLayout();
   view<Label>(*this, "labValue").setText(getNumberStr(gMgr->getPetManager().wallet().getRedDiamond()));
@@ -226,10 +235,14 @@ void RichgameAlertLayer::step() {
   const int next = BoardTrack::nextCell(currentCell_, forward_);
   labCount_->setText(std::to_string(stepsLeft_));
 
-  // The pets are drawn facing left: face the way the step goes, and keep the facing on a step up or down.
   const Vec2 from = holder_->position();
   const Vec2 to = BoardTrack::cellCenter(next) - Vec2{0, kPetDrop};
-  if (to.x != from.x) pet_->setScale({to.x > from.x ? -kPetScale : kPetScale, kPetScale});
+  if (const std::optional<float> facing = BoardTrack::facing(*data_, next, forward_)) {
+    pet_->setScale({*facing, std::abs(*facing)});
+  } else if (to.x != from.x) {
+    // The pets are drawn facing left: face the way the step goes, and keep the facing on a step up or down.
+    pet_->setScale({to.x > from.x ? -kPetScale : kPetScale, kPetScale});
+  }
   currentCell_ = next;
   --stepsLeft_;
   const double seconds = std::hypot(to.x - from.x, to.y - from.y) / kWalkSpeed;
@@ -237,7 +250,14 @@ void RichgameAlertLayer::step() {
 }
 
 void RichgameAlertLayer::handleResponseGetRDRichData(const Answer<BoardData>& answer) {
-  if (!answer.ok() || answer.data.cellIds.empty()) return;
+  if (!answer.ok() || answer.data.cellIds.empty()) {
+    // Asked again after a failed move: the board as last known, rather than a die that can never be thrown.
+    if (data_ && phase_ == Phase::kAwaitingAnswer) {
+      phase_ = Phase::kRest;
+      reloadView();
+    }
+    return;
+  }
   data_ = answer.data;
   phase_ = Phase::kRest;
   guessAwaited_ = false;

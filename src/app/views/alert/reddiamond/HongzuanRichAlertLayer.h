@@ -24,6 +24,8 @@ struct BoardTrack {
   static Vec2 cellCenter(int cell);
   /// The next cell going forward, which stops at the last, or backward, which goes round.
   static int nextCell(int cell, bool forward);
+  /// The board's own facing of the pet on a cell in a direction, when it gives a usable one.
+  static std::optional<float> facing(const BoardData& board, int cell, bool forward);
 };
 
 class RichgameAlertLayer : public AlertLayerBase {

@@ -5,6 +5,8 @@
 #include "app/uikit/NodeEx.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/alert/reddiamond/Pulse.h"
+#include "engine/action/Actions.h"
+#include "engine/render/Sprite.h"
 
 namespace lumora {
 namespace {
@@ -27,6 +29,8 @@ constexpr Phase kSpeedUp{0.6, 0, kMaxSpeed};
 constexpr Phase kBrake{1.5, kMaxSpeed, kMidSpeed};
 constexpr Phase kCoast{2.5, kMidSpeed, 0};
 constexpr double kWholeTurns = 12;
+constexpr float kDrawingStartScale = 0.8f;
+constexpr double kDrawingGrowSeconds = 0.3;
 
 constexpr double kDegreesPerTick = 45;
 /// The ticks begin one step beyond this.
@@ -64,6 +68,21 @@ void spinPointer(Node& host, Node& pointer, Key<double> restKey, double target, 
     playEffect("draw");
   };
   host.runAction(act::sequence(act::tween(spin.duration(), pointer.whileAlive(turn)), act::call(std::move(done))));
+}
+
+void showPointerState(Node& dialog, PointerState state, bool animated) {
+  view(dialog, "imgMf").setVisible(state == PointerState::kFree);
+  view(dialog, "imgDrawed").setVisible(state == PointerState::kDrawn);
+  Node& drawingMark = view(dialog, "imgDrawing");
+  drawingMark.setVisible(state == PointerState::kDrawing);
+  drawingMark.stopAllActions();
+  drawingMark.setScale(1);
+  if (state != PointerState::kDrawing) {
+    view<Sprite>(dialog, "imgStatus").setImage(state == PointerState::kFree ? kReadyPointerImage : kSpentPointerImage);
+  } else if (animated) {
+    drawingMark.setScale(kDrawingStartScale);
+    drawingMark.runAction(act::scaleTo(kDrawingGrowSeconds, 1.f));
+  }
 }
 
 }  // namespace lumora

@@ -31,6 +31,13 @@ class WheelSpin {
   double cruiseSeconds_;
 };
 
+/// A daily wheel's draw button: a spin on offer, under way, or spent for today.
+enum class PointerState { kFree, kDrawing, kDrawn };
+
+/// Shows `state` on `dialog`: one of the overlays `imgMf`, `imgDrawing` (which grows in when `animated`) and
+/// `imgDrawed`, and the pointer's picture on `imgStatus`, which keeps its last one while the spin is under way.
+void showPointerState(Node& dialog, PointerState state, bool animated);
+
 /// Spins from the rotation that the user defaults hold under `restKey` to `target`, which is stored there at once. The
 /// spin is an action of `host`, so that it outlasts whatever else stops on the pointer.
 void spinPointer(Node& host, Node& pointer, Key<double> restKey, double target, std::function<void()> done);

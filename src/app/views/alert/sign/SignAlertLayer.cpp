@@ -190,12 +190,7 @@ void SignAlertLayer::setDrawBtnStatus(DrawState state) {
   btnClose_->setEnabled(!drawing);
   setEnableBackKeyToClose(!drawing);
 
-  view(*this, "imgMf").setVisible(state == DrawState::kFree);
-  view(*this, "imgDrawed").setVisible(state == DrawState::kDrawn);
-  view(*this, "imgDrawing").setVisible(drawing);
-  if (!drawing) {
-    view<Sprite>(*this, "imgStatus").setImage(state == DrawState::kFree ? kReadyPointerImage : kSpentPointerImage);
-  }
+  showPointerState(*this, state, drawing);
 }
 
 void SignAlertLayer::barOnClicked(int index) {

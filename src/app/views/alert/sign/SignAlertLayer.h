@@ -10,6 +10,7 @@
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/sign/SignManager.h"
 #include "app/uikit/dialog/AlertLayerBase.h"
+#include "app/views/alert/reddiamond/WheelSpin.h"
 
 namespace lumora {
 
@@ -35,7 +36,7 @@ class SignAlertLayer : public AlertLayerBase {
   void onEnterTransitionFinish() override;
 
  private:
-  enum class DrawState { kFree, kDrawing, kDrawn };
+  using DrawState = PointerState;
 
   void initSlots();
   void reloadView();

@@ -37,8 +37,6 @@ constexpr int kSignedToday = 510;
 /// In degrees, either side of the slot's middle.
 constexpr int kMaxOffset = 10;
 constexpr float kHeightWithoutActivity = 680;
-constexpr float kDrawingStartScale = 0.8f;
-constexpr double kDrawingGrowSeconds = 0.3;
 
 bool isDrawnToday() { return getTodayValue(petkey::kTodayDrawed); }
 
@@ -119,17 +117,7 @@ void SignNewAlertLayer::setDrawBtnStatus(DrawState state) {
   btnClose_->setEnabled(!drawing);
   setEnableBackKeyToClose(!drawing);
 
-  view(*this, "imgMf").setVisible(state == DrawState::kFree);
-  view(*this, "imgDrawed").setVisible(state == DrawState::kDrawn);
-  Node& drawingMark = view(*this, "imgDrawing");
-  drawingMark.setVisible(drawing);
-  if (drawing) {
-    drawingMark.stopAllActions();
-    drawingMark.setScale(kDrawingStartScale);
-    drawingMark.runAction(act::scaleTo(kDrawingGrowSeconds, 1.f));
-  } else {
-    view<Sprite>(*this, "imgStatus").setImage(state == DrawState::kFree ? kReadyPointerImage : kSpentPointerImage);
-  }
+  showPointerState(*this, state, drawing);
 }
 
 void SignNewAlertLayer::drawOnClicked() {

@@ -7,6 +7,7 @@
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/sign/SignWheel.h"
 #include "app/uikit/dialog/AlertLayerBase.h"
+#include "app/views/alert/reddiamond/WheelSpin.h"
 #include "app/views/alert/sign/SignActivityPanel.h"
 
 namespace lumora {
@@ -20,7 +21,7 @@ class SignNewAlertLayer : public AlertLayerBase {
   void onEnterTransitionFinish() override;
 
  private:
-  enum class DrawState { kFree, kDrawing, kDrawn };
+  using DrawState = PointerState;
 
   void initSlots();
   void reloadView();

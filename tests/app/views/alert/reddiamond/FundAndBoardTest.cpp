@@ -20,6 +20,16 @@ TEST(BoardTrackTest, RingsTheBoardAndStopsOnlyGoingForward) {
   EXPECT_EQ(visited, (std::vector<int>{1, 28, 27}));
 }
 
+TEST(BoardTrackTest, TakesTheBoardsFacingOnlyWhereItGivesOne) {
+  const BoardData board{.scaleConfigs = {{-0.5f, 0.6f}, {0.4f}, {0, 0}}};
+  EXPECT_EQ(BoardTrack::facing(board, 1, true), -0.5f);
+  EXPECT_EQ(BoardTrack::facing(board, 1, false), 0.6f);
+  EXPECT_EQ(BoardTrack::facing(board, 2, true), 0.4f);
+  for (const auto& [cell, forward] : {std::pair{2, false}, {3, true}, {4, true}, {0, true}}) {
+    EXPECT_EQ(BoardTrack::facing(board, cell, forward), std::nullopt) << cell << forward;
+  }
+}
+
 TEST_F(FundAndBoardTest, TheFundIsBoughtThenPaysItsDaysOnceEvenWhenAnAnswerIsLost) {
   drive::Driver& game = begin([](Account& account) { account.redDiamond = 500; });
   showHongzuanInvestAlert();
@@ -93,7 +103,17 @@ TEST_F(FundAndBoardTest, TheBoardWalksReportsAndAsksAgainAfterAFailedMove) {
   // The server never moved the pet, so the board puts it back.
   EXPECT_EQ(game.node("nodePet").position(), (BoardTrack::cellCenter(1) - Vec2{0, 10}));
 
+  // When the board cannot be had again either, the board as last known comes back.
+  game.server().fail("chessThrowDice", "503");
+  game.server().fail("getChessData", "503");
   press("btnShaizi");
+  game.wait(8);
+  EXPECT_TRUE(isEnabled("btnShaizi"));
+  EXPECT_EQ(game.node("nodePet").position(), (BoardTrack::cellCenter(1) - Vec2{0, 10}));
+
+  press("btnShaizi");
+  // The server gives no facings: on its way right from the first cell the pet faces right, at its size.
+  EXPECT_EQ(game.node("nodePet").children().front()->scale(), (Vec2{-0.5f, 0.5f}));
   game.wait(10);
   const auto moves = calls("chessThrowDice");
   ASSERT_GE(moves.size(), 1);

@@ -52,6 +52,9 @@ TEST_F(OlderSignInTest, WithRedDiamondsOffTheWheelPaysDiamondsOnceAndTheDayIsCla
   EXPECT_TRUE(toasts("请先完成今天的签到抽奖"));
   const int64_t diamonds = pets().wallet().getDiamond();
   game.tap("SignAlertLayer/btnDraw");
+  // The drawing mark grows in while the spin gets under way.
+  EXPECT_TRUE(game.shows("SignAlertLayer/imgDrawing"));
+  EXPECT_LT(game.node("SignAlertLayer/imgDrawing").scale().x, 1.f);
   game.tap("SignAlertLayer/btnDraw");
   dismissReward();
   EXPECT_EQ(calls("chgDiamond").size(), 1);
