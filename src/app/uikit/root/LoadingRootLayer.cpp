@@ -54,10 +54,19 @@ void LoadingLayer::reset(const LoadingOptions& options) {
 
 void LoadingRootLayer::init() {
   if (runtime().kIsRelease) return;
-  if (getValue(kIsShowFPS)) add<FrameRateLabel>();
+  setFrameRateShown(getValue(kIsShowFPS));
   Label* version = add<Label>("版本：" + gAppMiddleMgr->getVersion(), TextStyle{.size = 24, .color = {162, 159, 159}});
   version->setPosition(contentSize().at({0.5, 1}) - Vec2(0, 20));
   version->setAnchoring({.position = {0.5, 1}});
+}
+
+void LoadingRootLayer::setFrameRateShown(bool shown) {
+  if (runtime().kIsRelease || shown == static_cast<bool>(frameRate_)) return;
+  if (shown) {
+    frameRate_ = add<FrameRateLabel>();
+  } else {
+    frameRate_->removeFromParent();
+  }
 }
 
 void LoadingRootLayer::showLoading(const LoadingOptions& options) {

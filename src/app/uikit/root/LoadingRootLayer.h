@@ -52,6 +52,8 @@ class LoadingRootLayer : public LayerBase, private AlertHolder {
   void showCheckVersionLoading(std::function<void()> timedOut);
   void showRestoreLoading();
   void showGetingActivityInfoLoading();
+  /// Shows or hides the frame statistics in the corner; with the release flag on they never show.
+  void setFrameRateShown(bool shown);
 
  protected:
   void init() override;
@@ -60,6 +62,7 @@ class LoadingRootLayer : public LayerBase, private AlertHolder {
   void didCloseAlertLayer(AlertLayerBase& alert) override;
 
   Weak<LoadingLayer> loadingLayer_;
+  Weak<Node> frameRate_;
 };
 
 }  // namespace lumora

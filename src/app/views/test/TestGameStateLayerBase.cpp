@@ -14,13 +14,13 @@ namespace lumora {
 namespace {
 
 constexpr float kRowHeight = 106;
-constexpr float kTopRoom = 66;
 constexpr Color kRowColor{156, 156, 156, 255};
 constexpr Color kFieldColor{200, 200, 200, 255};
 constexpr Color kTypedColor{255, 0, 0, 255};
 constexpr Color kToggleColor{0, 0, 255};
 constexpr Color kReadOnlyColor{255, 255, 0};
 constexpr float kTitleSize = 26;
+constexpr float kTitleMargin = 8;
 constexpr float kToggleSize = 32;
 constexpr float kFieldFontSize = 32;
 constexpr float kReadOnlySize = 44;
@@ -133,7 +133,7 @@ void TestGameStateLayerBase::initLayout() {
                                      .isFillLeftRight = true,
                                      .autoEnableScroll = true,
                                      .onceUpdateCellCount = GridViewLayer::kAllAtOnce};
-  auto grid = create<GridViewLayer>(Size{screen.width, screen.height - kTopRoom}, layout,
+  auto grid = create<GridViewLayer>(Size{screen.width, screen.height - topRoom()}, layout,
                                     [this](size_t index) { return gridCellAtIndex(index); });
   grid_ = addChild(std::move(grid), 2);
   testui::placeAt(grid_.get(), {0.5, 0}, {screen.width / 2, 0});
@@ -155,6 +155,11 @@ std::unique_ptr<Node> TestGameStateLayerBase::gridCellAtIndex(size_t index) {
   Label* title = cell->addChild(newLabel(row.title, kTitleSize, kBlack), 2);
   testui::placeAt(title, {1, 0.5}, {width / 2, kRowHeight / 2});
   title->setName("labKey");
+  // A long title shrinks to the row's left half instead of running off it.
+  const Size titleSize = title->contentSize();
+  const float room = std::min((width / 2 - kTitleMargin) / std::max(titleSize.width, 1.0f),
+                              (kRowHeight - kTitleMargin) / std::max(titleSize.height, 1.0f));
+  if (room < 1) title->setScale(room);
   addValueControl(*cell, index, row, value);
   return cell;
 }
@@ -201,8 +206,11 @@ void TestGameStateLayerBase::addValueControl(Node& cell, size_t index, const Con
   }
   if (row.isEditable) {
     cell.add<ColorLayer>(kFieldColor, kFieldGround)->setPosition({middle + 10, y - kFieldGround.height / 2});
-    auto box = create<EditBox>(
-        EditBox::Options{.size = kFieldSize, .text = text, .textColor = kTypedColor, .fontSize = kFieldFontSize});
+    auto box = create<EditBox>(EditBox::Options{.size = kFieldSize,
+                                                .text = text,
+                                                .textColor = kTypedColor,
+                                                .fontSize = kFieldFontSize,
+                                                .isPassword = row.isMasked});
     box->setAnchorPoint(kLeftCentre);
     box->setPosition({middle + 12, y});
     box->setName("value");

@@ -39,6 +39,8 @@ struct ConfigKey {
   /// Records to choose the value from, by their ids; empty for a typed value.
   std::vector<Json> pickerDataSource;
   std::optional<int> pickerColumn;
+  /// A text row whose field shows dots in place of what is typed, as for a password.
+  bool isMasked = false;
 };
 
 /// Override initConfigKeys(), getConfigValue() and setConfigValue(); nothing else is needed. A missing value reads as
@@ -71,6 +73,8 @@ class TestGameStateLayerBase : public TestLayerBase, public PickerDelegate {
   void init() override;
   virtual void initConfigKeys() {}
   virtual void initLayout();
+  /// The height above the rows, for the title and anything a panel puts beside it.
+  virtual float topRoom() const { return 66; }
   std::unique_ptr<Node> gridCellAtIndex(size_t index);
 
   std::vector<ConfigKey> configKeys;
