@@ -106,6 +106,16 @@ TEST_F(DebugMenuTest, TheMenuListsItsRowsAndOnProductionOnlyThree) {
   EXPECT_EQ(driver().node("row_修改时间").worldPosition().y, first.y);
   EXPECT_EQ(driver().node("row_删除文件").worldPosition().x, first.x);
   EXPECT_LT(driver().node("row_删除文件").worldPosition().y, first.y);
+  // Cells of a third of the width less the margins, 80 high, 10 apart, below the title and the close button.
+  const Rect firstCell = driver().node("row_切服务器").worldBox();
+  const Rect secondCell = driver().node("row_修改时间").worldBox();
+  const Rect belowCell = driver().node("row_删除文件").worldBox();
+  EXPECT_NEAR(firstCell.x, 10, 0.5);
+  EXPECT_NEAR(firstCell.y + firstCell.height, 1280 - 80, 0.5);
+  EXPECT_NEAR(firstCell.width, (720 - 40) / 3.0, 0.5);
+  EXPECT_NEAR(firstCell.height, 80, 0.5);
+  EXPECT_NEAR(secondCell.x - (firstCell.x + firstCell.width), 10, 0.5);
+  EXPECT_NEAR(firstCell.y - (belowCell.y + belowCell.height), 10, 0.5);
 
   driver().tap("row_增减道具");
   driver().until("TestAddItemsLayer");

@@ -1,11 +1,13 @@
 #include <filesystem>
 
 #include "app/models/advertisement/AdNetworks.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/st/STManager.h"
 #include "app/network/HttpClient.h"
+#include "app/network/NetCode.h"
 #include "app/network/RequestBase.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
@@ -185,6 +187,12 @@ TEST_F(PanelsTest, TheServerSwitchChangesTheAccountButNotTheSaveFile) {
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(saveFile).parent_path() / "lm_pdenv.data"));
   press("btnSrv2");
   EXPECT_EQ(getValue(kUuid), devUuid);
+
+  // The panel tells how an authorisation ended while it is shown.
+  sendMsg(EVENT_RESPONSE_AUTH, {NetCode::TOKEN_AUTH_FAIL});
+  EXPECT_EQ(driver().text("labSrvInfo"), fmt::format("切换服务器失败, code = {}", NetCode::TOKEN_AUTH_FAIL));
+  sendMsg(EVENT_RESPONSE_AUTH, {NetCode::OK});
+  EXPECT_EQ(driver().text("labSrvInfo"), "当前服务器：测试服");
 }
 
 TEST_F(PanelsTest, AFreshAccountIsAskedForOnceByTheLoginScene) {
