@@ -36,7 +36,9 @@ void TestAddItemsLayer::init() {
   TestLayerBase::init();
   const Vec2 centre = contentSize().center();
 
-  editBox2_ = addChild(newInput("物品数量", 650, {.text = "10000"}), 1);
+  // The label takes the row's first 160 points, so the box is cut to what is left of the portrait screen.
+  constexpr float kCountBoxWidth = 530;
+  editBox2_ = addChild(newInput("物品数量", kCountBoxWidth, {.text = "10000"}), 1);
   testui::placeAt(editBox2_.get(), kBottomLeft, centre + Vec2{kFieldLeft, 80});
   editBox2_->setName("inputCount");
 
