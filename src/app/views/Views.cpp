@@ -17,6 +17,7 @@
 #include "app/views/start/StartViews.h"
 #include "app/views/test/TestViews.h"
 #include "app/views/test/layers/ContentPanels.h"
+#include "app/views/test/layers/cadence/CadencePanels.h"
 #include "app/views/test/middle/MiddleViews.h"
 #include "base/JsonFields.h"
 
@@ -44,6 +45,7 @@ void registerViews(ViewRegistry& views) {
   registerNoticeViews(views);
   registerSettingViews(views);
   registerContentPanels(views);
+  registerCadencePanels(views);
 }
 
 }  // namespace lumora
