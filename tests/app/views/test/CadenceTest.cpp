@@ -257,5 +257,41 @@ TEST_F(CadenceTest, DebugRecordTakesOnlyNumbersAndPrefersTheRobotDeal) {
   }
 }
 
+TEST_F(CadenceTest, SheetShowsPlansTimesAndWeightsAsStored) {
+  startCadence();
+  const auto valueOf = [](const TestCadenceShowLayer& sheet, const std::string& name) {
+    for (const auto& column : sheet.columns()) {
+      for (const auto& [title, value] : column) {
+        if (title == name) return value;
+      }
+    }
+    return std::string("(none)");
+  };
+  Json record = service->getUserdata();
+  service->setParams(cadencekey::lifetime("registerTime"), 0, record, {});
+  service->setParams(cadencekey::lifetime("robotDealIdWeight"), Json::Object{{"11", 7}}, record, {});
+  service->setUserdata(record);
+  for (const std::optional<int> mode : {std::optional<int>(1), std::optional<int>(2), std::optional<int>()}) {
+    service->setAbMode(2, mode);
+    auto& sheet = open<TestCadenceShowLayer>();
+    EXPECT_EQ(valueOf(sheet, "节奏AB方案："), mode == 1 ? "B" : "A");
+    EXPECT_EQ(valueOf(sheet, "AI配置AB方案："), "A");
+    EXPECT_EQ(valueOf(sheet, "注册时间："), "1970-01-01 08:00");
+    EXPECT_EQ(valueOf(sheet, "首次充值时间："), "nil");
+    EXPECT_EQ(valueOf(sheet, "**K系数："), "0") << "no parameter set yet";
+    EXPECT_EQ(sheet.dealGrid()[1],
+              (std::vector<std::string>{"节奏控制机器人发牌：", "0", "7", "0", "0", "-", "-", "-"}));
+    EXPECT_EQ(sheet.dealGrid()[3][1], "0");
+    sheet.close();
+    driver().wait(0.5);
+  }
+  // The rooms follow the plan too: plan B keeps only its own rows.
+  service->setRooms({{20301, 100, 203, 3, "A", 0}, {20311, 100, 203, 3, "B", 1}});
+  service->setAbMode(2, 1);
+  const std::vector<Json> rooms = cadenceui::roomList(false);
+  ASSERT_EQ(rooms.size(), 1u);
+  EXPECT_EQ(rooms[0]["roomId"], 20311);
+}
+
 }  // namespace
 }  // namespace lumora
