@@ -90,7 +90,10 @@ void TestDumpNode::init() {
   add<ColorLayer>(kBackground, size_);
   auto* scroll = add<ScrollView>(size_);
   scroll->setBounceEnabled(true);
-  auto label = create<Label>(text_, TextStyle{.size = kTextSize, .color = kBlack, .dimensions = {size_.width - 10, 0}});
+  // The labels draw no tabs: each level stands four spaces further in.
+  std::string shown;
+  for (const char c : text_) shown += c == '\t' ? std::string(4, ' ') : std::string(1, c);
+  auto label = create<Label>(shown, TextStyle{.size = kTextSize, .color = kBlack, .dimensions = {size_.width - 10, 0}});
   label->setName("labDump");
   const float height = std::max(size_.height, label->contentSize().height);
   scroll->setInnerSize({size_.width, height});

@@ -6,6 +6,7 @@
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/views/public/GridViewLayer.h"
+#include "app/views/test/TestDumpNode.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/render/ColorLayer.h"
@@ -377,6 +378,11 @@ void registerCadencePanels(ViewRegistry& views) {
   add.operator()<TestCadenceShowLayer>("TestCadenceShowLayer");
   add.operator()<TestCadenceUserdataLayer>("TestCadenceUserdataLayer");
   add.operator()<TestZnParamsLayer>("TestZnParamsLayer");
+  // The dump node alone, from {size: {width, height}, data}.
+  views.add("TestDumpNode", [](const Json& params) -> std::unique_ptr<Node> {
+    if (runtime().kIsRelease) throw std::logic_error("the developer panels exist only with the release flag off");
+    return create<TestDumpNode>(params);
+  });
 }
 
 }  // namespace lumora
