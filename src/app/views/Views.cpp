@@ -17,6 +17,7 @@
 #include "app/views/start/StartViews.h"
 #include "app/views/test/TestViews.h"
 #include "app/views/test/layers/ContentPanels.h"
+#include "app/views/test/layers/cadence/CadencePanels.h"
 #include "app/views/test/layers/values/TestValueLayers.h"
 #include "app/views/test/middle/MiddleViews.h"
 #include "base/JsonFields.h"
@@ -46,6 +47,7 @@ void registerViews(ViewRegistry& views) {
   registerSettingViews(views);
   registerContentPanels(views);
   registerValueLayers(views);
+  registerCadencePanels(views);
 }
 
 }  // namespace lumora
