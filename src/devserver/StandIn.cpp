@@ -19,7 +19,8 @@ class StandIn::Impl {
         address(fmt::format("http://127.0.0.1:{}", http->port())),
         socket(clock, {protoTexts().socket_c2s, protoTexts().socket_s2c}, options.socketPort) {
     // The edition's messages are the player server's methods, so that both roads share one account.
-    for (const auto& [name, method] : customizedMethods()) {
+    for (const auto& entry : customizedMethods()) {
+      const auto name = entry.first;
       socket.setHandler(std::string(name), [this, name](const SocketCall& call) { return answer(name, call.record); });
     }
     socket.start();

@@ -8,6 +8,7 @@ namespace {
 
 std::vector<ItemData> itemsOf(const std::vector<GoodsItem>& entries) {
   std::vector<ItemData> items;
+  items.reserve(entries.size());
   for (const GoodsItem& entry : entries) items.push_back(makeItemData(entry));
   return items;
 }

@@ -1,6 +1,7 @@
 #include "app/uikit/controller/PayProtocal.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/configs/OnlineParams.h"
 #include "app/models/Managers.h"
@@ -256,7 +257,8 @@ void PayProtocal::failBeforeOrder(const Goods& goods, const std::string& reason,
 void PayProtocal::showCertification(std::function<void(bool saved)> answered) {
   PayDialogs* dialogs = payDialogs();
   if (!dialogs) return;
-  if (Weak<AlertLayerBase> dialog = dialogs->showCertification(*this)) certifications_[dialog.get()] = answered;
+  if (Weak<AlertLayerBase> dialog = dialogs->showCertification(*this))
+    certifications_[dialog.get()] = std::move(answered);
 }
 
 std::function<void(bool)> PayProtocal::takeCertification(const AlertLayerBase& dialog) {

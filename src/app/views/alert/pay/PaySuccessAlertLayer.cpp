@@ -1,5 +1,6 @@
 #include "app/views/alert/pay/PaySuccessAlertLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/models/Managers.h"

@@ -31,7 +31,8 @@ void PayTypePickerLayer::init() {
   for (int id : goods_->getSupportPayTypeList()) {
     if (const auto row = pay.getPayTypeDataWithId(id)) rows.push_back(*row);
   }
-  const auto rowsCount = static_cast<float>((rows.size() + kColumns - 1) / kColumns);
+  const size_t wholeRows = (rows.size() + kColumns - 1) / kColumns;
+  const auto rowsCount = static_cast<float>(wholeRows);
   const float height = kRoof + 70 + rowsCount * kRowHeight + 40;
   auto root = create<Node>();
   root->setContentSize({kWidth, height});
@@ -54,8 +55,9 @@ void PayTypePickerLayer::init() {
     cell->resetData(rows[i], goods_->getIsDisableDiscount(), goods_->getRmb().value_or(0));
     auto button = ButtonHelper::createScaleButton(std::move(cell), 1.06f, PayTypePickerCell::kSize, false);
     button->setName("cellPayType" + std::to_string(rows[i].id));
+    const size_t wholeLine = i / kColumns;
     const auto column = static_cast<float>(i % kColumns);
-    const auto line = static_cast<float>(i / kColumns);
+    const auto line = static_cast<float>(wholeLine);
     button->setPosition({(kWidth - rowWidth) / 2 + PayTypePickerCell::kSize.width / 2 +
                              column * (PayTypePickerCell::kSize.width + kCellGap),
                          height - kRoof - 100 - line * kRowHeight});
