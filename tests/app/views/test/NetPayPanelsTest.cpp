@@ -6,6 +6,7 @@
 #include "app/network/SocketClient.h"
 #include "app/network/proto/Proto.h"
 #include "app/uikit/dialog/NormalAlertLayer.h"
+#include "app/utils/UserDefaultManager.h"
 #include "app/views/alert/pay/PaySuccessAlertLayer.h"
 #include "app/views/test/DebugTest.h"
 #include "app/views/test/layers/network/NetworkPanels.h"
@@ -170,6 +171,23 @@ TEST_F(NetPayPanelsTest, PaySuccessTwiceGivesTheSameItems) {
   }
   EXPECT_EQ(firstItems, (std::vector<size_t>{1, 1}));
   EXPECT_EQ(gMgr->getGoodsManager().getGoodsWithId(12)->getItems(), flagged.items);
+}
+
+TEST_F(NetPayPanelsTest, ClearingTheTimingsStoresAnEmptyTable) {
+  driver().execute(R"(open TestSocketRequestTimeLayer {"socketRequestTimes": {"a": {"name": "a", "clock": 0.5,
+      "count": 0, "maxClock": 0.5, "minClock": 0.5, "totalClock": 0.5}}})");
+  driver().until("TestSocketRequestTimeLayer");
+  auto& panel = driver().node<TestSocketRequestTimeLayer>("TestSocketRequestTimeLayer");
+  ASSERT_EQ(panel.records().size(), 1u);
+  // No requests measured: no average to divide out.
+  EXPECT_THAT(TestSocketRequestTimeLayer::figuresText(panel.records()[0]), HasSubstr("平均耗时: 0.000000"));
+  driver().tap("TestSocketRequestTimeLayer/btnClear");
+  EXPECT_TRUE(panel.records().empty());
+  EXPECT_EQ(gUserDefaultMgr->getValueForKey(Key<Json>{"socketRequestTimes"}), Json(Json::Object{}));
+  panel.close();
+  driver().wait(0.5);
+  openPanel("TestSocketRequestTimeLayer", "Socket耗时");
+  EXPECT_TRUE(driver().node<TestSocketRequestTimeLayer>("TestSocketRequestTimeLayer").records().empty());
 }
 
 }  // namespace

@@ -110,11 +110,11 @@ void refuseInRelease() {
 }
 
 /// The list along the bottom: one column of rows as wide as the screen less the margins, filled from the top.
-std::unique_ptr<GridViewLayer> newRowList(Size screen, GridViewLayer::CellBuilder cellAt) {
+std::unique_ptr<GridViewLayer> newRowList(Size screen, GridViewLayer::CellBuilder cellAt, float top = 0) {
   const GridViewLayer::Layout layout{.column = 1,
                                      .cellSize = {screen.width - 40, kRowHeight},
                                      .cellPaddingSize = {0, 2},
-                                     .viewPadding = {.left = 20, .right = 20, .bottom = 20},
+                                     .viewPadding = {.left = 20, .top = top, .right = 20, .bottom = 20},
                                      .isFillTopDown = true,
                                      .autoEnableScroll = true};
   auto grid = create<GridViewLayer>(Size{screen.width, screen.height - 80}, layout, std::move(cellAt));
@@ -167,7 +167,14 @@ void registerNetworkTestViews(ViewRegistry& views) {
   addPanel<TestLoginLayer>(views, "TestLoginLayer", "登录接口");
   addPanel<TestProtocalHttpLayer>(views, "TestProtocalHttpLayer", "HTTP协议");
   addPanel<TestProtocalSocketLayer>(views, "TestProtocalSocketLayer", "Socket协议");
-  addPanel<TestSocketRequestTimeLayer>(views, "TestSocketRequestTimeLayer", "Socket耗时");
+  // {"socketRequestTimes": {"user_info": {"name": "user_info", "clock": 0.1, ...}}} stores sample timings first.
+  views.add("TestSocketRequestTimeLayer", [](const Json& params) -> std::unique_ptr<Node> {
+    refuseInRelease();
+    Json named = params.isObject() ? params : Json(Json::Object{});
+    if (named.contains("socketRequestTimes")) setValue(kSocketRequestTimes, named["socketRequestTimes"]);
+    if (!named.contains("name")) named.set("name", "Socket耗时");
+    return create<TestSocketRequestTimeLayer>(std::move(named));
+  });
 }
 
 void TestLoginLayer::init() {
@@ -278,12 +285,16 @@ void TestSocketRequestTimeLayer::init() {
   } else if (stored.isArray()) {
     records_ = stored.elements();
   }
-  grid_ = addChild(newRowList(contentSize(), [this](size_t index) { return gridCellAtIndex(index); }), 1);
+  // The rows start below "清空数据".
+  constexpr float kBelowClear = 90;
+  grid_ = addChild(newRowList(
+                       contentSize(), [this](size_t index) { return gridCellAtIndex(index); }, kBelowClear),
+                   1);
   grid_->setCellNumber(records_.size());
   grid_->reloadView();
   if (std::unique_ptr<ZyButton> made = ButtonHelper::createButtonWithType(kNewGreenButton, "清空数据")) {
     ZyButton* button = addChild(std::move(made), 2);
-    testui::placeAt(button, {0, 1}, {20, contentSize().height - 10});
+    testui::placeAt(button, {0, 1}, {20, contentSize().height - 70});
     button->setName("btnClear");
     button->onButtonClicked([this] { clearData(); });
   }
@@ -315,6 +326,9 @@ std::unique_ptr<Node> TestSocketRequestTimeLayer::gridCellAtIndex(size_t index) 
   name->setAlign(TextAlign::kCenter);
   testui::placeAt(plate->addChild(std::move(name)), {0.5f, 0.5f}, {size.width / 2, size.height * 0.72f});
   auto figures = testui::newLabel(figuresText(record), 24, kBlackColor);
+  // Four figures do not fit a narrow screen at full size.
+  const float room = size.width - 10;
+  if (figures->contentSize().width > room) figures->setScale(room / figures->contentSize().width);
   testui::placeAt(plate->addChild(std::move(figures)), {0.5f, 0.5f}, {size.width / 2, size.height * 0.28f});
   return plate;
 }

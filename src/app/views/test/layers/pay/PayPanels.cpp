@@ -254,7 +254,9 @@ TestPayLayer::TestPayLayer(Json params) : TestLayerBase(std::move(params)) {
 void TestPayLayer::init() {
   TestLayerBase::init();
   const Size screen = contentSize();
-  const float y = screen.height * 0.55f;
+  // Two rows on a narrow screen: the walk through the catalogue, then what acts on the goods and the diamonds.
+  const float y = screen.height * 0.62f;
+  const float y2 = y - 230;
   std::vector<Json> records;
   for (const Goods& goods : goods_) {
     records.push_back(Json::Object{{"id", Json(static_cast<double>(goods->getId()))}, {"name", goods->getName()}});
@@ -263,25 +265,25 @@ void TestPayLayer::init() {
       addChild(create<TestPickerNode>(TestPickerNode::Params{
                    .title = "商品", .inputWidth = 70, .target = Weak<Node>(this), .dataSource = std::move(records)}),
                1);
-  picker_->setPosition({screen.width * 0.2f, y + 110});
+  picker_->setPosition({screen.width * 0.4f, y + 110});
   picker_->setName("picker");
-  addButton(*this, ButtonHelper::createButtonWithType(kNewGreenButton, "上一个商品"), {screen.width * 0.12f, y},
+  addButton(*this, ButtonHelper::createButtonWithType(kNewGreenButton, "上一个商品"), {screen.width * 0.28f, y},
             "btnPrevious", [this] { step(-1); });
-  addButton(*this, ButtonHelper::createButtonWithType(kNewGreenButton, "下一个商品"), {screen.width * 0.3f, y},
+  addButton(*this, ButtonHelper::createButtonWithType(kNewGreenButton, "下一个商品"), {screen.width * 0.72f, y},
             "btnNext", [this] { step(1); });
-  addButton(*this, ButtonHelper::createButtonWithType(kNewYellowButton, "购买"), {screen.width * 0.48f, y}, "btnBuy",
+  addButton(*this, ButtonHelper::createButtonWithType(kNewYellowButton, "购买"), {screen.width * 0.17f, y2}, "btnBuy",
             [this] { buy(); });
   amount_ = addChild(newInput("补充钻石数量", 150, {.text = "10000"}), 1);
-  testui::placeAt(amount_.get(), {0.5f, 0.5f}, {screen.width * 0.66f, y + 110});
+  testui::placeAt(amount_.get(), {0.5f, 0.5f}, {screen.width * 0.5f, y2 + 100});
   amount_->setName("inputDiamond");
-  addButton(*this, ButtonHelper::createButtonWithType(kNewYellowButton, "补充钻石"), {screen.width * 0.66f, y},
+  addButton(*this, ButtonHelper::createButtonWithType(kNewYellowButton, "补充钻石"), {screen.width * 0.5f, y2},
             "btnAddDiamond", [this] { addDiamonds(); });
-  addButton(*this, ButtonHelper::createButtonWithType(kNewYellowButton, "清空钻石"), {screen.width * 0.84f, y},
+  addButton(*this, ButtonHelper::createButtonWithType(kNewYellowButton, "清空钻石"), {screen.width * 0.83f, y2},
             "btnClearDiamond", [this] { clearDiamonds(); });
   auto label = newLabel("", 24, kWhiteColor);
   label->setAlign(TextAlign::kCenter);
   label_ = addChild(std::move(label), 1);
-  testui::placeAt(label_.get(), {0.5f, 0.5f}, {screen.width / 2, y - 110});
+  testui::placeAt(label_.get(), {0.5f, 0.5f}, {screen.width / 2, y2 - 110});
   label_->setName("nameLabel");
   show();
 }
