@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/models/Managers.h"
+#include "app/models/pay/BagManager.h"
 #include "app/models/pay/GoodsManager.h"
 #include "app/network/SocketClient.h"
 #include "app/network/proto/Proto.h"
@@ -171,6 +172,36 @@ TEST_F(NetPayPanelsTest, PaySuccessTwiceGivesTheSameItems) {
   }
   EXPECT_EQ(firstItems, (std::vector<size_t>{1, 1}));
   EXPECT_EQ(gMgr->getGoodsManager().getGoodsWithId(12)->getItems(), flagged.items);
+}
+
+TEST_F(NetPayPanelsTest, PayAlertStepsThroughItsRows) {
+  openPanel("TestPayAlertLayer", "支付弹框");
+  auto& panel = driver().node<TestPayAlertLayer>("TestPayAlertLayer");
+  const auto& rows = panel.rows();
+  ASSERT_GE(rows.size(), 2u);
+  const auto shown = [&] { return panel.picker()->getId().value_or(""); };
+  EXPECT_EQ(shown(), std::to_string(rows[0].id));
+  panel.selectPrevious();
+  EXPECT_EQ(shown(), std::to_string(rows[0].id)) << "nothing comes before the first row";
+  panel.selectNext();
+  EXPECT_EQ(shown(), std::to_string(rows[1].id));
+  panel.selectPrevious();
+  EXPECT_EQ(shown(), std::to_string(rows[0].id));
+}
+
+TEST_F(NetPayPanelsTest, PayLayerSendsOnlyANonZeroDiamondAmount) {
+  openPanel("TestPayLayer", "支付测试");
+  const auto& added = gMgr->getBagManager().getAddedItems();
+  const size_t before = added.size();
+  for (const char* text : {"abc", "0", ""}) {
+    typeInto("TestPayLayer/inputDiamond", text);
+    driver().tap("TestPayLayer/btnAddDiamond");
+  }
+  EXPECT_EQ(added.size(), before);
+  typeInto("TestPayLayer/inputDiamond", "-30");
+  driver().tap("TestPayLayer/btnAddDiamond");
+  ASSERT_EQ(added.size(), before + 1);
+  EXPECT_EQ(added.back(), (GoodsItem{.id = 201, .count = -30}));
 }
 
 TEST_F(NetPayPanelsTest, ClearingTheTimingsStoresAnEmptyTable) {
