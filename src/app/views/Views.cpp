@@ -18,6 +18,8 @@
 #include "app/views/test/TestViews.h"
 #include "app/views/test/layers/ContentPanels.h"
 #include "app/views/test/layers/cadence/CadencePanels.h"
+#include "app/views/test/layers/network/NetworkPanels.h"
+#include "app/views/test/layers/pay/PayPanels.h"
 #include "app/views/test/layers/values/TestValueLayers.h"
 #include "app/views/test/middle/MiddleViews.h"
 #include "base/JsonFields.h"
@@ -35,6 +37,8 @@ void registerViews(ViewRegistry& views) {
   registerLegacyAdViews(views);
   registerStartViews(views);
   registerTestViews(views);
+  registerNetworkTestViews(views);
+  registerPayTestViews(views);
   registerLoginHelpViews(views);
   registerSignViews(views);
   registerCustomizedViews(views);

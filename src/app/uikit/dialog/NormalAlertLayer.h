@@ -20,6 +20,8 @@ class NormalAlertLayer : public AlertLayerBase {
   /// Answers whether there was one.
   bool runConfirmAction() const;
 
+  /// The row it was made from, with its message.
+  const AlertRow& getConfig() const { return config_; }
   const std::optional<std::string>& getAddInfo() const { return config_.addInfo; }
   /// Null for a button without a caption.
   Button* getLeftButton() const { return leftButton_.get(); }
