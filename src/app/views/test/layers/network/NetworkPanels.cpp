@@ -16,6 +16,7 @@
 #include "app/uikit/button/ButtonHelper.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/utils/GameStateConfig.h"
+#include "app/utils/TextHelpers.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/public/GridViewLayer.h"
 #include "base/Runtime.h"
@@ -241,8 +242,9 @@ std::unique_ptr<Node> TestProtocalBenchLayer::gridCellAtIndex(size_t index) {
 void TestProtocalBenchLayer::responseTest(const RequestBase& requester) {
   const std::string text = tableToString(requester.getRequestModel(), "request") + "\n\n" +
                            tableToString(requester.getResponseModel(), "response");
+  // The answer is the server's: shown as it reads, never as mark-up that names pictures.
   alertRoot().addAlertLayer({.name = requester.getName(),
-                             .msg = text,
+                             .msg = withoutRichTags(text),
                              .alignment = AlertAlignment::kLeft,
                              .enableBack = true,
                              .enableOutside = false,
