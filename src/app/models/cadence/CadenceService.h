@@ -246,7 +246,7 @@ class MemoryCadenceService : public CadenceService {
   void setAbMode(int which, std::optional<int> mode) { abModes_[which] = mode; }
   void setRooms(std::vector<CadenceRoom> rooms) { rooms_ = std::move(rooms); }
   void setGoods(std::vector<CadenceGoods> goods) { goods_ = std::move(goods); }
-  void setSeat(std::optional<CadenceSeat> seat) { seat_ = std::move(seat); }
+  void setSeat(std::optional<CadenceSeat> seat) { seat_ = seat; }
   void setLastZnParams(std::optional<CadenceZnParams> params) { lastZnParams_ = std::move(params); }
   void setCatalogue(std::vector<CadenceParamInfo> catalogue) { catalogue_ = std::move(catalogue); }
 

@@ -1,5 +1,7 @@
 #include "app/views/test/layers/cadence/CadencePanels.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/uikit/ViewRegistry.h"
@@ -47,15 +49,17 @@ std::vector<Json> roomList(bool withWfId) {
   return rooms;
 }
 
+constexpr int64_t kBeginnersRoom = 20301;
+constexpr int64_t kBeginnersRoomOfTrial = 20311;
+
 const Json* defaultRoom(const std::vector<Json>& rooms, const Json& lastRoomId) {
   const Json* chosen = nullptr;
   for (const Json& room : rooms) {
-    const std::optional<int64_t> id = room["roomId"].integer();
-    if (lastRoomId.isNumber() && id == lastRoomId.integer()) {
-      chosen = &room;
-    } else if (!chosen && (id == 20301 || id == 20311)) {
-      chosen = &room;
-    }
+    const int64_t id = room["roomId"].integer().value_or(0);
+    const bool isLast = lastRoomId.isNumber() && id == lastRoomId.integer();
+    // Without the last room, the first of the two beginners' rooms.
+    const bool isBeginners = !chosen && (id == kBeginnersRoom || id == kBeginnersRoomOfTrial);
+    if (isLast || isBeginners) chosen = &room;
   }
   return chosen;
 }

@@ -253,7 +253,7 @@ void TestProtocalBenchLayer::responseTest(const RequestBase& requester) {
                              .rightBtnType = 1});
 }
 
-TestProtocalHttpLayer::TestProtocalHttpLayer(Json params)
+TestProtocalHttpLayer::TestProtocalHttpLayer(const Json& params)
     : TestProtocalBenchLayer(params, entriesFor(params, httpEntries())) {}
 
 SendResult TestProtocalHttpLayer::requestTest(const std::string& name, const Json& request) {
@@ -266,7 +266,7 @@ SendResult TestProtocalHttpLayer::requestTest(const std::string& name, const Jso
       name);
 }
 
-TestProtocalSocketLayer::TestProtocalSocketLayer(Json params)
+TestProtocalSocketLayer::TestProtocalSocketLayer(const Json& params)
     : TestProtocalBenchLayer(params, entriesFor(params, socketEntries())) {}
 
 SendResult TestProtocalSocketLayer::requestTest(const std::string& name, const Json& request) {

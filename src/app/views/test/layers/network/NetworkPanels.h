@@ -73,14 +73,14 @@ std::vector<BenchEntry> loadBenchEntries(const std::string& file);
 class TestProtocalHttpLayer : public TestProtocalBenchLayer {
  public:
   /// The entries of the list file, unless the parameters hold their own `entries`.
-  explicit TestProtocalHttpLayer(Json params = Json::Object{});
+  explicit TestProtocalHttpLayer(const Json& params = Json::Object{});
   SendResult requestTest(const std::string& name, const Json& request) override;
 };
 
 /// Sends through the game's socket client, which must be connected.
 class TestProtocalSocketLayer : public TestProtocalBenchLayer {
  public:
-  explicit TestProtocalSocketLayer(Json params = Json::Object{});
+  explicit TestProtocalSocketLayer(const Json& params = Json::Object{});
   SendResult requestTest(const std::string& name, const Json& request) override;
 };
 

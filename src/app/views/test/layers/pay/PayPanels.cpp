@@ -285,7 +285,7 @@ void TestPayLayer::init() {
   label_ = addChild(std::move(label), 1);
   testui::placeAt(label_.get(), {0.5f, 0.5f}, {screen.width / 2, y2 - 110});
   label_->setName("nameLabel");
-  show();
+  showGoods();
 }
 
 void TestPayLayer::onEnterTransitionFinish() {
@@ -309,7 +309,7 @@ Goods TestPayLayer::currentGoods() const {
   return goods_[static_cast<size_t>(wrapped)];
 }
 
-void TestPayLayer::show() {
+void TestPayLayer::showGoods() {
   const Goods goods = currentGoods();
   if (!goods) {
     if (label_) label_->setText("没有商品");
@@ -321,7 +321,7 @@ void TestPayLayer::show() {
 
 void TestPayLayer::step(int delta) {
   position_ += delta;
-  show();
+  showGoods();
 }
 
 void TestPayLayer::itemPickerDidChangeValue(TestPickerNode& /*picker*/, const Json& record) {
@@ -334,7 +334,7 @@ void TestPayLayer::itemPickerDidChangeValue(TestPickerNode& /*picker*/, const Js
       break;
     }
   }
-  show();
+  showGoods();
 }
 
 void TestPayLayer::buy() {

@@ -70,7 +70,7 @@ class TestPayLayer : public TestLayerBase, public PickerDelegate {
   void onEnterTransitionFinish() override;
 
  private:
-  void show();
+  void showGoods();
 
   std::vector<Goods> goods_;
   int position_ = 1;
