@@ -91,11 +91,11 @@ class PayDialogs {
 PayDialogs* payDialogs();
 void setPayDialogs(PayDialogs* dialogs);
 
-class PayProtocal : public Owner,
-                    public AlertDelegate,
-                    public PayFailDelegate,
-                    public PayTypePickerDelegate,
-                    public CertificationDelegate {
+class PayProtocal final : public Owner,
+                          public AlertDelegate,
+                          public PayFailDelegate,
+                          public PayTypePickerDelegate,
+                          public CertificationDelegate {
  public:
   /// Seconds that a started payment may stay without an answer before it is given up.
   static constexpr double kPayAnswerTimeout = 60;
