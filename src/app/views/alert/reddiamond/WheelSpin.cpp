@@ -54,6 +54,12 @@ double WheelSpin::turnedAt(double seconds) const {
   return turn_;
 }
 
+void restPointer(Node& dialog, Node& pointer, Key<double> restKey, bool drawn, bool guiding) {
+  if (!drawn) startPulse(pointer, kPointerPulseSeconds);
+  view(dialog, "nodeHand").setVisible(guiding && !drawn);
+  pointer.setRotation(static_cast<float>(getValue(restKey)));
+}
+
 void spinPointer(Node& host, Node& pointer, Key<double> restKey, double target, std::function<void()> done) {
   const double start = getValue(restKey);
   setValue(restKey, target);

@@ -38,6 +38,10 @@ enum class PointerState { kFree, kDrawing, kDrawn };
 /// `imgDrawed`, and the pointer's picture on `imgStatus`, which keeps its last one while the spin is under way.
 void showPointerState(Node& dialog, PointerState state, bool animated);
 
+/// Brings a daily wheel to rest: the pointer at the rotation that the user defaults hold under `restKey`, throbbing
+/// while today's spin is on offer, and the tutorial hand `nodeHand` of `dialog` beside it while `guiding`.
+void restPointer(Node& dialog, Node& pointer, Key<double> restKey, bool drawn, bool guiding);
+
 /// Spins from the rotation that the user defaults hold under `restKey` to `target`, which is stored there at once. The
 /// spin is an action of `host`, so that it outlasts whatever else stops on the pointer.
 void spinPointer(Node& host, Node& pointer, Key<double> restKey, double target, std::function<void()> done);

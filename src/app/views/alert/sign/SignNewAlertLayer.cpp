@@ -91,9 +91,7 @@ void SignNewAlertLayer::reloadView() {
 void SignNewAlertLayer::reloadPointer() {
   const bool drawn = isDrawnToday();
   setDrawBtnStatus(drawn ? DrawState::kDrawn : DrawState::kFree);
-  if (!drawn) startPulse(*btnDraw_, kPointerPulseSeconds);
-  view(*this, "nodeHand").setVisible(guiding_ && !drawn);
-  btnDraw_->setRotation(static_cast<float>(getValue(kLastDrawAngle)));
+  restPointer(*this, *btnDraw_, kLastDrawAngle, drawn, guiding_);
 }
 
 void SignNewAlertLayer::reloadActivity() {

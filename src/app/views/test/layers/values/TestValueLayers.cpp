@@ -111,11 +111,11 @@ void TestAuthorizeDataValueLayer::initConfigKeys() {
   };
 }
 
-Json TestAuthorizeDataValueLayer::getConfigValue(const std::string& key, const Json& defaultValue) const {
+Json TestUserDefaultEditor::getConfigValue(const std::string& key, const Json& defaultValue) const {
   return userValue(key, defaultValue);
 }
 
-void TestAuthorizeDataValueLayer::setConfigValue(const std::string& key, const Json& value) {
+void TestUserDefaultEditor::setConfigValue(const std::string& key, const Json& value) {
   gUserDefaultMgr->write(key, value);
 }
 
@@ -235,12 +235,8 @@ void TestCommonUserDefaultLayer::initConfigKeys() {
   };
 }
 
-Json TestCommonUserDefaultLayer::getConfigValue(const std::string& key, const Json& defaultValue) const {
-  return userValue(key, defaultValue);
-}
-
 void TestCommonUserDefaultLayer::setConfigValue(const std::string& key, const Json& value) {
-  gUserDefaultMgr->write(key, value);
+  TestUserDefaultEditor::setConfigValue(key, value);
   if (key == kDebugChannelId.name) setLauncherValue(key, value);
   if (key == kIsShowFPS.name) loadingRoot().setFrameRateShown(value.boolean().value_or(false));
 }
@@ -324,14 +320,6 @@ void TestUserValueLayer::initConfigKeys() {
       row(std::string(kOriginalPwd.name), "玩家 是否修改过密码", ValueKind::kBool),
       row(std::string(kFirstLaunchTime.name), "玩家 第一次启动游戏的手机时间", ValueKind::kDate, ""),
   };
-}
-
-Json TestUserValueLayer::getConfigValue(const std::string& key, const Json& defaultValue) const {
-  return userValue(key, defaultValue);
-}
-
-void TestUserValueLayer::setConfigValue(const std::string& key, const Json& value) {
-  gUserDefaultMgr->write(key, value);
 }
 
 void registerValueLayers(ViewRegistry& views) {

@@ -26,13 +26,19 @@ class TestLaunchDataValueLayer : public TestGameStateLayerBase {
   void initConfigKeys() override;
 };
 
-/// The switches and times of the simulated channel login, which only builds with the release flag off honour.
-class TestAuthorizeDataValueLayer : public TestGameStateLayerBase {
+/// Rows over the user-default store, read and written as they stand.
+class TestUserDefaultEditor : public TestGameStateLayerBase {
  public:
   using TestGameStateLayerBase::TestGameStateLayerBase;
 
   Json getConfigValue(const std::string& key, const Json& defaultValue) const override;
   void setConfigValue(const std::string& key, const Json& value) override;
+};
+
+/// The switches and times of the simulated channel login, which only builds with the release flag off honour.
+class TestAuthorizeDataValueLayer : public TestUserDefaultEditor {
+ public:
+  using TestUserDefaultEditor::TestUserDefaultEditor;
 
  protected:
   void initConfigKeys() override;
@@ -75,11 +81,10 @@ class TestParamsLayer : public TestOnlineParamsLayer {
 };
 
 /// Settings of the user-default store that developers change most.
-class TestCommonUserDefaultLayer : public TestGameStateLayerBase {
+class TestCommonUserDefaultLayer : public TestUserDefaultEditor {
  public:
-  using TestGameStateLayerBase::TestGameStateLayerBase;
+  using TestUserDefaultEditor::TestUserDefaultEditor;
 
-  Json getConfigValue(const std::string& key, const Json& defaultValue) const override;
   /// Also takes the channel id to the launcher's store and shows or hides the frame statistics.
   void setConfigValue(const std::string& key, const Json& value) override;
 
@@ -109,12 +114,9 @@ class TestNormalTodayValueLayer : public TestGameStateLayerBase {
 };
 
 /// The account record of the older login.
-class TestUserValueLayer : public TestGameStateLayerBase {
+class TestUserValueLayer : public TestUserDefaultEditor {
  public:
-  using TestGameStateLayerBase::TestGameStateLayerBase;
-
-  Json getConfigValue(const std::string& key, const Json& defaultValue) const override;
-  void setConfigValue(const std::string& key, const Json& value) override;
+  using TestUserDefaultEditor::TestUserDefaultEditor;
 
  protected:
   void initConfigKeys() override;
