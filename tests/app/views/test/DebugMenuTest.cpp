@@ -55,7 +55,7 @@ TEST_F(DebugMenuTest, TheReleaseBuildMakesNoneOfIt) {
 
 TEST_F(DebugMenuTest, TheButtonIsOnEveryScene) {
   startDebug();
-  for (const char* scene : {"TowerScene", "LoginScene", "HomeScene"}) {
+  for (const char* scene : {"TowerScene", "StartScene", "LoginScene", "HomeScene"}) {
     driver().execute(fmt::format("scene {}", scene));
     driver().wait(0.5);
     EXPECT_TRUE(driver().shows("TestRootLayer/btnDebug")) << scene;
