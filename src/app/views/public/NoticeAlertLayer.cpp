@@ -91,16 +91,9 @@ void NoticeAlertLayer::init() {
   setEnableBackKeyToClose(false);
   addBlockLayer();
 
-  auto root = create<Node>();
-  root->setName("pnlMain");
-  root->setContentSize(kFrameSize);
-  root->setAnchorPoint(kAnchorCenter);
-  root->setPosition(contentSize().center());
-  fitToScreen(*root, {kFrameSize.width + SubAlertFrameNode::border().width, kFrameSize.height});
-  Node& content = setRootNode(std::move(root));
-  setBlock(content);
-  content.add<SubAlertFrameNode>(SubAlertFrameNode::Params{
-      .size = kFrameSize, .title = "公  告", .frameNodeDidClickedClose = [this] { frameNodeDidClickedClose(); }});
+  Node& content = setRootNode(createFramedPanel(
+      contentSize(),
+      {.size = kFrameSize, .title = "公  告", .frameNodeDidClickedClose = [this] { frameNodeDidClickedClose(); }}));
 
   const bool hasButton = notice_.btnTitle.has_value();
   const TextArea area = hasButton ? kWithButton : kWithoutButton;

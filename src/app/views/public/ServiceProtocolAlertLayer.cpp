@@ -23,16 +23,9 @@ void ServiceProtocolAlertLayer::init() {
   setEnableOutside(true);
   addBlockLayer(kAlertBgColor);
 
-  auto root = create<Node>();
-  root->setName("pnlMain");
-  root->setContentSize(kFrameSize);
-  root->setAnchorPoint(kAnchorCenter);
-  root->setPosition(contentSize().center());
-  fitToScreen(*root, {kFrameSize.width + SubAlertFrameNode::border().width, kFrameSize.height});
-  Node& content = setRootNode(std::move(root));
-  setBlock(content);
-  content.add<SubAlertFrameNode>(SubAlertFrameNode::Params{
-      .size = kFrameSize, .title = "使用条款和隐私政策", .frameNodeDidClickedClose = [this] { hide(); }});
+  Node& content = setRootNode(createFramedPanel(
+      contentSize(),
+      {.size = kFrameSize, .title = "使用条款和隐私政策", .frameNodeDidClickedClose = [this] { hide(); }}));
 
   const float width = kTextArea.width - 2 * kSideMargin;
   scroll_ = content.add<ScrollView>(Size{width, kTextArea.height});

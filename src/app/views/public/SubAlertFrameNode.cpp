@@ -67,6 +67,18 @@ void SubAlertFrameNode::init() {
   addChild(std::move(close));
 }
 
+std::unique_ptr<Node> createFramedPanel(Size screen, SubAlertFrameNode::Params params) {
+  auto panel = create<Node>();
+  panel->setName("pnlMain");
+  panel->setContentSize(params.size);
+  panel->setAnchorPoint({0.5f, 0.5f});
+  panel->setPosition(screen.center());
+  fitToScreen(*panel, {params.size.width + SubAlertFrameNode::border().width, params.size.height});
+  setBlock(*panel);
+  panel->add<SubAlertFrameNode>(std::move(params));
+  return panel;
+}
+
 void fitToScreen(Node& content, Size framed) {
   const float room = Stage::current().size().width - 2 * kScreenMargin;
   content.setScale(std::min(1.f, room / framed.width));

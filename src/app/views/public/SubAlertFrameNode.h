@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/uikit/ViewBase.h"
@@ -36,5 +37,9 @@ class SubAlertFrameNode : public NodeBase {
 
 /// Shrinks a dialog's content whose frame would be wider than the portrait screen.
 void fitToScreen(Node& content, Size framed);
+
+/// The main panel "pnlMain" of a dialog built in code, `params.size` large, centred on `screen` and shrunk to fit it,
+/// framed, and keeping its touches from the dim behind.
+std::unique_ptr<Node> createFramedPanel(Size screen, SubAlertFrameNode::Params params);
 
 }  // namespace lumora
