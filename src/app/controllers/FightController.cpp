@@ -3,7 +3,7 @@
 #include "app/models/Managers.h"
 #include "app/models/pet/PetManager.h"
 #include "app/views/fight/FightRootLayer.h"
-#include "app/views/tower/TowerSceneParams.h"
+#include "app/views/public/TowerSceneParams.h"
 
 namespace lumora {
 

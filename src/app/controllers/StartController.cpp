@@ -1,6 +1,6 @@
 #include "app/controllers/StartController.h"
 
-#include "app/views/fight/FightParams.h"
+#include "app/views/public/FightParams.h"
 #include "app/views/start/StartRootLayer.h"
 
 namespace lumora {

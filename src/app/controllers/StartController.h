@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/uikit/controller/ControllerBase.h"
-#include "app/views/start/StartSceneParams.h"
+#include "app/views/public/StartSceneParams.h"
 
 namespace lumora {
 

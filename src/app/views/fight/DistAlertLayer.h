@@ -3,7 +3,7 @@
 
 #include "app/uikit/dialog/AlertLayerBase.h"
 #include "app/views/fight/DistDragNode.h"
-#include "app/views/fight/FightParams.h"
+#include "app/views/public/FightParams.h"
 
 namespace lumora {
 

@@ -1,4 +1,4 @@
-// The banners at the start and at the end of a battle.
+// The banner that opens a battle and the cover that ends the tutorial fight.
 #pragma once
 
 #include "app/uikit/ViewBase.h"
@@ -9,21 +9,6 @@ namespace lumora {
 class FightVSNode : public NodeBase {
  protected:
   void init() override;
-};
-
-/// The banner of victory or defeat, with its sound.
-class FightResultAnimNode : public NodeBase {
- public:
-  explicit FightResultAnimNode(bool win = false) : win_(win) {}
-
-  /// Adds the shine that sweeps the tape.
-  static void playWinGrowAnim(Node& banner);
-
- protected:
-  void init() override;
-
- private:
-  bool win_;
 };
 
 /// Covers the screen at the end of the tutorial fight.

@@ -19,7 +19,7 @@
 #include "app/views/fight/FightEffects.h"
 #include "app/views/fight/FightGuess.h"
 #include "app/views/fight/FightGuide.h"
-#include "app/views/fight/FightSettlement.h"
+#include "app/views/public/FightSettlement.h"
 #include "base/Runtime.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"

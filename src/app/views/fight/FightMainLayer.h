@@ -3,7 +3,7 @@
 
 #include "app/views/alert/battle/FightResultAlertLayer.h"
 #include "app/views/fight/FightArena.h"
-#include "app/views/fight/FightParams.h"
+#include "app/views/public/FightParams.h"
 
 namespace lumora {
 

@@ -8,7 +8,6 @@
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/views/alert/facility/AdminAlertLayer.h"
 #include "app/views/alert/facility/FeederAlertLayer.h"
-#include "app/views/home/ClockNode.h"
 #include "app/views/home/FarmDisplay.h"
 #include "app/views/home/FarmGuides.h"
 #include "app/views/home/HomeMainLayer.h"
@@ -17,6 +16,7 @@
 #include "app/views/home/hunt/Warehouse.h"
 #include "app/views/home/hunt/WorkPath.h"
 #include "app/views/home/seats/SeatGrid.h"
+#include "app/views/public/ClockNode.h"
 #include "base/Runtime.h"
 #include "engine/text/Label.h"
 

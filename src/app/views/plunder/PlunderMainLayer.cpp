@@ -13,8 +13,8 @@
 #include "app/views/alert/battle/AddPlunderCountAlertLayer.h"
 #include "app/views/alert/pet/PetInfoLayer.h"
 #include "app/views/fight/DistAlertLayer.h"
-#include "app/views/home/ClockNode.h"
 #include "app/views/home/hunt/StaffNodes.h"
+#include "app/views/public/ClockNode.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/text/Label.h"
 

@@ -4,7 +4,7 @@
 #include "app/models/pet/battle/Plunder.h"
 #include "app/views/home/hunt/WorkPath.h"
 #include "app/views/home/seats/PetNormalNode.h"
-#include "app/views/plunder/PlunderSceneParams.h"
+#include "app/views/public/PlunderSceneParams.h"
 
 namespace lumora {
 

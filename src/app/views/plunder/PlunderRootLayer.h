@@ -3,7 +3,7 @@
 
 #include "app/models/pet/battle/Plunder.h"
 #include "app/uikit/root/SceneRootLayer.h"
-#include "app/views/plunder/PlunderSceneParams.h"
+#include "app/views/public/PlunderSceneParams.h"
 
 namespace lumora {
 

@@ -12,7 +12,7 @@
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/utils/AudioManager.h"
-#include "app/views/fight/FightParams.h"
+#include "app/views/public/FightParams.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/widget/Button.h"
 

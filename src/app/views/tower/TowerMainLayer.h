@@ -4,9 +4,9 @@
 #include <deque>
 
 #include "app/uikit/root/SceneRootLayer.h"
+#include "app/views/public/TowerSceneParams.h"
 #include "app/views/tower/TowerLevelMediator.h"
 #include "app/views/tower/TowerRoad.h"
-#include "app/views/tower/TowerSceneParams.h"
 
 namespace lumora {
 

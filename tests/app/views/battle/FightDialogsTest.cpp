@@ -5,7 +5,7 @@
 #include "app/views/alert/battle/FightResultAlertLayer.h"
 #include "app/views/battle/BattleTest.h"
 #include "app/views/fight/DistAlertLayer.h"
-#include "app/views/tower/TowerSceneParams.h"
+#include "app/views/public/TowerSceneParams.h"
 #include "engine/widget/Button.h"
 
 namespace lumora {

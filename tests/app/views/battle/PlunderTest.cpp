@@ -1,6 +1,6 @@
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/views/battle/BattleTest.h"
-#include "app/views/plunder/PlunderSceneParams.h"
+#include "app/views/public/PlunderSceneParams.h"
 
 namespace lumora {
 namespace {

@@ -3,8 +3,8 @@
 #include "app/configs/rows/MessageRows.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/views/battle/BattleTest.h"
+#include "app/views/public/TowerSceneParams.h"
 #include "app/views/tower/TowerRoad.h"
-#include "app/views/tower/TowerSceneParams.h"
 #include "engine/render/Sprite.h"
 
 namespace lumora {

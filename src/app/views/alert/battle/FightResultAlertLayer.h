@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/uikit/dialog/AlertLayerBase.h"
-#include "app/views/fight/FightSettlement.h"
 #include "app/views/public/AlertButtonsNode.h"
+#include "app/views/public/FightSettlement.h"
 #include "app/views/public/VideoButton.h"
 
 namespace lumora {

@@ -6,7 +6,7 @@
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/utils/NumberText.h"
-#include "app/views/home/ClockNode.h"
+#include "app/views/public/ClockNode.h"
 
 namespace lumora {
 namespace {

@@ -17,9 +17,9 @@
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/social/MailDetailAlertLayer.h"
 #include "app/views/alert/social/SocialTexts.h"
-#include "app/views/plunder/PlunderSceneParams.h"
 #include "app/views/public/GotItemNode.h"
 #include "app/views/public/GridViewLayer.h"
+#include "app/views/public/PlunderSceneParams.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 

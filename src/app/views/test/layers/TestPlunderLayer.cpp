@@ -6,7 +6,7 @@
 #include "app/uikit/button/ButtonHelper.h"
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/UserDefaultManager.h"
-#include "app/views/plunder/PlunderSceneParams.h"
+#include "app/views/public/PlunderSceneParams.h"
 
 namespace lumora {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/views/home/ClockNode.h"
+#include "app/views/public/ClockNode.h"
 
 #include "app/models/Managers.h"
 #include "app/models/pet/PetManager.h"

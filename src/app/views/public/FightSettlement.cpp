@@ -1,4 +1,4 @@
-#include "app/views/fight/FightSettlement.h"
+#include "app/views/public/FightSettlement.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // What a finished fight pays and costs.
 #pragma once
 
-#include "app/views/fight/FightParams.h"
+#include "app/views/public/FightParams.h"
 
 namespace lumora {
 
