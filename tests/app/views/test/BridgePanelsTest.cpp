@@ -2,7 +2,7 @@
 #include "app/utils/MsgManager.h"
 #include "app/utils/bridge/BridgeEvents.h"
 #include "app/views/test/DebugTest.h"
-#include "app/views/test/middle/TestMiddleAdLayer.h"
+#include "app/views/test/middle/TestAdNetworks.h"
 #include "app/views/test/middle/TestMiddleDeviceLayer.h"
 #include "app/views/test/middle/TestPushLayer.h"
 #include "engine/widget/WebView.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "app/uikit/ViewRegistry.h"
-#include "app/views/test/middle/TestMiddleAdLayer.h"
+#include "app/views/test/middle/TestAdNetworks.h"
 #include "app/views/test/middle/TestMiddleDeviceLayer.h"
 #include "app/views/test/middle/TestMiddlePayLayer.h"
 #include "app/views/test/middle/TestPushLayer.h"
