@@ -11,7 +11,7 @@
 #include "app/views/alert/pay/PayViews.h"
 #include "app/views/alert/reddiamond/FundAndBoardViews.h"
 #include "app/views/alert/sign/SignViews.h"
-#include "app/views/public/LegacyViews.h"
+#include "app/views/legacy/LegacyViews.h"
 #include "app/views/public/NoticeViews.h"
 #include "app/views/setting/SettingViews.h"
 #include "app/views/start/StartViews.h"

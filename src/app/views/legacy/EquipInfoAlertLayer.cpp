@@ -1,4 +1,4 @@
-#include "app/views/public/EquipInfoAlertLayer.h"
+#include "app/views/legacy/EquipInfoAlertLayer.h"
 
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/button/ButtonHelper.h"

@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "app/uikit/NetImage.h"
-#include "app/views/public/GainAwardAlertLayer.h"
+#include "app/views/legacy/GainAwardAlertLayer.h"
+#include "app/views/legacy/ImageEffect.h"
+#include "app/views/legacy/SparkEffect.h"
 #include "app/views/public/GameEffect.h"
-#include "app/views/public/ImageEffect.h"
-#include "app/views/public/SparkEffect.h"
 #include "base/JsonFields.h"
 #include "engine/render/Sprite.h"
 #include "support/Heard.h"

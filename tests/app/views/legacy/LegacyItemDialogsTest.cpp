@@ -1,8 +1,8 @@
 // The card game's equipment dialog, expiring-items notice and head button.
 #include "app/uikit/NetImage.h"
-#include "app/views/public/EquipInfoAlertLayer.h"
-#include "app/views/public/HeadButtonNode.h"
-#include "app/views/public/ItemTimeOverAlertLayer.h"
+#include "app/views/legacy/EquipInfoAlertLayer.h"
+#include "app/views/legacy/HeadButtonNode.h"
+#include "app/views/legacy/ItemTimeOverAlertLayer.h"
 #include "base/JsonFields.h"
 #include "engine/text/Label.h"
 #include "support/UiTest.h"

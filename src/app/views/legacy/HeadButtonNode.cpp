@@ -1,4 +1,4 @@
-#include "app/views/public/HeadButtonNode.h"
+#include "app/views/legacy/HeadButtonNode.h"
 
 #include "app/uikit/NetImage.h"
 #include "app/uikit/controller/ControllerBase.h"

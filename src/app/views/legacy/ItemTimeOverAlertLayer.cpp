@@ -1,4 +1,4 @@
-#include "app/views/public/ItemTimeOverAlertLayer.h"
+#include "app/views/legacy/ItemTimeOverAlertLayer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/views/public/SparkEffect.h"
+#include "app/views/legacy/SparkEffect.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/views/public/GainAwardAlertLayer.h"
+#include "app/views/legacy/GainAwardAlertLayer.h"
 
 #include <algorithm>
 
@@ -10,8 +10,8 @@
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/utils/ResourceNames.h"
 #include "app/utils/Utils.h"
+#include "app/views/legacy/SparkEffect.h"
 #include "app/views/public/ItemNode.h"
-#include "app/views/public/SparkEffect.h"
 #include "base/JsonFields.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"

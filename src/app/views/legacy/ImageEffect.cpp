@@ -1,4 +1,4 @@
-#include "app/views/public/ImageEffect.h"
+#include "app/views/legacy/ImageEffect.h"
 
 #include <algorithm>
 

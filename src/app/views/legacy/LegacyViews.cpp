@@ -1,12 +1,12 @@
-#include "app/views/public/LegacyViews.h"
+#include "app/views/legacy/LegacyViews.h"
 
 #include "app/uikit/ViewRegistry.h"
-#include "app/views/public/EquipInfoAlertLayer.h"
-#include "app/views/public/GainAwardAlertLayer.h"
-#include "app/views/public/HeadButtonNode.h"
-#include "app/views/public/ImageEffect.h"
-#include "app/views/public/ItemTimeOverAlertLayer.h"
-#include "app/views/public/SparkEffect.h"
+#include "app/views/legacy/EquipInfoAlertLayer.h"
+#include "app/views/legacy/GainAwardAlertLayer.h"
+#include "app/views/legacy/HeadButtonNode.h"
+#include "app/views/legacy/ImageEffect.h"
+#include "app/views/legacy/ItemTimeOverAlertLayer.h"
+#include "app/views/legacy/SparkEffect.h"
 #include "base/JsonFields.h"
 
 namespace lumora {
