@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "app/network/proto/Proto.h"
+#include "app/network/socket/proto/Proto.h"
 #include "base/Settings.h"
 #include "devserver/Routes.h"
 #include "devserver/methods/Methods.h"

@@ -2,7 +2,7 @@
 // a friend's presence from the server, each its header and its body.
 #include <benchmark/benchmark.h>
 
-#include "app/network/proto/Proto.h"
+#include "app/network/socket/proto/Proto.h"
 #include "base/schema/Packed.h"
 
 namespace lumora {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include "app/network/proto/Proto.h"
+#include "app/network/socket/proto/Proto.h"
 #include "base/Clock.h"
 #include "base/Settings.h"
 #include "devserver/Account.h"

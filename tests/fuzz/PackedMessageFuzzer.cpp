@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "app/network/proto/Proto.h"
+#include "app/network/socket/proto/Proto.h"
 #include "base/schema/Frame.h"
 #include "base/schema/Packed.h"
 #include "fuzz/Fuzzer.h"

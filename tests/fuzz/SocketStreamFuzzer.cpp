@@ -3,7 +3,7 @@
 // as the server reads the client's.
 #include <memory>
 
-#include "app/network/proto/Proto.h"
+#include "app/network/socket/proto/Proto.h"
 #include "base/schema/Frame.h"
 #include "base/schema/Peer.h"
 #include "fuzz/Fuzzer.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/network/SocketEvents.h"
-#include "app/network/publish/PublishBase.h"
+#include "app/network/socket/SocketEvents.h"
+#include "app/network/socket/publish/PublishBase.h"
 #include "base/Event.h"
 #include "base/Owner.h"
 

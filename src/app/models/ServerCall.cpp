@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/network/HttpClient.h"
-#include "app/network/SocketClient.h"
+#include "app/network/socket/SocketClient.h"
 #include "app/utils/Hooks.h"
 
 namespace lumora {

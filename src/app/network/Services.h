@@ -3,7 +3,7 @@
 
 #include "app/network/DownloadManager.h"
 #include "app/network/HttpClient.h"
-#include "app/network/SocketClient.h"
+#include "app/network/socket/SocketClient.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/AudioManager.h"
 #include "app/utils/Hooks.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/models/st/STManager.h"
-#include "app/network/SocketClient.h"
+#include "app/network/socket/SocketClient.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/AudioManager.h"

@@ -4,8 +4,8 @@
 #include "app/models/Managers.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/user/UserManager.h"
-#include "app/network/SocketClient.h"
-#include "app/network/request/SocketRequests.h"
+#include "app/network/socket/SocketClient.h"
+#include "app/network/socket/request/SocketRequests.h"
 #include "app/utils/Logging.h"
 
 namespace lumora {

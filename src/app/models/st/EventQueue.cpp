@@ -3,7 +3,7 @@
 #include <map>
 
 #include "app/network/HttpClient.h"
-#include "app/network/request/SocketRequests.h"
+#include "app/network/socket/request/SocketRequests.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/Logging.h"
 #include "app/utils/UserDefaultManager.h"

@@ -10,7 +10,7 @@
 #include "app/models/login/LoginManager.h"
 #include "app/models/marquee/MarqueeManager.h"
 #include "app/network/HttpClient.h"
-#include "app/network/request/SocketRequests.h"
+#include "app/network/socket/request/SocketRequests.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/MsgManager.h"

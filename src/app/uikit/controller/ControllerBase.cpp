@@ -11,7 +11,7 @@
 #include "app/models/pet/PlayerFlags.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/network/NetCode.h"
-#include "app/network/SocketEntry.h"
+#include "app/network/socket/SocketEntry.h"
 #include "app/uikit/controller/PayProtocal.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/root/LoadingRootLayer.h"

@@ -3,8 +3,8 @@
 
 #include "app/models/Managers.h"
 #include "app/models/customized/CustomizedManager.h"
-#include "app/network/SocketClient.h"
-#include "app/network/proto/Proto.h"
+#include "app/network/socket/SocketClient.h"
+#include "app/network/socket/proto/Proto.h"
 #include "app/utils/UserDefaultManager.h"
 #include "devserver/socket/SocketServer.h"
 #include "support/ModelTest.h"

@@ -1,7 +1,7 @@
 #include "app/models/advertisement/AdGroup.h"
 #include "app/models/user/UserManager.h"
 #include "app/models/user/UserProfile.h"
-#include "app/network/SocketClient.h"
+#include "app/network/socket/SocketClient.h"
 #include "app/utils/UserDefaultManager.h"
 #include "support/ModelTest.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/network/RequestBase.h"
 #include "app/network/Services.h"
-#include "app/network/SocketClient.h"
+#include "app/network/socket/SocketClient.h"
 #include "app/utils/UserDefaultManager.h"
 #include "engine/widget/ScrollView.h"
 

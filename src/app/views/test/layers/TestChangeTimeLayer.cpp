@@ -7,7 +7,7 @@
 #include "app/models/sign/SignManager.h"
 #include "app/network/RequestBase.h"
 #include "app/network/Services.h"
-#include "app/network/SocketClient.h"
+#include "app/network/socket/SocketClient.h"
 #include "app/uikit/NodeEx.h"
 #include "app/utils/Logging.h"
 #include "app/utils/UserDefaultManager.h"

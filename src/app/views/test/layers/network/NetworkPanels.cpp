@@ -11,7 +11,7 @@
 #include "app/models/login/LoginManager.h"
 #include "app/network/HttpClient.h"
 #include "app/network/RequestBase.h"
-#include "app/network/SocketClient.h"
+#include "app/network/socket/SocketClient.h"
 #include "app/uikit/ViewRegistry.h"
 #include "app/uikit/button/ButtonHelper.h"
 #include "app/uikit/dialog/AlertRootLayer.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/configs/SocketMessages.h"
-#include "app/network/publish/PublishBase.h"
+#include "app/network/socket/publish/PublishBase.h"
 #include "base/Scheduler.h"
 
 namespace lumora {

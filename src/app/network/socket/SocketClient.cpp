@@ -1,7 +1,7 @@
-#include "app/network/SocketClient.h"
+#include "app/network/socket/SocketClient.h"
 
 #include "app/configs/SocketMessages.h"
-#include "app/network/proto/Proto.h"
+#include "app/network/socket/proto/Proto.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/Hooks.h"

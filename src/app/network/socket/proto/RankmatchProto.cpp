@@ -1,5 +1,5 @@
 // Rank matches: the player's profile.
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {

@@ -1,5 +1,5 @@
 // The shop: orders, purchases with game currency, lucky gifts and the rebate.
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {

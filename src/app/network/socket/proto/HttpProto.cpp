@@ -1,5 +1,5 @@
 // The HTTP pair's login module: login, registration, account binding, feedback and the card table's treasure box.
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {

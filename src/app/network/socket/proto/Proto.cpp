@@ -1,9 +1,9 @@
-#include "app/network/proto/Proto.h"
+#include "app/network/socket/proto/Proto.h"
 
 #include <array>
 #include <functional>
 
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {

@@ -1,5 +1,5 @@
 // Friends: the list, and the pushes of their presence, requests and chat.
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {

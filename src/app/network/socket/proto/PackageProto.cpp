@@ -1,5 +1,5 @@
 // Gift packages: their kinds, what triggers them and how their offers change.
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {

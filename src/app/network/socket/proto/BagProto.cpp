@@ -1,5 +1,5 @@
 // The bag: its item configuration.
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {

@@ -1,5 +1,5 @@
 // Activities: the customised sign-in, and the pushes of their progress.
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {

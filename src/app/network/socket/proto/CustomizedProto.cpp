@@ -1,5 +1,5 @@
 // The user migration of the handset maker's customised edition.
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {

@@ -1,5 +1,5 @@
 // The HTTP pair's resource module: head images, the client version check and event statistics.
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {

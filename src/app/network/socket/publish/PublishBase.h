@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/network/SocketEvents.h"
+#include "app/network/socket/SocketEvents.h"
 #include "base/Json.h"
 #include "base/Owner.h"
 

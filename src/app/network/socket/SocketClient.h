@@ -16,8 +16,8 @@
 #include <string>
 
 #include "app/network/RequestBase.h"
-#include "app/network/SocketEvents.h"
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/SocketEvents.h"
+#include "app/network/socket/proto/ProtoModules.h"
 #include "base/Event.h"
 #include "base/Scheduler.h"
 #include "base/Service.h"

@@ -1,5 +1,5 @@
 // Vote matches: players back one side and collect points for it.
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {

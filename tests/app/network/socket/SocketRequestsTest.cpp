@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/network/request/SocketRequests.h"
+#include "app/network/socket/request/SocketRequests.h"
 
 namespace lumora {
 namespace {

@@ -1,5 +1,5 @@
 // The player: login, system information and the pushes that change what the hall shows.
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {

@@ -1,5 +1,5 @@
 // Record types that the socket messages of both directions share.
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {

@@ -1,5 +1,5 @@
 // Mail: counts, user and system messages, their rewards, and feedback.
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {

@@ -1,5 +1,5 @@
 // Mini games; game 202 is the super turret.
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/network/proto/Proto.h"
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/Proto.h"
+#include "app/network/socket/proto/ProtoModules.h"
 #include "base/schema/Packed.h"
 #include "support/SchemaSamples.h"
 

@@ -1,5 +1,5 @@
 // A dealing test, and a sample of the form in which messages are added to a direction at run time.
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {

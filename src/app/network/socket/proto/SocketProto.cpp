@@ -1,6 +1,6 @@
 // The header of every message and the connection's own messages: keepalive and heartbeat, the authorisation, and
 // the first pushes.
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {

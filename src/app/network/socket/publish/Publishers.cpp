@@ -1,4 +1,4 @@
-#include "app/network/publish/Publishers.h"
+#include "app/network/socket/publish/Publishers.h"
 
 #include "app/utils/Logging.h"
 #include "base/Runtime.h"

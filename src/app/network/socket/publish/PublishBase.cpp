@@ -1,4 +1,4 @@
-#include "app/network/publish/PublishBase.h"
+#include "app/network/socket/publish/PublishBase.h"
 
 #include "app/utils/Logging.h"
 #include "app/utils/MsgManager.h"

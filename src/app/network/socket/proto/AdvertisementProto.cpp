@@ -1,5 +1,5 @@
 // Advertising positions: what they offer, their rewards, and the report of an ad shown or clicked.
-#include "app/network/proto/ProtoModules.h"
+#include "app/network/socket/proto/ProtoModules.h"
 
 namespace lumora {
 namespace {
