@@ -41,6 +41,8 @@ void Button::setGray(bool gray) {
   onStateChanged();
 }
 
+std::string_view Button::shownPicture() const { return picture_ ? std::string_view(picture_->source()) : ""; }
+
 void Button::onStateChanged() {
   if (!picture_) return;
   const bool dull = !isEnabled() || !bright_;

@@ -28,6 +28,8 @@ class Button : public Widget {
   /// Keeps the button's size, if it has one.
   void setImages(Images images);
   const Images& images() const { return images_; }
+  /// The picture that the button draws in its present state; empty without one.
+  std::string_view shownPicture() const;
   /// The caption, made on first use. Its position is an offset from the button's centre.
   Label& title();
   std::optional<std::string> plainText() const override;

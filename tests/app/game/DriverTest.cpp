@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/widget/Button.h"
 #include "support/GameTest.h"
 
 namespace lumora::drive {
@@ -56,8 +60,54 @@ TEST_F(DriverTest, CommandsFindTargetsAndTouchWhatIsOnTop) {
   };
   for (const auto& [line, succeeds] : script) EXPECT_EQ(game.execute(line)["ok"].boolean(), succeeds) << line;
   EXPECT_EQ(touches, "acab");
-  EXPECT_EQ(game.execute("tree c")["nodes"].dump(),
-            R"([{"box":[150,0,200,200],"class":"Node","name":"c","opacity":255,"path":"Scene/c","text":""}])");
+  EXPECT_EQ(
+      game.execute("tree c")["nodes"].dump(),
+      R"([{"box":[150,0,200,200],"class":"Node","name":"c","opacity":255,"path":"Scene/c","scale":[1,1],"text":""}])");
+}
+
+TEST_F(DriverTest, AHeldTouchPressesUntilItIsLetGoAndTakesTheOneFinger) {
+  Driver& game = start({.layout = kAnyLayout});
+  Scene& scene = showEmptyScene(game);
+  std::string touches;
+  addPad(scene, "pad", {400, 0, 100, 100}, touches);
+  auto* button = scene.add<Button>(Button::Images{.normal = "#btn_plate.png", .pressed = "#btn_return.png"});
+  button->setName("btn");
+  button->setPosition({150, 150});
+  button->setTouchCallback([&](TouchEventType type) {
+    if (type == TouchEventType::kEnded) touches += "btn";
+  });
+  scene.add<Sprite>("#btn_glow_04.png")->setName("glow");
+  const auto described = [&](std::string_view target) {
+    return game.execute(fmt::format("tree {}", target))["nodes"].at(0);
+  };
+
+  const std::pair<std::string, bool> refused[] = {
+      {"move pad", false}, {"release", false},      {"press btn", true}, {"press pad", false},
+      {"tap pad", false},  {"drag pad btn", false}, {"wait 1", true},
+  };
+  for (const auto& [line, succeeds] : refused) EXPECT_EQ(game.execute(line)["ok"].boolean(), succeeds) << line;
+  EXPECT_EQ(described("btn")["picture"], Json("#btn_return.png"));
+  EXPECT_EQ(touches, "");
+  EXPECT_EQ(game.execute("release")["ok"], Json(true));
+  EXPECT_EQ(touches, "btn");
+  EXPECT_EQ(described("btn")["picture"], Json("#btn_plate.png"));
+
+  // Led off the button before it is let go, the touch is no click, and the pad beneath never had it.
+  game.press("btn");
+  game.move("pad");
+  game.wait(0.5);
+  game.release();
+  EXPECT_EQ(touches, "btn");
+  game.tap("pad");
+  EXPECT_EQ(touches, "btnpad");
+
+  button->setEnabled(false);
+  button->setScale({0.5f, 2});
+  game.frame();
+  EXPECT_EQ(described("btn")["enabled"], Json(false));
+  EXPECT_EQ(described("btn")["scale"].dump(), "[0.5,2]");
+  EXPECT_EQ(described("glow")["picture"], Json("#btn_glow_04.png"));
+  EXPECT_FALSE(described("pad").contains("enabled"));
 }
 
 TEST_F(DriverTest, AMonkeyRepeatsItselfAndNeverConfirmsTheExit) {

@@ -69,6 +69,8 @@ void Driver::start() {
 void Driver::quit() {
   if (!game_) return;
   engine().shutDown();
+  // The finger does not stay on a game that has gone.
+  held_.reset();
   earlierErrors_ = errors();
   earlierMissing_ = missing();
   game_.reset();
@@ -133,7 +135,12 @@ Vec2 Driver::pointOf(std::string_view target) {
   return point;
 }
 
+void Driver::requireFreeFinger() const {
+  if (held_) throw DriveError("a touch is held: release it first");
+}
+
 void Driver::tap(Vec2 point) {
+  requireFreeFinger();
   runtime().errors.guard([&] { engine().input().touchBegan(point); });
   frame();
   runtime().errors.guard([&] { engine().input().touchEnded(point); });
@@ -141,14 +148,41 @@ void Driver::tap(Vec2 point) {
 }
 
 void Driver::drag(Vec2 from, Vec2 to) {
+  requireFreeFinger();
   Input& input = engine().input();
   runtime().errors.guard([&] { input.touchBegan(from); });
+  slide(from, to);
+  frame();
+  runtime().errors.guard([&] { input.touchEnded(to); });
+  frame();
+}
+
+void Driver::slide(Vec2 from, Vec2 to) {
+  Input& input = engine().input();
   for (int step = 1; step <= kDragFrames; ++step) {
     frame();
     runtime().errors.guard([&] { input.touchMoved(lerp(from, to, static_cast<float>(step) / kDragFrames)); });
   }
+}
+
+void Driver::press(Vec2 point) {
+  requireFreeFinger();
+  runtime().errors.guard([&] { engine().input().touchBegan(point); });
+  held_ = point;
   frame();
-  runtime().errors.guard([&] { input.touchEnded(to); });
+}
+
+void Driver::move(Vec2 point) {
+  if (!held_) throw DriveError("no touch is held");
+  slide(*held_, point);
+  held_ = point;
+  frame();
+}
+
+void Driver::release() {
+  if (!held_) throw DriveError("no touch is held");
+  const Vec2 point = *std::exchange(held_, std::nullopt);
+  runtime().errors.guard([&] { engine().input().touchEnded(point); });
   frame();
 }
 

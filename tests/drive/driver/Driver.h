@@ -64,6 +64,15 @@ class Driver {
   void tap(Vec2 point);
   void drag(std::string_view from, std::string_view to) { drag(pointOf(from), pointOf(to)); }
   void drag(Vec2 from, Vec2 to);
+  /// One touch put down and held, for a long press or a drag that pauses on its way. Only one can be held, and a tap
+  /// or a drag waits for its release.
+  void press(std::string_view target) { press(pointOf(target)); }
+  void press(Vec2 point);
+  /// Moves the held touch there in a few frames.
+  void move(std::string_view target) { move(pointOf(target)); }
+  void move(Vec2 point);
+  void release();
+  bool isHolding() const { return held_.has_value(); }
   void type(std::string_view text);
   void back();
   /// That long in the background, without frames.
@@ -112,6 +121,9 @@ class Driver {
  private:
   void start();
   Vec2 pointOf(std::string_view target);
+  /// A touch that is held takes the one finger that the input knows.
+  void requireFreeFinger() const;
+  void slide(Vec2 from, Vec2 to);
 
   Options options_;
   std::optional<TempDirectory> temporary_;
@@ -124,6 +136,7 @@ class Driver {
 
   std::vector<std::string> earlierErrors_;
   std::vector<std::string> earlierMissing_;
+  std::optional<Vec2> held_;
   double updateSeconds_ = 0;
   int updates_ = 0;
 };

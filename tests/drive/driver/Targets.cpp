@@ -3,7 +3,10 @@
 #include <functional>
 #include <ranges>
 
+#include "app/uikit/button/ZyButton.h"
 #include "base/Text.h"
+#include "engine/render/Sprite.h"
+#include "engine/widget/Button.h"
 
 namespace lumora::drive {
 namespace {
@@ -86,13 +89,25 @@ std::optional<std::string> shownText(Node& node) {
 
 Json describe(const Node& node) {
   const auto tenths = [](float value) { return std::round(value * 10.0) / 10; };
+  const auto hundredths = [](float value) { return std::round(value * 100.0) / 100; };
   const Rect box = node.worldBox();
-  return Json::Object{{"path", pathOf(node)},
-                      {"class", node.className()},
-                      {"name", node.name()},
-                      {"text", validUtf8(node.plainText().value_or(""))},
-                      {"box", Json::Array{tenths(box.x), tenths(box.y), tenths(box.width), tenths(box.height)}},
-                      {"opacity", shownOpacity(node)}};
+  Json described =
+      Json::Object{{"path", pathOf(node)},
+                   {"class", node.className()},
+                   {"name", node.name()},
+                   {"text", validUtf8(node.plainText().value_or(""))},
+                   {"box", Json::Array{tenths(box.x), tenths(box.y), tenths(box.width), tenths(box.height)}},
+                   {"scale", Json::Array{hundredths(node.scale().x), hundredths(node.scale().y)}},
+                   {"opacity", shownOpacity(node)}};
+  if (const auto* button = dynamic_cast<const Button*>(&node)) {
+    described.set("enabled", button->isEnabled());
+    described.set("picture", std::string(button->shownPicture()));
+  } else if (const auto* button = dynamic_cast<const ZyButton*>(&node)) {
+    described.set("enabled", button->getEnabled());
+  } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+    described.set("picture", sprite->source());
+  }
+  return described;
 }
 
 }  // namespace lumora::drive

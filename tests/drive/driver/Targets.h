@@ -24,7 +24,8 @@ std::vector<Node*> visibleNodes(Node& root);
 /// The node's own plain text, or else that of the first visible descendant that has one, such as a button's caption.
 std::optional<std::string> shownText(Node& node);
 
-/// Its `path`, `class`, `name`, `text`, `box` and `opacity`.
+/// Its `path`, `class`, `name`, `text`, `box`, `scale` and `opacity`; a button's `enabled`, and the `picture` that a
+/// sprite or a button draws.
 Json describe(const Node& node);
 
 }  // namespace lumora::drive

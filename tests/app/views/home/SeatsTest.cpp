@@ -51,6 +51,38 @@ TEST_F(Seats, EveryKindOfDrop) {
   EXPECT_EQ(game.node("seat8").worldPosition(), Vec2(612, 77));
 }
 
+TEST_F(Seats, AHeldPetShowsWhereItWouldLandUntilItIsLetGo) {
+  drive::Driver& game = playWith({pet(5), pet(5), pet(3)});
+  game.press("seat1");
+  game.move("seat3");
+  game.wait(1);
+  EXPECT_TRUE(game.shows("nodeMoveOn/imgMoveOnGray"));
+  EXPECT_FALSE(game.shows("nodeMoveOn/imgMoveOnYelw"));
+  game.move("seat2");
+  game.wait(1);
+  EXPECT_TRUE(game.shows("nodeMoveOn/imgMoveOnYelw"));
+  EXPECT_TRUE(game.shows("imgDragged"));
+  EXPECT_EQ(yard(), "5 5 3 - - - - -");
+
+  game.release();
+  game.wait(0.5);
+  EXPECT_EQ(yard(), "- 6 3 - - - - -");
+  EXPECT_FALSE(game.shows("nodeMoveOn"));
+  EXPECT_FALSE(game.shows("imgDragged"));
+}
+
+TEST_F(Seats, AHeldWorkButtonStaysPressedAndSendsThePetOnlyWhenLetGo) {
+  drive::Driver& game = playWith({pet(1)});
+  const auto scale = [&] { return game.execute("tree seat1/btnAct")["nodes"].at(0)["scale"].dump(); };
+  game.press("seat1/btnAct");
+  game.wait(2);
+  EXPECT_EQ(scale(), "[0.95,0.95]");
+  EXPECT_EQ(yard(), "1 - - - - - - -");
+  game.release();
+  EXPECT_EQ(yard(), "1* - - - - - - -");
+  EXPECT_EQ(scale(), "[1,1]");
+}
+
 TEST_F(Seats, RecyclingAsksFirstAndSparesTheTopPet) {
   drive::Driver& game = playWith({pet(5), pet(1), pet(1), pet(2), pet(2), pet(3)});
   game.drag("seat1", "pnlCollect");
