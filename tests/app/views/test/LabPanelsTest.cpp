@@ -5,6 +5,7 @@
 #include "app/configs/Tables.h"
 #include "app/uikit/NetImage.h"
 #include "app/uikit/ViewRegistry.h"
+#include "app/uikit/dialog/BlockLayer.h"
 #include "app/uikit/dialog/NormalAlertLayer.h"
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/UserDefaultManager.h"
@@ -14,6 +15,7 @@
 #include "app/views/test/layers/labs/KitPanels.h"
 #include "app/views/test/layers/labs/LabPanels.h"
 #include "base/JsonFields.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/widget/Button.h"
 
@@ -129,6 +131,12 @@ TEST_F(LabPanelsTest, TheAlertBrowserWrapsAndItsDialogsStay) {
   panel.nextOnClicked();
   NormalAlertLayer* dialog = panel.getAlert();
   ASSERT_NE(dialog, nullptr);
+  // Shown at once, without the opening animation.
+  const std::vector<BlockLayer*> dims = childrenOf<BlockLayer>(*dialog);
+  ASSERT_EQ(dims.size(), 1u);
+  const std::vector<ColorLayer*> shades = childrenOf<ColorLayer>(*dims[0]);
+  ASSERT_EQ(shades.size(), 1u);
+  EXPECT_EQ(shades[0]->opacity(), TestAlertLayer::kShownDimOpacity);
   for (Button* button : {dialog->getLeftButton(), dialog->getRightButton()}) {
     if (button) driver().tap(button->worldBox().center());
   }
@@ -297,6 +305,9 @@ TEST_F(LabPanelsTest, TheWeightedDrawCountsAndNeverDividesByZero) {
   EXPECT_EQ(ones, 1);
   EXPECT_EQ(zeros, 4);
 
+  // A weight has at most five digits.
+  typeInto("TestQuanzhongLayer/row1", "1234567");
+  EXPECT_EQ(driver().node<EditBox>("TestQuanzhongLayer/row1/inputBox").text(), "12345");
   for (int row = 1; row <= 5; ++row) typeInto(fmt::format("TestQuanzhongLayer/row{}", row), "无");
   driver().tap("TestQuanzhongLayer/btnThousand");
   EXPECT_EQ(driver().text("TestQuanzhongLayer/row1/labCount"), "x 1000次");
