@@ -60,9 +60,10 @@ GoldDropAnimateNode::GoldDropAnimateNode(Params params) : params_(std::move(para
 std::vector<float> GoldDropAnimateNode::bounceHeights(float height, double damping) {
   std::vector<float> heights;
   if (!(damping > 0) || damping > kMaxDamping) return heights;
-  for (auto bounce = static_cast<float>(height * damping); bounce >= kLowestBounce;
-       bounce = static_cast<float>(bounce * damping)) {
+  auto bounce = static_cast<float>(height * damping);
+  while (bounce >= kLowestBounce) {
     heights.push_back(bounce);
+    bounce = static_cast<float>(bounce * damping);
   }
   return heights;
 }
