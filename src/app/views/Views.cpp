@@ -18,6 +18,7 @@
 #include "app/views/test/TestViews.h"
 #include "app/views/test/layers/ContentPanels.h"
 #include "app/views/test/layers/cadence/CadencePanels.h"
+#include "app/views/test/layers/labs/LabViews.h"
 #include "app/views/test/layers/network/NetworkPanels.h"
 #include "app/views/test/layers/pay/PayPanels.h"
 #include "app/views/test/layers/values/TestValueLayers.h"
@@ -52,6 +53,7 @@ void registerViews(ViewRegistry& views) {
   registerContentPanels(views);
   registerValueLayers(views);
   registerCadencePanels(views);
+  registerLabViews(views);
 }
 
 }  // namespace lumora

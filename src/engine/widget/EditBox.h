@@ -43,6 +43,8 @@ class EditBox : public Panel, public TextReceiver {
   /// Does not call back.
   void setText(std::string_view text);
   void setPlaceHolder(std::string text);
+  /// In characters, for what is typed from now on; 0 for no limit.
+  void setMaxLength(size_t length) { options_.maxLength = length; }
   void setCallback(std::function<void(EditEvent)> callback) { options_.callback = std::move(callback); }
   std::optional<std::string> plainText() const override { return text(); }
 
