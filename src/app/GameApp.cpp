@@ -192,7 +192,7 @@ void GameApp::relogin() {
 std::string GameApp::debugTrace(const std::string& message) {
   static constexpr std::string_view kHookItself[] = {"lumora::GameApp::debugTrace", "lumora::ErrorLog::report"};
   const std::string report = message + "\n" + joinStackTrace(stackTrace(kHookItself));
-  const std::string text = "error: " + report;
+  std::string text = "error: " + report;
   printInfo("{}", text);
   printError(text);
   if (gZySTMgr) gZySTMgr->stLEClientError(report);

@@ -1,5 +1,7 @@
 #include "app/views/guide/GuideRootLayer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/configs/rows/GuideRows.h"
