@@ -43,6 +43,8 @@ function(lumora_program name)
   endif()
   add_executable(${name} ${sources} ${ARG_FILES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  # The error hook's stack traces name the program's own functions from its exported symbols.
+  set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
   if(NOT ARG_PCH)
     set(ARG_PCH pch-std)
   endif()

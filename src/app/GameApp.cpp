@@ -25,6 +25,7 @@
 #include "app/views/test/TestMenu.h"
 #include "base/Install.h"
 #include "base/Runtime.h"
+#include "base/StackTrace.h"
 #include "engine/Engine.h"
 
 namespace lumora {
@@ -187,12 +188,16 @@ void GameApp::relogin() {
   reloginWaiting_ = !enterScene(SceneId::kLoginScene, 0);
 }
 
-void GameApp::debugTrace(const std::string& message) {
-  const std::string text = "error: " + message;
+// Each service is looked for first: the hook also serves while the game is being built or torn down.
+std::string GameApp::debugTrace(const std::string& message) {
+  static constexpr std::string_view kHookItself[] = {"lumora::GameApp::debugTrace", "lumora::ErrorLog::report"};
+  const std::string report = message + "\n" + joinStackTrace(stackTrace(kHookItself));
+  std::string text = "error: " + report;
   printInfo("{}", text);
   printError(text);
-  gZySTMgr->stLEClientError(message);
-  sendMsg(EVENT_ON_DEBUG, {text});
+  if (gZySTMgr) gZySTMgr->stLEClientError(report);
+  if (MsgManager::currentOrNull()) sendMsg(EVENT_ON_DEBUG, {text});
+  return text;
 }
 
 void GameApp::addToastFor(const std::string& text, double seconds) { lumora::showToast(text, seconds); }

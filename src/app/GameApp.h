@@ -46,7 +46,8 @@ class GameApp final : public Owner, public Application, private AppHost, private
   void onEnterBackground();
   void onEnterForeground();
   void markFarmLeft();
-  void debugTrace(const std::string& message);
+  /// The error hook: logs the message with the calls that led to it, and reports it. Gives back what it logged.
+  std::string debugTrace(const std::string& message);
 
   void addToast(const std::string& text) override { addToastFor(text, kToastSeconds); }
   void addToastFor(const std::string& text, double seconds) override;

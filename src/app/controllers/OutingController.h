@@ -1,13 +1,15 @@
 // The controllers of the places that the player visits from the farm: another player's farm, and the trial tower.
 #pragma once
 
+#include <type_traits>
+
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/views/plunder/PlunderRootLayer.h"
 #include "app/views/tower/TowerMainLayer.h"
 
 namespace lumora {
 
-/// Shows a `Root` built from the scene's parameters. The back key returns to the scene before.
+/// Shows a `Root`, built from the scene's parameters when it takes them. The back key returns to the scene before.
 template <class Root, class Params>
 class OutingController : public ControllerBase {
  public:
@@ -20,7 +22,20 @@ class OutingController : public ControllerBase {
     ControllerBase::init();
     setEnableAutoLogin(true);
   }
-  std::unique_ptr<SceneRootLayer> createSceneRootLayer() override { return create<Root>(params_); }
+  void onEnterTransitionFinish() override {
+    ControllerBase::onEnterTransitionFinish();
+    reloadView();
+  }
+  std::unique_ptr<SceneRootLayer> createSceneRootLayer() override {
+    if constexpr (std::is_constructible_v<Root, Params>) {
+      return create<Root>(params_);
+    } else {
+      return create<Root>();
+    }
+  }
+
+  Params& params() { return params_; }
+  const Params& params() const { return params_; }
 
  private:
   Params params_;

@@ -5,6 +5,7 @@
 #include "app/controllers/LoginController.h"
 #include "app/controllers/OutingController.h"
 #include "app/controllers/StartController.h"
+#include "app/controllers/StoreController.h"
 #include "app/scenes/AuthorizeScene.h"
 #include "app/scenes/HomeScene.h"
 #include "app/utils/ResourceNames.h"
@@ -48,6 +49,9 @@ std::unique_ptr<SceneBase> createScene(SceneId scene, const std::any& params) {
 
     case SceneId::kStartScene:
       return makeScene<StartController>("StartScene", "fight", paramsOf<StartSceneParams>(params));
+
+    case SceneId::kStoreScene:
+      return makeScene<StoreController>("StoreScene", "hall", paramsOf<StoreSceneParams>(params));
   }
   throw std::logic_error("no such scene");
 }
@@ -57,7 +61,7 @@ std::optional<SceneId> sceneNamed(std::string_view name) {
       {"LoginScene", SceneId::kLoginScene}, {"AuthorizeScene", SceneId::kAuthorizeScene},
       {"HomeScene", SceneId::kHomeScene},   {"PlunderScene", SceneId::kPlunderScene},
       {"TowerScene", SceneId::kTowerScene}, {"FightScene", SceneId::kFightScene},
-      {"StartScene", SceneId::kStartScene},
+      {"StartScene", SceneId::kStartScene}, {"StoreScene", SceneId::kStoreScene},
   };
   for (const auto& [known, scene] : kNames) {
     if (known == name) return scene;

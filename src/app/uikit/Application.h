@@ -19,7 +19,16 @@ class LoadingRootLayer;
 class Node;
 struct Item;
 
-enum class SceneId { kLoginScene, kAuthorizeScene, kHomeScene, kPlunderScene, kTowerScene, kFightScene, kStartScene };
+enum class SceneId {
+  kLoginScene,
+  kAuthorizeScene,
+  kHomeScene,
+  kPlunderScene,
+  kTowerScene,
+  kFightScene,
+  kStartScene,
+  kStoreScene,
+};
 
 inline constexpr double kSceneFadeSeconds = 0.5;
 inline constexpr double kToastSeconds = 3;

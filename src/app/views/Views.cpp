@@ -11,6 +11,7 @@
 #include "app/views/alert/pay/PayViews.h"
 #include "app/views/alert/reddiamond/FundAndBoardViews.h"
 #include "app/views/alert/sign/SignViews.h"
+#include "app/views/guide/GuideViews.h"
 #include "app/views/legacy/LegacyViews.h"
 #include "app/views/public/NoticeViews.h"
 #include "app/views/setting/SettingViews.h"
@@ -37,6 +38,7 @@ void registerViews(ViewRegistry& views) {
   registerLegacyViews(views);
   registerLegacyAdViews(views);
   registerStartViews(views);
+  registerGuideViews(views);
   registerTestViews(views);
   registerNetworkTestViews(views);
   registerPayTestViews(views);

@@ -28,6 +28,7 @@ void Stage::clear() {
 }
 
 void Stage::update(double dt) {
+  time_ += dt;
   if (leaving_) {
     fadeElapsed_ += dt;
     if (next_ || fadeElapsed_ >= fade_ - kTimeSlack) endSwitch();

@@ -32,6 +32,9 @@ class Stage : public Service<Stage> {
 
   /// Switches scenes and advances actions and updating nodes.
   void update(double dt);
+  /// The seconds that actions have run for, counted from the stage's start. Within a frame it is already the frame's
+  /// end, so that whatever reads it in the frame, before or after the others' actions, sees the same moment.
+  double time() const { return time_; }
   /// Destroys the nodes removed since the last time. No callback of a node may be on the stack.
   void endFrame();
 
@@ -59,6 +62,7 @@ class Stage : public Service<Stage> {
   double nextFade_ = 0;
   double fade_ = 0;
   double fadeElapsed_ = 0;
+  double time_ = 0;
   std::vector<Weak<Node>> ticking_;
   std::vector<std::unique_ptr<Node>> removed_;
 };

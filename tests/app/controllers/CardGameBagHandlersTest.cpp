@@ -1,4 +1,6 @@
 #include "app/controllers/CardGameTest.h"
+#include "app/controllers/StoreController.h"
+#include "app/models/store/StoreData.h"
 
 namespace lumora {
 namespace {
@@ -28,7 +30,6 @@ TEST_F(CardGameHandlersTest, EachItemButtonAsksForItsStepAndClosesTheDetailUnles
       {"phone credit", [](auto& c, auto& d) { c.itemDetailDidClickedExchangeHuafei(d); }, {"open huafei 501"}, true},
       {"real goods", [](auto& c, auto& d) { c.itemDetailDidClickedExchangeReal(d); }, {"open real 501"}, true},
       {"red packet", [](auto& c, auto& d) { c.itemDetailDidClickedHongBaoKa(d); }, {"open hongBaoKa 501"}, true},
-      {"coupon", [](auto& c, auto& d) { c.itemDetailDidClickedCoupon(d); }, {}, true},
       {"seat", [](auto& c, auto& d) { c.itemDetailDidClickedGoSeat(d); }, {}, true},
       {"rank match", [](auto& c, auto& d) { c.itemDetailDidClickedGoRankMatch(d); }, {}, true},
       {"sell chosen", [](auto& c, auto& d) { c.saleItemLayerDidClickedSale(d); }, {"bag.sell 501 x2 at 15"}, true},
@@ -56,6 +57,15 @@ TEST_F(CardGameHandlersTest, EachItemButtonAsksForItsStepAndClosesTheDetailUnles
     if (dialog) dialog->hide();
   }
   EXPECT_EQ(getValue(Key<std::string>{"exchangeAddress"}), "西湖路1号") << "the form is filled in next time";
+
+  // Last, as it leaves the scene: a coupon leads to the shop's gold tab.
+  const auto coupon = showAlert<ItemDialog>(kPhoneCard);
+  handlers().itemDetailDidClickedCoupon(*coupon);
+  EXPECT_TRUE(fake.take().empty());
+  EXPECT_FALSE(isOpen(*coupon));
+  const auto* store = dynamic_cast<const StoreController*>(app->getController());
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->getTabId(), static_cast<int64_t>(StoreTabId::kGold));
 }
 
 TEST_F(CardGameHandlersTest, RefusedItemButtonsOpenTheirExplanationAndKeepTheDetail) {

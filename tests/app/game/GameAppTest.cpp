@@ -4,18 +4,27 @@
 #include "app/models/pet/farm/Production.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/save/SaveKeys.h"
+#include "app/models/st/STManager.h"
 #include "app/network/socket/SocketClient.h"
 #include "app/network/socket/request/SocketRequests.h"
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/ZyTime.h"
+#include "base/Runtime.h"
 #include "base/TcpSocket.h"
 #include "devserver/socket/SocketServer.h"
 #include "support/GameTest.h"
 #include "support/Heard.h"
 
 namespace lumora {
+
+// Outside any anonymous namespace: only functions that the program exports have names on the stack.
+[[gnu::noinline]] void failOnPurpose() {
+  runtime().errors.report("on purpose");
+  asm volatile("");  // Not a tail call: this frame stays on the stack.
+}
+
 namespace {
 
 class GameAppTest : public GameTest {
@@ -36,6 +45,21 @@ class GameAppTest : public GameTest {
 
   drive::Driver& game;
 };
+
+TEST_F(GameAppTest, TheErrorHookTellsTheCallsThatLedToTheFailureInnermostFirst) {
+  Heard<DebugMessage> shown(EVENT_ON_DEBUG);
+  failOnPurpose();
+  game.clearErrors();
+  ASSERT_EQ(shown.size(), 1U);
+  const std::string& text = shown[0].msg;
+  EXPECT_TRUE(text.starts_with("error: on purpose\nlumora::failOnPurpose()\n")) << text;
+  EXPECT_EQ(text.find("debugTrace"), std::string::npos) << text;
+  EXPECT_EQ(text.find("ErrorLog::report"), std::string::npos) << text;
+
+  const std::string& reported = gZySTMgr->queue().getAllEvent().back().label;
+  EXPECT_TRUE(reported.starts_with("HomeScene;on purpose")) << reported;
+  EXPECT_NE(reported.find("failOnPurpose"), std::string::npos) << reported;
+}
 
 TEST_F(GameAppTest, PlayTimeIsStoredOnEveryWayOutAndLeavesTheBackgroundOut) {
   game.wait(10);

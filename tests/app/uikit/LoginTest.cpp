@@ -9,6 +9,9 @@
 #include "app/utils/UserDefaultManager.h"
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
+#include "engine/Engine.h"
+#include "engine/action/Action.h"
+#include "engine/render/ProgressBar.h"
 #include "support/GameTest.h"
 
 namespace lumora {
@@ -59,6 +62,44 @@ TEST_F(LoginTest, TheBarFillsAndTheFarmFollows) {
   game.until("text=加载完成", 1);
   reach(SceneId::kHomeScene, 0.2);
   EXPECT_TRUE(gMgr->getLoginManager().getIsLogin());
+}
+
+/// The bar's timeline on the game's clock, counted from the login screen's first frame on the stage.
+class BarTimelineTest : public LoginTest {
+ protected:
+  void startLogin(bool answered) {
+    answered ? start() : startFailing("auth", "delay=60");
+    driver().waitFor("the login screen", [this] { return driver().shows("barProgress"); });
+  }
+
+  /// Frame by frame: the clock's seconds since 1970 are too coarse to take differences of.
+  double percentAt(double seconds) {
+    for (; elapsed_ < seconds - kTimeSlack; elapsed_ += Engine::kFrameSeconds) driver().frame();
+    return driver().node<ProgressBar>("barProgress").percent();
+  }
+
+ private:
+  double elapsed_ = 0;
+};
+
+TEST_F(BarTimelineTest, WithoutRepliesTheBarCrawlsFromAQuarterToNinetyInTenSeconds) {
+  startLogin(false);
+  const auto crawl = [](double seconds) { return 25 + (90 - 25) * (seconds - 0.5) / (10 - 0.5); };
+  const std::pair<double, double> timeline[] = {{0.1, 5},          {0.5, 25}, {0.6, crawl(0.6)}, {5.5, crawl(5.5)},
+                                                {9.9, crawl(9.9)}, {10, 90},  {11, 90}};
+  for (const auto& [seconds, percent] : timeline) EXPECT_NEAR(percentAt(seconds), percent, 1e-6) << "at " << seconds;
+  EXPECT_EQ(driver().text("Text_progress_point"), "90%");
+}
+
+TEST_F(BarTimelineTest, AQuickLoginFillsTheBarAfterTheFirstQuarterAndEntersTheFarm) {
+  startLogin(true);
+  EXPECT_DOUBLE_EQ(percentAt(0.5), 25);
+  EXPECT_EQ(driver().text("Text_progress_point"), "25%");
+  EXPECT_NEAR(percentAt(0.8), 62.5, 1e-6);
+  EXPECT_DOUBLE_EQ(percentAt(1.1), 100);
+  EXPECT_FALSE(isOn(SceneId::kHomeScene));
+  percentAt(1.11);
+  EXPECT_TRUE(isOn(SceneId::kHomeScene));
 }
 
 class FailedLoginTest : public LoginTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};

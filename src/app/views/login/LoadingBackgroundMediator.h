@@ -15,12 +15,14 @@ class LoadingBackgroundMediator : public Mediator {
   /// Walks there in so many seconds; backwards it jumps.
   void setProgress(double percent, double seconds);
   /// Leaves the bar where it is.
-  void stopProgress() { stopAction(walk_); }
+  void stopProgress();
   void setTips(std::string text);
   void hideSpine();
 
  private:
   void showProgress(double percent);
+  /// Where the bar is at this frame's moment, also when its walk has not yet been advanced in this frame.
+  double currentProgress() const;
 
   Weak<ProgressBar> bar_;
   Weak<Node> pointNode_;

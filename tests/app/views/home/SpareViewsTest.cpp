@@ -47,6 +47,41 @@ TEST_F(SpareViews, StillWork) {
   EXPECT_TRUE(game.shows("TuboshuAlertLayer"));
 }
 
+TEST_F(SpareViews, TheOlderStepsFrameTheirPlacesOneStepAtATime) {
+  drive::Driver& game = playWith({pet(1)});
+  GuideRootLayer& root = *farm().add<GuideRootLayer>();
+  const struct {
+    int step;
+    size_t frames;
+    bool drags;
+    bool text;
+  } steps[] = {{1, 1, false, true}, {2, 1, false, true}, {3, 1, false, false},
+               {4, 1, true, true},  {5, 2, true, true},  {6, 1, false, true}};
+  for (const auto& [step, frames, drags, text] : steps) {
+    ASSERT_TRUE(root.executeGuideStep(step));
+    game.wait(0.5);
+    const std::string name = "guideStep" + std::to_string(step);
+    Node& shown = game.node(name);
+    EXPECT_EQ(root.getExecuteingGuideId(), step);
+    EXPECT_EQ(
+        std::ranges::count_if(shown.children(), [](const auto& child) { return child->className() == "GuideLayer"; }),
+        static_cast<ptrdiff_t>(frames))
+        << name;
+    EXPECT_EQ(game.shows(name + "/HandAnim"), drags) << name;
+    EXPECT_EQ(game.shows(name + "/guideHand"), !drags) << name;
+    EXPECT_EQ(game.shows(name + "/GuideNode"), text) << name;
+    EXPECT_EQ(std::ranges::count_if(root.children(), [](const auto& child) { return child->isVisible(); }), 1);
+  }
+  EXPECT_TRUE(game.shows(
+      "guideStep6/GuideNode/"
+      "text=现在可以购买更多宠物蛋，不断孵化合成！培养神兽是需要坚持和毅力的，我相信终有一天，你会成功的！"));
+  EXPECT_FALSE(root.executeGuideStep(7));
+  EXPECT_EQ(root.getExecuteingGuideId(), 6);
+  root.removeGuideLayer();
+  game.frame();
+  EXPECT_FALSE(game.shows("guideStep6"));
+}
+
 TEST_F(SpareViews, ASeatGoesBackAndARecordingKeepsPointsOfTheLayout) {
   constexpr std::string_view kOpenGround = "@40,700";
   drive::Driver& game = playWith({pet(1)});
