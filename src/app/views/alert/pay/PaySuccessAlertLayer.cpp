@@ -398,15 +398,6 @@ float PaySuccessAlertLayer::layoutBottom(Node& bottom) {
   return height;
 }
 
-void PaySuccessAlertLayer::close() {
-  if (const auto& target = getTarget()) return target->alertDidClickedClose(*this);
-  hide();
-}
-
-void PaySuccessAlertLayer::blockLayerDidClicked() {
-  if (getEnableOutside()) close();
-}
-
 BuySuccessfulAlertLayer::BuySuccessfulAlertLayer(PayAlertInfo alertInfo, Goods goods, std::optional<std::string> reason)
     : AlertLayerBase(alertInfo.id), info_(std::move(alertInfo)), goods_(std::move(goods)), reason_(std::move(reason)) {}
 
@@ -477,15 +468,6 @@ std::unique_ptr<Node> BuySuccessfulAlertLayer::gridCellAtIndex(size_t index) con
     cell->addChild(create<Sprite>("#public_icon_pay_song.png"), 11)->setPosition({118, 107});
   }
   return cell;
-}
-
-void BuySuccessfulAlertLayer::close() {
-  if (const auto& target = getTarget()) return target->alertDidClickedClose(*this);
-  hide();
-}
-
-void BuySuccessfulAlertLayer::blockLayerDidClicked() {
-  if (getEnableOutside()) close();
 }
 
 PayAlertInfo paySuccessAlertInfo(const OrderData& order) {
