@@ -156,12 +156,7 @@ void PaySuccessAlertLayer::init() {
   bottom->setPosition({kFrameWidth / 2, contentTop - top - kMargin});
   frame->addChild(std::move(content));
   frame->addChild(std::move(bottom));
-  auto root = create<Node>();
-  root->setContentSize(frame->contentSize());
-  root->setAnchorPoint({0.5f, 0.5f});
-  root->setPosition(contentSize().at({0.5f, 0.5f}));
-  frame_ = root->addChild(std::move(frame));
-  setRootNode(std::move(root));
+  setRootNode(centredFrameRoot(std::move(frame), contentSize(), frame_));
 }
 
 // The main item in large; its gifts stand beside it and fly into it one after the other.
@@ -453,12 +448,7 @@ void BuySuccessfulAlertLayer::init() {
                                                              .frameNodeDidClickedClose = [this] { close(); }});
   content->setPosition({(kWidth - kContent) / 2, 36});
   frame->addChild(std::move(content));
-  auto root = create<Node>();
-  root->setContentSize(frameSize);
-  root->setAnchorPoint({0.5f, 0.5f});
-  root->setPosition(contentSize().at({0.5f, 0.5f}));
-  frame_ = root->addChild(std::move(frame));
-  setRootNode(std::move(root));
+  setRootNode(centredFrameRoot(std::move(frame), contentSize(), frame_));
 }
 
 std::unique_ptr<Node> BuySuccessfulAlertLayer::gridCellAtIndex(size_t index) const {
