@@ -6,9 +6,9 @@
 
 #include "app/uikit/NetImage.h"
 #include "app/views/legacy/GainAwardAlertLayer.h"
+#include "app/views/legacy/GameEffect.h"
 #include "app/views/legacy/ImageEffect.h"
 #include "app/views/legacy/SparkEffect.h"
-#include "app/views/public/GameEffect.h"
 #include "base/JsonFields.h"
 #include "engine/render/Sprite.h"
 #include "support/Heard.h"

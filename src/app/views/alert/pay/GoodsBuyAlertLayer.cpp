@@ -197,12 +197,7 @@ void GoodsBuyAlertLayer::layout() {
       }});
   content->setPosition({0, kContentBottom});
   frame->addChild(std::move(content));
-  auto root = create<Node>();
-  root->setContentSize(frameSize);
-  root->setAnchorPoint({0.5f, 0.5f});
-  root->setPosition(contentSize().at({0.5f, 0.5f}));
-  frame_ = root->addChild(std::move(frame));
-  setRootNode(std::move(root));
+  setRootNode(centredFrameRoot(std::move(frame), contentSize(), frame_));
 }
 
 void GoodsBuyAlertLayer::confirmOnClicked() {

@@ -156,12 +156,7 @@ void PaySuccessAlertLayer::init() {
   bottom->setPosition({kFrameWidth / 2, contentTop - top - kMargin});
   frame->addChild(std::move(content));
   frame->addChild(std::move(bottom));
-  auto root = create<Node>();
-  root->setContentSize(frame->contentSize());
-  root->setAnchorPoint({0.5f, 0.5f});
-  root->setPosition(contentSize().at({0.5f, 0.5f}));
-  frame_ = root->addChild(std::move(frame));
-  setRootNode(std::move(root));
+  setRootNode(centredFrameRoot(std::move(frame), contentSize(), frame_));
 }
 
 // The main item in large; its gifts stand beside it and fly into it one after the other.
@@ -398,15 +393,6 @@ float PaySuccessAlertLayer::layoutBottom(Node& bottom) {
   return height;
 }
 
-void PaySuccessAlertLayer::close() {
-  if (const auto& target = getTarget()) return target->alertDidClickedClose(*this);
-  hide();
-}
-
-void PaySuccessAlertLayer::blockLayerDidClicked() {
-  if (getEnableOutside()) close();
-}
-
 BuySuccessfulAlertLayer::BuySuccessfulAlertLayer(PayAlertInfo alertInfo, Goods goods, std::optional<std::string> reason)
     : AlertLayerBase(alertInfo.id), info_(std::move(alertInfo)), goods_(std::move(goods)), reason_(std::move(reason)) {}
 
@@ -462,12 +448,7 @@ void BuySuccessfulAlertLayer::init() {
                                                              .frameNodeDidClickedClose = [this] { close(); }});
   content->setPosition({(kWidth - kContent) / 2, 36});
   frame->addChild(std::move(content));
-  auto root = create<Node>();
-  root->setContentSize(frameSize);
-  root->setAnchorPoint({0.5f, 0.5f});
-  root->setPosition(contentSize().at({0.5f, 0.5f}));
-  frame_ = root->addChild(std::move(frame));
-  setRootNode(std::move(root));
+  setRootNode(centredFrameRoot(std::move(frame), contentSize(), frame_));
 }
 
 std::unique_ptr<Node> BuySuccessfulAlertLayer::gridCellAtIndex(size_t index) const {
@@ -477,15 +458,6 @@ std::unique_ptr<Node> BuySuccessfulAlertLayer::gridCellAtIndex(size_t index) con
     cell->addChild(create<Sprite>("#public_icon_pay_song.png"), 11)->setPosition({118, 107});
   }
   return cell;
-}
-
-void BuySuccessfulAlertLayer::close() {
-  if (const auto& target = getTarget()) return target->alertDidClickedClose(*this);
-  hide();
-}
-
-void BuySuccessfulAlertLayer::blockLayerDidClicked() {
-  if (getEnableOutside()) close();
 }
 
 PayAlertInfo paySuccessAlertInfo(const OrderData& order) {

@@ -38,11 +38,10 @@ class PaySuccessAlertLayer : public AlertLayerBase, public PayOrderDialog {
   Label* getBigCountLabel() const { return bigCount_.get(); }
   Node* getBigIcon() const { return bigIcon_.get(); }
   std::unique_ptr<Node> gridCellAtIndex(size_t index) const;
-  void close() override;
+  void close() override { askTargetToClose(); }
 
  protected:
   void init() override;
-  void blockLayerDidClicked() override;
 
  private:
   float layoutBigItem(Node& content, float top);
@@ -74,11 +73,10 @@ class BuySuccessfulAlertLayer : public AlertLayerBase {
   ZyButton* getLeftButton() const { return left_.get(); }
   ZyButton* getRightButton() const { return right_.get(); }
   std::unique_ptr<Node> gridCellAtIndex(size_t index) const;
-  void close() override;
+  void close() override { askTargetToClose(); }
 
  protected:
   void init() override;
-  void blockLayerDidClicked() override;
 
  private:
   PayAlertInfo info_;

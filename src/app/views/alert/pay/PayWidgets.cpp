@@ -195,4 +195,13 @@ std::unique_ptr<RichLabel> createPayMessage(const std::string& text, float width
   return label;
 }
 
+std::unique_ptr<Node> centredFrameRoot(std::unique_ptr<Node> frame, Size dialogSize, Weak<Node>& placed) {
+  auto root = create<Node>();
+  root->setContentSize(frame->contentSize());
+  root->setAnchorPoint({0.5f, 0.5f});
+  root->setPosition(dialogSize.at({0.5f, 0.5f}));
+  placed = root->addChild(std::move(frame));
+  return root;
+}
+
 }  // namespace lumora

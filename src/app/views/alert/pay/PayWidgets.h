@@ -118,4 +118,8 @@ TextAlign payTextAlign(AlertAlignment alignment);
 /// The rich message of a pay dialog.
 std::unique_ptr<RichLabel> createPayMessage(const std::string& text, float width, AlertAlignment alignment);
 
+/// A pay dialog's root: its frame, in a node of the frame's size centred on a dialog of `dialogSize`. `placed` is
+/// pointed at the frame.
+std::unique_ptr<Node> centredFrameRoot(std::unique_ptr<Node> frame, Size dialogSize, Weak<Node>& placed);
+
 }  // namespace lumora

@@ -1,4 +1,4 @@
-#include "app/views/public/GameEffect.h"
+#include "app/views/legacy/GameEffect.h"
 
 #include <vector>
 
