@@ -1,6 +1,7 @@
 #include "app/views/test/layers/cadence/CadencePanels.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -297,11 +298,14 @@ Json TestCadenceChargeLayer::chargeRecord() const {
   return record;
 }
 
-std::optional<int64_t> TestCadenceConfigLayer::wrap(int64_t number, size_t count) {
+std::optional<double> TestCadenceConfigLayer::wrap(double number, size_t count) {
   // Without rules there is no range to wrap into.
   if (count == 0) return std::nullopt;
-  const auto size = static_cast<int64_t>(count);
-  return ((number - 1) % size + size) % size + 1;
+  // In floating point, so that a huge number typed in wraps like any other.
+  const auto size = static_cast<double>(count);
+  double rest = std::fmod(number - 1, size);
+  if (rest < 0) rest += size;
+  return rest + 1;
 }
 
 void TestCadenceConfigLayer::init() {
@@ -338,9 +342,8 @@ CadenceContext TestCadenceConfigLayer::situation() const {
           .roomId = cadenceui::numberOr0(roomPicker_ ? roomPicker_->getText() : "")};
 }
 
-int64_t TestCadenceConfigLayer::typedNumber() const {
-  const std::optional<double> typed = parseNumber(ruleInput_ ? ruleInput_->text() : "");
-  return typed ? static_cast<int64_t>(*typed) : 1;
+double TestCadenceConfigLayer::typedNumber() const {
+  return parseNumber(ruleInput_ ? ruleInput_->text() : "").value_or(1);
 }
 
 void TestCadenceConfigLayer::runRule() {
@@ -348,8 +351,9 @@ void TestCadenceConfigLayer::runRule() {
   if (logList()) logList()->reloadView({});
   service.clearLog();
   const CadenceContext context = situation();
-  Json record = service.getUserdata();
-  const std::optional<int64_t> wrapped = wrap(typedNumber(), rules_.size());
+  // The player's own record: what the action changes stays changed.
+  Json& record = service.getUserdata();
+  const std::optional<double> wrapped = wrap(typedNumber(), rules_.size());
   const auto rule = std::ranges::find_if(rules_, [&](const CadenceRule& each) { return each.id == wrapped; });
   // No rule carries the number, or there are none: nothing runs, and the log says so.
   if (wrapped && rule != rules_.end()) {
@@ -360,8 +364,8 @@ void TestCadenceConfigLayer::runRule() {
 }
 
 void TestCadenceConfigLayer::stepRule(int step) {
-  const std::optional<int64_t> wrapped = wrap(typedNumber() + step, rules_.size());
-  if (wrapped && ruleInput_) ruleInput_->setText(std::to_string(*wrapped));
+  const std::optional<double> wrapped = wrap(typedNumber() + step, rules_.size());
+  if (wrapped && ruleInput_) ruleInput_->setText(numberText(*wrapped));
   runRule();
 }
 

@@ -20,6 +20,8 @@ namespace {
 constexpr float kSheetTextSize = 18;
 constexpr float kSheetRowStep = 22;
 constexpr float kGridStep = 80;
+constexpr float kZnControlsLeft = 10;
+constexpr float kZnControlsDrop = 62;
 constexpr Color kSheetBackdrop{150, 150, 150};
 constexpr Color kValueColor{0, 0, 230};
 constexpr const char* kDealKinds[] = {"0", "11", "12", "13", "21", "22", "23"};
@@ -35,8 +37,8 @@ std::string valueText(const Json& value) {
 }
 
 std::string timeText(const Json& value) {
-  const std::optional<double> time = value.number();
-  return time ? utils::timestampToDateString(static_cast<int64_t>(*time)) : "nil";
+  const std::optional<int64_t> time = value.integer();
+  return time ? utils::timestampToDateString(*time) : "nil";
 }
 
 std::string plan(int which) { return cadenceService().abMode(which) == 1 ? "B" : "A"; }
@@ -247,7 +249,8 @@ void TestCadenceUserdataLayer::initConfigKeys() {
 
 Json TestCadenceUserdataLayer::getConfigValue(const std::string& key, const Json&) const {
   const CadenceService& service = cadenceService();
-  return service.getParams(static_cast<int>(cadenceui::numberOr0(key)), service.getUserdata(), kEditorContext);
+  Json value = service.getParams(static_cast<int>(cadenceui::numberOr0(key)), service.getUserdata(), kEditorContext);
+  return value.isNull() ? Json("") : value;
 }
 
 void TestCadenceUserdataLayer::setConfigValue(const std::string& key, const Json& value) {
@@ -255,6 +258,11 @@ void TestCadenceUserdataLayer::setConfigValue(const std::string& key, const Json
   Json record = service.getUserdata();
   service.setParams(static_cast<int>(cadenceui::numberOr0(key)), value, record, kEditorContext);
   service.setUserdata(std::move(record));
+}
+
+void TestCadenceUserdataLayer::setConfigJsonValue(const std::string& key, const std::string& text) {
+  std::optional<Json> decoded = Json::parse(text);
+  setConfigValue(key, decoded ? std::move(*decoded) : Json());
 }
 
 Json TestZnParamsLayer::debugRecord() {
@@ -302,12 +310,12 @@ void TestZnParamsLayer::init() {
       .title = "玩法ID", .inputWidth = 70, .defaultText = "1", .target = this, .dataSource = std::move(modes)});
   picker->setName("pickerMode");
   modePicker_ = addChild(std::move(picker), 3);
-  // Above the row of dumps, beside the title.
-  const float controlsY = screen.height - 50;
-  testui::placeAt(modePicker_.get(), {0, 0.5}, {150, controlsY});
+  // Above the row of dumps, under the title, and far enough left that the mode's name clears the version line.
+  const float controlsY = screen.height - kZnControlsDrop;
+  testui::placeAt(modePicker_.get(), {0, 0.5}, {kZnControlsLeft, controlsY});
   ZyButton* refreshButton = addChild(newButton("刷新", 60), 3);
   refreshButton->setName("btnRefresh");
-  testui::placeAt(refreshButton, {0, 0.5}, {150 + modePicker_->contentSize().width + 30, controlsY});
+  testui::placeAt(refreshButton, {0, 0.5}, {kZnControlsLeft + modePicker_->contentSize().width + 30, controlsY});
   refreshButton->onButtonClicked([this] { refresh(); });
 
   const Size cell{screen.width / 4 - 10, screen.height - 90};
@@ -342,12 +350,12 @@ void TestZnParamsLayer::init() {
 }
 
 void TestZnParamsLayer::refresh() {
-  const std::optional<double> typed = parseNumber(modePicker_ ? modePicker_->getText() : "");
-  const int64_t wfId = typed ? static_cast<int64_t>(*typed) : 1;
-  std::vector<Json> seats = seatsFor(wfId);
+  // A play mode is a whole number; anything else typed counts as no number, that is mode 1.
+  const std::optional<int64_t> wfId = parseInteger(modePicker_ ? modePicker_->getText() : "");
+  std::vector<Json> seats = seatsFor(wfId.value_or(1));
   const Json debug = debugRecord();
   printInfo("debugInfo {}", debug.dump());
-  cadenceService().initGameZnParams(seats, wfId, debug);
+  cadenceService().initGameZnParams(seats, wfId.value_or(1), debug);
   std::vector<Json> list;
   for (const Json& seat : seats) {
     Json params = seat["znParams"].isObject() ? seat["znParams"] : Json(Json::Object{});
