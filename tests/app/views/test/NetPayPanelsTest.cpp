@@ -127,12 +127,15 @@ TEST_F(NetPayPanelsTest, BenchesShowNothingForARefusedSend) {
 }
 
 TEST_F(NetPayPanelsTest, HttpBenchShowsTheRequestAndItsAnswer) {
-  driver().execute(R"(open TestProtocalHttpLayer {"entries": [{"name": "getUserInfo", "request": {}}]})");
+  driver().execute(R"(open TestProtocalHttpLayer {"entries": [{"name": "getDiamond", "request": {}}]})");
   driver().until("TestProtocalHttpLayer");
   driver().wait(0.5);
-  driver().tap("getUserInfo");
+  driver().tap("getDiamond");
   driver().wait(2);
-  EXPECT_THAT(lastMessage(), testing::StartsWith("\n\"request\" = {\n}\n\n\n\"response\" = "));
+  // The stand-in's balance: keys in byte order, their values lined up.
+  EXPECT_EQ(lastMessage(),
+            "\n\"request\" = {\n}\n\n\n\"response\" = {\n    \"actKey\"   = \"\"\n    \"diamond\"  = 0\n"
+            "    \"rDiamond\" = 0\n}");
 }
 
 TEST_F(NetPayPanelsTest, PayLayerWrapsRoundTheCatalogue) {
@@ -174,6 +177,24 @@ TEST_F(NetPayPanelsTest, PaySuccessTwiceGivesTheSameItems) {
   EXPECT_EQ(gMgr->getGoodsManager().getGoodsWithId(12)->getItems(), flagged.items);
 }
 
+TEST_F(NetPayPanelsTest, BuyFailedNamesTheChosenGoodsAndAnUnknownIdKeepsTheDefault) {
+  gMgr->getGoodsManager().setGoods(GoodsData{.id = 12, .name = "首充礼包", .rmb = 6});
+  openPanel("TestPayAlertLayer", "支付弹框");
+  TestPickerNode& picker = *driver().node<TestPayAlertLayer>("TestPayAlertLayer").picker();
+  // Neither a huge number nor a fraction names a goods: the result buttons keep goods 12.
+  for (const char* typed : {"1e308", "12.5", "12"}) {
+    picker.getInput()->setText(typed);
+    driver().tap("TestPayAlertLayer/购买失败");
+    driver().wait(0.5);
+    EXPECT_THAT(lastMessage(), HasSubstr("购买【首充礼包】失败")) << typed;
+    closeAllButPanels();
+  }
+  picker.getInput()->setText("1e308");
+  driver().tap("TestPayAlertLayer/金币不足");
+  driver().wait(0.5);
+  EXPECT_NE(lastMessage(), "") << "the default goods of the shortfall";
+}
+
 TEST_F(NetPayPanelsTest, PayAlertStepsThroughItsRows) {
   openPanel("TestPayAlertLayer", "支付弹框");
   auto& panel = driver().node<TestPayAlertLayer>("TestPayAlertLayer");
@@ -193,7 +214,7 @@ TEST_F(NetPayPanelsTest, PayLayerSendsOnlyANonZeroDiamondAmount) {
   openPanel("TestPayLayer", "支付测试");
   const auto& added = gMgr->getBagManager().getAddedItems();
   const size_t before = added.size();
-  for (const char* text : {"abc", "0", ""}) {
+  for (const char* text : {"abc", "0", "", "0.5"}) {
     typeInto("TestPayLayer/inputDiamond", text);
     driver().tap("TestPayLayer/btnAddDiamond");
   }

@@ -36,8 +36,17 @@ constexpr int kDiamond = 2;
 constexpr int kBean = 3;
 constexpr int64_t kResultGoodsId = 12;
 const GoodsItem kVipEntry{.id = 101, .count = 25000};
+/// Wide enough for a four-digit goods id in the panels' large type.
+constexpr float kPickerInputWidth = 100;
 
 GoodsManager& goodsManager() { return gMgr->getGoodsManager(); }
+
+/// The number as an id, when it is whole and well within range.
+std::optional<int64_t> wholeNumber(std::optional<double> number) {
+  constexpr double kLargestId = 1e15;
+  if (!number || *number != std::trunc(*number) || std::abs(*number) > kLargestId) return std::nullopt;
+  return static_cast<int64_t>(*number);
+}
 
 template <class Panel>
 void addPanel(ViewRegistry& views, const char* className, const char* title) {
@@ -126,7 +135,7 @@ void TestPayAlertLayer::init() {
   }
   picker_ = addChild(create<TestPickerNode>(
                          TestPickerNode::Params{.title = "商品",
-                                                .inputWidth = 70,
+                                                .inputWidth = kPickerInputWidth,
                                                 .defaultText = rows_.empty() ? "" : std::to_string(rows_.front().id),
                                                 .target = Weak<Node>(this),
                                                 .dataSource = std::move(records)}),
@@ -180,11 +189,7 @@ void TestPayAlertLayer::init() {
   const Weak<AlertDelegate> self(this, *this);
   resultButton("购买成功", {columns[2], top - kStep * 4}, [](const Goods& goods) { showBuySuccessfulAlert(goods); });
   resultButton("购买失败", {columns[2], top - kStep * 5}, [this](const Goods& goods) {
-    if (auto alert = alertRoot().addAlertLayer({.id = AlertId::kBuyFailed,
-                                                .msg = "购买" + goods->getName() + "失败",
-                                                .rightBtnIcon = "btn_word_qd.png"})) {
-      alert->setTarget(this);
-    }
+    if (auto alert = showBuyFailedAlert(goods)) alert->setTarget(this);
   });
   resultButton("支付成功", {columns[3], top},
                [self](const Goods& goods) { showPaySuccessAlert(testPaySuccessOrder(goods), self); });
@@ -197,9 +202,10 @@ void TestPayAlertLayer::init() {
 Goods TestPayAlertLayer::chosenGoods(Goods fallback) const {
   const std::string text = picker_ ? picker_->getText() : "";
   if (text.empty()) return fallback;
-  const std::optional<double> id = parseNumber(text);
+  // Goods ids are whole numbers: any other number names none.
+  const std::optional<int64_t> id = wholeNumber(parseNumber(text));
   if (!id) return fallback;
-  const Goods named = goodsManager().getGoodsWithId(static_cast<int64_t>(*id));
+  const Goods named = goodsManager().getGoodsWithId(*id);
   return named ? named : fallback;
 }
 
@@ -261,10 +267,11 @@ void TestPayLayer::init() {
   for (const Goods& goods : goods_) {
     records.push_back(Json::Object{{"id", Json(static_cast<double>(goods->getId()))}, {"name", goods->getName()}});
   }
-  picker_ =
-      addChild(create<TestPickerNode>(TestPickerNode::Params{
-                   .title = "商品", .inputWidth = 70, .target = Weak<Node>(this), .dataSource = std::move(records)}),
-               1);
+  picker_ = addChild(create<TestPickerNode>(TestPickerNode::Params{.title = "商品",
+                                                                   .inputWidth = kPickerInputWidth,
+                                                                   .target = Weak<Node>(this),
+                                                                   .dataSource = std::move(records)}),
+                     1);
   picker_->setPosition({screen.width * 0.4f, y + 110});
   picker_->setName("picker");
   addButton(*this, ButtonHelper::createButtonWithType(kNewGreenButton, "上一个商品"), {screen.width * 0.28f, y},
@@ -345,9 +352,10 @@ void TestPayLayer::buy() {
 
 void TestPayLayer::addDiamonds() {
   const std::optional<double> amount = parseNumber(amount_ ? amount_->text() : "");
-  if (!amount || *amount == 0) return;
-  gMgr->getBagManager().requestAddItems(getValue(kPid),
-                                        {{.id = ItemManager::kDiamondItemId, .count = std::trunc(*amount)}});
+  // Diamonds come whole: an amount below one diamond sends nothing, like 0.
+  const double count = amount ? std::trunc(*amount) : 0;
+  if (count == 0) return;
+  gMgr->getBagManager().requestAddItems(getValue(kPid), {{.id = ItemManager::kDiamondItemId, .count = count}});
 }
 
 void TestPayLayer::clearDiamonds() {
