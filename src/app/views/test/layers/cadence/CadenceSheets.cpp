@@ -21,7 +21,11 @@ constexpr float kSheetTextSize = 18;
 constexpr float kSheetRowStep = 22;
 constexpr float kGridStep = 80;
 constexpr float kZnControlsLeft = 10;
-constexpr float kZnControlsDrop = 62;
+constexpr float kZnControlsDrop = 72;
+/// The screen's height less this is the row of dumps; room above it for the controls under the version line.
+constexpr float kZnRowRoof = 115;
+/// The widest mode name, four characters of the picker's label.
+constexpr float kZnModeNameRoom = 90;
 constexpr Color kSheetBackdrop{150, 150, 150};
 constexpr Color kValueColor{0, 0, 230};
 constexpr const char* kDealKinds[] = {"0", "11", "12", "13", "21", "22", "23"};
@@ -310,15 +314,24 @@ void TestZnParamsLayer::init() {
       .title = "玩法ID", .inputWidth = 70, .defaultText = "1", .target = this, .dataSource = std::move(modes)});
   picker->setName("pickerMode");
   modePicker_ = addChild(std::move(picker), 3);
-  // Above the row of dumps, under the title, and far enough left that the mode's name clears the version line.
+  // Above the row of dumps, under the title. The mode's name stands beside the picker rather than above it, where
+  // the title and the version line leave it no room.
   const float controlsY = screen.height - kZnControlsDrop;
   testui::placeAt(modePicker_.get(), {0, 0.5}, {kZnControlsLeft, controlsY});
+  float right = modePicker_->contentSize().width;
+  Node* choose = modePicker_->findDescendant("btnChoose");
+  Node* modeName = modePicker_->findDescendant("labName");
+  if (choose && modeName) {
+    modeName->setAnchorPoint({0, 0.5});
+    modeName->setPosition({choose->position().x + choose->contentSize().width + 10, choose->position().y});
+    right = modeName->position().x + kZnModeNameRoom;
+  }
   ZyButton* refreshButton = addChild(newButton("刷新", 60), 3);
   refreshButton->setName("btnRefresh");
-  testui::placeAt(refreshButton, {0, 0.5}, {kZnControlsLeft + modePicker_->contentSize().width + 30, controlsY});
+  testui::placeAt(refreshButton, {0, 0.5}, {kZnControlsLeft + right + 20, controlsY});
   refreshButton->onButtonClicked([this] { refresh(); });
 
-  const Size cell{screen.width / 4 - 10, screen.height - 90};
+  const Size cell{screen.width / 4 - 10, screen.height - kZnRowRoof + 5};
   const GridViewLayer::Layout layout{.row = 1,
                                      .cellSize = cell,
                                      .cellPaddingSize = {5, 0},
@@ -326,7 +339,7 @@ void TestZnParamsLayer::init() {
                                      .isFillLeftRight = true,
                                      .autoEnableScroll = true,
                                      .onceUpdateCellCount = GridViewLayer::kAllAtOnce};
-  auto row = create<GridViewLayer>(Size{screen.width, screen.height - 95}, layout, [this, cell](size_t index) {
+  auto row = create<GridViewLayer>(Size{screen.width, screen.height - kZnRowRoof}, layout, [this, cell](size_t index) {
     const Json data = index < shown_.size() ? shown_[index] : Json();
     auto dump = create<TestDumpNode>(
         Json(Json::Object{{"size", Json(Json::Object{{"width", cell.width}, {"height", cell.height}})},
