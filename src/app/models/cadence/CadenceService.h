@@ -144,6 +144,9 @@ struct CadenceRule {
 
 using LogLines = std::vector<std::string>;
 
+/// A statistic as the logs and the panels write it: "nil" when unset, numbers to 14 significant digits.
+std::string cadenceText(const Json& value);
+
 class CadenceService {
  public:
   virtual ~CadenceService() = default;

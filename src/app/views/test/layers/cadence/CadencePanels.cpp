@@ -10,7 +10,7 @@
 #include "app/utils/AppMiddleManager.h"
 #include "app/views/public/GridViewLayer.h"
 #include "app/views/test/TestDumpNode.h"
-#include "base/Runtime.h"
+#include "app/views/test/TestViews.h"
 #include "base/Text.h"
 #include "engine/render/ColorLayer.h"
 
@@ -370,27 +370,18 @@ void TestCadenceConfigLayer::stepRule(int step) {
 }
 
 void registerCadencePanels(ViewRegistry& views) {
-  const auto add = [&views]<class Panel>(std::string name) {
-    views.add(std::move(name), [](const Json& params) -> std::unique_ptr<Node> {
-      if (runtime().kIsRelease) throw std::logic_error("the developer panels exist only with the release flag off");
-      return create<Panel>(params.isObject() ? params : Json(Json::Object{}));
-    });
-  };
-  add.operator()<TestCadenceInitLayer>("TestCadenceInitLayer");
-  add.operator()<TestCadenceStartGameLayer>("TestCadenceStartGameLayer");
-  add.operator()<TestCadenceSettleGameLayer>("TestCadenceSettleGameLayer");
-  add.operator()<TestCadenceExitTableLayer>("TestCadenceExitTableLayer");
-  add.operator()<TestCadenceChargeLayer>("TestCadenceChargeLayer");
-  add.operator()<TestCadenceReliefLayer>("TestCadenceReliefLayer");
-  add.operator()<TestCadenceConfigLayer>("TestCadenceConfigLayer");
-  add.operator()<TestCadenceShowLayer>("TestCadenceShowLayer");
-  add.operator()<TestCadenceUserdataLayer>("TestCadenceUserdataLayer");
-  add.operator()<TestZnParamsLayer>("TestZnParamsLayer");
+  addTestPanel<TestCadenceInitLayer>(views, "TestCadenceInitLayer");
+  addTestPanel<TestCadenceStartGameLayer>(views, "TestCadenceStartGameLayer");
+  addTestPanel<TestCadenceSettleGameLayer>(views, "TestCadenceSettleGameLayer");
+  addTestPanel<TestCadenceExitTableLayer>(views, "TestCadenceExitTableLayer");
+  addTestPanel<TestCadenceChargeLayer>(views, "TestCadenceChargeLayer");
+  addTestPanel<TestCadenceReliefLayer>(views, "TestCadenceReliefLayer");
+  addTestPanel<TestCadenceConfigLayer>(views, "TestCadenceConfigLayer");
+  addTestPanel<TestCadenceShowLayer>(views, "TestCadenceShowLayer");
+  addTestPanel<TestCadenceUserdataLayer>(views, "TestCadenceUserdataLayer");
+  addTestPanel<TestZnParamsLayer>(views, "TestZnParamsLayer");
   // The dump node alone, from {size: {width, height}, data}.
-  views.add("TestDumpNode", [](const Json& params) -> std::unique_ptr<Node> {
-    if (runtime().kIsRelease) throw std::logic_error("the developer panels exist only with the release flag off");
-    return create<TestDumpNode>(params);
-  });
+  addTestPanel<TestDumpNode>(views, "TestDumpNode");
 }
 
 }  // namespace lumora

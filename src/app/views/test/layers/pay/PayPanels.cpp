@@ -1,7 +1,6 @@
 #include "app/views/test/layers/pay/PayPanels.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -24,6 +23,7 @@
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/alert/pay/PayFailAlertLayer.h"
 #include "app/views/alert/pay/PaySuccessAlertLayer.h"
+#include "app/views/test/TestViews.h"
 #include "base/Random.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
@@ -46,16 +46,6 @@ std::optional<int64_t> wholeNumber(std::optional<double> number) {
   constexpr double kLargestId = 1e15;
   if (!number || *number != std::trunc(*number) || std::abs(*number) > kLargestId) return std::nullopt;
   return static_cast<int64_t>(*number);
-}
-
-template <class Panel>
-void addPanel(ViewRegistry& views, const char* className, const char* title) {
-  views.add(className, [title](const Json& params) -> std::unique_ptr<Node> {
-    if (runtime().kIsRelease) throw std::logic_error("the developer panels exist only with the release flag off");
-    Json named = params.isObject() ? params : Json(Json::Object{});
-    if (!named.contains("name")) named.set("name", title);
-    return create<Panel>(std::move(named));
-  });
 }
 
 OrderData testOrder(const Goods& goods, std::vector<GoodsItem> items, std::vector<GoodsItem> firstItems) {
@@ -84,8 +74,8 @@ ZyButton* addButton(Node& parent, std::unique_ptr<ZyButton> made, Vec2 position,
 }  // namespace
 
 void registerPayTestViews(ViewRegistry& views) {
-  addPanel<TestPayAlertLayer>(views, "TestPayAlertLayer", "支付弹框");
-  addPanel<TestPayLayer>(views, "TestPayLayer", "支付测试");
+  addTestPanel<TestPayAlertLayer>(views, "TestPayAlertLayer", "支付弹框");
+  addTestPanel<TestPayLayer>(views, "TestPayLayer", "支付测试");
 }
 
 const std::vector<GoodsClientRow>& goodsClientConfig() {

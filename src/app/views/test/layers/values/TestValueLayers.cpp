@@ -1,7 +1,6 @@
 #include "app/views/test/layers/values/TestValueLayers.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "app/configs/OnlineParams.h"
 #include "app/uikit/Application.h"
@@ -12,6 +11,7 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
+#include "app/views/test/TestViews.h"
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
 
@@ -55,20 +55,6 @@ ConfigKey paramRow(const Json& defaults, std::string name, std::string title, Va
   const Json& byDefault = defaults[name];
   const ValueKind kind = byDefault.boolean() ? ValueKind::kBool : kindIfNotFlag;
   return row(std::move(name), std::move(title), kind, byDefault);
-}
-
-void refuseInRelease() {
-  if (runtime().kIsRelease) throw std::logic_error("the developer panels exist only with the release flag off");
-}
-
-template <class Panel>
-void addPanel(ViewRegistry& views, std::string name, std::string title) {
-  views.add(std::move(name), [title = std::move(title)](const Json& params) -> std::unique_ptr<Node> {
-    refuseInRelease();
-    Json named = params.isObject() ? params : Json(Json::Object{});
-    if (!named.contains("name")) named.set("name", title);
-    return create<Panel>(std::move(named));
-  });
 }
 
 }  // namespace
@@ -323,14 +309,14 @@ void TestUserValueLayer::initConfigKeys() {
 }
 
 void registerValueLayers(ViewRegistry& views) {
-  addPanel<TestLaunchDataValueLayer>(views, "TestLaunchDataValueLayer", "启动数据");
-  addPanel<TestAuthorizeDataValueLayer>(views, "TestAuthorizeDataValueLayer", "授权调试");
-  addPanel<TestOnlineParamsLayer>(views, "TestOnlineParamsLayer", "在线参数");
-  addPanel<TestParamsLayer>(views, "TestParamsLayer", "游戏开关");
-  addPanel<TestCommonUserDefaultLayer>(views, "TestCommonUserDefaultLayer", "常用数据");
-  addPanel<TestNormalValueLayer>(views, "TestNormalValueLayer", "本地数据");
-  addPanel<TestNormalTodayValueLayer>(views, "TestNormalTodayValueLayer", "今日数据");
-  addPanel<TestUserValueLayer>(views, "TestUserValueLayer", "用户数据");
+  addTestPanel<TestLaunchDataValueLayer>(views, "TestLaunchDataValueLayer", "启动数据");
+  addTestPanel<TestAuthorizeDataValueLayer>(views, "TestAuthorizeDataValueLayer", "授权调试");
+  addTestPanel<TestOnlineParamsLayer>(views, "TestOnlineParamsLayer", "在线参数");
+  addTestPanel<TestParamsLayer>(views, "TestParamsLayer", "游戏开关");
+  addTestPanel<TestCommonUserDefaultLayer>(views, "TestCommonUserDefaultLayer", "常用数据");
+  addTestPanel<TestNormalValueLayer>(views, "TestNormalValueLayer", "本地数据");
+  addTestPanel<TestNormalTodayValueLayer>(views, "TestNormalTodayValueLayer", "今日数据");
+  addTestPanel<TestUserValueLayer>(views, "TestUserValueLayer", "用户数据");
 }
 
 }  // namespace lumora
