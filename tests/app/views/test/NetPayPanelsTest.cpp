@@ -6,6 +6,8 @@
 #include "app/models/pay/GoodsManager.h"
 #include "app/network/SocketClient.h"
 #include "app/network/proto/Proto.h"
+#include "app/uikit/controller/ControllerBase.h"
+#include "app/uikit/controller/PayProtocal.h"
 #include "app/uikit/dialog/NormalAlertLayer.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/alert/pay/PaySuccessAlertLayer.h"
@@ -193,6 +195,39 @@ TEST_F(NetPayPanelsTest, BuyFailedNamesTheChosenGoodsAndAnUnknownIdKeepsTheDefau
   driver().tap("TestPayAlertLayer/金币不足");
   driver().wait(0.5);
   EXPECT_NE(lastMessage(), "") << "the default goods of the shortfall";
+}
+
+TEST_F(NetPayPanelsTest, BuyingFromTheCatalogueTakesEachGoodsItsWayAndLeavesItAsItWas) {
+  openPanel("TestPayLayer", "支付测试");
+  auto& panel = driver().node<TestPayLayer>("TestPayLayer");
+  Goods forDiamonds, forMoney;
+  for (const auto& [id, goods] : gMgr->getGoodsManager().getGoodsDataDict()) {
+    if (!forDiamonds && goods->isSoldForDiamonds() && !goods->isSoldForMoney()) forDiamonds = goods;
+    if (!forMoney && goods->isSoldForMoney()) forMoney = goods;
+  }
+  ASSERT_TRUE(forDiamonds && forMoney);
+  const auto choose = [&](const Goods& goods) {
+    panel.itemPickerDidChangeValue(*panel.findViewByName<TestPickerNode>("picker"),
+                                   Json::Object{{"id", goods->getId()}, {"name", goods->getName()}});
+    ASSERT_EQ(panel.currentGoods(), goods);
+  };
+  const std::vector<GoodsItem> diamondItems = forDiamonds->getItems();
+  choose(forDiamonds);
+  driver().tap("TestPayLayer/btnBuy");
+  driver().wait(0.5);
+  EXPECT_TRUE(driver().shows("GoodsBuyAlertLayer")) << "a diamond price asks for confirmation";
+  closeAllButPanels();
+  EXPECT_EQ(forDiamonds->getItems(), diamondItems);
+
+  // A money price goes to the pay flow of the scene, which the home scene carries only when given one.
+  app->getController()->attachPayProtocal();
+  const std::vector<GoodsItem> moneyItems = forMoney->getItems();
+  choose(forMoney);
+  const size_t dialogs = alertRoot().getAlertArr().size();
+  driver().tap("TestPayLayer/btnBuy");
+  driver().wait(0.5);
+  EXPECT_GT(alertRoot().getAlertArr().size(), dialogs) << "the pay flow's first step";
+  EXPECT_EQ(forMoney->getItems(), moneyItems);
 }
 
 TEST_F(NetPayPanelsTest, PayAlertStepsThroughItsRows) {
