@@ -58,6 +58,17 @@ TEST(TestPayRowsTest, OffersTheRowsOfTheBuildsStore) {
   }
 }
 
+TEST(TestPayRowsTest, PositionsWrapRoundTheCatalogueAndAnEmptyOneHasNone) {
+  const struct {
+    int64_t position;
+    size_t count;
+    std::optional<size_t> place;
+  } cases[] = {{1, 3, 1}, {0, 3, 3}, {4, 3, 1}, {-2, 3, 1}, {-300001, 3, 2}, {7, 1, 1}, {1, 0, std::nullopt}};
+  for (const auto& [position, count, place] : cases) {
+    EXPECT_EQ(TestPayLayer::wrapPosition(position, count), place) << position << " of " << count;
+  }
+}
+
 class NetPayPanelsTest : public DebugTest {
  protected:
   void SetUp() override { startDebug(); }

@@ -296,14 +296,17 @@ void TestPayLayer::onEnterTransitionFinish() {
       EVENT_RESPONSE_ADD_ITEMS);
 }
 
-Goods TestPayLayer::currentGoods() const {
-  if (goods_.empty()) return nullptr;
-  const int64_t count = static_cast<int64_t>(goods_.size());
-  int64_t position = position_;
-  if (position < 1) position += 100000 * count;
+std::optional<size_t> TestPayLayer::wrapPosition(int64_t position, size_t count) {
+  if (count == 0) return std::nullopt;
+  const auto size = static_cast<int64_t>(count);
+  if (position < 1) position += 100000 * size;
   // A position still below 1 after that wraps like any other.
-  const int64_t wrapped = (((position - 1) % count) + count) % count;
-  return goods_[static_cast<size_t>(wrapped)];
+  return static_cast<size_t>((((position - 1) % size) + size) % size) + 1;
+}
+
+Goods TestPayLayer::currentGoods() const {
+  const std::optional<size_t> place = wrapPosition(position_, goods_.size());
+  return place ? goods_[*place - 1] : nullptr;
 }
 
 void TestPayLayer::showGoods() {
