@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/models/Managers.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/pay/BagManager.h"
 #include "app/models/pay/GoodsManager.h"
 #include "app/network/SocketClient.h"
@@ -269,6 +270,26 @@ TEST_F(NetPayPanelsTest, PayLayerSendsOnlyANonZeroDiamondAmount) {
   driver().tap("TestPayLayer/btnAddDiamond");
   ASSERT_EQ(added.size(), before + 1);
   EXPECT_EQ(added.back(), (GoodsItem{.id = 201, .count = -30}));
+}
+
+TEST_F(NetPayPanelsTest, LoginButtonsDriveTheOlderLogin) {
+  openPanel("TestLoginLayer", "登录接口");
+  LoginManager& login = gMgr->getLoginManager();
+  // A reconnection is refused while a login runs, and the connection's end drops that login.
+  login.legacy().setIsLogining(true);
+  driver().tap("TestLoginLayer/重新连接");
+  driver().wait(0.5);
+  EXPECT_TRUE(login.legacy().getIsLogining());
+  driver().tap("TestLoginLayer/断开连接");
+  EXPECT_FALSE(login.legacy().getIsLogining());
+  EXPECT_FALSE(login.getIsLogin());
+  EXPECT_FALSE(gSocketClient->isConnected());
+  // The older login server refuses everything here: the other buttons break nothing.
+  for (const char* button : {"注册", "登录", "长连接", "重新连接"}) {
+    driver().tap(std::string("TestLoginLayer/") + button);
+    driver().wait(0.5);
+  }
+  EXPECT_TRUE(driver().shows("TestLoginLayer"));
 }
 
 TEST_F(NetPayPanelsTest, ClearingTheTimingsStoresAnEmptyTable) {

@@ -14,6 +14,7 @@
 #include "app/views/test/TestViews.h"
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
+#include "launch/configs/LaunchGameStateConfig.h"
 
 namespace lumora {
 namespace {
@@ -64,8 +65,8 @@ ConfigKey paramRow(const Json& defaults, std::string name, std::string title, Va
 void TestLaunchDataValueLayer::initConfigKeys() {
   configKeys = {
       row(std::string(kDebugChannelId.name), "调试-渠道号", ValueKind::kNumber, 0),
-      row("clientActivateTime", "客户端激活时间", ValueKind::kDate, 0),
-      row("stnumber", "启动模块的统计序号", ValueKind::kNumber, 0),
+      row(std::string(launch::kLuanchClientActivateTime.name), "客户端激活时间", ValueKind::kDate, 0),
+      row(std::string(launch::kLuanchStnumber.name), "启动模块的统计序号", ValueKind::kNumber, 0),
       row(std::string(kLuanchUid.name), "uid", ValueKind::kNumber, 0),
       row(std::string(kLuanchUuid.name), "uuid", ValueKind::kText, ""),
   };
