@@ -227,10 +227,13 @@ void TestCadenceShowLayer::init() {
   addColumn(columns_[2], middleRight, lower, "col3");
   addColumn(columns_[3], right, lower, "col4");
   addColumn(columns_[4], right, lower - kSheetRowStep * static_cast<float>(columns_[3].size() + 1), "col5");
-  const float gridLeft = 190;
-  gridStep_ = std::min(kGridStep, (screen.width - gridLeft - 10) / 7);
-  addGrid(dealGrid_, gridLeft, 4 * kSheetRowStep + 150, "dealGrid");
-  addGrid(modeGrid_, gridLeft, 4 * kSheetRowStep + 30, "modeGrid");
+  // Each grid starts right of its own row names, so that the play modes' long names keep their full step.
+  const float dealLeft = 190;
+  gridStep_ = std::min(kGridStep, (screen.width - dealLeft - 10) / 7);
+  addGrid(dealGrid_, dealLeft, 4 * kSheetRowStep + 150, "dealGrid");
+  const float modeLeft = 60;
+  gridStep_ = std::min(kGridStep, (screen.width - modeLeft - 10) / 6);
+  addGrid(modeGrid_, modeLeft, 4 * kSheetRowStep + 30, "modeGrid");
 }
 
 void TestCadenceUserdataLayer::initConfigKeys() {
