@@ -22,14 +22,6 @@ constexpr const char* kActiveDays = "activeDays";
 constexpr const char* kCharges = "charges";
 constexpr const char* kLastBase = "lastBase";
 
-std::string text(const Json& value) {
-  if (value.isNull()) return "nil";
-  if (const std::optional<bool> flag = value.boolean()) return *flag ? "true" : "false";
-  if (const std::optional<double> number = value.number()) return fmt::format("{:.14g}", *number);
-  if (const std::optional<std::string> string = value.string()) return *string;
-  return value.dump();
-}
-
 double numberOf(const Json& value) { return value.number().value_or(0); }
 
 const Json* todaySection(const Json& record) {
@@ -143,7 +135,7 @@ class Changes {
     if (before == value) return;
     service_.setParams(key, value, record_, {});
     const std::string prefix = key.section == Section::kToday ? "当天" : "";
-    lines_.push_back(fmt::format("{}{}: {} -> {}", prefix, key.name, text(before), text(value)));
+    lines_.push_back(fmt::format("{}{}: {} -> {}", prefix, key.name, cadenceText(before), cadenceText(value)));
   }
   void add(cadencekey::Key key, double delta) { set(key, numberOf(get(key)) + delta); }
 
@@ -166,6 +158,14 @@ void markActiveDay(Json& record, Changes& changes) {
 }
 
 }  // namespace
+
+std::string cadenceText(const Json& value) {
+  if (value.isNull()) return "nil";
+  if (const std::optional<bool> flag = value.boolean()) return *flag ? "true" : "false";
+  if (const std::optional<double> number = value.number()) return fmt::format("{:.14g}", *number);
+  if (const std::optional<std::string> string = value.string()) return *string;
+  return value.dump();
+}
 
 Json CadenceService::getParams(int id, const Json& record, const CadenceContext& context) const {
   for (const CadenceParamInfo& info : getZnParamsConfig()) {
@@ -437,7 +437,7 @@ bool MemoryCadenceService::checkCondition(const CadenceRule& rule, const Json& r
   }
   if (logging) {
     log_.push_back(fmt::format("节奏{}[{}] 条件: {}({}) {} {:.14g} {}", rule.id, rule.name, rule.condition.name,
-                               text(value), rule.compare, rule.threshold, holds ? "成立" : "不成立"));
+                               cadenceText(value), rule.compare, rule.threshold, holds ? "成立" : "不成立"));
   }
   return holds;
 }
@@ -445,8 +445,8 @@ bool MemoryCadenceService::checkCondition(const CadenceRule& rule, const Json& r
 void MemoryCadenceService::doAction(const CadenceRule& rule, Json& record, const CadenceContext& context) {
   const Json before = getParams(rule.target, record, context);
   setParams(rule.target, rule.value, record, context);
-  log_.push_back(fmt::format("节奏{}[{}] 执行: {} {} -> {}", rule.id, rule.name, rule.target.name, text(before),
-                             text(rule.value)));
+  log_.push_back(fmt::format("节奏{}[{}] 执行: {} {} -> {}", rule.id, rule.name, rule.target.name, cadenceText(before),
+                             cadenceText(rule.value)));
 }
 
 std::optional<int> MemoryCadenceService::abMode(int which) const {

@@ -144,12 +144,17 @@ struct CadenceRule {
 
 using LogLines = std::vector<std::string>;
 
+/// A statistic as the logs and the panels write it: "nil" when unset, numbers to 14 significant digits.
+std::string cadenceText(const Json& value);
+
 class CadenceService {
  public:
   virtual ~CadenceService() = default;
 
-  /// The player's cadence record, changed in place by setParams and stored again by setUserdata.
-  virtual Json getUserdata() const = 0;
+  /// The player's cadence record itself: setParams and doAction on it change the player's record in place, and
+  /// setUserdata replaces it whole.
+  virtual Json& getUserdata() = 0;
+  virtual const Json& getUserdata() const = 0;
   virtual void setUserdata(Json record) = 0;
 
   virtual LogLines initCadence() = 0;
@@ -204,7 +209,8 @@ class MemoryCadenceService : public CadenceService {
  public:
   MemoryCadenceService();
 
-  Json getUserdata() const override { return userdata_; }
+  Json& getUserdata() override { return userdata_; }
+  const Json& getUserdata() const override { return userdata_; }
   void setUserdata(Json record) override { userdata_ = std::move(record); }
 
   LogLines initCadence() override;

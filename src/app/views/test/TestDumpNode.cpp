@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kTextSize = 16;
 constexpr Color kBackground{200, 200, 200};
+constexpr Color kScrollBarColor{255, 0, 0};
+constexpr float kScrollBarWidth = 3;
 
 const std::map<std::string, std::string, std::less<>>& labels() {
   static const std::map<std::string, std::string, std::less<>> kLabels = {
@@ -101,6 +103,27 @@ void TestDumpNode::init() {
   label->setPosition({5, height});
   scroll->container().addChild(std::move(label));
   scroll->jumpToStart();
+  addScrollBar(*scroll, height);
+}
+
+void TestDumpNode::addScrollBar(ScrollView& scroll, float contentHeight) {
+  // Only a dump taller than the node has anywhere to scroll.
+  if (contentHeight <= size_.height) return;
+  const float length = size_.height * size_.height / contentHeight;
+  auto* bar = add<ColorLayer>(kScrollBarColor, Size{kScrollBarWidth, length});
+  bar->setName("scrollBar");
+  bar->setZOrder(1);
+  const Weak<ColorLayer> shown(bar);
+  const Weak<ScrollView> view(&scroll);
+  const auto follow = [this, shown, view, contentHeight, length] {
+    if (!shown || !view) return;
+    // The offset runs from size - content (the top showing) to 0 (the bottom showing).
+    const float hidden = contentHeight - size_.height;
+    const float raised = std::clamp(-view->contentOffset().y / hidden, 0.f, 1.f);
+    shown->setPosition({size_.width - kScrollBarWidth, raised * (size_.height - length)});
+  };
+  follow();
+  scroll.setScrollCallback(follow);
 }
 
 }  // namespace lumora

@@ -8,6 +8,8 @@
 
 namespace lumora {
 
+class ScrollView;
+
 /// Made from {size, data}; the text is fixed when the node is made. Other fields, such as a title, are ignored.
 class TestDumpNode : public NodeBase {
  public:
@@ -22,6 +24,9 @@ class TestDumpNode : public NodeBase {
   void init() override;
 
  private:
+  /// A thin red bar at the right edge that shows where the view stands in a long dump.
+  void addScrollBar(ScrollView& scroll, float contentHeight);
+
   Size size_;
   std::string text_;
 };

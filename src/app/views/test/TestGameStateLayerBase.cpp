@@ -205,7 +205,9 @@ void TestGameStateLayerBase::addValueControl(Node& cell, size_t index, const Con
     return;
   }
   if (row.isEditable) {
-    cell.add<ColorLayer>(kFieldColor, kFieldGround)->setPosition({middle + 10, y - kFieldGround.height / 2});
+    // Over the row's plate, so that an empty field still shows where to type.
+    ColorLayer* ground = cell.addChild(create<ColorLayer>(kFieldColor, kFieldGround), 2);
+    ground->setPosition({middle + 10, y - kFieldGround.height / 2});
     auto box = create<EditBox>(EditBox::Options{.size = kFieldSize,
                                                 .text = text,
                                                 .textColor = kTypedColor,

@@ -58,7 +58,8 @@ class TestGameStateLayerBase : public TestLayerBase, public PickerDelegate {
   /// The number that a text or a number reads as, else null.
   void setConfigNumberValue(const std::string& key, const Json& value);
   void setConfigDateValue(const std::string& key, const Json& value);
-  void setConfigJsonValue(const std::string& key, const std::string& text);
+  /// Text that does not decode to a table writes an empty table; a panel may read JSON by a rule of its own.
+  virtual void setConfigJsonValue(const std::string& key, const std::string& text);
   /// Writes a text as the row's kind says.
   void writeTyped(const ConfigKey& row, const std::string& text);
 

@@ -19,19 +19,22 @@
 #include "base/Runtime.h"
 
 namespace lumora {
-namespace {
 
 void refuseInRelease() {
   if (runtime().kIsRelease) throw std::logic_error("the developer panels exist only with the release flag off");
 }
 
-template <class Panel>
-void addPanel(ViewRegistry& views, std::string name) {
-  views.add(std::move(name), [](const Json& params) -> std::unique_ptr<Node> {
+void addTestPanelMaker(ViewRegistry& views, std::string className, std::string title,
+                       std::function<std::unique_ptr<Node>(Json params)> make) {
+  views.add(std::move(className), [title = std::move(title), make = std::move(make)](const Json& params) {
     refuseInRelease();
-    return create<Panel>(params.isObject() ? params : Json(Json::Object{}));
+    Json named = params.isObject() ? params : Json(Json::Object{});
+    if (!title.empty() && !named.contains("name")) named.set("name", title);
+    return make(std::move(named));
   });
 }
+
+namespace {
 
 ValueKind kindNamed(std::string_view name) {
   static constexpr std::pair<std::string_view, ValueKind> kKinds[] = {
@@ -77,14 +80,14 @@ std::unique_ptr<Node> makeSampleEditor(const Json& params) {
 }  // namespace
 
 void registerTestViews(ViewRegistry& views) {
-  addPanel<TestHomeLayer>(views, "TestHomeLayer");
-  addPanel<TestAddItemsLayer>(views, "TestAddItemsLayer");
-  addPanel<TestChangeServerLayer>(views, "TestChangeServerLayer");
-  addPanel<TestChangeTimeLayer>(views, "TestChangeTimeLayer");
-  addPanel<TestChangeSpeedLayer>(views, "TestChangeSpeedLayer");
-  addPanel<TestDataLayer>(views, "TestDataLayer");
-  addPanel<TestConnectLayer>(views, "TestConnectLayer");
-  addPanel<TestDeleteFileLayer>(views, "TestDeleteFileLayer");
+  addTestPanel<TestHomeLayer>(views, "TestHomeLayer");
+  addTestPanel<TestAddItemsLayer>(views, "TestAddItemsLayer");
+  addTestPanel<TestChangeServerLayer>(views, "TestChangeServerLayer");
+  addTestPanel<TestChangeTimeLayer>(views, "TestChangeTimeLayer");
+  addTestPanel<TestChangeSpeedLayer>(views, "TestChangeSpeedLayer");
+  addTestPanel<TestDataLayer>(views, "TestDataLayer");
+  addTestPanel<TestConnectLayer>(views, "TestConnectLayer");
+  addTestPanel<TestDeleteFileLayer>(views, "TestDeleteFileLayer");
   views.add("TestBindRobotInfoLayer", [](const Json& params) -> std::unique_ptr<Node> {
     refuseInRelease();
     Json named = params.isObject() ? params : Json(Json::Object{});

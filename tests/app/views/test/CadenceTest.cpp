@@ -81,10 +81,11 @@ TEST(CadenceRoomsTest, DefaultRoomPrefersTheLastRoomElseTheFirstBeginnerRoom) {
 
 TEST(CadenceRuleTest, WrapsIntoTheRuleRangeAndRefusesAnEmptyList) {
   const struct {
-    int64_t number;
+    double number;
     size_t count;
-    std::optional<int64_t> wrapped;
-  } cases[] = {{7, 5, 2}, {0, 5, 5}, {-1, 5, 4}, {5, 5, 5}, {1, 1, 1}, {3, 0, std::nullopt}};
+    std::optional<double> wrapped;
+  } cases[] = {{7, 5, 2},     {0, 5, 5},    {-1, 5, 4}, {5, 5, 5}, {1, 1, 1}, {3, 0, std::nullopt},
+               {3.5, 5, 3.5}, {-9e15, 3, 3}};
   for (const auto& [number, count, wrapped] : cases) {
     EXPECT_EQ(TestCadenceConfigLayer::wrap(number, count), wrapped) << number << " of " << count;
   }
@@ -180,8 +181,15 @@ TEST_F(CadenceTest, RuleRunnerPicksTheRuleByIdAndSteps) {
   typeInto("inputRuleId", "x");
   panel.stepRule(1);
   EXPECT_EQ(driver().node<testui::TestInputNode>("inputRuleId").text(), "2");
-  // The runner reads the record but never stores it.
-  EXPECT_TRUE(service->getParams(cadencekey::lifetime("q"), service->getUserdata(), {}) == 0);
+  // The actions work on the player's own record: the last rule run, rule 2, has set q to 2.
+  EXPECT_EQ(service->getParams(cadencekey::lifetime("q"), service->getUserdata(), {}), 2);
+  // A huge number wraps like any other; one that is not whole names no rule.
+  typeInto("inputRuleId", "1e308");
+  panel.stepRule(1);
+  EXPECT_THAT(driver().node<testui::TestInputNode>("inputRuleId").text(), testing::MatchesRegex("[1-3]"));
+  typeInto("inputRuleId", "2.5");
+  panel.runRule();
+  EXPECT_EQ(lines(panel), std::vector<std::string>{"无日志"});
 
   service->setRules({});
   auto& empty = open<TestCadenceConfigLayer>();
@@ -210,6 +218,14 @@ TEST_F(CadenceTest, EditorListsStoredParametersInIdOrderAndWritesThrough) {
             dateStringToTimestamp("2024-01-31 00:00:00"));
   editor.setConfigBoolValue("3", true);
   EXPECT_EQ(service->getParams(cadencekey::lifetime("isDidUpRoom"), service->getUserdata(), {}), true);
+
+  // An unset statistic starts as an empty box, so that what is typed into it reads as typed.
+  editor.close();
+  driver().wait(0.5);
+  open<TestCadenceUserdataLayer>();
+  EXPECT_EQ(driver().text("TestCadenceUserdataLayer/row_2/value"), "");
+  EXPECT_EQ(driver().text("TestCadenceUserdataLayer/row_5/value"), "2024-01-31 00:00");
+  EXPECT_EQ(driver().text("TestCadenceUserdataLayer/row_3/value/Label"), "是");
 }
 
 TEST_F(CadenceTest, AiPanelDerivesOneDumpPerSeatWithItsUid) {

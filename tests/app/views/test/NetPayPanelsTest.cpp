@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "app/models/Managers.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/pay/BagManager.h"
 #include "app/models/pay/GoodsManager.h"
 #include "app/network/socket/SocketClient.h"
 #include "app/network/socket/proto/Proto.h"
+#include "app/uikit/controller/ControllerBase.h"
+#include "app/uikit/controller/PayProtocal.h"
 #include "app/uikit/dialog/NormalAlertLayer.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/alert/pay/PaySuccessAlertLayer.h"
@@ -53,6 +56,17 @@ TEST(TestPayRowsTest, OffersTheRowsOfTheBuildsStore) {
     const auto rows = goodsRowsFor(appStore);
     EXPECT_FALSE(rows.empty());
     for (const GoodsClientRow& row : rows) EXPECT_NE(row.platform, appStore ? 1 : 2);
+  }
+}
+
+TEST(TestPayRowsTest, PositionsWrapRoundTheCatalogueAndAnEmptyOneHasNone) {
+  const struct {
+    int64_t position;
+    size_t count;
+    std::optional<size_t> place;
+  } cases[] = {{1, 3, 1}, {0, 3, 3}, {4, 3, 1}, {-2, 3, 1}, {-300001, 3, 2}, {7, 1, 1}, {1, 0, std::nullopt}};
+  for (const auto& [position, count, place] : cases) {
+    EXPECT_EQ(TestPayLayer::wrapPosition(position, count), place) << position << " of " << count;
   }
 }
 
@@ -127,12 +141,15 @@ TEST_F(NetPayPanelsTest, BenchesShowNothingForARefusedSend) {
 }
 
 TEST_F(NetPayPanelsTest, HttpBenchShowsTheRequestAndItsAnswer) {
-  driver().execute(R"(open TestProtocalHttpLayer {"entries": [{"name": "getUserInfo", "request": {}}]})");
+  driver().execute(R"(open TestProtocalHttpLayer {"entries": [{"name": "getDiamond", "request": {}}]})");
   driver().until("TestProtocalHttpLayer");
   driver().wait(0.5);
-  driver().tap("getUserInfo");
+  driver().tap("getDiamond");
   driver().wait(2);
-  EXPECT_THAT(lastMessage(), testing::StartsWith("\n\"request\" = {\n}\n\n\n\"response\" = "));
+  // The stand-in's balance: keys in byte order, their values lined up.
+  EXPECT_EQ(lastMessage(),
+            "\n\"request\" = {\n}\n\n\n\"response\" = {\n    \"actKey\"   = \"\"\n    \"diamond\"  = 0\n"
+            "    \"rDiamond\" = 0\n}");
 }
 
 TEST_F(NetPayPanelsTest, PayLayerWrapsRoundTheCatalogue) {
@@ -174,6 +191,57 @@ TEST_F(NetPayPanelsTest, PaySuccessTwiceGivesTheSameItems) {
   EXPECT_EQ(gMgr->getGoodsManager().getGoodsWithId(12)->getItems(), flagged.items);
 }
 
+TEST_F(NetPayPanelsTest, BuyFailedNamesTheChosenGoodsAndAnUnknownIdKeepsTheDefault) {
+  gMgr->getGoodsManager().setGoods(GoodsData{.id = 12, .name = "首充礼包", .rmb = 6});
+  openPanel("TestPayAlertLayer", "支付弹框");
+  TestPickerNode& picker = *driver().node<TestPayAlertLayer>("TestPayAlertLayer").picker();
+  // Neither a huge number nor a fraction names a goods: the result buttons keep goods 12.
+  for (const char* typed : {"1e308", "12.5", "12"}) {
+    picker.getInput()->setText(typed);
+    driver().tap("TestPayAlertLayer/购买失败");
+    driver().wait(0.5);
+    EXPECT_THAT(lastMessage(), HasSubstr("购买【首充礼包】失败")) << typed;
+    closeAllButPanels();
+  }
+  picker.getInput()->setText("1e308");
+  driver().tap("TestPayAlertLayer/金币不足");
+  driver().wait(0.5);
+  EXPECT_NE(lastMessage(), "") << "the default goods of the shortfall";
+}
+
+TEST_F(NetPayPanelsTest, BuyingFromTheCatalogueTakesEachGoodsItsWayAndLeavesItAsItWas) {
+  openPanel("TestPayLayer", "支付测试");
+  auto& panel = driver().node<TestPayLayer>("TestPayLayer");
+  Goods forDiamonds, forMoney;
+  for (const auto& [id, goods] : gMgr->getGoodsManager().getGoodsDataDict()) {
+    if (!forDiamonds && goods->isSoldForDiamonds() && !goods->isSoldForMoney()) forDiamonds = goods;
+    if (!forMoney && goods->isSoldForMoney()) forMoney = goods;
+  }
+  ASSERT_TRUE(forDiamonds && forMoney);
+  const auto choose = [&](const Goods& goods) {
+    panel.itemPickerDidChangeValue(*panel.findViewByName<TestPickerNode>("picker"),
+                                   Json::Object{{"id", goods->getId()}, {"name", goods->getName()}});
+    ASSERT_EQ(panel.currentGoods(), goods);
+  };
+  const std::vector<GoodsItem> diamondItems = forDiamonds->getItems();
+  choose(forDiamonds);
+  driver().tap("TestPayLayer/btnBuy");
+  driver().wait(0.5);
+  EXPECT_TRUE(driver().shows("GoodsBuyAlertLayer")) << "a diamond price asks for confirmation";
+  closeAllButPanels();
+  EXPECT_EQ(forDiamonds->getItems(), diamondItems);
+
+  // A money price goes to the pay flow of the scene, which the home scene carries only when given one.
+  app->getController()->attachPayProtocal();
+  const std::vector<GoodsItem> moneyItems = forMoney->getItems();
+  choose(forMoney);
+  const size_t dialogs = alertRoot().getAlertArr().size();
+  driver().tap("TestPayLayer/btnBuy");
+  driver().wait(0.5);
+  EXPECT_GT(alertRoot().getAlertArr().size(), dialogs) << "the pay flow's first step";
+  EXPECT_EQ(forMoney->getItems(), moneyItems);
+}
+
 TEST_F(NetPayPanelsTest, PayAlertStepsThroughItsRows) {
   openPanel("TestPayAlertLayer", "支付弹框");
   auto& panel = driver().node<TestPayAlertLayer>("TestPayAlertLayer");
@@ -193,7 +261,7 @@ TEST_F(NetPayPanelsTest, PayLayerSendsOnlyANonZeroDiamondAmount) {
   openPanel("TestPayLayer", "支付测试");
   const auto& added = gMgr->getBagManager().getAddedItems();
   const size_t before = added.size();
-  for (const char* text : {"abc", "0", ""}) {
+  for (const char* text : {"abc", "0", "", "0.5"}) {
     typeInto("TestPayLayer/inputDiamond", text);
     driver().tap("TestPayLayer/btnAddDiamond");
   }
@@ -202,6 +270,26 @@ TEST_F(NetPayPanelsTest, PayLayerSendsOnlyANonZeroDiamondAmount) {
   driver().tap("TestPayLayer/btnAddDiamond");
   ASSERT_EQ(added.size(), before + 1);
   EXPECT_EQ(added.back(), (GoodsItem{.id = 201, .count = -30}));
+}
+
+TEST_F(NetPayPanelsTest, LoginButtonsDriveTheOlderLogin) {
+  openPanel("TestLoginLayer", "登录接口");
+  LoginManager& login = gMgr->getLoginManager();
+  // A reconnection is refused while a login runs, and the connection's end drops that login.
+  login.legacy().setIsLogining(true);
+  driver().tap("TestLoginLayer/重新连接");
+  driver().wait(0.5);
+  EXPECT_TRUE(login.legacy().getIsLogining());
+  driver().tap("TestLoginLayer/断开连接");
+  EXPECT_FALSE(login.legacy().getIsLogining());
+  EXPECT_FALSE(login.getIsLogin());
+  EXPECT_FALSE(gSocketClient->isConnected());
+  // The older login server refuses everything here: the other buttons break nothing.
+  for (const char* button : {"注册", "登录", "长连接", "重新连接"}) {
+    driver().tap(std::string("TestLoginLayer/") + button);
+    driver().wait(0.5);
+  }
+  EXPECT_TRUE(driver().shows("TestLoginLayer"));
 }
 
 TEST_F(NetPayPanelsTest, ClearingTheTimingsStoresAnEmptyTable) {

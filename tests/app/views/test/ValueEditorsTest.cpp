@@ -1,4 +1,5 @@
 #include "app/configs/OnlineParams.h"
+#include "app/models/cadence/CadenceService.h"
 #include "app/uikit/Application.h"
 #include "app/uikit/dialog/NormalAlertLayer.h"
 #include "app/utils/OnlineParamManager.h"
@@ -7,7 +8,9 @@
 #include "app/utils/ZyTime.h"
 #include "app/views/test/DebugTest.h"
 #include "app/views/test/TestViews.h"
+#include "app/views/test/layers/cadence/CadencePanels.h"
 #include "app/views/test/layers/values/TestValueLayers.h"
+#include "base/Text.h"
 #include "common/LaunchState.h"
 
 namespace lumora {
@@ -158,8 +161,16 @@ TEST_F(ValueEditorsTest, BadInputFollowsEachRowsRuleAndNeverBreaksTheEditors) {
   auto& values = open<TestNormalValueLayer>("TestNormalValueLayer");
   auto& user = open<TestUserValueLayer>("TestUserValueLayer");
   auto& params = open<TestOnlineParamsLayer>("TestOnlineParamsLayer");
+  std::unique_ptr<CadenceService> previous = replaceCadenceService(std::make_unique<MemoryCadenceService>());
+  auto& cadence = open<TestCadenceUserdataLayer>("TestCadenceUserdataLayer");
   const auto userStored = [](std::string_view key) { return gUserDefaultMgr->read(key); };
   const auto overridden = [](std::string_view key) { return gUserDefaultMgr->read(kDebugOlineParamConfig.name)[key]; };
+  // The cadence editor's rows are the ids of its catalogue: 1 the last room, 2 the register time, 24 the robot's
+  // deal weights.
+  const auto statistic = [](std::string_view id) {
+    return cadenceService().getParams(static_cast<int>(parseInteger(id).value_or(0)), cadenceService().getUserdata(),
+                                      {});
+  };
   const std::string huge(4000, '9');
   const struct {
     TestGameStateLayerBase* panel;
@@ -185,6 +196,14 @@ TEST_F(ValueEditorsTest, BadInputFollowsEachRowsRuleAndNeverBreaksTheEditors) {
       {&params, "activityPopupMode", "", overridden, Json()},
       {&params, "activityPopupMode", "2", overridden, 2},
       {&params, "aiMode1", "", overridden, ""},
+      {&cadence, "1", "", statistic, Json()},
+      {&cadence, "1", "room", statistic, Json()},
+      {&cadence, "1", "20301.5", statistic, 20301.5},
+      {&cadence, "1", huge, statistic, Json()},
+      {&cadence, "2", "2024-01-3", statistic, 0},
+      {&cadence, "24", R"({"0": 5)", statistic, Json()},
+      {&cadence, "24", "7", statistic, 7},
+      {&cadence, "24", R"({"0": 5})", statistic, Json::Object{{"0", 5}}},
   };
   for (const auto& [panel, key, typed, read, stored] : cases) {
     panel->writeTyped(rowOf(*panel, key), typed);
@@ -196,6 +215,11 @@ TEST_F(ValueEditorsTest, BadInputFollowsEachRowsRuleAndNeverBreaksTheEditors) {
   EXPECT_EQ(gLaunch->appToLaunch->getValueForKey(kLaunchSrvPath), "");
   EXPECT_TRUE(rowOf(user, "password").isMasked);
   EXPECT_TRUE(driver().shows("TestLaunchDataValueLayer"));
+  // Nor does the cadence editor write an id outside its catalogue.
+  const Json before = cadenceService().getUserdata();
+  cadence.setConfigValue("99", 5);
+  EXPECT_EQ(cadenceService().getUserdata(), before);
+  replaceCadenceService(std::move(previous));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/uikit/button/ZyButton.h"
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/uikit/dialog/NormalAlertLayer.h"
 #include "app/uikit/richlabel/RichLabel.h"
 #include "app/utils/NumberText.h"
 #include "app/utils/ResourceNames.h"
@@ -502,6 +503,13 @@ Weak<PaySuccessAlertLayer> showPaySuccessAlert(const OrderData& order, Weak<Aler
 Weak<BuySuccessfulAlertLayer> showBuySuccessfulAlert(const Goods& goods) {
   if (!goods) return nullptr;
   return showAlert<BuySuccessfulAlertLayer>(buySuccessfulAlertInfo(goods), goods);
+}
+
+Weak<NormalAlertLayer> showBuyFailedAlert(const Goods& goods) {
+  if (!goods) return nullptr;
+  // No reason comes with a failed purchase; the row's reason reads as the pay-failed dialog's does without one.
+  return alertRoot().addAlertLayerWithConfig(AlertId::kBuyFailed,
+                                             Placeholders{{"goodsName", goods->getName()}, {"errorMsg", "网络问题"}});
 }
 
 }  // namespace lumora

@@ -14,6 +14,7 @@ namespace lumora {
 class AlertFrameNode;
 class GridViewLayer;
 class Label;
+class NormalAlertLayer;
 class ZyButton;
 
 /// A line beside the big item: a first-purchase gift, a rebate or a VIP bonus.
@@ -98,5 +99,7 @@ PayAlertInfo buySuccessfulAlertInfo(const Goods& goods);
 
 Weak<PaySuccessAlertLayer> showPaySuccessAlert(const OrderData& order, Weak<AlertDelegate> target = nullptr);
 Weak<BuySuccessfulAlertLayer> showBuySuccessfulAlert(const Goods& goods);
+/// The configured notice that buying a goods failed, naming it; nothing for a missing goods.
+Weak<NormalAlertLayer> showBuyFailedAlert(const Goods& goods);
 
 }  // namespace lumora

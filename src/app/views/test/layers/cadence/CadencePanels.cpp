@@ -1,6 +1,7 @@
 #include "app/views/test/layers/cadence/CadencePanels.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -9,7 +10,7 @@
 #include "app/utils/AppMiddleManager.h"
 #include "app/views/public/GridViewLayer.h"
 #include "app/views/test/TestDumpNode.h"
-#include "base/Runtime.h"
+#include "app/views/test/TestViews.h"
 #include "base/Text.h"
 #include "engine/render/ColorLayer.h"
 
@@ -297,11 +298,14 @@ Json TestCadenceChargeLayer::chargeRecord() const {
   return record;
 }
 
-std::optional<int64_t> TestCadenceConfigLayer::wrap(int64_t number, size_t count) {
+std::optional<double> TestCadenceConfigLayer::wrap(double number, size_t count) {
   // Without rules there is no range to wrap into.
   if (count == 0) return std::nullopt;
-  const auto size = static_cast<int64_t>(count);
-  return ((number - 1) % size + size) % size + 1;
+  // In floating point, so that a huge number typed in wraps like any other.
+  const auto size = static_cast<double>(count);
+  double rest = std::fmod(number - 1, size);
+  if (rest < 0) rest += size;
+  return rest + 1;
 }
 
 void TestCadenceConfigLayer::init() {
@@ -338,9 +342,8 @@ CadenceContext TestCadenceConfigLayer::situation() const {
           .roomId = cadenceui::numberOr0(roomPicker_ ? roomPicker_->getText() : "")};
 }
 
-int64_t TestCadenceConfigLayer::typedNumber() const {
-  const std::optional<double> typed = parseNumber(ruleInput_ ? ruleInput_->text() : "");
-  return typed ? static_cast<int64_t>(*typed) : 1;
+double TestCadenceConfigLayer::typedNumber() const {
+  return parseNumber(ruleInput_ ? ruleInput_->text() : "").value_or(1);
 }
 
 void TestCadenceConfigLayer::runRule() {
@@ -348,8 +351,9 @@ void TestCadenceConfigLayer::runRule() {
   if (logList()) logList()->reloadView({});
   service.clearLog();
   const CadenceContext context = situation();
-  Json record = service.getUserdata();
-  const std::optional<int64_t> wrapped = wrap(typedNumber(), rules_.size());
+  // The player's own record: what the action changes stays changed.
+  Json& record = service.getUserdata();
+  const std::optional<double> wrapped = wrap(typedNumber(), rules_.size());
   const auto rule = std::ranges::find_if(rules_, [&](const CadenceRule& each) { return each.id == wrapped; });
   // No rule carries the number, or there are none: nothing runs, and the log says so.
   if (wrapped && rule != rules_.end()) {
@@ -360,33 +364,24 @@ void TestCadenceConfigLayer::runRule() {
 }
 
 void TestCadenceConfigLayer::stepRule(int step) {
-  const std::optional<int64_t> wrapped = wrap(typedNumber() + step, rules_.size());
-  if (wrapped && ruleInput_) ruleInput_->setText(std::to_string(*wrapped));
+  const std::optional<double> wrapped = wrap(typedNumber() + step, rules_.size());
+  if (wrapped && ruleInput_) ruleInput_->setText(numberText(*wrapped));
   runRule();
 }
 
 void registerCadencePanels(ViewRegistry& views) {
-  const auto add = [&views]<class Panel>(std::string name) {
-    views.add(std::move(name), [](const Json& params) -> std::unique_ptr<Node> {
-      if (runtime().kIsRelease) throw std::logic_error("the developer panels exist only with the release flag off");
-      return create<Panel>(params.isObject() ? params : Json(Json::Object{}));
-    });
-  };
-  add.operator()<TestCadenceInitLayer>("TestCadenceInitLayer");
-  add.operator()<TestCadenceStartGameLayer>("TestCadenceStartGameLayer");
-  add.operator()<TestCadenceSettleGameLayer>("TestCadenceSettleGameLayer");
-  add.operator()<TestCadenceExitTableLayer>("TestCadenceExitTableLayer");
-  add.operator()<TestCadenceChargeLayer>("TestCadenceChargeLayer");
-  add.operator()<TestCadenceReliefLayer>("TestCadenceReliefLayer");
-  add.operator()<TestCadenceConfigLayer>("TestCadenceConfigLayer");
-  add.operator()<TestCadenceShowLayer>("TestCadenceShowLayer");
-  add.operator()<TestCadenceUserdataLayer>("TestCadenceUserdataLayer");
-  add.operator()<TestZnParamsLayer>("TestZnParamsLayer");
+  addTestPanel<TestCadenceInitLayer>(views, "TestCadenceInitLayer");
+  addTestPanel<TestCadenceStartGameLayer>(views, "TestCadenceStartGameLayer");
+  addTestPanel<TestCadenceSettleGameLayer>(views, "TestCadenceSettleGameLayer");
+  addTestPanel<TestCadenceExitTableLayer>(views, "TestCadenceExitTableLayer");
+  addTestPanel<TestCadenceChargeLayer>(views, "TestCadenceChargeLayer");
+  addTestPanel<TestCadenceReliefLayer>(views, "TestCadenceReliefLayer");
+  addTestPanel<TestCadenceConfigLayer>(views, "TestCadenceConfigLayer");
+  addTestPanel<TestCadenceShowLayer>(views, "TestCadenceShowLayer");
+  addTestPanel<TestCadenceUserdataLayer>(views, "TestCadenceUserdataLayer");
+  addTestPanel<TestZnParamsLayer>(views, "TestZnParamsLayer");
   // The dump node alone, from {size: {width, height}, data}.
-  views.add("TestDumpNode", [](const Json& params) -> std::unique_ptr<Node> {
-    if (runtime().kIsRelease) throw std::logic_error("the developer panels exist only with the release flag off");
-    return create<TestDumpNode>(params);
-  });
+  addTestPanel<TestDumpNode>(views, "TestDumpNode");
 }
 
 }  // namespace lumora

@@ -184,15 +184,17 @@ class TestCadenceConfigLayer : public TestCadenceLayerBase {
   void runRule();
   /// Moves the number by `step`, wraps it, shows it and runs that rule.
   void stepRule(int step);
-  /// ((number - 1) mod count) + 1, never below 1; nothing without rules.
-  static std::optional<int64_t> wrap(int64_t number, size_t count);
+  /// ((number - 1) mod count) + 1, never below 1; nothing without rules. A number that is not whole stays so, and no
+  /// rule carries it.
+  static std::optional<double> wrap(double number, size_t count);
 
  protected:
   void init() override;
 
  private:
   CadenceContext situation() const;
-  int64_t typedNumber() const;
+  /// The number "节奏ID" holds, 1 when it holds none.
+  double typedNumber() const;
 
   std::vector<CadenceRule> rules_;
   Weak<testui::TestInputNode> goldInput_;
@@ -231,8 +233,11 @@ class TestCadenceUserdataLayer : public TestGameStateLayerBase {
  public:
   using TestGameStateLayerBase::TestGameStateLayerBase;
 
+  /// An unset statistic reads as an empty text, so that its box starts empty.
   Json getConfigValue(const std::string& key, const Json& defaultValue) const override;
   void setConfigValue(const std::string& key, const Json& value) override;
+  /// Whatever the text decodes to; text that is not JSON unsets the statistic.
+  void setConfigJsonValue(const std::string& key, const std::string& text) override;
 
  protected:
   void initConfigKeys() override;

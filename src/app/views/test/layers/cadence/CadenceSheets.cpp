@@ -20,23 +20,21 @@ namespace {
 constexpr float kSheetTextSize = 18;
 constexpr float kSheetRowStep = 22;
 constexpr float kGridStep = 80;
+constexpr float kZnControlsLeft = 10;
+constexpr float kZnControlsDrop = 72;
+/// The screen's height less this is the row of dumps; room above it for the controls under the version line.
+constexpr float kZnRowRoof = 115;
+/// The widest mode name, four characters of the picker's label.
+constexpr float kZnModeNameRoom = 90;
 constexpr Color kSheetBackdrop{150, 150, 150};
 constexpr Color kValueColor{0, 0, 230};
 constexpr const char* kDealKinds[] = {"0", "11", "12", "13", "21", "22", "23"};
 constexpr const char* kDealHeaders[] = {"不发牌", "机器1级", "机器2级", "机器3级", "用户1级", "用户2级", "用户3级"};
 constexpr const char* kModeNames[] = {"二人麻将", "大众麻将", "血流成河", "疯狂血战", "贵阳捉鸡", "血战到底"};
 
-std::string valueText(const Json& value) {
-  if (value.isNull()) return "nil";
-  if (const std::optional<bool> flag = value.boolean()) return *flag ? "true" : "false";
-  if (const std::optional<double> number = value.number()) return fmt::format("{:.14g}", *number);
-  if (const std::optional<std::string> text = value.string()) return *text;
-  return value.dump();
-}
-
 std::string timeText(const Json& value) {
-  const std::optional<double> time = value.number();
-  return time ? utils::timestampToDateString(static_cast<int64_t>(*time)) : "nil";
+  const std::optional<int64_t> time = value.integer();
+  return time ? utils::timestampToDateString(*time) : "nil";
 }
 
 std::string plan(int which) { return cadenceService().abMode(which) == 1 ? "B" : "A"; }
@@ -98,50 +96,50 @@ void TestCadenceShowLayer::readValues() {
       {"最后充值时间：", timeText(key("lastChargeTime"))},
       {"最后结算时间：", timeText(key("lastSettleTime"))},
       {"注册天数：", std::to_string(service.getRegisterDay(record))},
-      {"活跃天数：", valueText(key("activeDay"))},
-      {"是否回归用户：", valueText(today("isBackUser"))},
-      {"当天是否已初始化节奏：", valueText(today("isDidInitCadence"))},
+      {"活跃天数：", cadenceText(key("activeDay"))},
+      {"是否回归用户：", cadenceText(today("isBackUser"))},
+      {"当天是否已初始化节奏：", cadenceText(today("isDidInitCadence"))},
   });
   Rows second = {
-      {"终身充值次数：", valueText(key("chargeTimes"))},         {"终身充值金额：", valueText(key("chargeRmb"))},
-      {"当天充值次数：", valueText(today("chargeTimes"))},       {"当天充值金额：", valueText(today("chargeRmb"))},
-      {"最后一次充值的金额：", valueText(key("lastChargeRmb"))},
+      {"终身充值次数：", cadenceText(key("chargeTimes"))},         {"终身充值金额：", cadenceText(key("chargeRmb"))},
+      {"当天充值次数：", cadenceText(today("chargeTimes"))},       {"当天充值金额：", cadenceText(today("chargeRmb"))},
+      {"最后一次充值的金额：", cadenceText(key("lastChargeRmb"))},
   };
   second.emplace_back("4个活跃天内充值次数：", charges(4));
   second.emplace_back("7个活跃天内充值次数：", charges(7));
   second.emplace_back("30个活跃天内充值次数：", charges(30));
   columns_.push_back(std::move(second));
   columns_.push_back({
-      {"K：", valueText(key("k"))},
-      {"kL：", valueText(key("kL"))},
-      {"kW：", valueText(key("kW"))},
-      {"QK：", valueText(key("qk"))},
-      {"Q：", valueText(key("q"))},
-      {"nmax：", valueText(key("nmax"))},
+      {"K：", cadenceText(key("k"))},
+      {"kL：", cadenceText(key("kL"))},
+      {"kW：", cadenceText(key("kW"))},
+      {"QK：", cadenceText(key("qk"))},
+      {"Q：", cadenceText(key("q"))},
+      {"nmax：", cadenceText(key("nmax"))},
   });
   columns_.push_back({
       {"", ""},
-      {"终生牌局数：", valueText(key("gameCount"))},
-      {"过去活跃天平均牌局数：", valueText(service.getAvgActiveGameCount(record, context))},
-      {"当天输赢金币G1：", valueText(today("realWinGold"))},
-      {"当天输赢金币G2：", valueText(today("winGold"))},
-      {"当天赢的倍数P1：", valueText(today("realWinPoint"))},
-      {"当天赢的倍数P2：", valueText(today("winPoint"))},
-      {"当天牌局数N1：", valueText(today("realGameCount"))},
-      {"当天牌局数N2：", valueText(today("gameCount"))},
-      {"当前连胜局数：", valueText(key("winTimes"))},
-      {"当前连输局数：", valueText(key("loseTimes"))},
-      {"升场后的局数：", valueText(key("afterUpRoomGameCount"))},
-      {"充值后的局数：", valueText(key("afterPayGameCount"))},
-      {"当天领救济后的局数：", valueText(today("afterReliefGameCount"))},
-      {"是否已升场：", valueText(key("isDidUpRoom"))},
-      {"当天是否已领救济：", valueText(today("isDidRelief"))},
+      {"终生牌局数：", cadenceText(key("gameCount"))},
+      {"过去活跃天平均牌局数：", cadenceText(service.getAvgActiveGameCount(record, context))},
+      {"当天输赢金币G1：", cadenceText(today("realWinGold"))},
+      {"当天输赢金币G2：", cadenceText(today("winGold"))},
+      {"当天赢的倍数P1：", cadenceText(today("realWinPoint"))},
+      {"当天赢的倍数P2：", cadenceText(today("winPoint"))},
+      {"当天牌局数N1：", cadenceText(today("realGameCount"))},
+      {"当天牌局数N2：", cadenceText(today("gameCount"))},
+      {"当前连胜局数：", cadenceText(key("winTimes"))},
+      {"当前连输局数：", cadenceText(key("loseTimes"))},
+      {"升场后的局数：", cadenceText(key("afterUpRoomGameCount"))},
+      {"充值后的局数：", cadenceText(key("afterPayGameCount"))},
+      {"当天领救济后的局数：", cadenceText(today("afterReliefGameCount"))},
+      {"是否已升场：", cadenceText(key("isDidUpRoom"))},
+      {"当天是否已领救济：", cadenceText(today("isDidRelief"))},
   });
   columns_.push_back({
-      {"**K系数：", valueText(kData ? kData->k : 0)},
-      {"**房间ID：", valueText(key("lastRoomId"))},
-      {"**当前持有金币量：", valueText(service.getGold(record, context))},
-      {"**当前持有金币倍数：", valueText(service.getPoint(record, context))},
+      {"**K系数：", cadenceText(kData ? kData->k : 0)},
+      {"**房间ID：", cadenceText(key("lastRoomId"))},
+      {"**当前持有金币量：", cadenceText(service.getGold(record, context))},
+      {"**当前持有金币倍数：", cadenceText(service.getPoint(record, context))},
   });
 
   // The cadence's weights are keyed by the kind as text, the K coefficient's by the kind as a number.
@@ -156,14 +154,14 @@ void TestCadenceShowLayer::readValues() {
     header.emplace_back(kDealHeaders[index]);
     const bool robotKind = kind == "0" || kind[0] == '1';
     const bool userKind = kind == "0" || kind[0] == '2';
-    robotRow.push_back(robotKind ? valueText(robot[kind].number().value_or(0)) : "-");
-    userRow.push_back(userKind ? valueText(user[kind].number().value_or(0)) : "-");
+    robotRow.push_back(robotKind ? cadenceText(robot[kind].number().value_or(0)) : "-");
+    userRow.push_back(userKind ? cadenceText(user[kind].number().value_or(0)) : "-");
     double weight = 0;
     if (kData) {
       const auto found = kData->dealIdWeight.find(std::stoi(kind));
       if (found != kData->dealIdWeight.end()) weight = found->second;
     }
-    kRow.push_back(valueText(weight));
+    kRow.push_back(cadenceText(weight));
   }
   dealGrid_ = {header, robotRow, userRow, kRow};
 
@@ -173,9 +171,9 @@ void TestCadenceShowLayer::readValues() {
   std::vector<std::string> rowC = {"C："};
   for (int64_t mode = 1; mode <= 6; ++mode) {
     modes.emplace_back(kModeNames[mode - 1]);
-    rowA.push_back(valueText(service.getParams(cadencekey::perMode("kA"), record, context, mode)));
-    rowB.push_back(valueText(service.getParams(cadencekey::perMode("kB"), record, context, mode)));
-    rowC.push_back(valueText(service.getParams(cadencekey::perMode("kC"), record, context, mode)));
+    rowA.push_back(cadenceText(service.getParams(cadencekey::perMode("kA"), record, context, mode)));
+    rowB.push_back(cadenceText(service.getParams(cadencekey::perMode("kB"), record, context, mode)));
+    rowC.push_back(cadenceText(service.getParams(cadencekey::perMode("kC"), record, context, mode)));
   }
   modeGrid_ = {modes, rowA, rowB, rowC};
 }
@@ -229,10 +227,13 @@ void TestCadenceShowLayer::init() {
   addColumn(columns_[2], middleRight, lower, "col3");
   addColumn(columns_[3], right, lower, "col4");
   addColumn(columns_[4], right, lower - kSheetRowStep * static_cast<float>(columns_[3].size() + 1), "col5");
-  const float gridLeft = 190;
-  gridStep_ = std::min(kGridStep, (screen.width - gridLeft - 10) / 7);
-  addGrid(dealGrid_, gridLeft, 4 * kSheetRowStep + 150, "dealGrid");
-  addGrid(modeGrid_, gridLeft, 4 * kSheetRowStep + 30, "modeGrid");
+  // Each grid starts right of its own row names, so that the play modes' long names keep their full step.
+  const float dealLeft = 190;
+  gridStep_ = std::min(kGridStep, (screen.width - dealLeft - 10) / 7);
+  addGrid(dealGrid_, dealLeft, 4 * kSheetRowStep + 150, "dealGrid");
+  const float modeLeft = 60;
+  gridStep_ = std::min(kGridStep, (screen.width - modeLeft - 10) / 6);
+  addGrid(modeGrid_, modeLeft, 4 * kSheetRowStep + 30, "modeGrid");
 }
 
 void TestCadenceUserdataLayer::initConfigKeys() {
@@ -247,7 +248,8 @@ void TestCadenceUserdataLayer::initConfigKeys() {
 
 Json TestCadenceUserdataLayer::getConfigValue(const std::string& key, const Json&) const {
   const CadenceService& service = cadenceService();
-  return service.getParams(static_cast<int>(cadenceui::numberOr0(key)), service.getUserdata(), kEditorContext);
+  Json value = service.getParams(static_cast<int>(cadenceui::numberOr0(key)), service.getUserdata(), kEditorContext);
+  return value.isNull() ? Json("") : value;
 }
 
 void TestCadenceUserdataLayer::setConfigValue(const std::string& key, const Json& value) {
@@ -255,6 +257,11 @@ void TestCadenceUserdataLayer::setConfigValue(const std::string& key, const Json
   Json record = service.getUserdata();
   service.setParams(static_cast<int>(cadenceui::numberOr0(key)), value, record, kEditorContext);
   service.setUserdata(std::move(record));
+}
+
+void TestCadenceUserdataLayer::setConfigJsonValue(const std::string& key, const std::string& text) {
+  std::optional<Json> decoded = Json::parse(text);
+  setConfigValue(key, decoded ? std::move(*decoded) : Json());
 }
 
 Json TestZnParamsLayer::debugRecord() {
@@ -302,15 +309,24 @@ void TestZnParamsLayer::init() {
       .title = "玩法ID", .inputWidth = 70, .defaultText = "1", .target = this, .dataSource = std::move(modes)});
   picker->setName("pickerMode");
   modePicker_ = addChild(std::move(picker), 3);
-  // Above the row of dumps, beside the title.
-  const float controlsY = screen.height - 50;
-  testui::placeAt(modePicker_.get(), {0, 0.5}, {150, controlsY});
+  // Above the row of dumps, under the title. The mode's name stands beside the picker rather than above it, where
+  // the title and the version line leave it no room.
+  const float controlsY = screen.height - kZnControlsDrop;
+  testui::placeAt(modePicker_.get(), {0, 0.5}, {kZnControlsLeft, controlsY});
+  float right = modePicker_->contentSize().width;
+  Node* choose = modePicker_->findDescendant("btnChoose");
+  Node* modeName = modePicker_->findDescendant("labName");
+  if (choose && modeName) {
+    modeName->setAnchorPoint({0, 0.5});
+    modeName->setPosition({choose->position().x + choose->contentSize().width + 10, choose->position().y});
+    right = modeName->position().x + kZnModeNameRoom;
+  }
   ZyButton* refreshButton = addChild(newButton("刷新", 60), 3);
   refreshButton->setName("btnRefresh");
-  testui::placeAt(refreshButton, {0, 0.5}, {150 + modePicker_->contentSize().width + 30, controlsY});
+  testui::placeAt(refreshButton, {0, 0.5}, {kZnControlsLeft + right + 20, controlsY});
   refreshButton->onButtonClicked([this] { refresh(); });
 
-  const Size cell{screen.width / 4 - 10, screen.height - 90};
+  const Size cell{screen.width / 4 - 10, screen.height - kZnRowRoof + 5};
   const GridViewLayer::Layout layout{.row = 1,
                                      .cellSize = cell,
                                      .cellPaddingSize = {5, 0},
@@ -318,7 +334,7 @@ void TestZnParamsLayer::init() {
                                      .isFillLeftRight = true,
                                      .autoEnableScroll = true,
                                      .onceUpdateCellCount = GridViewLayer::kAllAtOnce};
-  auto row = create<GridViewLayer>(Size{screen.width, screen.height - 95}, layout, [this, cell](size_t index) {
+  auto row = create<GridViewLayer>(Size{screen.width, screen.height - kZnRowRoof}, layout, [this, cell](size_t index) {
     const Json data = index < shown_.size() ? shown_[index] : Json();
     auto dump = create<TestDumpNode>(
         Json(Json::Object{{"size", Json(Json::Object{{"width", cell.width}, {"height", cell.height}})},
@@ -342,12 +358,12 @@ void TestZnParamsLayer::init() {
 }
 
 void TestZnParamsLayer::refresh() {
-  const std::optional<double> typed = parseNumber(modePicker_ ? modePicker_->getText() : "");
-  const int64_t wfId = typed ? static_cast<int64_t>(*typed) : 1;
-  std::vector<Json> seats = seatsFor(wfId);
+  // A play mode is a whole number; anything else typed counts as no number, that is mode 1.
+  const std::optional<int64_t> wfId = parseInteger(modePicker_ ? modePicker_->getText() : "");
+  std::vector<Json> seats = seatsFor(wfId.value_or(1));
   const Json debug = debugRecord();
   printInfo("debugInfo {}", debug.dump());
-  cadenceService().initGameZnParams(seats, wfId, debug);
+  cadenceService().initGameZnParams(seats, wfId.value_or(1), debug);
   std::vector<Json> list;
   for (const Json& seat : seats) {
     Json params = seat["znParams"].isObject() ? seat["znParams"] : Json(Json::Object{});

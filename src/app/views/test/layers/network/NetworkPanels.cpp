@@ -1,7 +1,6 @@
 #include "app/views/test/layers/network/NetworkPanels.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -19,6 +18,7 @@
 #include "app/utils/TextHelpers.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/public/GridViewLayer.h"
+#include "app/views/test/TestViews.h"
 #include "base/Runtime.h"
 #include "base/SearchPaths.h"
 #include "engine/render/ColorLayer.h"
@@ -106,10 +106,6 @@ inline constexpr Key<Json> kSocketRequestTimes{"socketRequestTimes"};
 constexpr float kRowHeight = 80;
 constexpr Color kPlate{200, 200, 200, 255};
 
-void refuseInRelease() {
-  if (runtime().kIsRelease) throw std::logic_error("the developer panels exist only with the release flag off");
-}
-
 /// The list along the bottom: one column of rows as wide as the screen less the margins, filled from the top.
 std::unique_ptr<GridViewLayer> newRowList(Size screen, GridViewLayer::CellBuilder cellAt, float top = 0) {
   const GridViewLayer::Layout layout{.column = 1,
@@ -147,16 +143,6 @@ const std::vector<BenchEntry>& socketEntries() {
   return entries;
 }
 
-template <class Panel>
-void addPanel(ViewRegistry& views, const char* className, const char* title) {
-  views.add(className, [title](const Json& params) -> std::unique_ptr<Node> {
-    refuseInRelease();
-    Json named = params.isObject() ? params : Json(Json::Object{});
-    if (!named.contains("name")) named.set("name", title);
-    return create<Panel>(std::move(named));
-  });
-}
-
 }  // namespace
 
 std::vector<BenchEntry> loadBenchEntries(const std::string& file) {
@@ -165,9 +151,9 @@ std::vector<BenchEntry> loadBenchEntries(const std::string& file) {
 }
 
 void registerNetworkTestViews(ViewRegistry& views) {
-  addPanel<TestLoginLayer>(views, "TestLoginLayer", "登录接口");
-  addPanel<TestProtocalHttpLayer>(views, "TestProtocalHttpLayer", "HTTP协议");
-  addPanel<TestProtocalSocketLayer>(views, "TestProtocalSocketLayer", "Socket协议");
+  addTestPanel<TestLoginLayer>(views, "TestLoginLayer", "登录接口");
+  addTestPanel<TestProtocalHttpLayer>(views, "TestProtocalHttpLayer", "HTTP协议");
+  addTestPanel<TestProtocalSocketLayer>(views, "TestProtocalSocketLayer", "Socket协议");
   // {"socketRequestTimes": {"user_info": {"name": "user_info", "clock": 0.1, ...}}} stores sample timings first.
   views.add("TestSocketRequestTimeLayer", [](const Json& params) -> std::unique_ptr<Node> {
     refuseInRelease();

@@ -1,7 +1,6 @@
 #include "app/views/test/layers/pay/PayPanels.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -24,6 +23,7 @@
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/alert/pay/PayFailAlertLayer.h"
 #include "app/views/alert/pay/PaySuccessAlertLayer.h"
+#include "app/views/test/TestViews.h"
 #include "base/Random.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
@@ -36,17 +36,16 @@ constexpr int kDiamond = 2;
 constexpr int kBean = 3;
 constexpr int64_t kResultGoodsId = 12;
 const GoodsItem kVipEntry{.id = 101, .count = 25000};
+/// Wide enough for a four-digit goods id in the panels' large type.
+constexpr float kPickerInputWidth = 100;
 
 GoodsManager& goodsManager() { return gMgr->getGoodsManager(); }
 
-template <class Panel>
-void addPanel(ViewRegistry& views, const char* className, const char* title) {
-  views.add(className, [title](const Json& params) -> std::unique_ptr<Node> {
-    if (runtime().kIsRelease) throw std::logic_error("the developer panels exist only with the release flag off");
-    Json named = params.isObject() ? params : Json(Json::Object{});
-    if (!named.contains("name")) named.set("name", title);
-    return create<Panel>(std::move(named));
-  });
+/// The number as an id, when it is whole and well within range.
+std::optional<int64_t> wholeNumber(std::optional<double> number) {
+  constexpr double kLargestId = 1e15;
+  if (!number || *number != std::trunc(*number) || std::abs(*number) > kLargestId) return std::nullopt;
+  return static_cast<int64_t>(*number);
 }
 
 OrderData testOrder(const Goods& goods, std::vector<GoodsItem> items, std::vector<GoodsItem> firstItems) {
@@ -75,8 +74,8 @@ ZyButton* addButton(Node& parent, std::unique_ptr<ZyButton> made, Vec2 position,
 }  // namespace
 
 void registerPayTestViews(ViewRegistry& views) {
-  addPanel<TestPayAlertLayer>(views, "TestPayAlertLayer", "支付弹框");
-  addPanel<TestPayLayer>(views, "TestPayLayer", "支付测试");
+  addTestPanel<TestPayAlertLayer>(views, "TestPayAlertLayer", "支付弹框");
+  addTestPanel<TestPayLayer>(views, "TestPayLayer", "支付测试");
 }
 
 const std::vector<GoodsClientRow>& goodsClientConfig() {
@@ -126,7 +125,7 @@ void TestPayAlertLayer::init() {
   }
   picker_ = addChild(create<TestPickerNode>(
                          TestPickerNode::Params{.title = "商品",
-                                                .inputWidth = 70,
+                                                .inputWidth = kPickerInputWidth,
                                                 .defaultText = rows_.empty() ? "" : std::to_string(rows_.front().id),
                                                 .target = Weak<Node>(this),
                                                 .dataSource = std::move(records)}),
@@ -180,11 +179,7 @@ void TestPayAlertLayer::init() {
   const Weak<AlertDelegate> self(this, *this);
   resultButton("购买成功", {columns[2], top - kStep * 4}, [](const Goods& goods) { showBuySuccessfulAlert(goods); });
   resultButton("购买失败", {columns[2], top - kStep * 5}, [this](const Goods& goods) {
-    if (auto alert = alertRoot().addAlertLayer({.id = AlertId::kBuyFailed,
-                                                .msg = "购买" + goods->getName() + "失败",
-                                                .rightBtnIcon = "btn_word_qd.png"})) {
-      alert->setTarget(this);
-    }
+    if (auto alert = showBuyFailedAlert(goods)) alert->setTarget(this);
   });
   resultButton("支付成功", {columns[3], top},
                [self](const Goods& goods) { showPaySuccessAlert(testPaySuccessOrder(goods), self); });
@@ -197,9 +192,10 @@ void TestPayAlertLayer::init() {
 Goods TestPayAlertLayer::chosenGoods(Goods fallback) const {
   const std::string text = picker_ ? picker_->getText() : "";
   if (text.empty()) return fallback;
-  const std::optional<double> id = parseNumber(text);
+  // Goods ids are whole numbers: any other number names none.
+  const std::optional<int64_t> id = wholeNumber(parseNumber(text));
   if (!id) return fallback;
-  const Goods named = goodsManager().getGoodsWithId(static_cast<int64_t>(*id));
+  const Goods named = goodsManager().getGoodsWithId(*id);
   return named ? named : fallback;
 }
 
@@ -261,10 +257,11 @@ void TestPayLayer::init() {
   for (const Goods& goods : goods_) {
     records.push_back(Json::Object{{"id", Json(static_cast<double>(goods->getId()))}, {"name", goods->getName()}});
   }
-  picker_ =
-      addChild(create<TestPickerNode>(TestPickerNode::Params{
-                   .title = "商品", .inputWidth = 70, .target = Weak<Node>(this), .dataSource = std::move(records)}),
-               1);
+  picker_ = addChild(create<TestPickerNode>(TestPickerNode::Params{.title = "商品",
+                                                                   .inputWidth = kPickerInputWidth,
+                                                                   .target = Weak<Node>(this),
+                                                                   .dataSource = std::move(records)}),
+                     1);
   picker_->setPosition({screen.width * 0.4f, y + 110});
   picker_->setName("picker");
   addButton(*this, ButtonHelper::createButtonWithType(kNewGreenButton, "上一个商品"), {screen.width * 0.28f, y},
@@ -299,14 +296,17 @@ void TestPayLayer::onEnterTransitionFinish() {
       EVENT_RESPONSE_ADD_ITEMS);
 }
 
-Goods TestPayLayer::currentGoods() const {
-  if (goods_.empty()) return nullptr;
-  const int64_t count = static_cast<int64_t>(goods_.size());
-  int64_t position = position_;
-  if (position < 1) position += 100000 * count;
+std::optional<size_t> TestPayLayer::wrapPosition(int64_t position, size_t count) {
+  if (count == 0) return std::nullopt;
+  const auto size = static_cast<int64_t>(count);
+  if (position < 1) position += 100000 * size;
   // A position still below 1 after that wraps like any other.
-  const int64_t wrapped = (((position - 1) % count) + count) % count;
-  return goods_[static_cast<size_t>(wrapped)];
+  return static_cast<size_t>((((position - 1) % size) + size) % size) + 1;
+}
+
+Goods TestPayLayer::currentGoods() const {
+  const std::optional<size_t> place = wrapPosition(position_, goods_.size());
+  return place ? goods_[*place - 1] : nullptr;
 }
 
 void TestPayLayer::showGoods() {
@@ -345,9 +345,10 @@ void TestPayLayer::buy() {
 
 void TestPayLayer::addDiamonds() {
   const std::optional<double> amount = parseNumber(amount_ ? amount_->text() : "");
-  if (!amount || *amount == 0) return;
-  gMgr->getBagManager().requestAddItems(getValue(kPid),
-                                        {{.id = ItemManager::kDiamondItemId, .count = std::trunc(*amount)}});
+  // Diamonds come whole: an amount below one diamond sends nothing, like 0.
+  const double count = amount ? std::trunc(*amount) : 0;
+  if (count == 0) return;
+  gMgr->getBagManager().requestAddItems(getValue(kPid), {{.id = ItemManager::kDiamondItemId, .count = count}});
 }
 
 void TestPayLayer::clearDiamonds() {

@@ -57,6 +57,8 @@ class TestPayLayer : public TestLayerBase, public PickerDelegate {
 
   /// Null with an empty catalogue.
   Goods currentGoods() const;
+  /// The place, from 1, that a position stands for in a catalogue of `count` goods; nothing in an empty one.
+  static std::optional<size_t> wrapPosition(int64_t position, size_t count);
   void step(int delta);
   void buy();
   void addDiamonds();

@@ -1,7 +1,6 @@
 #include "app/views/test/layers/values/TestValueLayers.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "app/configs/OnlineParams.h"
 #include "app/uikit/Application.h"
@@ -12,8 +11,10 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
+#include "app/views/test/TestViews.h"
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
+#include "launch/configs/LaunchGameStateConfig.h"
 
 namespace lumora {
 namespace {
@@ -57,20 +58,6 @@ ConfigKey paramRow(const Json& defaults, std::string name, std::string title, Va
   return row(std::move(name), std::move(title), kind, byDefault);
 }
 
-void refuseInRelease() {
-  if (runtime().kIsRelease) throw std::logic_error("the developer panels exist only with the release flag off");
-}
-
-template <class Panel>
-void addPanel(ViewRegistry& views, std::string name, std::string title) {
-  views.add(std::move(name), [title = std::move(title)](const Json& params) -> std::unique_ptr<Node> {
-    refuseInRelease();
-    Json named = params.isObject() ? params : Json(Json::Object{});
-    if (!named.contains("name")) named.set("name", title);
-    return create<Panel>(std::move(named));
-  });
-}
-
 }  // namespace
 
 // The launcher's values.
@@ -78,8 +65,8 @@ void addPanel(ViewRegistry& views, std::string name, std::string title) {
 void TestLaunchDataValueLayer::initConfigKeys() {
   configKeys = {
       row(std::string(kDebugChannelId.name), "调试-渠道号", ValueKind::kNumber, 0),
-      row("clientActivateTime", "客户端激活时间", ValueKind::kDate, 0),
-      row("stnumber", "启动模块的统计序号", ValueKind::kNumber, 0),
+      row(std::string(launch::kLuanchClientActivateTime.name), "客户端激活时间", ValueKind::kDate, 0),
+      row(std::string(launch::kLuanchStnumber.name), "启动模块的统计序号", ValueKind::kNumber, 0),
       row(std::string(kLuanchUid.name), "uid", ValueKind::kNumber, 0),
       row(std::string(kLuanchUuid.name), "uuid", ValueKind::kText, ""),
   };
@@ -323,14 +310,14 @@ void TestUserValueLayer::initConfigKeys() {
 }
 
 void registerValueLayers(ViewRegistry& views) {
-  addPanel<TestLaunchDataValueLayer>(views, "TestLaunchDataValueLayer", "启动数据");
-  addPanel<TestAuthorizeDataValueLayer>(views, "TestAuthorizeDataValueLayer", "授权调试");
-  addPanel<TestOnlineParamsLayer>(views, "TestOnlineParamsLayer", "在线参数");
-  addPanel<TestParamsLayer>(views, "TestParamsLayer", "游戏开关");
-  addPanel<TestCommonUserDefaultLayer>(views, "TestCommonUserDefaultLayer", "常用数据");
-  addPanel<TestNormalValueLayer>(views, "TestNormalValueLayer", "本地数据");
-  addPanel<TestNormalTodayValueLayer>(views, "TestNormalTodayValueLayer", "今日数据");
-  addPanel<TestUserValueLayer>(views, "TestUserValueLayer", "用户数据");
+  addTestPanel<TestLaunchDataValueLayer>(views, "TestLaunchDataValueLayer", "启动数据");
+  addTestPanel<TestAuthorizeDataValueLayer>(views, "TestAuthorizeDataValueLayer", "授权调试");
+  addTestPanel<TestOnlineParamsLayer>(views, "TestOnlineParamsLayer", "在线参数");
+  addTestPanel<TestParamsLayer>(views, "TestParamsLayer", "游戏开关");
+  addTestPanel<TestCommonUserDefaultLayer>(views, "TestCommonUserDefaultLayer", "常用数据");
+  addTestPanel<TestNormalValueLayer>(views, "TestNormalValueLayer", "本地数据");
+  addTestPanel<TestNormalTodayValueLayer>(views, "TestNormalTodayValueLayer", "今日数据");
+  addTestPanel<TestUserValueLayer>(views, "TestUserValueLayer", "用户数据");
 }
 
 }  // namespace lumora
