@@ -18,6 +18,7 @@
 #include "app/views/test/TestViews.h"
 #include "app/views/test/layers/ContentPanels.h"
 #include "app/views/test/layers/cadence/CadencePanels.h"
+#include "app/views/test/layers/labs/TestTTFShowLayer.h"
 #include "app/views/test/layers/network/NetworkPanels.h"
 #include "app/views/test/layers/pay/PayPanels.h"
 #include "app/views/test/layers/values/TestValueLayers.h"
@@ -38,6 +39,7 @@ void registerViews(ViewRegistry& views) {
   registerStartViews(views);
   registerTestViews(views);
   registerNetworkTestViews(views);
+  registerLabelStyleLab(views);
   registerPayTestViews(views);
   registerLoginHelpViews(views);
   registerSignViews(views);
