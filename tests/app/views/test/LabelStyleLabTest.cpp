@@ -193,12 +193,17 @@ TEST_F(LabelStyleLabTest, ReopeningKeepsTheStyleButStartsLeftAligned) {
   EXPECT_EQ(preview().style().size, 40);
   EXPECT_TRUE(preview().style().bold);
 
-  // Bad numbers give a label that draws nothing, never a crash.
-  for (const char* size : {"", "abc", "-5", "1e9", "2.5"}) {
-    setBox("txtSize", size);
+  // A box that holds no number, or one too large for a length, counts as 0; none of them stops a frame.
+  const char* const boxes[] = {"txtSize",    "txtLineHeight", "txtKerning", "txtMaxWidth",
+                               "txtMBWidth", "txtOffsetX",    "txtOffsetY"};
+  const std::pair<const char*, float> sizes[] = {{"", 0}, {"abc", 0}, {"1e300", 0}, {"-1e9", -1e9f}, {"2.5", 2.5f}};
+  tick("boxGlow");
+  for (const auto& [text, size] : sizes) {
+    for (const char* box : boxes) setBox(box, text);
     applyBoxes();
+    driver().stats();
+    EXPECT_EQ(preview().style().size, size) << text;
   }
-  EXPECT_EQ(preview().style().size, 2.5f);
 }
 
 }  // namespace

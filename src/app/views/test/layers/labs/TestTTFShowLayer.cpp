@@ -1,5 +1,6 @@
 #include "app/views/test/layers/labs/TestTTFShowLayer.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "app/configs/rows/MessageRows.h"
@@ -51,7 +52,11 @@ std::optional<uint8_t> pairAt(std::string_view text, size_t fromEnd) {
   return static_cast<uint8_t>(*high * 16 + *low);
 }
 
-float numberOf(std::string_view text) { return static_cast<float>(parseNumber(trim(text)).value_or(0)); }
+/// A box's number; a text that is none, or too large for a length, counts as 0.
+float numberOf(std::string_view text) {
+  const auto number = static_cast<float>(parseNumber(trim(text)).value_or(0));
+  return std::isfinite(number) ? number : 0;
+}
 
 Color colorOr(std::string_view text, bool withAlpha, Color fallback) {
   return colorFromText(text, withAlpha).value_or(fallback);
@@ -114,7 +119,7 @@ void TestTTFShowLayer::findNodes(Node& layout) {
   panelInput_ = &view(layout, "Panel_Input");
   panelOutput_ = &view(layout, "Panel_Output");
   panelColor_ = &view(layout, "Panel_Color");
-  panelBgColor_ = &view(layout, "Panel_BGColor");
+  panelBgColor_ = &view<Panel>(layout, "Panel_BGColor");
   panelShadow_ = &view(layout, "Panel_SDShow");
   panelOutline_ = &view(layout, "Panel_MBShow");
   panelGlow_ = &view(layout, "Panel_GLShow");
@@ -181,13 +186,13 @@ void TestTTFShowLayer::initCheckBoxes(Node& layout) {
 
 void TestTTFShowLayer::initColorList() {
   lstColor_->removeAllItems();
-  const auto& model = static_cast<const Button&>(*btnTmpColor_);
+  Button& model = *btnTmpColor_;
   for (size_t i = 0; i < kColors.size(); ++i) {
     auto entry = create<Button>(model.images());
     entry->setContentSize(model.contentSize());
     entry->setName(fmt::format("btnColor{}", i + 1));
     Label& title = entry->title();
-    title.setStyle(const_cast<Button&>(model).title().style());
+    title.setStyle(model.title().style());
     title.setText(kColors[i].title);
     title.setTextColor(colorOr(kColors[i].color, false, kWhite));
     Button* added = lstColor_->pushBackItem(std::move(entry));
@@ -200,7 +205,7 @@ void TestTTFShowLayer::initBoxes() {
   setColorFlg_ = 0;
   maxWidth_ = kInitialMaxWidth;
   maxHeight_ = 0;
-  static_cast<Panel&>(*panelBgColor_).setBackgroundColor(colorOr(record.bgcolor, false, kWhite));
+  panelBgColor_->setBackgroundColor(colorOr(record.bgcolor, false, kWhite));
   txtFTColor_->setText(record.color);
   txtSDColor_->setText(record.shadow.color);
   txtMBColor_->setText(record.outline.color);
@@ -366,7 +371,7 @@ void TestTTFShowLayer::apply() {
   record.lineHeight = txtLineHeight_->text();
   record.kerning = txtKerning_->text();
 
-  auto& background = static_cast<Panel&>(*panelBgColor_);
+  Panel& background = *panelBgColor_;
   if (const auto color = colorFromText(record.bgcolor, false)) background.setBackgroundColor(*color);
 
   const std::string text = inputText();

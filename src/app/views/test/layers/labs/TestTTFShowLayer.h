@@ -11,9 +11,11 @@
 
 namespace lumora {
 
+class Button;
 class CheckBox;
 class EditBox;
 class ListView;
+class Panel;
 class RichLabel;
 class ViewRegistry;
 
@@ -123,12 +125,12 @@ class TestTTFShowLayer : public TestLayerBase {
   Weak<Node> panelInput_;
   Weak<Node> panelOutput_;
   Weak<Node> panelColor_;
-  Weak<Node> panelBgColor_;
+  Weak<Panel> panelBgColor_;
   Weak<Node> panelShadow_;
   Weak<Node> panelOutline_;
   Weak<Node> panelGlow_;
   Weak<ListView> lstColor_;
-  Weak<Node> btnTmpColor_;
+  Weak<Button> btnTmpColor_;
   Weak<Label> txtAlign_;
   Weak<CheckBox> boxUnderline_;
   Weak<CheckBox> boxStrikethrough_;
