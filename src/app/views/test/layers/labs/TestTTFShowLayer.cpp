@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "app/configs/rows/MessageRows.h"
 #include "app/uikit/Application.h"
 #include "app/uikit/EditBoxHelper.h"
