@@ -95,7 +95,7 @@ TEST_F(TextTest, DecorationsDrawTheirOwnQuads) {
     Vec2 marked;
   };
   const Case cases[] = {
-      {"二", &Label::setUnderline, {50, 10}},
+      {"二", &Label::setUnderline, {50, 5}},
       {"二", &Label::setStrikethrough, {50, 56}},
       {"丨", &Label::setItalics, {64, 95}},
   };

@@ -11,7 +11,7 @@ constexpr float kLargestGlyphPixels = 400;
 /// How far a letter leans in italics, sideways per unit of height.
 constexpr float kItalicShear = 0.21f;
 /// Of the font size: where the lines lie from the baseline, and how thick they are.
-constexpr float kUnderlineBelow = 0.12f;
+constexpr float kUnderlineBelow = 0.17f;
 constexpr float kStrikethroughAbove = 0.33f;
 constexpr float kDecorationThickness = 0.06f;
 /// Of the font size, beyond any outline. The halo is made of layers that each reach less far, so that it fades out.
