@@ -87,6 +87,15 @@ TEST_F(TextTest, LetterSpacingGoesBetweenLettersAndIntoTheMeasure) {
   EXPECT_FLOAT_EQ(centred.lines[0].width, 50);
 }
 
+TEST_F(TextTest, TheSystemFontIsAFaceOfItsOwn) {
+  const float own = TextLayout::of("Lumora", {.size = 40}).size.width;
+  const float system = TextLayout::of("Lumora", {.size = 40, .systemFont = true}).size.width;
+  EXPECT_GT(own, 0);
+  EXPECT_NE(own, system);
+  // Chinese characters are a size wide in either.
+  EXPECT_EQ(TextLayout::of("一二", {.size = 20, .systemFont = true}).size.width, 40);
+}
+
 TEST_F(TextTest, DecorationsDrawTheirOwnQuads) {
   // "二" leaves the baseline and its middle empty, "丨" stands upright at x 46 to 53, "■" fills 10 to 90.
   struct Case {

@@ -41,6 +41,7 @@ class TextPainter {
     GlyphAtlas& atlas = GlyphAtlas::current();
     const Paint paint{color * state_.color, state_.gray};
     GlyphKey key{.bold = style_.bold,
+                 .system = style_.systemFont,
                  .size = toQuarters(layout_.fontSize * density_),
                  .outline = toQuarters(std::min(outline, layout_.fontSize) * density_)};
     const Vec2 shift = wholePixels(offset);

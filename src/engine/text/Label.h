@@ -30,6 +30,7 @@ class Label : public Node {
   void setStrikethrough(bool strikethrough) { style_.strikethrough = strikethrough; }
   void setFontSize(float size) { restyle(&TextStyle::size, size); }
   void setBold(bool bold) { restyle(&TextStyle::bold, bold); }
+  void setSystemFont(bool system) { restyle(&TextStyle::systemFont, system); }
   void setAlign(TextAlign align) { restyle(&TextStyle::align, align); }
   void setVAlign(TextVAlign valign) { restyle(&TextStyle::valign, valign); }
   void setLineHeight(float height) { restyle(&TextStyle::lineHeight, height); }

@@ -24,7 +24,9 @@ struct Line {
 
 /// With the letter spacing that follows the character.
 float advanceOf(char32_t character, const TextStyle& style) {
-  return character < U' ' ? 0 : Typeface::current().advance(character, style.bold) * style.size + style.letterSpacing;
+  return character < U' '
+             ? 0
+             : Typeface::current().advance(character, style.bold, style.systemFont) * style.size + style.letterSpacing;
 }
 
 Line measured(std::u32string_view text, const TextStyle& style) {

@@ -36,6 +36,8 @@ struct TextStyle {
   float size = 24;
   Color color = kWhite;
   bool bold = false;
+  /// In the system's font in place of the game's own.
+  bool systemFont = false;
   /// Leans the letters to the right; the layout keeps their upright places.
   bool italics = false;
   /// A line under, or through the middle of, each laid-out line, in the letters' colour.

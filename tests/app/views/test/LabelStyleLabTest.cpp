@@ -117,6 +117,7 @@ TEST_F(LabelStyleLabTest, TheSystemFontDropsOutlineGlowAndSpacingButKeepsTheShad
 
   tick("boxOnOff");
   EXPECT_FALSE(useTTF());
+  EXPECT_TRUE(preview().style().systemFont);
   EXPECT_FALSE(preview().style().outline || preview().style().glow);
   EXPECT_EQ(preview().style().letterSpacing, 0);
   EXPECT_EQ(preview().style().lineHeight, 0);
@@ -131,6 +132,7 @@ TEST_F(LabelStyleLabTest, TheSystemFontDropsOutlineGlowAndSpacingButKeepsTheShad
   driver().node<CheckBox>("boxOnOff").setSelected(false);
   tick("boxOnOff");
   EXPECT_TRUE(useTTF());
+  EXPECT_FALSE(preview().style().systemFont);
   EXPECT_TRUE(preview().style().outline && preview().style().glow);
 }
 

@@ -302,6 +302,7 @@ void TestTTFShowLayer::rebuildPreview() {
   }
   TextStyle style{.size = numberOf(record.fontSize),
                   .bold = record.bold,
+                  .systemFont = !useTTF(record.fontName),
                   .italics = record.italics,
                   .underline = record.underline,
                   .strikethrough = !record.underline && record.strikethrough,
