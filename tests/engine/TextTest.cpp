@@ -67,6 +67,69 @@ TEST_F(TextTest, TextSurvivesAFullAtlas) {
     EXPECT_THAT(colorsAt({{50, 60}, {250, 60}}), testing::ElementsAre(kRed, kBlue));
 }
 
+TEST_F(TextTest, LetterSpacingGoesBetweenLettersAndIntoTheMeasure) {
+  const std::tuple<std::string, TextStyle, Size> sizes[] = {
+      {"一二三", {.size = 20, .letterSpacing = 5}, {70, 24}},
+      {"一", {.size = 20, .letterSpacing = 5}, {20, 24}},
+      {"一二\n一二三", {.size = 20, .letterSpacing = -2, .lineHeight = 30}, {56, 60}},
+  };
+  for (const auto& [text, style, size] : sizes) EXPECT_EQ(create<Label>(text, style)->contentSize(), size) << text;
+
+  // Wrapping counts the spacing, but not after the line's last letter: four letters are 95 wide, three just 70.
+  EXPECT_EQ(linesOf(TextLayout::of("一二三四五", {.size = 20, .letterSpacing = 5, .dimensions = {70, 0}})),
+            "一二三|四五");
+  const TextLayout centred =
+      TextLayout::of("一二", {.size = 20, .letterSpacing = 10, .align = TextAlign::kCenter, .dimensions = {100, 0}});
+  ASSERT_EQ(centred.characters.size(), 2u);
+  EXPECT_FLOAT_EQ(centred.characters[0].pen.x, 25);
+  EXPECT_FLOAT_EQ(centred.characters[1].pen.x, 55);
+  ASSERT_EQ(centred.lines.size(), 1u);
+  EXPECT_FLOAT_EQ(centred.lines[0].width, 50);
+}
+
+TEST_F(TextTest, TheSystemFontIsAFaceOfItsOwn) {
+  const float own = TextLayout::of("Lumora", {.size = 40}).size.width;
+  const float system = TextLayout::of("Lumora", {.size = 40, .systemFont = true}).size.width;
+  EXPECT_GT(own, 0);
+  EXPECT_NE(own, system);
+  // Chinese characters are a size wide in either.
+  EXPECT_EQ(TextLayout::of("一二", {.size = 20, .systemFont = true}).size.width, 40);
+}
+
+TEST_F(TextTest, DecorationsDrawTheirOwnQuads) {
+  // "二" leaves the baseline and its middle empty, "丨" stands upright at x 46 to 53, "■" fills 10 to 90.
+  struct Case {
+    const char* text;
+    void (Label::*set)(bool);
+    Vec2 marked;
+  };
+  const Case cases[] = {
+      {"二", &Label::setUnderline, {50, 5}},
+      {"二", &Label::setStrikethrough, {50, 56}},
+      {"丨", &Label::setItalics, {64, 95}},
+  };
+  for (const Case& c : cases) {
+    Label* label = place(scene().add<Label>(c.text, TextStyle{.size = 100, .color = kRed}), {});
+    EXPECT_EQ(colorsAt({c.marked})[0], kBlack) << c.text;
+    (label->*c.set)(true);
+    EXPECT_EQ(colorsAt({c.marked})[0], kRed) << c.text;
+    label->removeFromParent();
+  }
+  // Leaning keeps the foot in place.
+  Label* leaning = place(scene().add<Label>("丨", TextStyle{.size = 100, .color = kRed, .italics = true}), {});
+  EXPECT_THAT(colorsAt({{50, 24}, {50, 95}}), testing::ElementsAre(kRed, kBlack));
+  leaning->removeFromParent();
+
+  Label* glowing = place(scene().add<Label>("■", TextStyle{.size = 100, .color = kRed}), {});
+  EXPECT_THAT(colorsAt({{96, 60}, {4, 60}}), testing::ElementsAre(kBlack, kBlack));
+  glowing->setGlow(TextGlow{kGreen});
+  const std::vector<Color> halo = colorsAt({{92, 60}, {100, 60}, {50, 60}});
+  EXPECT_GT(halo[0].g, halo[1].g) << "the halo fades outwards";
+  EXPECT_GT(halo[1].g, 0);
+  EXPECT_EQ(halo[0].r, 0);
+  EXPECT_EQ(halo[2], kRed);
+}
+
 TEST_F(TextTest, BitmapDigitsStandSideBySide) {
   writeResource("f.fnt", R"({"texture": "quarters.png", "lineHeight": 16, "spacing": 4, "frames": {
       "1": {"rect": [0, 0, 16, 16], "size": [16, 16]}, "万": {"rect": [16, 0, 16, 16], "size": [16, 16]}}})");

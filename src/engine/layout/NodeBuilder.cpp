@@ -65,6 +65,11 @@ TextStyle readTextStyle(Properties& p) {
   style.size = p.get<float>("fontSize").value_or(style.size);
   style.color = p.get<Color>("color").value_or(style.color);
   style.bold = p.flag("bold");
+  style.italics = p.flag("italics");
+  style.underline = p.flag("underline");
+  style.strikethrough = p.flag("strikethrough");
+  style.letterSpacing = p.get<float>("letterSpacing").value_or(0);
+  if (const auto glow = p.get<Color>("glow")) style.glow = TextGlow{*glow};
   style.lineHeight = p.get<float>("lineHeight").value_or(0);
   style.fitWidth = p.get<float>("fitWidth").value_or(0);
   style.align =

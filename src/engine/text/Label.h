@@ -24,11 +24,17 @@ class Label : public Node {
   void setTextColor(Color color) { style_.color = color; }
   void setOutline(std::optional<TextOutline> outline) { style_.outline = outline; }
   void setShadow(std::optional<TextShadow> shadow) { style_.shadow = shadow; }
+  void setGlow(std::optional<TextGlow> glow) { style_.glow = glow; }
+  void setItalics(bool italics) { style_.italics = italics; }
+  void setUnderline(bool underline) { style_.underline = underline; }
+  void setStrikethrough(bool strikethrough) { style_.strikethrough = strikethrough; }
   void setFontSize(float size) { restyle(&TextStyle::size, size); }
   void setBold(bool bold) { restyle(&TextStyle::bold, bold); }
+  void setSystemFont(bool system) { restyle(&TextStyle::systemFont, system); }
   void setAlign(TextAlign align) { restyle(&TextStyle::align, align); }
   void setVAlign(TextVAlign valign) { restyle(&TextStyle::valign, valign); }
   void setLineHeight(float height) { restyle(&TextStyle::lineHeight, height); }
+  void setLetterSpacing(float spacing) { restyle(&TextStyle::letterSpacing, spacing); }
   void setDimensions(Size dimensions) { restyle(&TextStyle::dimensions, dimensions); }
   void setFitWidth(float width) { restyle(&TextStyle::fitWidth, width); }
 

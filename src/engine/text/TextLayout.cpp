@@ -22,13 +22,22 @@ struct Line {
   float width = 0;
 };
 
+/// With the letter spacing that follows the character.
 float advanceOf(char32_t character, const TextStyle& style) {
-  return character < U' ' ? 0 : Typeface::current().advance(character, style.bold) * style.size;
+  return character < U' '
+             ? 0
+             : Typeface::current().advance(character, style.bold, style.systemFont) * style.size + style.letterSpacing;
 }
 
 Line measured(std::u32string_view text, const TextStyle& style) {
   Line line{text};
-  for (const char32_t character : text) line.width += advanceOf(character, style);
+  bool any = false;
+  for (const char32_t character : text) {
+    line.width += advanceOf(character, style);
+    any = any || character >= U' ';
+  }
+  // Spacing goes between letters, not after the last.
+  if (any) line.width -= style.letterSpacing;
   return line;
 }
 
@@ -46,7 +55,8 @@ size_t firstLineLength(std::u32string_view paragraph, const TextStyle& style) {
   for (size_t i = 0; i < paragraph.size(); ++i) {
     if (i > 0 && mayBreakBetween(paragraph[i - 1], paragraph[i])) lastBreak = i;
     width += advanceOf(paragraph[i], style);
-    const bool overflows = width > style.dimensions.width + kWidthTolerance && paragraph[i] != U' ';
+    const bool overflows =
+        width - style.letterSpacing > style.dimensions.width + kWidthTolerance && paragraph[i] != U' ';
     if (overflows && i > 0) return lastBreak > 0 ? lastBreak : i;
   }
   return paragraph.size();
@@ -89,6 +99,7 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
   for (const Line& line : lines) {
     Vec2 pen{(layout.size.width - line.width * shrink) * fractionOf(style.align),
              top - lineHeight / 2 - layout.fontSize * kMiddleAboveBaseline};
+    layout.lines.push_back({pen, line.width * shrink});
     for (const char32_t character : line.text) {
       if (character > U' ') layout.characters.push_back({character, pen});
       pen.x += advanceOf(character, style) * shrink;

@@ -15,6 +15,13 @@ struct PlacedCharacter {
   Vec2 pen;
 };
 
+/// Where a line's letters run, for the lines drawn under or through them.
+struct PlacedLine {
+  /// On the baseline, from the block's bottom left.
+  Vec2 start;
+  float width = 0;
+};
+
 struct TextLayout {
   /// Lines break between Chinese characters and after blanks and hyphens, but never before closing or after opening
   /// punctuation; only a word wider than a whole line is cut. An empty text has no lines.
@@ -25,6 +32,8 @@ struct TextLayout {
   float fontSize = 0;
   int lineCount = 0;
   std::vector<PlacedCharacter> characters;
+  /// One a line, blank lines too.
+  std::vector<PlacedLine> lines;
 };
 
 }  // namespace lumora

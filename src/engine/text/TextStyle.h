@@ -25,13 +25,30 @@ struct TextShadow {
   bool operator==(const TextShadow&) const = default;
 };
 
+/// A soft, wide halo behind the letters, beyond any outline.
+struct TextGlow {
+  Color color = kWhite;
+
+  bool operator==(const TextGlow&) const = default;
+};
+
 struct TextStyle {
   float size = 24;
   Color color = kWhite;
   bool bold = false;
-  /// Outline and shadow are drawn beyond the label's size and do not add to it.
+  /// In the system's font in place of the game's own.
+  bool systemFont = false;
+  /// Leans the letters to the right; the layout keeps their upright places.
+  bool italics = false;
+  /// A line under, or through the middle of, each laid-out line, in the letters' colour.
+  bool underline = false;
+  bool strikethrough = false;
+  /// Outline, shadow and glow are drawn beyond the label's size and do not add to it.
   std::optional<TextOutline> outline;
   std::optional<TextShadow> shadow;
+  std::optional<TextGlow> glow;
+  /// Added between neighbouring letters of a line, and counted in its width.
+  float letterSpacing = 0;
   TextAlign align = TextAlign::kLeft;
   TextVAlign valign = TextVAlign::kTop;
   /// 0: 1.2 times the size.

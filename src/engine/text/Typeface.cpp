@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <ft2build.h>
@@ -21,11 +22,19 @@ constexpr FT_Long kSimplifiedChineseFace = 2;
 
 FT_F26Dot6 toFixed(float pixels) { return std::lround(pixels * 64); }
 
-std::string findFont(const std::string& file) {
+constexpr const char* kSystemRegular = "NotoSerifCJK-Regular.ttc";
+constexpr const char* kSystemBold = "NotoSerifCJK-Bold.ttc";
+
+std::optional<std::string> installedFont(const std::string& file) {
   for (const char* directory : kFontDirectories) {
     std::error_code error;
     if (std::filesystem::is_regular_file(directory + file, error)) return directory + file;
   }
+  return std::nullopt;
+}
+
+std::string findFont(const std::string& file) {
+  if (auto path = installedFont(file)) return *path;
   throw ResourceError(file, "the font is not installed (package fonts-noto-cjk)");
 }
 
@@ -69,7 +78,21 @@ struct Typeface::Faces {
     return *this;
   }
 
-  FT_Face weight(bool isBold) { return isBold ? opened().bold : opened().regular; }
+  FT_Face weight(bool isBold, bool isSystem) {
+    Faces& faces = opened();
+    if (!isSystem) return isBold ? faces.bold : faces.regular;
+    if (!systemOpened) openSystem();
+    return isBold ? systemBold : systemRegular;
+  }
+
+  /// Only when a label first asks for it. Where it is not installed, the game's own face stands in.
+  void openSystem() {
+    systemOpened = true;
+    const auto regularPath = installedFont(kSystemRegular);
+    const auto boldPath = installedFont(kSystemBold);
+    systemRegular = regularPath ? openFace(library, *regularPath) : regular;
+    systemBold = boldPath ? openFace(library, *boldPath) : bold;
+  }
 
   std::string regularFile = findFont("NotoSansCJK-Regular.ttc");
   std::string boldFile = findFont("NotoSansCJK-Bold.ttc");
@@ -77,21 +100,24 @@ struct Typeface::Faces {
   FT_Stroker stroker = nullptr;
   FT_Face regular = nullptr;
   FT_Face bold = nullptr;
+  bool systemOpened = false;
+  FT_Face systemRegular = nullptr;
+  FT_Face systemBold = nullptr;
 };
 
 Typeface::Typeface() : faces_(std::make_unique<Faces>()) {}
 
 Typeface::~Typeface() = default;
 
-float Typeface::advance(char32_t character, bool bold) const {
-  const FT_Face face = faces_->weight(bold);
+float Typeface::advance(char32_t character, bool bold, bool system) const {
+  const FT_Face face = faces_->weight(bold, system);
   FT_Fixed units = 0;
   FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
   return static_cast<float>(units) / face->units_per_EM;
 }
 
 GlyphBitmap Typeface::rasterize(const GlyphKey& key) {
-  const FT_Face face = faces_->weight(key.bold);
+  const FT_Face face = faces_->weight(key.bold, key.system);
   FT_Glyph glyph = nullptr;
   if (FT_Set_Char_Size(face, 0, toFixed(key.size), 0, 0) != 0 ||
       FT_Load_Char(face, key.character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||

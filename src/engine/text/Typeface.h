@@ -1,4 +1,5 @@
-// The game's one typeface, Noto Sans CJK SC as installed on the system, in its regular and bold weights.
+// The game's one typeface, Noto Sans CJK SC as installed on the system, in its regular and bold weights; and the
+// system's serif face of the same family, for labels whose own font is switched off.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@ namespace lumora {
 struct GlyphKey {
   char32_t character = 0;
   bool bold = false;
+  bool system = false;
   float size = 0;
   float outline = 0;
 
@@ -35,7 +37,7 @@ class Typeface : public Service<Typeface> {
   ~Typeface();
 
   /// How far the pen moves, in sizes. It does not depend on the pixels drawn, so layouts are alike in every window.
-  float advance(char32_t character, bool bold) const;
+  float advance(char32_t character, bool bold, bool system = false) const;
   /// Empty for a blank.
   GlyphBitmap rasterize(const GlyphKey& key);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/uikit/FontSwitch.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/richlabel/RichLabel.h"
 #include "engine/render/Sprite.h"
@@ -61,7 +62,9 @@ Button* NormalAlertLayer::initButton(std::string_view side, const std::string& c
 
 std::unique_ptr<Node> NormalAlertLayer::createMessage(float width) const {
   const TextAlign align = textAlignOf(config_.alignment);
-  if (config_.msg.find("<div") == std::string::npos && config_.msg.find("<img") == std::string::npos) {
+  // Without the game's own font the rich label sets the text, as it does for mark-up.
+  const bool plain = config_.msg.find("<div") == std::string::npos && config_.msg.find("<img") == std::string::npos;
+  if (plain && useTTF()) {
     return create<Label>(config_.msg, TextStyle{.size = kFontSize,
                                                 .color = kTextColor,
                                                 .align = align,
