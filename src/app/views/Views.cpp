@@ -20,7 +20,6 @@
 #include "app/views/test/layers/ContentPanels.h"
 #include "app/views/test/layers/cadence/CadencePanels.h"
 #include "app/views/test/layers/labs/LabViews.h"
-#include "app/views/test/layers/labs/TestTTFShowLayer.h"
 #include "app/views/test/layers/network/NetworkPanels.h"
 #include "app/views/test/layers/pay/PayPanels.h"
 #include "app/views/test/layers/values/TestValueLayers.h"
@@ -42,7 +41,6 @@ void registerViews(ViewRegistry& views) {
   registerGuideViews(views);
   registerTestViews(views);
   registerNetworkTestViews(views);
-  registerLabelStyleLab(views);
   registerPayTestViews(views);
   registerLoginHelpViews(views);
   registerSignViews(views);

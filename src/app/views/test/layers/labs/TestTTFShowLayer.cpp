@@ -1,7 +1,6 @@
 #include "app/views/test/layers/labs/TestTTFShowLayer.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -10,7 +9,6 @@
 #include "app/uikit/EditBoxHelper.h"
 #include "app/uikit/FontSwitch.h"
 #include "app/uikit/NodeEx.h"
-#include "app/uikit/ViewRegistry.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/richlabel/RichLabel.h"
 #include "base/Runtime.h"
@@ -418,15 +416,6 @@ void TestTTFShowLayer::showAlert() {
                              .enableBack = false,
                              .enableOutside = true,
                              .needCloseBtn = true});
-}
-
-void registerLabelStyleLab(ViewRegistry& views) {
-  views.add("TestTTFShowLayer", [](const Json& params) -> std::unique_ptr<Node> {
-    if (runtime().kIsRelease) throw std::logic_error("the developer panels exist only with the release flag off");
-    Json named = params.isObject() ? params : Json(Json::Object{});
-    if (!named.contains("name")) named.set("name", "字体样式");
-    return create<TestTTFShowLayer>(named);
-  });
 }
 
 }  // namespace lumora

@@ -17,7 +17,6 @@ class EditBox;
 class ListView;
 class Panel;
 class RichLabel;
-class ViewRegistry;
 
 /// A colour text read from its end in pairs of hexadecimal digits: with alpha and more than eight characters the
 /// last pair is alpha ("#RRGGBBAA"), otherwise alpha is 255. A red, green or blue pair that is not hexadecimal gives no
@@ -139,7 +138,5 @@ class TestTTFShowLayer : public TestLayerBase {
   Weak<EditBox> txtMBWidth_, txtOffsetX_, txtOffsetY_, txtSize_, txtMaxWidth_, txtMaxHeight_, txtLineHeight_,
       txtKerning_;
 };
-
-void registerLabelStyleLab(ViewRegistry& views);
 
 }  // namespace lumora
