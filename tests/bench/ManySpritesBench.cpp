@@ -9,7 +9,6 @@
 #include <numbers>
 
 #include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
 #include <benchmark/benchmark.h>
 
 #include "base/Runtime.h"
@@ -27,7 +26,7 @@ constexpr Size kScreen = Stage::kDesignSize;
 // A sheet of four pictures side by side and on top of each other.
 constexpr int kFramesPerRow = 2;
 constexpr Size kFrame{32, 32};
-constexpr Size kSheet{kFrame.width * kFramesPerRow, kFrame.height* kFramesPerRow};
+constexpr Size kSheet(kFramesPerRow* kFrame.width, kFramesPerRow* kFrame.height);
 constexpr uint8_t kSheetAlpha = 180;
 // A sprite slides this far and back in one round, and turns up to once.
 constexpr float kSlide = 60;
@@ -113,6 +112,7 @@ class HandWritten {
     glLinkProgram(program_);
     viewScale_ = glGetUniformLocation(program_, "viewScale");
 
+    // Four-byte indices, so that one call holds them all: every card that the game meets has them.
     std::vector<GLuint> indices;
     for (GLuint quad = 0; quad < placements_.size(); ++quad) {
       for (const GLuint corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
