@@ -26,7 +26,9 @@ constexpr Size kScreen = Stage::kDesignSize;
 // A sheet of four pictures side by side and on top of each other.
 constexpr int kFramesPerRow = 2;
 constexpr Size kFrame{32, 32};
-constexpr Size kSheet(kFramesPerRow* kFrame.width, kFramesPerRow* kFrame.height);
+constexpr float kSheetWidth = kFramesPerRow * kFrame.width;
+constexpr float kSheetHeight = kFramesPerRow * kFrame.height;
+constexpr Size kSheet{kSheetWidth, kSheetHeight};
 constexpr uint8_t kSheetAlpha = 180;
 // A sprite slides this far and back in one round, and turns up to once.
 constexpr float kSlide = 60;
