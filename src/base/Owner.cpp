@@ -8,10 +8,7 @@ Owner::~Owner() {
   if (lifetime_.state_) *lifetime_.state_ = Lifetime::State::kDestroyed;
 }
 
-const Lifetime& Owner::lifetime() const {
-  if (!lifetime_.state_) lifetime_.state_ = std::make_shared<Lifetime::State>(Lifetime::State::kActive);
-  return lifetime_;
-}
+void Owner::startLifetime() const { lifetime_.state_ = std::make_shared<Lifetime::State>(Lifetime::State::kActive); }
 
 void Owner::retire() { *lifetime().state_ = Lifetime::State::kRetired; }
 

@@ -31,7 +31,12 @@ class Owner {
   Owner& operator=(const Owner&) = delete;
   ~Owner();
 
-  const Lifetime& lifetime() const;
+  const Lifetime& lifetime() const {
+    if (!lifetime_.state_) startLifetime();
+    return lifetime_;
+  }
+  /// Whether retire() has run. Asked on every frame of every action, so it sets nothing up.
+  bool isRetired() const { return lifetime_.state_ && *lifetime_.state_ != Lifetime::State::kActive; }
 
   /// Wraps a callback so that it does nothing once this owner has gone.
   template <class Callback>
@@ -46,6 +51,9 @@ class Owner {
   void retire();
 
  private:
+  /// Handles share the state, which is made when the first of them is.
+  void startLifetime() const;
+
   mutable Lifetime lifetime_;
 };
 

@@ -64,8 +64,10 @@ TEST_F(RenderTest, GrayAdditiveAndSeveralTexturesShareOneDrawCall) {
   place(group->add<Sprite>("quarters.png"), {100, 0});
   place(scene().add<Sprite>("quarters.png"), {200, 0})->setOpacity(102);
   scene().add<Label>("字")->setPosition({300, 300});
-  EXPECT_THAT(colorsAt({{8, 24}, {108, 24}, {208, 24}}),
-              ElementsAre(Color::rgb(0xFF00FF), Color::rgb(0x4C4C4C), Color::rgb(0x660000)));
+  // The call samples its textures in order of their kinds, not as they came: the glyphs' atlas moves ahead of the
+  // picture, and every quad must still find its own.
+  EXPECT_THAT(colorsAt({{8, 24}, {24, 8}, {108, 24}, {208, 24}}),
+              ElementsAre(Color::rgb(0xFF00FF), kBlue, Color::rgb(0x4C4C4C), Color::rgb(0x660000)));
   EXPECT_EQ(engine.draw().drawCalls(), 1);
 }
 

@@ -35,7 +35,7 @@ class Action : public Owner {
 
   /// Safe from inside the action's own callbacks.
   void stop() { retire(); }
-  bool isStopped() const { return !lifetime().active(); }
+  bool isStopped() const { return isRetired(); }
 
   /// Spends of `step.time` what it needs and answers whether it is done. After that it starts afresh when advanced
   /// again.

@@ -128,8 +128,35 @@ int QuadBatch::slotFor(Texture& texture, float coverage) {
     slot = 0;
   }
   textures_[slot] = handle;
+  kinds_[slot] = texture.samplingKind();
   textureCount_ = std::max(textureCount_, slot + 1);
   return slot;
+}
+
+// A software card compiles its shaders for the kinds of texture in each slot, some 20 ms a texture: the glyph atlas,
+// taken on at whatever slot the first glyph came, made a fresh shader for dialog after dialog on a first run.
+void QuadBatch::orderSlots() {
+  // By insertion, which keeps the order of textures of one kind and, unlike std::stable_sort, allocates nothing.
+  std::array<uint8_t, kMaxTextures> order{};
+  for (int slot = 0; slot < textureCount_; ++slot) {
+    int at = slot;
+    for (; at > 0 && kinds_[order[at - 1]] > kinds_[slot]; --at) order[at] = order[at - 1];
+    order[at] = static_cast<uint8_t>(slot);
+  }
+  std::array<uint8_t, kMaxTextures> slotOf{};
+  bool moved = false;
+  for (int slot = 0; slot < textureCount_; ++slot) {
+    slotOf[order[slot]] = static_cast<uint8_t>(slot);
+    moved |= order[slot] != slot;
+  }
+  if (!moved) return;
+  const auto textures = textures_;
+  const auto kinds = kinds_;
+  for (int slot = 0; slot < textureCount_; ++slot) {
+    textures_[slot] = textures[order[slot]];
+    kinds_[slot] = kinds[order[slot]];
+  }
+  for (Vertex& vertex : vertices_) vertex.slot = slotOf[vertex.slot];
 }
 
 const QuadBatch::Program& QuadBatch::program() {
@@ -145,6 +172,7 @@ const QuadBatch::Program& QuadBatch::program() {
 
 void QuadBatch::flush() {
   if (vertices_.empty()) return;
+  orderSlots();
   const Program& shader = program();
   glUseProgram(shader.handle);
   glUniform2f(shader.viewScale, 2 / view_.width, 2 / view_.height);

@@ -74,10 +74,14 @@ class QuadBatch {
   enum Shading { kCopy, kTint, kGray, kAlphaTest, kHue, kShadingCount };
 
   int slotFor(Texture& texture, float coverage);
+  /// Puts the textures in order of their kinds, so that a call from the same kinds of texture always samples them
+  /// alike, whichever came first.
+  void orderSlots();
   const Program& program();
 
   std::vector<Vertex> vertices_;
   std::array<unsigned, kMaxTextures> textures_{};
+  std::array<uint8_t, kMaxTextures> kinds_{};
   int textureCount_ = 0;
   float coverage_ = 0;
   Shading shading_ = kCopy;

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <bit>
+
 #include <GLES2/gl2.h>
 
 #include "base/Runtime.h"
@@ -65,16 +67,23 @@ void Texture::uploadFile() {
     levels = decoding ? decoding->take() : decodeWithMipmaps(file_);
   });
   if (levels.empty()) levels.push_back({{1, 1}, {kTransparent}});
-  const bool mipmapped = Renderer::current().hasMipmaps_ && levels.size() > 1;
+  mipmapped_ = Renderer::current().hasMipmaps_ && levels.size() > 1;
   // Set first, so that the card makes room for all the levels at once, and need not copy the first one over later.
-  if (mipmapped) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  if (mipmapped_) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   bytes_ = 0;
-  for (size_t level = 0; level < (mipmapped ? levels.size() : 1); ++level) {
+  for (size_t level = 0; level < (mipmapped_ ? levels.size() : 1); ++level) {
     const Bitmap& bitmap = levels[level];
     glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, bitmap.size.width, bitmap.size.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, bitmap.pixels.data());
     bytes_ += bitmap.size.area() * sizeof(Color);
   }
+}
+
+uint8_t Texture::samplingKind() const {
+  const auto flag = [](bool on, int bit) { return static_cast<uint8_t>(on ? 1u << bit : 0u); };
+  return static_cast<uint8_t>(flag(format_ == Format::kCoverage, 0) | flag(mipmapped_, 1) |
+                              flag(std::has_single_bit(static_cast<unsigned>(size_.width)), 2) |
+                              flag(std::has_single_bit(static_cast<unsigned>(size_.height)), 3));
 }
 
 void Texture::write(int x, int y, PixelSize block, std::span<const uint8_t> coverage) {

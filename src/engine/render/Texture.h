@@ -49,6 +49,9 @@ class Texture {
   /// Frees the card's copy, and any decoded pixels; a file's come back at the next draw.
   void unload();
   bool isLoaded() const { return handle_ != 0; }
+  /// Textures of one kind are sampled alike: the same format, filter and whether each side is a power of two. A
+  /// software card compiles a shader for every order of kinds that one call draws from. Valid once uploaded.
+  uint8_t samplingKind() const;
 
   /// The renderer's frame number at the last draw.
   uint64_t lastDrawn = 0;
@@ -61,6 +64,7 @@ class Texture {
   Format format_ = Format::kColor;
   unsigned handle_ = 0;
   size_t bytes_ = 0;
+  bool mipmapped_ = false;
   std::shared_ptr<Decoding> decoding_;
 };
 
