@@ -16,6 +16,7 @@
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/farm/Staff.h"
 #include "app/models/pet/wallet/Wallet.h"
+#include "app/views/test/TestMenu.h"
 #include "base/Install.h"
 #include "base/SearchPaths.h"
 #include "base/Text.h"
@@ -37,6 +38,10 @@ constexpr double kLongestDelay = 0.02;
 constexpr double kSettleSeconds = 0.5;
 /// Game seconds before a restart. The shortest is longer than any move, so that the clock never runs backwards.
 constexpr double kPauses[] = {10, 10, 300, 7200};
+/// One life in this many has the release flag off, so that the developer's panels are played, and killed, too.
+constexpr int kDebugEvery = 3;
+/// Their buttons that end the game, or start it on another account or server, on purpose.
+const std::vector<std::string> kSparedInDebug = {"btnExit", "btnClearSave", "btnReg", "btnSrv"};
 
 /// What play never takes back.
 struct Progress {
@@ -64,6 +69,9 @@ struct Notes {
   std::atomic<int64_t> moves = 0;
   int64_t diamonds = kDiamonds;
   int runsWithDiamondChanges = 0;
+  /// Whether the monkey is in one of the developer's panels.
+  std::atomic<bool> isInPanel = false;
+  int killsInPanels = 0;
 };
 
 void require(bool holds, std::string_view complaint) {
@@ -86,13 +94,15 @@ void checkRestart(Driver& game, Notes& notes) {
   notes.runsWithDiamondChanges += std::exchange(notes.diamonds, account.diamond) != account.diamond;
 }
 
-[[noreturn]] void playForever(Driver& game, Notes& notes) {
+[[noreturn]] void playForever(Driver& game, Notes& notes, bool debug) {
   Monkey monkey(game, Monkey::Luck::kGood);
+  if (debug) monkey.spare(kSparedInDebug);
   notes.time = game.clock().now();
   notes.isPlaying = true;
   Progress recent = Progress::now();
   for (double since = notes.time;; ++notes.moves) {
     monkey.play(1);
+    notes.isInPanel = monkey.place().starts_with("Test");
     require(game.errors().empty() && game.missing().empty(), "the error hook ran, or a resource is missing");
     notes.time = game.clock().now();
     if (notes.time - since < kSettleSeconds) continue;
@@ -104,9 +114,12 @@ void checkRestart(Driver& game, Notes& notes) {
 /// One process's life. It ends by itself only when something is wrong.
 [[noreturn]] void live(Driver::Options options, Notes& notes) {
   try {
+    const bool debug = options.debug;
     Driver game(std::move(options));
     checkRestart(game, notes);
-    playForever(game, notes);
+    // Starting from the menu takes the short lives into the panels more often.
+    if (auto* entry = debug ? dynamic_cast<TestMenuLayer*>(game.find("TestEnterNode")) : nullptr) entry->showTestMenu();
+    playForever(game, notes, debug);
   } catch (const std::exception& error) {
     fmt::print(stderr, "lumora-kills: {}\n", error.what());
   }
@@ -117,6 +130,7 @@ void checkRestart(Driver& game, Notes& notes) {
 bool startAndKill(Driver::Options options, Notes& notes, int64_t moves, double delay) {
   const int64_t lastMove = notes.moves + moves;
   notes.isPlaying = false;
+  notes.isInPanel = false;
   const pid_t child = fork();
   require(child >= 0, "cannot start a process");
   if (child == 0) live(std::move(options), notes);
@@ -128,6 +142,7 @@ bool startAndKill(Driver::Options options, Notes& notes, int64_t moves, double d
   std::this_thread::sleep_for(std::chrono::duration<double>(delay));
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
+  notes.killsInPanels += notes.isInPanel;
   return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
@@ -142,7 +157,8 @@ void runKills(int64_t kills, uint64_t seed) {
   for (int64_t done = 0; done <= kills; ++done) {
     Driver::Options options{.dataDirectory = directory.path(),
                             .seed = seed + done,
-                            .date = notes.time + kPauses[random.index(std::size(kPauses))]};
+                            .date = notes.time + kPauses[random.index(std::size(kPauses))],
+                            .debug = done % kDebugEvery == kDebugEvery - 1};
     if (done == 0) {
       options.farm = SearchPaths().readJson((sourceDirectory() / "tests/drive/farms/mid.json").string());
       options.prepareServer = [](devserver::StandIn& server) {
@@ -153,8 +169,9 @@ void runKills(int64_t kills, uint64_t seed) {
     require(startAndKill(std::move(options), notes, moves, random.real(0, kLongestDelay)),
             fmt::format("failed after {} kills", done));
   }
-  fmt::print("{} kills survived in {} moves; diamonds changed hands in {} of the runs\n", kills, notes.moves.load(),
-             notes.runsWithDiamondChanges);
+  fmt::print(
+      "{} kills survived in {} moves, {} of them in a developer's panel; diamonds changed hands in {} of the runs\n",
+      kills, notes.moves.load(), notes.killsInPanels, notes.runsWithDiamondChanges);
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ constexpr int kLongestStay = 600;
 constexpr int kLongestOuting = 2500;
 constexpr std::string_view kFarm = "HomeScene";
 constexpr std::string_view kTutorial = "tutorial";
+/// The developer's panels whose buttons end the game on purpose: a developer starts it again.
+constexpr std::string_view kQuittingPanels[] = {"TestChangeServerLayer", "TestDeleteFileLayer"};
 
 /// Null in the launcher and during a change of scene.
 ControllerBase* controllerOf(Driver& driver) {
@@ -91,7 +93,12 @@ void Monkey::play(int moves) {
       if (driver_.random().unit() < kInterruptionShare) interrupt();
     }
     makeMove();
-    if (driver_.hasQuit()) throw DriveError(fmt::format("the game quit from {} at move {}", place_, moves_));
+    if (driver_.hasQuit()) {
+      if (std::ranges::find(kQuittingPanels, place_) == std::end(kQuittingPanels)) {
+        throw DriveError(fmt::format("the game quit from {} at move {}", place_, moves_));
+      }
+      driver_.restart();
+    }
     notePlace();
   }
 }
@@ -99,7 +106,9 @@ void Monkey::play(int moves) {
 void Monkey::makeMove() {
   Random& random = driver_.random();
   const size_t move = isAskingToExit(driver_) ? size_t{kBack} : *random.weightedIndex(kMoveWeights);
-  if (move == kTap && !followTutorial()) driver_.tap(pickPoint());
+  if (move == kTap && !followTutorial()) {
+    if (const Vec2 point = pickPoint(); !isSpared(point)) driver_.tap(point);
+  }
   if (move == kDrag) drag();
   if (move == kBack) driver_.back();
   if (!driver_.hasQuit() && driver_.engine().input().focus()) driver_.type(kTypings[random.index(std::size(kTypings))]);
@@ -124,7 +133,8 @@ void Monkey::drag() {
     return seat ? seat->worldBox().center() : pickPoint();
   };
   const Vec2 from = pickEnd();
-  driver_.drag(from, pickEnd());
+  const Vec2 to = pickEnd();
+  if (!isSpared(from) && !isSpared(to)) driver_.drag(from, to);
 }
 
 void Monkey::interrupt() {
@@ -137,7 +147,8 @@ Vec2 Monkey::pickPoint() {
   Random& random = driver_.random();
   const Rect screen({}, driver_.engine().stage().size());
   Node* dialog = topDialog(driver_);
-  const auto aims = aimsIn(dialog ? *dialog : driver_.root(), screen);
+  auto aims = aimsIn(dialog ? *dialog : driver_.root(), screen);
+  std::erase_if(aims, [&](const Node* node) { return isSpared(node->worldBox().center()); });
   if (aims.empty() || random.unit() < kBlindShare) return screen.size().at(Vec2{random.unit(), random.unit()});
 
   // Of two, the one that it has touched less: that leads past the close buttons and into the corners of the game.
@@ -147,6 +158,15 @@ Vec2 Monkey::pickPoint() {
   const Node* aim = touches(second) < touches(first) ? second : first;
   ++touches(aim);
   return aim->worldBox().center();
+}
+
+bool Monkey::isSpared(Vec2 point) {
+  if (spared_.empty() || driver_.hasQuit()) return false;
+  Node* dialog = topDialog(driver_);
+  return std::ranges::any_of(visibleNodes(dialog ? *dialog : driver_.root()), [&](const Node* node) {
+    return node->worldBox().contains(point) &&
+           std::ranges::any_of(spared_, [&](const std::string& prefix) { return node->name().starts_with(prefix); });
+  });
 }
 
 void Monkey::notePlace() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Geometry.h"
 #include "drive/driver/Saboteur.h"
@@ -20,10 +21,14 @@ class Monkey {
 
   Monkey(Driver& driver, Luck luck);
 
+  /// Never touches a node whose name starts with one of these, not even by chance.
+  void spare(std::vector<std::string> namePrefixes) { spared_ = std::move(namePrefixes); }
   void play(int moves);
 
   /// How often it came to each place: the top dialog, else the tutorial, else the scene.
   const std::map<std::string, int>& visits() const { return visits_; }
+  /// Where it is now, named as in visits().
+  const std::string& place() const { return place_; }
   int faultsMet() const { return saboteur_ ? saboteur_->faultsMet() : 0; }
 
  private:
@@ -34,10 +39,12 @@ class Monkey {
   void interrupt();
   Vec2 pickPoint();
   void notePlace();
+  bool isSpared(Vec2 point);
 
   Driver& driver_;
   std::optional<Saboteur> saboteur_;
   std::map<std::string, int> visits_;
+  std::vector<std::string> spared_;
   /// By place and node name.
   std::map<std::string, int> touches_;
   std::string place_;
