@@ -99,11 +99,7 @@ inline constexpr Event<> EVENT_RESPONSE_PICACTIONS_INFO{"e_response_picactions_i
 inline constexpr Event<> EVENT_ON_USER_SIGN02022_STATUS{"e_on_user_sign02022_status"};
 inline constexpr Event<> EVENT_BAG_NEED_UPDATE_FOR_END_TIME{"e_on_bag_need_update_for_end_time"};
 
-// What its game server told about the user.
-inline constexpr Event<> EVENT_DID_LEVEL_UP{"didLevelUp"};
-inline constexpr Event<> EVENT_RESPONSE_RESTORE{"responseRestore"};
-inline constexpr Event<> EVENT_ON_USER_SYSTEM_INFO{"e_on_user_system_info"};
-inline constexpr Event<> EVENT_ON_USER_INFO{"e_on_user_info"};
-inline constexpr Event<> EVENT_ON_USER_ICON_CHANGE{"e_on_user_icon_change"};
+// What the game server tells about the user ("didLevelUp", "responseRestore" and the three "e_on_user_..." pushes)
+// is sent by the user's profile with its payloads, and declared there once: app/models/user/UserProfile.h.
 
 }  // namespace lumora::cardgame

@@ -18,6 +18,7 @@
 #include "app/utils/NumberText.h"
 #include "app/utils/ResourceNames.h"
 #include "app/views/public/AlertFrameNode.h"
+#include "app/views/public/GoldDropAnimateNode.h"
 #include "app/views/public/GridViewLayer.h"
 #include "app/views/public/ItemNode.h"
 #include "base/Runtime.h"
@@ -41,6 +42,7 @@ constexpr float kRoof = 150;
 constexpr float kGridWidth = 563;
 constexpr float kCell = 108;
 constexpr float kCellScale = 0.9f;
+constexpr float kGridRightMargin = 10;
 constexpr float kBigItemHeight = 150;
 constexpr float kGridHeight = 143;
 constexpr float kLineSpacing = 55;
@@ -56,6 +58,12 @@ constexpr Color kGiftColor{255, 80, 0};
 constexpr float kFlagX = -8;
 constexpr float kFlagScale = 0.8f;
 constexpr std::string_view kDefaultRebateFlag = "public_icon_pay_hdfl.png";
+/// Over the dialog, its buttons and its flights alike.
+constexpr int kGoldShowerZ = 100;
+constexpr int kGoldShowerCoins = 100;
+constexpr double kGoldShowerFastest = 1.5;
+constexpr double kGoldShowerSlowest = 2.5;
+constexpr double kGoldShowerBounce = 0.2;
 
 std::unique_ptr<Label> giftLabel(const std::string& text, Color color) {
   auto label = create<Label>(text, TextStyle{.size = 22, .color = color, .outline = TextOutline{{64, 24, 0}, 2}});
@@ -90,6 +98,17 @@ void placeButtons(ZyButton* left, ZyButton* right, float y, float spread, float 
   if (right) right->setPosition({left ? centre + spread : centre, y});
 }
 
+/// A row too long for its room scrolls; it shows as many whole cells as fit, with the space before the first cell
+/// again after the last, so that no cell stands cut at the edge.
+float wholeCellsWidth(const ItemRowLayout& row, size_t count) {
+  const float slot = kCell + row.gap;
+  const float rowWidth = row.leftMargin + static_cast<float>(count) * slot + kGridRightMargin;
+  if (rowWidth <= row.width) return row.width;
+  const float before = row.leftMargin + row.gap / 2;
+  const float fits = std::max(1.f, std::floor((row.width - 2 * before - kCell) / slot) + 1);
+  return 2 * before + (fits - 1) * slot + kCell;
+}
+
 }  // namespace
 
 std::unique_ptr<GridViewLayer> createPayItemGrid(size_t count, float available,
@@ -98,11 +117,11 @@ std::unique_ptr<GridViewLayer> createPayItemGrid(size_t count, float available,
   const GridViewLayer::Layout layout{.row = 1,
                                      .cellSize = {kCell, kCell},
                                      .cellPaddingSize = {row.gap, 0},
-                                     .viewPadding = {.left = row.leftMargin, .top = 15, .right = 10},
+                                     .viewPadding = {.left = row.leftMargin, .top = 15, .right = kGridRightMargin},
                                      .isFillLeftRight = true,
                                      .autoEnableScroll = true,
                                      .onceUpdateCellCount = GridViewLayer::kAllAtOnce};
-  auto grid = create<GridViewLayer>(Size(row.width, 123), layout, std::move(cellAt));
+  auto grid = create<GridViewLayer>(Size(wholeCellsWidth(row, count), 123), layout, std::move(cellAt));
   grid->setAnchorPoint({0.5f, 0.5f});
   grid->setCellNumber(count);
   grid->reloadView();
@@ -333,7 +352,19 @@ float PaySuccessAlertLayer::layoutGrid(Node& content, float top) {
   grid->setName("gridItems");
   grid->setPosition({0, -top - 71.5f});
   content.addChild(std::move(grid));
+  if (getGoodsData()->getGainGoldCount() > 0) startGoldShower();
   return kGridHeight;
+}
+
+// Gold bought with money rains over the whole screen; the spent shower stays behind, empty.
+void PaySuccessAlertLayer::startGoldShower() {
+  auto shower = create<GoldDropAnimateNode>(GoldDropAnimateNode::Params{.size = contentSize(),
+                                                                        .count = kGoldShowerCoins,
+                                                                        .minTotalTime = kGoldShowerFastest,
+                                                                        .maxTotalTime = kGoldShowerSlowest,
+                                                                        .shuaijian = kGoldShowerBounce});
+  shower->setName("goldDrop");
+  addChild(std::move(shower), kGoldShowerZ);
 }
 
 std::unique_ptr<Node> PaySuccessAlertLayer::gridCellAtIndex(size_t index) const {

@@ -47,6 +47,7 @@ class PaySuccessAlertLayer : public AlertLayerBase, public PayOrderDialog {
  private:
   float layoutBigItem(Node& content, float top);
   float layoutGrid(Node& content, float top);
+  void startGoldShower();
   void addGiftLine(Node& content, const PayGiftEntry& entry, Vec2 at, size_t index);
   void flyGift(Node& content, Node& line, const PayGiftEntry& entry);
   void rollUp(Node& line, double count);

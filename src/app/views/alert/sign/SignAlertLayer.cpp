@@ -9,19 +9,17 @@
 #include "app/models/Managers.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/pet/PetManager.h"
-#include "app/models/pet/save/SaveKeys.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/NumberText.h"
 #include "app/utils/OnlineParamManager.h"
-#include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/alert/reddiamond/Pulse.h"
 #include "app/views/alert/reddiamond/WheelSpin.h"
+#include "app/views/alert/sign/SignPointer.h"
 #include "app/views/public/ImgValueNode.h"
-#include "base/Runtime.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -29,7 +27,6 @@
 namespace lumora {
 namespace {
 
-constexpr int kMaxOffset = 10;
 constexpr float kSlotRadius = 164;
 constexpr float kSlotSide = 50;
 constexpr float kLargeSlotSide = 84;
@@ -44,8 +41,6 @@ constexpr float kStateScale = 0.8f;
 /// Days shown before the red-diamond sign day.
 constexpr int kDaysBefore = 3;
 constexpr std::string_view kComeTomorrow = "今日已经签到，请明天再来^_^";
-
-bool isDrawnToday() { return getTodayValue(petkey::kTodayDrawed); }
 
 bool isLargeSlot(int id) { return id == 9 || id == 10; }
 
@@ -130,11 +125,7 @@ void SignAlertLayer::reloadView() {
   reloadStrip();
 }
 
-void SignAlertLayer::reloadPointer() {
-  const bool drawn = isDrawnToday();
-  setDrawBtnStatus(drawn ? DrawState::kDrawn : DrawState::kFree);
-  restPointer(*this, *btnDraw_, kLastDrawAngle, drawn, guiding_);
-}
+void SignAlertLayer::reloadPointer() { state_ = restSignWheel(*this, *btnDraw_, *btnClose_, guiding_); }
 
 void SignAlertLayer::reloadStrip() {
   SignManager& sign = gMgr->getSignManager();
@@ -183,12 +174,7 @@ void SignAlertLayer::fillDay(int index, const StripDay& day) {
 
 void SignAlertLayer::setDrawBtnStatus(DrawState state) {
   state_ = state;
-  const bool drawing = state == DrawState::kDrawing;
-  btnDraw_->setEnabled(!drawing);
-  btnClose_->setEnabled(!drawing);
-  setEnableBackKeyToClose(!drawing);
-
-  showPointerState(*this, state, drawing);
+  showSignDrawState(*this, *btnDraw_, *btnClose_, state);
 }
 
 void SignAlertLayer::barOnClicked(int index) {
@@ -209,7 +195,7 @@ void SignAlertLayer::barOnClicked(int index) {
 
 void SignAlertLayer::drawOnClicked() {
   view(*this, "nodeHand").setVisible(false);
-  if (isDrawnToday()) return showToast(ToastId::kTodayDrawed);
+  if (isSignDrawnToday()) return showToast(ToastId::kTodayDrawed);
   const auto result = gMgr->getSignManager().wheel().getDrawResult();
   if (!result) return;
 
@@ -232,7 +218,7 @@ void SignAlertLayer::spinTo(int pos, Items items) {
   const auto slot = std::ranges::find(slots_, pos, &SignSlot::id);
   if (slot == slots_.end()) return drawRefused(0, DrawState::kFree);
   if (guiding_) guiding_ = false;
-  const double target = WheelSpin::rotationFor(slot->angle) + runtime().random.between(-kMaxOffset, kMaxOffset);
+  const double target = signSlotRotation(slot->angle);
   spinPointer(*this, *btnDraw_, kLastDrawAngle, target, [this, pos, items = std::move(items)] {
     setDrawBtnStatus(DrawState::kDrawn);
     showGainAwardAlert(items, AlertId::kDailySign, pos);

@@ -8,7 +8,6 @@
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/pet/PetManager.h"
-#include "app/models/pet/save/SaveKeys.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/st/STManager.h"
 #include "app/uikit/NodeEx.h"
@@ -16,15 +15,14 @@
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/NumberText.h"
 #include "app/utils/ResourceNames.h"
-#include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/alert/reddiamond/Pulse.h"
 #include "app/views/alert/reddiamond/WheelSpin.h"
+#include "app/views/alert/sign/SignPointer.h"
 #include "app/views/public/Countdown.h"
 #include "app/views/public/Offers.h"
-#include "base/Runtime.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -34,11 +32,7 @@ namespace {
 
 /// The server's other way of saying that today's draw is done.
 constexpr int kSignedToday = 510;
-/// In degrees, either side of the slot's middle.
-constexpr int kMaxOffset = 10;
 constexpr float kHeightWithoutActivity = 680;
-
-bool isDrawnToday() { return getTodayValue(petkey::kTodayDrawed); }
 
 }  // namespace
 
@@ -61,7 +55,7 @@ void SignNewAlertLayer::init() {
   activityPanel_.emplace(view(*this, "pnlBottom"));
   initSlots();
   reloadView();
-  if (!isDrawnToday()) reportOffer(kAdPosSignDraw);
+  if (!isSignDrawnToday()) reportOffer(kAdPosSignDraw);
 }
 
 void SignNewAlertLayer::initSlots() {
@@ -88,11 +82,7 @@ void SignNewAlertLayer::reloadView() {
   reloadActivity();
 }
 
-void SignNewAlertLayer::reloadPointer() {
-  const bool drawn = isDrawnToday();
-  setDrawBtnStatus(drawn ? DrawState::kDrawn : DrawState::kFree);
-  restPointer(*this, *btnDraw_, kLastDrawAngle, drawn, guiding_);
-}
+void SignNewAlertLayer::reloadPointer() { state_ = restSignWheel(*this, *btnDraw_, *btnClose_, guiding_); }
 
 void SignNewAlertLayer::reloadActivity() {
   SignActivity& activity = gMgr->getSignManager().activity();
@@ -110,18 +100,13 @@ void SignNewAlertLayer::reloadActivity() {
 
 void SignNewAlertLayer::setDrawBtnStatus(DrawState state) {
   state_ = state;
-  const bool drawing = state == DrawState::kDrawing;
-  btnDraw_->setEnabled(!drawing);
-  btnClose_->setEnabled(!drawing);
-  setEnableBackKeyToClose(!drawing);
-
-  showPointerState(*this, state, drawing);
+  showSignDrawState(*this, *btnDraw_, *btnClose_, state);
 }
 
 void SignNewAlertLayer::drawOnClicked() {
   if (activityPanel_->isWaitingForVideo()) return;
   view(*this, "nodeHand").setVisible(false);
-  if (isDrawnToday()) return showToast("今天已经签到，请明天再来^_^");
+  if (isSignDrawnToday()) return showToast("今天已经签到，请明天再来^_^");
   if (guiding_) gZySTMgr->stLEGameGuide(kGuideSignIn, GuideState::kDone);
   stopPulse(*btnDraw_);
 
@@ -138,7 +123,7 @@ void SignNewAlertLayer::handleResponseGetSignDrawAward(const Answer<SignDrawRewa
     return setDrawBtnStatus(drawn ? DrawState::kDrawn : DrawState::kFree);
   }
   setDrawBtnStatus(DrawState::kDrawing);
-  const double target = WheelSpin::rotationFor(slot->angle) + runtime().random.between(-kMaxOffset, kMaxOffset);
+  const double target = signSlotRotation(slot->angle);
   spinPointer(*this, *btnDraw_, kLastDrawAngle, target, [this, reward = answer.data] {
     setDrawBtnStatus(DrawState::kDrawn);
     showGainAwardAlert(reward.items, AlertId::kDailySign, reward.pos);

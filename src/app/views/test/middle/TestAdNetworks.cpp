@@ -56,11 +56,7 @@ std::vector<Json> TestGdtAdLayer::table() {
   return rows;
 }
 
-void TestGdtAdLayer::init() {
-  TestMiddleAdLayer::init();
-  adIds_ = table();
-  initLayout();
-}
+void TestGdtAdLayer::init() { initWithPlacements(table()); }
 
 std::vector<Json> TestPemoAdLayer::table() {
   constexpr Size kNativeSize{540, 90};
@@ -74,11 +70,7 @@ std::vector<Json> TestPemoAdLayer::table() {
   return rows;
 }
 
-void TestPemoAdLayer::init() {
-  TestMiddleAdLayer::init();
-  adIds_ = table();
-  initLayout();
-}
+void TestPemoAdLayer::init() { initWithPlacements(table()); }
 
 std::vector<Json> TestLombAdLayer::table() {
   return {placement(placementId("lombIds", 0), "lomb原生-1号（）", AdType::kNative),
@@ -89,11 +81,7 @@ std::vector<Json> TestLombAdLayer::table() {
           placement(placementId("lombIds", 4), "lomb开屏-1号", AdType::kNativeExpress)};
 }
 
-void TestLombAdLayer::init() {
-  TestMiddleAdLayer::init();
-  adIds_ = table();
-  initLayout();
-}
+void TestLombAdLayer::init() { initWithPlacements(table()); }
 
 namespace {
 

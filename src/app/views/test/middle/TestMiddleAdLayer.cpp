@@ -71,6 +71,12 @@ std::string TestMiddleAdLayer::typeName(AdType type) {
   }
 }
 
+void TestMiddleAdLayer::initWithPlacements(std::vector<Json> placements) {
+  TestMiddleAdLayer::init();
+  adIds_ = std::move(placements);
+  initLayout();
+}
+
 void TestMiddleAdLayer::initLayout() {
   addDarkerBackdrop();
   const Size screen = contentSize();

@@ -69,6 +69,8 @@ class TestMiddleAdLayer : public TestLayerBase, public PickerDelegate {
  protected:
   /// The bench's controls, over the placements in adIds_.
   void initLayout();
+  /// Set-up of a bench over one network's fixed test table.
+  void initWithPlacements(std::vector<Json> placements);
   void onEnterTransitionFinish() override;
   void onExitTransitionStart() override;
 

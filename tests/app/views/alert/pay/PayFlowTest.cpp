@@ -15,6 +15,8 @@
 #include "app/views/alert/pay/PayFailAlertLayer.h"
 #include "app/views/alert/pay/PaySuccessAlertLayer.h"
 #include "app/views/public/AlertFrameNode.h"
+#include "app/views/public/GoldDropAnimateNode.h"
+#include "app/views/public/GridViewLayer.h"
 #include "engine/text/Label.h"
 #include "support/Heard.h"
 #include "support/UiTest.h"
@@ -295,6 +297,77 @@ TEST_F(PayFlowTest, AFirstPurchaseGiftFliesIntoTheBigCount) {
   EXPECT_EQ(dialog->getBigCountLabel()->text(), "100");
   game.wait(1);
   EXPECT_EQ(dialog->getBigCountLabel()->text(), "150");
+}
+
+TEST_F(PayFlowTest, GoldBoughtIntoTheGridRainsOverTheScreen) {
+  const struct {
+    int64_t goodsId;
+    double gainGold;
+    bool shower;
+  } cases[] = {{300, 200000, true}, {300, 0, false}, {201, 100000, false}};
+  for (const auto& [goodsId, gainGold, shower] : cases) {
+    GoodsData bought = *goods(goodsId);
+    bought.gainGold = gainGold;
+    const Goods changed = std::make_shared<const GoodsData>(std::move(bought));
+    Weak<PaySuccessAlertLayer> dialog = showPaySuccessAlert(OrderData::create(
+        {.status = OrderStatus::kSuccess, .orderId = "1", .goodsData = changed, .items = changed->items}));
+    game.wait(0.1);
+    ASSERT_TRUE(dialog);
+    auto* drop = dynamic_cast<GoldDropAnimateNode*>(dialog->findDescendant("goldDrop"));
+    ASSERT_EQ(drop != nullptr, shower) << goodsId << " " << gainGold;
+    if (drop) {
+      EXPECT_EQ(drop->parent(), dialog.get());
+      EXPECT_EQ(drop->zOrder(), 100);
+      EXPECT_EQ(drop->contentSize(), dialog->contentSize());
+      const GoldDropAnimateNode::Params& params = drop->getParams();
+      EXPECT_EQ(params.count, 100);
+      EXPECT_EQ(params.minTotalTime, 1.5);
+      EXPECT_EQ(params.maxTotalTime, 2.5);
+      EXPECT_EQ(params.shuaijian, 0.2);
+      EXPECT_EQ(drop->coinsLeft(), 100);
+      // The coins are spent within the latest start, the slowest fall and its bounces; the dialog stays usable.
+      game.wait(10);
+      EXPECT_EQ(drop->coinsLeft(), 0);
+      EXPECT_TRUE(game.shows("PaySuccessAlertLayer/btnRight"));
+    }
+    alertRoot().popAllAlertLayer(true);
+    game.wait(0.3);
+  }
+}
+
+TEST_F(PayFlowTest, ARowThatScrollsShowsOnlyWholeCells) {
+  const struct {
+    size_t items;
+    float width;
+    bool scrolls;
+  } cases[] = {{2, 2 * 198 + 20, false}, {3, 524, false}, {4, 2 * 158 + 108, true}, {7, 2 * 158 + 108, true}};
+  for (const auto& [items, width, scrolls] : cases) {
+    GoodsData bought = *goods(300);
+    bought.items.resize(items, {ItemManager::kDiamondItemId, 10});
+    Weak<BuySuccessfulAlertLayer> dialog = showBuySuccessfulAlert(std::make_shared<const GoodsData>(std::move(bought)));
+    game.wait(0.3);
+    ASSERT_TRUE(dialog);
+    auto* grid = dialog->findViewByName<GridViewLayer>("gridItems");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->contentSize().width, width) << items;
+    EXPECT_EQ(grid->getContainerSize().width > grid->contentSize().width, scrolls) << items;
+    const Rect view = grid->worldBox();
+    const Rect frame = dialog->getFrameNode()->worldBox();
+    EXPECT_GE(view.x, frame.x);
+    EXPECT_LE(view.right(), frame.right());
+    size_t whole = 0;
+    for (size_t index = 0; index < items; ++index) {
+      const Rect cell = grid->getCell(index)->worldBox();
+      if (cell.x >= view.x - 0.5f && cell.right() <= view.right() + 0.5f) {
+        ++whole;
+      } else {
+        EXPECT_GE(cell.x, view.right() - 0.5f) << items << " cell " << index << " stands cut at the edge";
+      }
+    }
+    EXPECT_EQ(whole, std::min<size_t>(items, 3)) << items;
+    alertRoot().popAllAlertLayer(true);
+    game.wait(0.3);
+  }
 }
 
 TEST_F(PayFlowTest, APaymentFailedDialogAlwaysHasAWayOut) {
