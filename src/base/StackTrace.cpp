@@ -41,8 +41,11 @@ std::vector<std::string> stackTrace(std::span<const std::string_view> hidden) {
   std::array<void*, kMaxFrames> addresses{};
   const int depth = backtrace(addresses.data(), kMaxFrames);
   std::vector<std::string> frames;
-  // The first frame is this function.
-  for (int i = 1; i < depth; ++i) frames.push_back(nameOf(addresses[i]));
+  for (int i = 0; i < depth; ++i) frames.push_back(nameOf(addresses[i]));
+  // This function comes first, after whatever stands between it and the unwinder (a sanitizer's own frame).
+  const auto self =
+      std::ranges::find_if(frames, [](const std::string& frame) { return isFunction(frame, "lumora::stackTrace"); });
+  frames.erase(frames.begin(), self == frames.end() ? frames.begin() + std::min<std::ptrdiff_t>(1, depth) : self + 1);
 
   const auto isHidden = [&](const std::string& frame) {
     return std::ranges::any_of(hidden, [&](std::string_view function) { return isFunction(frame, function); });
