@@ -62,8 +62,9 @@ TEST(LabRulesTest, TheAlertIndexWrapsOntoTheTableAtBothEnds) {
 }
 
 TEST(LabRulesTest, WeightsAreWholeNumbersAndTextIsNone) {
-  const std::pair<std::string_view, int64_t> cases[] = {{"10", 10}, {"", 0},       {"abc", 0}, {"12.7", 12},
-                                                        {"-5", -5}, {"1e3", 1000}, {"nan", 0}, {"3x", 0}};
+  const std::pair<std::string_view, int64_t> cases[] = {{"10", 10},   {"", 0},       {"abc", 0},  {"12.7", 12},
+                                                        {"-5", -5},   {"1e3", 1000}, {"nan", 0},  {"3x", 0},
+                                                        {"1e300", 0}, {"-1e99", 0},  {"9e18", 0}, {"inf", 0}};
   for (const auto& [text, weight] : cases) EXPECT_EQ(TestQuanzhongLayer::readWeight(std::string(text)), weight) << text;
 }
 
