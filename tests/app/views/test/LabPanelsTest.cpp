@@ -244,8 +244,11 @@ TEST_F(LabPanelsTest, TheGridsHoldFiftyCellsAndStartInTheMiddle) {
   }
   EXPECT_EQ(panel.getLeftGrid()->contentSize(), Size(314, 1280 * 0.8f));
   EXPECT_EQ(panel.getRightGrid()->contentSize(), Size(720 * 0.4f, 182));
-  // The sideways grid has its middle cell in view.
+  // Numbered from 1 to 50; the sideways grid has cell 25 in view.
+  EXPECT_EQ(driver().text("TestGridLayer/gridLeft/cell1"), "1");
+  EXPECT_EQ(driver().text("TestGridLayer/gridLeft/cell50"), "50");
   EXPECT_TRUE(driver().shows("TestGridLayer/gridRight/cell25"));
+  EXPECT_EQ(driver().text("TestGridLayer/gridRight/cell25"), "25");
 }
 
 TEST_F(LabPanelsTest, DraggingAHandleMovesItAndRestartsTheDots) {
