@@ -104,7 +104,8 @@ class TextPainter {
 }  // namespace
 
 Label::Label(std::string text, const TextStyle& style) : text_(std::move(text)), style_(style) {
-  if (systemFontForNew) style_.systemFont = true;
+  madeInSystemFont_ = systemFontForNew;
+  if (madeInSystemFont_) style_.systemFont = true;
   setAnchorPoint(kAnchorCenter);
   layOut();
 }
@@ -120,7 +121,9 @@ void Label::setText(std::string text) {
 }
 
 void Label::setStyle(const TextStyle& style) {
-  if (std::exchange(style_, style) != style) layOut();
+  TextStyle next = style;
+  next.systemFont |= madeInSystemFont_;
+  if (std::exchange(style_, next) != next) layOut();
 }
 
 void Label::layOut() {

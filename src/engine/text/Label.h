@@ -58,6 +58,8 @@ class Label : public Node {
   std::string text_;
   TextStyle style_;
   TextLayout layout_;
+  /// Made while the game's face was off: a new style keeps it in the system's font.
+  bool madeInSystemFont_ = false;
 };
 
 }  // namespace lumora

@@ -123,7 +123,9 @@ TEST_F(LabelStyleLabTest, TheSystemFontDropsOutlineGlowAndSpacingButKeepsTheShad
   EXPECT_EQ(preview().style().lineHeight, 0);
   EXPECT_TRUE(preview().style().shadow);
   // The switch is the game's: labels made from now on, the message dialog's too, are set in the system's font.
-  EXPECT_TRUE(Label("之后").style().systemFont);
+  Label later("之后");
+  later.setStyle({.size = 20});
+  EXPECT_TRUE(later.style().systemFont) << "a label made now keeps the system's font through a new style";
   tick("btnAlert");
   auto* message = dynamic_cast<RichLabel*>(&driver().node("NormalAlertLayer/labMessage"));
   ASSERT_TRUE(message);
