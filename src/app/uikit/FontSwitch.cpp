@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/text/Label.h"
+
 namespace lumora {
 namespace {
 
@@ -17,13 +19,18 @@ bool useTTF(std::string_view font) {
   return found != entries().end() && found->second;
 }
 
-void setUseTTF(std::string_view font, bool use) { entries().insert_or_assign(std::string(font), use); }
+void setUseTTF(std::string_view font, bool use) {
+  entries().insert_or_assign(std::string(font), use);
+  // Every label of the game is set in its own face, so its switch is every label's.
+  if (font == kDefaultTtfFont) Label::setSystemFontForNewLabels(!use);
+}
 
 bool ttfFontExists(std::string_view font) { return font == kDefaultTtfFont; }
 
 void resetUseTTF() {
   entries().clear();
   entries().emplace(std::string(kDefaultTtfFont), true);
+  Label::setSystemFontForNewLabels(false);
 }
 
 }  // namespace lumora

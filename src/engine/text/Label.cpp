@@ -18,6 +18,8 @@ constexpr float kDecorationThickness = 0.06f;
 constexpr float kGlowWidth = 0.16f;
 constexpr int kGlowLayers = 3;
 
+bool systemFontForNew = false;
+
 /// The scale that glyphs are rasterised for. Few steps, so that a label that pops up does not fill the atlas.
 float scaleStep(float scale) { return scale < 0.6f ? 0.5f : scale < 1.3f ? 1.f : 2.f; }
 
@@ -102,9 +104,15 @@ class TextPainter {
 }  // namespace
 
 Label::Label(std::string text, const TextStyle& style) : text_(std::move(text)), style_(style) {
+  madeInSystemFont_ = systemFontForNew;
+  if (madeInSystemFont_) style_.systemFont = true;
   setAnchorPoint(kAnchorCenter);
   layOut();
 }
+
+void Label::setSystemFontForNewLabels(bool system) { systemFontForNew = system; }
+
+bool Label::systemFontForNewLabels() { return systemFontForNew; }
 
 void Label::setText(std::string text) {
   if (text == text_) return;
@@ -113,7 +121,9 @@ void Label::setText(std::string text) {
 }
 
 void Label::setStyle(const TextStyle& style) {
-  if (std::exchange(style_, style) != style) layOut();
+  TextStyle next = style;
+  next.systemFont |= madeInSystemFont_;
+  if (std::exchange(style_, next) != next) layOut();
 }
 
 void Label::layOut() {

@@ -14,6 +14,11 @@ class Label : public Node {
  public:
   explicit Label(std::string text = {}, const TextStyle& style = {});
 
+  /// While set, every label made from then on draws in the system's font, whatever its style asks: the switch of the
+  /// game's own face. Labels made before keep theirs.
+  static void setSystemFontForNewLabels(bool system);
+  static bool systemFontForNewLabels();
+
   void setText(std::string text);
   const std::string& text() const { return text_; }
   std::optional<std::string> plainText() const override { return text_; }
@@ -53,6 +58,8 @@ class Label : public Node {
   std::string text_;
   TextStyle style_;
   TextLayout layout_;
+  /// Made while the game's face was off: a new style keeps it in the system's font.
+  bool madeInSystemFont_ = false;
 };
 
 }  // namespace lumora

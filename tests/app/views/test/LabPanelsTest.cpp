@@ -62,8 +62,9 @@ TEST(LabRulesTest, TheAlertIndexWrapsOntoTheTableAtBothEnds) {
 }
 
 TEST(LabRulesTest, WeightsAreWholeNumbersAndTextIsNone) {
-  const std::pair<std::string_view, int64_t> cases[] = {{"10", 10}, {"", 0},       {"abc", 0}, {"12.7", 12},
-                                                        {"-5", -5}, {"1e3", 1000}, {"nan", 0}, {"3x", 0}};
+  const std::pair<std::string_view, int64_t> cases[] = {{"10", 10},   {"", 0},       {"abc", 0},  {"12.7", 12},
+                                                        {"-5", -5},   {"1e3", 1000}, {"nan", 0},  {"3x", 0},
+                                                        {"1e300", 0}, {"-1e99", 0},  {"9e18", 0}, {"inf", 0}};
   for (const auto& [text, weight] : cases) EXPECT_EQ(TestQuanzhongLayer::readWeight(std::string(text)), weight) << text;
 }
 
@@ -243,8 +244,11 @@ TEST_F(LabPanelsTest, TheGridsHoldFiftyCellsAndStartInTheMiddle) {
   }
   EXPECT_EQ(panel.getLeftGrid()->contentSize(), Size(314, 1280 * 0.8f));
   EXPECT_EQ(panel.getRightGrid()->contentSize(), Size(720 * 0.4f, 182));
-  // The sideways grid has its middle cell in view.
+  // Numbered from 1 to 50; the sideways grid has cell 25 in view.
+  EXPECT_EQ(driver().text("TestGridLayer/gridLeft/cell1"), "1");
+  EXPECT_EQ(driver().text("TestGridLayer/gridLeft/cell50"), "50");
   EXPECT_TRUE(driver().shows("TestGridLayer/gridRight/cell25"));
+  EXPECT_EQ(driver().text("TestGridLayer/gridRight/cell25"), "25");
 }
 
 TEST_F(LabPanelsTest, DraggingAHandleMovesItAndRestartsTheDots) {

@@ -122,9 +122,17 @@ TEST_F(LabelStyleLabTest, TheSystemFontDropsOutlineGlowAndSpacingButKeepsTheShad
   EXPECT_EQ(preview().style().letterSpacing, 0);
   EXPECT_EQ(preview().style().lineHeight, 0);
   EXPECT_TRUE(preview().style().shadow);
-  // The switch is the game's: the message dialog now sets its text with the rich label.
+  // The switch is the game's: labels made from now on, the message dialog's too, are set in the system's font.
+  Label later("之后");
+  later.setStyle({.size = 20});
+  EXPECT_TRUE(later.style().systemFont) << "a label made now keeps the system's font through a new style";
   tick("btnAlert");
-  EXPECT_TRUE(dynamic_cast<RichLabel*>(&driver().node("NormalAlertLayer/labMessage")));
+  auto* message = dynamic_cast<RichLabel*>(&driver().node("NormalAlertLayer/labMessage"));
+  ASSERT_TRUE(message);
+  ASSERT_FALSE(message->elements().empty());
+  auto* letter = dynamic_cast<Label*>(message->elements().front());
+  ASSERT_TRUE(letter);
+  EXPECT_TRUE(letter->style().systemFont);
   alertRoot().getAlertArr().back()->close();
   driver().wait(0.5);
 
@@ -133,6 +141,7 @@ TEST_F(LabelStyleLabTest, TheSystemFontDropsOutlineGlowAndSpacingButKeepsTheShad
   tick("boxOnOff");
   EXPECT_TRUE(useTTF());
   EXPECT_FALSE(preview().style().systemFont);
+  EXPECT_FALSE(Label("之后").style().systemFont);
   EXPECT_TRUE(preview().style().outline && preview().style().glow);
 }
 

@@ -295,7 +295,7 @@ GridViewLayer* TestGridLayer::addGrid(std::string name, Size size, Vec2 centre, 
   GridViewLayer* added = addChild(std::move(grid), 2);
   (isLeft ? left_ : right_) = added;
   added->setCellNumber(kCells);
-  added->reloadView(kStartCell, false);
+  added->reloadView(kStartCell - 1, false);
   return added;
 }
 
@@ -304,11 +304,12 @@ std::unique_ptr<Node> TestGridLayer::gridCellAtIndex(GridViewLayer& /*grid*/, si
   const Color background{static_cast<uint8_t>(random.between(1, 255)), static_cast<uint8_t>(random.between(1, 255)),
                          static_cast<uint8_t>(random.between(1, 255))};
   auto face = create<ColorLayer>(background, kGridCell);
-  Label* label = face->addChild(newLabel(std::to_string(index), kGridIndexSize, kWhiteColor));
+  // Cells are numbered from 1, as a player counts them.
+  Label* label = face->addChild(newLabel(std::to_string(index + 1), kGridIndexSize, kWhiteColor));
   testui::placeAt(label, kAnchorCenter, Rect({}, kGridCell).center());
   std::unique_ptr<ZyButton> cell =
       ButtonHelper::createScaleButton(std::move(face), kGridPressedScale, kGridCell, false);
-  cell->setName(fmt::format("cell{}", index));
+  cell->setName(fmt::format("cell{}", index + 1));
   return cell;
 }
 

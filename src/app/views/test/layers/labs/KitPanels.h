@@ -110,6 +110,7 @@ class TestButtonLayer : public TestLayerBase {
 class TestGridLayer : public TestLayerBase {
  public:
   static constexpr size_t kCells = 50;
+  /// Counted from 1, as the cells' numbers are.
   static constexpr size_t kStartCell = 25;
 
   using TestLayerBase::TestLayerBase;

@@ -149,7 +149,9 @@ void TestBezierLayer::updateCurve() {
 
 int64_t TestQuanzhongLayer::readWeight(const std::string& text) {
   const std::optional<double> number = parseNumber(text);
-  if (!number || !std::isfinite(*number)) return 0;
+  // Five characters spell "1e300" as well as "99999": a weight beyond kLargestWeight is no weight, so that the five
+  // always add up without overflowing.
+  if (!number || !(std::abs(*number) <= static_cast<double>(kLargestWeight))) return 0;
   return static_cast<int64_t>(std::trunc(*number));
 }
 

@@ -51,7 +51,10 @@ class TestQuanzhongLayer : public TestLayerBase {
 
   using TestLayerBase::TestLayerBase;
 
-  /// A box's weight: its whole number, 0 for a text that is not a number.
+  /// The largest weight a box may give, either way.
+  static constexpr int64_t kLargestWeight = int64_t{1} << 52;
+
+  /// A box's weight: its whole number, 0 for a text that is not a number or lies beyond kLargestWeight.
   static int64_t readWeight(const std::string& text);
   /// `draws` weighted draws; the first works out the total, the others reuse it.
   static Tally tally(std::span<const int64_t> weights, int draws);
