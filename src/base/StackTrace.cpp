@@ -41,6 +41,7 @@ std::vector<std::string> stackTrace(std::span<const std::string_view> hidden) {
   std::array<void*, kMaxFrames> addresses{};
   const int depth = backtrace(addresses.data(), kMaxFrames);
   std::vector<std::string> frames;
+  frames.reserve(static_cast<std::size_t>(std::max(depth, 0)));
   for (int i = 0; i < depth; ++i) frames.push_back(nameOf(addresses[i]));
   // This function comes first, after whatever stands between it and the unwinder (a sanitizer's own frame).
   const auto self =
