@@ -34,7 +34,8 @@ StValue boolValue(std::optional<bool> value) {
 
 void CustomizedManager::initGameState() {
   qianyiState_.emplace(saveFileNamed(kQianyiConfigFileName));
-  qianyiCache_ = qianyiState_->load().value_or(Json::Object{});
+  // A new player has no cache yet: that is no failed load, so test for the file as the other stores do.
+  if (qianyiState_->exists()) qianyiCache_ = qianyiState_->load().value_or(Json::Object{});
   if (!qianyiCache_.isObject()) qianyiCache_ = Json::Object{};
   // The state belongs to one player.
   if (qianyiCache_["pid"].integer() != getValue(kPid)) {

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "app/configs/Events.h"
 #include "app/models/customized/CustomizedTest.h"
 #include "app/models/st/STManager.h"
@@ -120,6 +122,22 @@ TEST_F(CustomizedTest, TheMigrationStateOutlastsTheRunForItsPlayerOnly) {
   EXPECT_FALSE(edition().getDidGetQianyi());
   EXPECT_FALSE(edition().getQianyiMatch());
   EXPECT_FALSE(edition().getQianyiInfoData());
+}
+
+TEST_F(CustomizedTest, ANewPlayersMissingCacheIsNoFailureButADamagedOneIs) {
+  const std::filesystem::path cache = run.writablePath / kQianyiConfigFileName;
+  ASSERT_FALSE(std::filesystem::exists(cache));
+  testing::internal::CaptureStderr();
+  edition();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("errorCode")));
+
+  GameState::flushAll();
+  std::ofstream(cache, std::ios::binary | std::ios::trunc) << "not a save file";
+  restart();
+  testing::internal::CaptureStderr();
+  edition();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("errorCode-1"));
+  EXPECT_FALSE(edition().getDidGetQianyi());
 }
 
 TEST_F(CustomizedTest, AFailedMigrationReplyResetsTheStateAndTheCache) {
