@@ -85,13 +85,17 @@ void SettingLayer::addRow(float y, std::string_view leftText, bool leftOn, void 
 
 void SettingLayer::addSwitch(Vec2 at, std::string_view text, bool on, void (SettingLayer::*changed)(bool),
                              std::string name) {
-  constexpr float kGap = 8;
+  constexpr float kGap = 16;
   auto button = ButtonHelper::createSwitchButton();
   const float width = button->contentSize().width;
-  addText(*this, std::string(text), {at.x - kGap, at.y}, {1, 0.5f});
+  // The label and its switch are centred together on the column's line: the switch alone to the right of the line
+  // would run over the page's right edge.
+  Label& label = addText(*this, std::string(text), at, {0, 0.5f});
+  const float left = at.x - (label.contentSize().width + kGap + width) / 2;
+  label.setPositionX(left);
   button->setName(std::move(name));
   button->setOn(on);
-  button->setPosition({at.x + kGap + width / 2, at.y});
+  button->setPosition({left + label.contentSize().width + kGap + width / 2, at.y});
   button->setChangeValueListener([this, changed](bool value) { (this->*changed)(value); });
   addChild(std::move(button));
 }

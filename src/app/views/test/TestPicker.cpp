@@ -4,6 +4,7 @@
 #include "app/views/public/GridViewLayer.h"
 #include "base/Text.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/text/TextLayout.h"
 
 namespace lumora {
 namespace {
@@ -16,9 +17,33 @@ constexpr float kNameRoom = 20;
 constexpr int kGridZ = 100;
 constexpr double kGridRemovalDelay = 0.05;
 constexpr float kCellTextSize = 26;
+// A cell's text keeps this far from its edges.
+constexpr float kCellTextInset = 6;
+// Smaller than this a one-line name is hard to read in a cell; it wraps instead.
+constexpr float kReadableCellTextSize = 18;
+// The size below which a wrapped name no longer shrinks to fit the cell's height.
+constexpr float kSmallestCellTextSize = 12;
 constexpr float kPressedScale = 1.06f;
 constexpr Color kSelectedCell{0, 0, 200, 255};
 constexpr Color kCell{200, 200, 200, 255};
+
+/// Long names are common (ad placements, dialog titles): one that is wider than the room is set smaller while it stays
+/// readable, else wrapped at the largest size whose lines fit the room's height.
+void fitInto(Label& label, Size room) {
+  TextStyle style = label.style();
+  if (TextLayout::of(label.text(), style).size.width <= room.width) return;
+  style.fitWidth = room.width;
+  if (TextLayout::of(label.text(), style).fontSize >= kReadableCellTextSize) {
+    label.setStyle(style);
+    return;
+  }
+  style.fitWidth = 0;
+  style.dimensions = {room.width, 0};
+  while (style.size > kSmallestCellTextSize && TextLayout::of(label.text(), style).size.height > room.height) {
+    style.size -= 1;
+  }
+  label.setStyle(style);
+}
 
 }  // namespace
 
@@ -190,6 +215,7 @@ std::unique_ptr<Node> TestPickerLayer::gridCellAtIndex(size_t index) {
   auto label = testui::newZyLabel(text, kCellTextSize, selected ? kWhiteColor : kBlack);
   label->setAlign(TextAlign::kCenter);
   label->setOutline(std::nullopt);
+  fitInto(*label, {cellSize_.width - 2 * kCellTextInset, cellSize_.height - 2 * kCellTextInset});
   label->setPosition(cellSize_.center());
   background->addChild(std::move(label));
 

@@ -1,4 +1,5 @@
 #include "app/configs/rows/SettingRows.h"
+#include "app/uikit/button/ZySwitchButton.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/alert/MenuTest.h"
 #include "app/views/setting/RulesLayer.h"
@@ -64,6 +65,26 @@ TEST_F(SettingScreenTest, TheRecommendRowWaitsForTheSecondDay) {
     begin({.account = [daysAgo](devserver::Account& account) { account.registerTime -= daysAgo * 24 * 3600; }});
     openScreen(setting::kSetting);
     EXPECT_EQ(driver().shows("SettingAlertLayer/switchRecommend"), shown) << daysAgo;
+  }
+}
+
+TEST_F(SettingScreenTest, SwitchesStayInsideThePageClearOfTheLabels) {
+  for (const int daysAgo : {0, 1}) {
+    begin({.account = [daysAgo](devserver::Account& account) { account.registerTime -= daysAgo * 24 * 3600; }});
+    openScreen(setting::kSetting);
+    const auto& page = driver().node<setting::SettingLayer>("SettingAlertLayer/pageSetting");
+    const Rect ground = driver().node("SettingAlertLayer/pageSetting/imgBg").worldBox();
+    std::vector<Rect> switches, labels;
+    for (const auto& child : page.children()) {
+      if (dynamic_cast<const ZySwitchButton*>(child.get())) switches.push_back(child->worldBox());
+      if (dynamic_cast<const Label*>(child.get())) labels.push_back(child->worldBox());
+    }
+    ASSERT_EQ(switches.size(), daysAgo == 0 ? 4u : 5u);
+    for (const Rect& box : switches) {
+      EXPECT_TRUE(ground.contains(box.origin()) && ground.contains({box.right(), box.top()}))
+          << daysAgo << ": a switch ends at " << box.right() << ", the page at " << ground.right();
+      for (const Rect& label : labels) EXPECT_FALSE(box.intersects(label)) << daysAgo << ": over a label";
+    }
   }
 }
 

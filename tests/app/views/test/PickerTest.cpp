@@ -104,5 +104,29 @@ TEST_F(PickerTest, NineRecordsInFourColumnsFillThreeRowsFromTheTopLeft) {
   EXPECT_TRUE(driver().shows("PickerOwner/picker"));
 }
 
+TEST_F(PickerTest, LongNamesStayInsideTheirCells) {
+  startDebug();
+  const std::vector<Json> records = {
+      record(1, "猫"),
+      record(2, "大厅-网络异常提示"),
+      record(3, "广点通-测试模板-浮层-上文下图"),
+      record(4, "购买展示-钻石不足-去看视频领取钻石-再来一次"),
+      record(1000000000000005, "合作方-测试模板-左图右文2"),
+  };
+  makePicker(records).btnOnClicked();
+  driver().until("TestPickerLayer");
+  for (const Json& row : records) {
+    const std::string cell = "TestPickerLayer/cell" + pickerdata::idText(row["id"]);
+    const Rect outer = driver().node(cell).worldBox();
+    const auto& label = driver().node<Label>(cell + "/Label");
+    const Rect inner = label.worldBox();
+    EXPECT_TRUE(outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()}))
+        << row["name"].dump() << " runs out of its cell";
+    EXPECT_GE(label.style().size, 12) << row["name"].dump();
+  }
+  EXPECT_EQ(driver().node<Label>("TestPickerLayer/cell1/Label").style().size, 26) << "a short name keeps its size";
+  EXPECT_GT(driver().node<Label>("TestPickerLayer/cell4/Label").lineCount(), 2) << "too long to shrink: it wraps";
+}
+
 }  // namespace
 }  // namespace lumora
