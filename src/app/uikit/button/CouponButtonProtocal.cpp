@@ -21,7 +21,7 @@ constexpr Color kBadgeOutline{39, 89, 0};
 constexpr float kBadgeAngle = -45;
 constexpr Vec2 kAnchorBottomRight{1, 0};
 // The coupon hangs below and left of the ribbon, and keeps its own size whatever the ribbon's scale.
-constexpr Size kCouponIconSize{64, 44};
+constexpr Size kCouponIconSize{44, 30};
 constexpr Vec2 kCouponIconPosition{-10, -30};
 // The ribbon's picture is 86 points square with its band through the middle, so this centres it on the badge.
 constexpr Vec2 kRibbonPosition{43, -43};
