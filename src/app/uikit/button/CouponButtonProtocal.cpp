@@ -5,9 +5,12 @@
 #include "app/models/Managers.h"
 #include "app/models/pay/BagManager.h"
 #include "app/models/pay/ItemManager.h"
+#include "app/uikit/NetImage.h"
 #include "app/uikit/button/ZyButton.h"
 #include "app/utils/MsgManager.h"
+#include "app/utils/ResourceNames.h"
 #include "base/Text.h"
+#include "engine/render/ResourceCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -16,6 +19,12 @@ namespace {
 
 constexpr Color kBadgeOutline{39, 89, 0};
 constexpr float kBadgeAngle = -45;
+constexpr Vec2 kAnchorBottomRight{1, 0};
+// The coupon hangs below and left of the ribbon, and keeps its own size whatever the ribbon's scale.
+constexpr Size kCouponIconSize{44, 30};
+constexpr Vec2 kCouponIconPosition{-10, -30};
+// The ribbon's picture is 86 points square with its band through the middle, so this centres it on the badge.
+constexpr Vec2 kRibbonPosition{43, -43};
 
 }  // namespace
 
@@ -79,26 +88,37 @@ void CouponButtonProtocal::applyCoupon(Coupon coupon) {
   if (badge_ && bound_) badge_->setVisible(button_->getEnabled());
 }
 
-// A ribbon across the button's corner carries the amount. Its band runs through this point of the ribbon's picture,
-// seen from the picture's centre.
-constexpr Vec2 kBandCentre{-15, 15};
-
 void CouponButtonProtocal::buildBadge() {
-  if (!gMgr->getItemManager().getItemConfigDataWithId(coupon_->getId())) return;
+  const auto item = gMgr->getItemManager().getItemConfigDataWithId(coupon_->getId());
+  if (!item) return;
   const int64_t yuan = gMgr->getBagManager().getCouponDeductible(coupon_->getId()) / 100;
   setPosition({x_, button_->contentSize().height - y_});
 
   auto badge = create<Node>();
-  Node* ribbon = badge->add<Node>();
+  // The coupons the game ships are in its sheets; any other shows the loading picture until it has arrived.
+  const std::string& iconName = item->getCouponIcon();
+  const std::string frame = "#" + iconName;
+  auto* icon = badge->addChild(
+      create<NetImage>(NetImageUrl(iconName), ResourceCache::current().hasImage(frame) ? frame : kLoadingPicture,
+                       kCouponIconSize),
+      0);
+  icon->setAnchorPoint(kAnchorBottomRight);
+  icon->setPosition(kCouponIconPosition);
+  icon->setName("icon");
+
+  Node* ribbon = badge->addChild(create<Node>(), 1);
   ribbon->setScale(scale_);
   Sprite* background = ribbon->add<Sprite>("#btn_icon_coupon_bg.png");
-  background->setPosition({});
-  Label* text =
-      badge->add<Label>("减" + std::to_string(yuan) + "元",
-                        TextStyle{.size = fontSize_, .color = kWhite, .outline = TextOutline{kBadgeOutline, 2}});
-  text->setPosition(kBandCentre * scale_);
+  background->setAnchorPoint(kAnchorBottomRight);
+  background->setPosition(kRibbonPosition);
+  background->setName("background");
+
+  auto* text = badge->addChild(
+      create<Label>("减" + std::to_string(yuan) + "元",
+                    TextStyle{.size = fontSize_, .color = kWhite, .outline = TextOutline{kBadgeOutline, 2}}),
+      2);
+  text->setPosition({});
   text->setRotation(kBadgeAngle);
-  text->setZOrder(1);
   badge->setName("badge");
   badge_ = addChild(std::move(badge));
 }

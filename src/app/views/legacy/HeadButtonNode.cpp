@@ -19,6 +19,8 @@ void HeadButtonNode::init() {
   setOnScale(kPressScale);
 
   auto icon = create<NetImage>("", kDefaultHeadFemale, size);
+  // Centred like the mask and the frame, so that the picture covers the box that is touched.
+  icon->setAnchorPoint(kAnchorCenter);
   icon_ = icon.get();
   Node* holder = nullptr;
   if (auto mask = getMarkSprite()) {

@@ -4,6 +4,7 @@
 #include "app/views/legacy/HeadButtonNode.h"
 #include "app/views/legacy/ItemTimeOverAlertLayer.h"
 #include "base/JsonFields.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "support/UiTest.h"
 
@@ -80,6 +81,23 @@ TEST_F(LegacyItemDialogsTest, AHeadShowsTheDefaultOfItsSexUntilItsPictureComes) 
   EXPECT_EQ(head.getIcon()->getDefaultSpriteName(), kDefaultHeadFemale);
   head.setIconUrl("", std::string(kDefaultHeadMale));
   EXPECT_EQ(head.getIcon()->getDefaultSpriteName(), kDefaultHeadMale);
+}
+
+/// The card game's round head: the picture clipped to a disc, in a ring.
+class RoundHead : public HeadButtonNode {
+ protected:
+  std::unique_ptr<Node> getMarkSprite() override { return create<Sprite>("#table_head_mask.png"); }
+  std::unique_ptr<Node> getFrameSprite() override { return create<Sprite>("#table_head_frame.png"); }
+};
+
+TEST_F(LegacyItemDialogsTest, APortraitCoversTheBoxThatIsTouchedWithOrWithoutAMask) {
+  HeadButtonNode& square = place(create<HeadButtonNode>(), {200, 640});
+  HeadButtonNode& round = place(create<RoundHead>(), {500, 640});
+  game.frame();
+  for (const HeadButtonNode* head : {&square, &round}) {
+    EXPECT_EQ(head->getIcon()->worldBox(), head->worldBox());
+    EXPECT_EQ(head->getIcon()->getSprite().worldPosition(), head->worldPosition());
+  }
 }
 
 }  // namespace

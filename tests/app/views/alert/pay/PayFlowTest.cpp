@@ -6,17 +6,20 @@
 #include "app/models/pay/VipManager.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/wallet/Wallet.h"
+#include "app/uikit/NetImage.h"
 #include "app/uikit/button/ButtonHelper.h"
 #include "app/uikit/button/CouponButtonProtocal.h"
 #include "app/uikit/controller/PayProtocal.h"
 #include "app/uikit/dialog/NormalAlertLayer.h"
 #include "app/utils/OnlineParamManager.h"
+#include "app/utils/ResourceNames.h"
 #include "app/views/alert/pay/GoodsBuyAlertLayer.h"
 #include "app/views/alert/pay/PayFailAlertLayer.h"
 #include "app/views/alert/pay/PaySuccessAlertLayer.h"
 #include "app/views/public/AlertFrameNode.h"
 #include "app/views/public/GoldDropAnimateNode.h"
 #include "app/views/public/GridViewLayer.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "support/Heard.h"
 #include "support/UiTest.h"
@@ -267,6 +270,35 @@ TEST_F(PayFlowTest, TheBadgeShowsTheCouponInWholeYuanAndFollowsTheButton) {
   addCoupon(7401, 250);
   ZyButton& plain = place(ButtonHelper::createButtonWithType(ButtonId::kGreenButton, "买"), {360, 900});
   EXPECT_EQ(ButtonHelper::addCouponForA1(plain, goods(221)).getBadge(), nullptr);
+}
+
+TEST_F(PayFlowTest, TheBadgeHangsTheCouponsIconUnderARibbonCentredOnTheAmount) {
+  addCoupon(7402, 1000);
+  ZyButton& button = place(ButtonHelper::createButtonWithType(ButtonId::kGreenButton, "买"));
+  Node* badge = ButtonHelper::addCouponForA1(button, goods(222)).getBadge();
+  game.frame();
+  ASSERT_NE(badge, nullptr);
+  const auto* icon = badge->findViewByName<NetImage>("icon");
+  const auto* background = badge->findViewByName<Sprite>("background");
+  const Label& text = game.node<Label>("couponBadge/badge/text=减10元");
+  ASSERT_TRUE(icon && background);
+
+  // The coupon's own picture, bottom-right corner at (-10, -30) of the badge, beneath the ribbon.
+  EXPECT_EQ(icon->getUrl(), NetImageUrl("btn_coupon_7402.png"));
+  EXPECT_EQ(icon->getDefaultSpriteName(), "#btn_coupon_7402.png");
+  EXPECT_TRUE(icon->getSprite().isVisible());
+  EXPECT_EQ(icon->parent(), badge);
+  EXPECT_EQ(icon->toWorld({icon->contentSize().width, 0}), badge->toWorld({-10, -30}));
+  EXPECT_LT(icon->zOrder(), background->parent()->zOrder());
+
+  // The ribbon, at the preset's scale, and the amount across it both sit on the badge's origin, which the preset
+  // puts 27 points in from the button's left edge and 33 down from its top.
+  EXPECT_EQ(background->parent()->scale(), Vec2(0.84f, 0.84f));
+  EXPECT_EQ(background->worldBox().center(), badge->toWorld({}));
+  EXPECT_EQ(text.worldPosition(), badge->toWorld({}));
+  EXPECT_EQ(badge->toWorld({}), button.toWorld({27, button.contentSize().height - 33}));
+  EXPECT_EQ(text.rotation(), -45);
+  EXPECT_GT(text.zOrder(), background->parent()->zOrder());
 }
 
 TEST_F(PayFlowTest, ABigItemWithoutAwardItemsShowsAnEmptyCount) {
