@@ -112,9 +112,9 @@ TEST_F(StandInTest, AnswersAnItemsIconUnderTheNamesThatTheFormatsMake) {
   EXPECT_NE(get("/icon_img/btn_coupon_7402.png"), gold);
 
   // The old middle format is no longer one; no item is drawn as 9; an id is digits; only the icon folder has icons.
-  for (const char* path : {"/icon_img/item_middle_b_101.png", "/icon_img/item_big_a_9.png",
-                           "/icon_img/item_big_a_+101.png", "/icon_img/item_big_a_.png", "/icon_img/mid/../101-icon.png",
-                           "/item_big_a_101.png"}) {
+  for (const char* path :
+       {"/icon_img/item_middle_b_101.png", "/icon_img/item_big_a_9.png", "/icon_img/item_big_a_+101.png",
+        "/icon_img/item_big_a_.png", "/icon_img/mid/../101-icon.png", "/item_big_a_101.png"}) {
     EXPECT_EQ(get(path), std::nullopt) << path;
   }
 }
