@@ -41,6 +41,7 @@ Routes::Routes(const Clock& clock, const Settings& settings, const StandIn::Opti
       servedDirectory(made(options.directory / "www")),
       game(clock, options.directory / "accounts.sqlite", options.seed),
       faults(clock),
+      itemPictures_(settings),
       signatureSalt_(settings.text("signatureSalt")),
       sdkAuthSalt_(settings.text("sdkAuthSalt")) {}
 
@@ -68,6 +69,8 @@ Routes::Response Routes::get(const std::string& path) {
       // A file laid into the served folder stands in front of the edition's bundle.
       Response served = serveFile(servedDirectory, path);
       if (served.status != HttpExchange::kNotFound) return served;
+      Response picture = itemPictures_.answer(path);
+      if (picture.status != HttpExchange::kNotFound) return picture;
       return serveCustomizedBundle(name).value_or(std::move(served));
     }
     const Json offer = Json::Object{{"upd", channelDocument()["upd"]}};

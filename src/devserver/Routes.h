@@ -5,6 +5,7 @@
 
 #include "devserver/Faults.h"
 #include "devserver/GameServer.h"
+#include "devserver/ItemPictures.h"
 #include "devserver/LoopbackServer.h"
 #include "devserver/Recent.h"
 #include "devserver/StandIn.h"
@@ -49,6 +50,7 @@ class Routes {
   Response enveloped(std::string_view name, const std::function<Reply()>& work);
   Response suffer(const Fault& fault, const std::function<Response()>& work);
 
+  const ItemPictures itemPictures_;
   const std::string signatureSalt_;
   const std::string sdkAuthSalt_;
   std::mutex documentMutex_;

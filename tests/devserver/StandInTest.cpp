@@ -101,6 +101,24 @@ TEST_F(StandInTest, NoPathLeavesTheServedFolder) {
   }
 }
 
+TEST_F(StandInTest, AnswersAnItemsIconUnderTheNamesThatTheFormatsMake) {
+  settings.set("kMiddleIconBFormat", "mid/%d-icon.png");
+  restart();
+  const auto gold = get("/icon_img/mid/101-icon.png");
+  ASSERT_TRUE(gold.has_value());
+  EXPECT_TRUE(gold->starts_with("\x89PNG"));
+  EXPECT_EQ(get("/icon_img/item_big_a_101.png"), gold);
+  EXPECT_EQ(get("/icon_img/btn_coupon_7402.png"), get("/icon_img/item_max_b_7402.png"));
+  EXPECT_NE(get("/icon_img/btn_coupon_7402.png"), gold);
+
+  // The old middle format is no longer one; no item is drawn as 9; an id is digits; only the icon folder has icons.
+  for (const char* path :
+       {"/icon_img/item_middle_b_101.png", "/icon_img/item_big_a_9.png", "/icon_img/item_big_a_+101.png",
+        "/icon_img/item_big_a_.png", "/icon_img/mid/../101-icon.png", "/item_big_a_101.png"}) {
+    EXPECT_EQ(get(path), std::nullopt) << path;
+  }
+}
+
 TEST_F(StandInTest, ARefusedRequestChangesNothing) {
   const Json before = toJson(server->account());
   const std::string good = envelope(Json::Object{{"F", "chgDiamond"}, {"D", Json::parse(kGrant).value()}});

@@ -10,6 +10,7 @@
 #include "app/utils/Utils.h"
 #include "base/Files.h"
 #include "base/Runtime.h"
+#include "common/LaunchState.h"
 #include "engine/net/HttpService.h"
 
 namespace lumora {
@@ -32,6 +33,13 @@ std::optional<std::string> cacheFileName(std::string_view url) {
   if (!hasFolder || !hasExtension(name)) name += ".jpg";
   // The address comes from a server: a backslash or a NUL in it must not steer where the file goes.
   return isSafeRelativePath(name) ? std::optional(name) : std::nullopt;
+}
+
+/// An address without a scheme, as the item catalogue's icons have ("icon_img/" and a name), lies on the icon server.
+std::string fetchedAddress(std::string_view url) {
+  if (url.find("://") != std::string_view::npos) return std::string(url);
+  if (url.starts_with('/')) url.remove_prefix(1);
+  return hostSetting("iconImageHost") + "/" + std::string(url);
 }
 
 std::vector<std::string> headPicturesIn(const std::string& directory) {
@@ -63,7 +71,7 @@ bool DownloadManager::downloadImage(const std::string& url) {
     print_http("     did startDownload");
     return true;
   }
-  HttpService::current().get(owner_, url, [this, name](const HttpResponse& response) {
+  HttpService::current().get(owner_, fetchedAddress(url), [this, name](const HttpResponse& response) {
     finishDownload(*name, response.status == 200 ? std::optional(response.body) : std::nullopt);
   });
   return true;

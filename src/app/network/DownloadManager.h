@@ -27,7 +27,8 @@ class DownloadManager : public Service<DownloadManager> {
   static DownloadManager& getInstance() { return current(); }
 
   /// Downloads whether or not the file is on disk. False for an address without a usable file name. A download that
-  /// fails sends no event.
+  /// fails sends no event. An address without a scheme is fetched from the icon server, and its event bears it as
+  /// given.
   bool downloadImage(const std::string& url);
 
   /// With its separator.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/configs/ItemIcons.h"
 #include "app/utils/AppMiddleManager.h"
 #include "common/LaunchState.h"
 
@@ -37,7 +38,7 @@ std::string getItemIcon(ItemId id) {
 }
 
 std::string NetImageUrl(std::string_view name, std::string_view fallback) {
-  return addressOf(name, fallback, "icon_img/");
+  return addressOf(name, fallback, std::string(kItemIconFolder));
 }
 
 std::string NetHeadImageUrl(std::string_view name, std::string_view fallback) {

@@ -41,6 +41,19 @@ TEST_F(DownloadManagerTest, EveryAddressOfOneNameHearsOfItsOneDownload) {
   EXPECT_EQ(readFile(*gDownloadMgr->getImageFullPathWithUrl(second)), "picture");
 }
 
+TEST_F(DownloadManagerTest, AnIconNameIsFetchedFromTheIconServer) {
+  // Without an icon server of its own the resource host serves the icons.
+  const std::string url = "icon_img/item_1.png";
+  const Heard arrived(downloadedEvent(url));
+  answerWith("picture");
+  EXPECT_TRUE(gDownloadMgr->downloadImage(url));
+  http.waitUntilIdle();
+  ASSERT_EQ(requests().size(), 1u);
+  EXPECT_EQ(requests().at(0).path, "/icon_img/item_1.png");
+  EXPECT_EQ(arrived.size(), 1u);
+  EXPECT_EQ(readFile(*gDownloadMgr->getImageFullPathWithUrl(url)), "picture");
+}
+
 TEST_F(DownloadManagerTest, HeadPicturesAreClearedOnceThereAreSix) {
   for (const char* name : {"icon.png", "1_b.jpg", "1_s.jpg", "2_b.jpg", "2_s.jpg", "3_b.jpg", "3_s.jpg"}) {
     writeFileAtomic(gDownloadMgr->getImageSavePath(name), "");

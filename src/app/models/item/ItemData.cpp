@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/configs/ItemIcons.h"
 #include "app/utils/ResourceNames.h"
 #include "base/Json.h"
 #include "base/Runtime.h"
@@ -10,9 +11,6 @@
 namespace lumora {
 namespace {
 
-/// In the order of ItemData::IconSize. Each setting holds "%d" for the item's id.
-constexpr std::string_view kIconFormatSettings[] = {"kBigIconAFormat", "kMiddleIconBFormat", "kSmallIconAFormat",
-                                                    "kMaxIconBFormat", "kBigIconBFormat",    "kBtnIconCouponFormat"};
 constexpr std::string_view kCurrencyNames[] = {"金币", "钻石", "经验", "金豆"};
 
 }  // namespace
@@ -28,8 +26,10 @@ std::string ItemData::getNameWithCount(double amount) const {
 Json ItemData::toTable() const { return Json::Object{{"id", id}, {"count", count}}; }
 
 const std::string& ItemData::iconName(IconSize size) const {
+  static_assert(std::size(kItemIconFormatSettings) == kIconSizes);
   auto& icon = icons_[size].name;
-  if (!icon) icon = replaceAll(runtime().settings.text(kIconFormatSettings[size]), "%d", std::to_string(id));
+  if (!icon)
+    icon = replaceAll(runtime().settings.text(kItemIconFormatSettings[size]), kItemIdPlaceholder, std::to_string(id));
   return *icon;
 }
 

@@ -29,6 +29,7 @@ class ItemManager : public ManagerBase {
   void init() override;
 
   std::optional<ItemData> getItemConfigDataWithId(int64_t id) const;
+  const std::map<int64_t, ItemData>& getItemConfigDict() const { return items_; }
   void setItemConfig(ItemData item);
   /// None for a quality without a colour of its own.
   std::optional<ItemQualityData> getItemQualityDataWithId(int quality) const;
