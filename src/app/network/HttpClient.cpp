@@ -177,7 +177,7 @@ void HttpClient::deliver(Call call, int status, const Reply& reply) {
   if (call.renewsSession) renewalStep_ = name;
   call.requester.handleResponse(reply);
   renewalStep_.reset();
-  // Whatever the outcome: a failure, a refusal or a reply that calls for nothing more all end it.
+  // A step that has sent no next one ends the renewal, whether it failed, was refused, lost its reply or completed it.
   if (call.renewsSession && renewal_ == call.number) renewal_.reset();
 }
 
