@@ -15,8 +15,14 @@ namespace {
 
 constexpr Key<Json> kHostSession{"kHostSession"};
 constexpr std::string_view kAuthMethod = "auth";
-constexpr std::string_view kSwitchMethod = "switch";
+/// The steps of a renewed login, each sent from the reply to the one before: "" stands for its start.
+constexpr std::pair<std::string_view, std::string_view> kRenewalSteps[] = {
+    {"", kAuthMethod}, {kAuthMethod, "switch"}, {"switch", "getData"}, {"switch", "updateData"}};
 constexpr int kReplyDumpDepth = 10;
+
+bool followsInRenewal(std::string_view step, std::string_view next) {
+  return std::ranges::find(kRenewalSteps, std::pair(step, next)) != std::end(kRenewalSteps);
+}
 
 HttpRequest postOf(std::string url, std::string body, std::string_view contentType) {
   HttpRequest request{.method = HttpMethod::kPost, .url = std::move(url), .body = std::move(body)};
@@ -134,7 +140,9 @@ SendResult HttpClient::sendSdkShareServer(const Owner* owner, const std::map<std
 void HttpClient::setSession(const Json& id) { setValue(kHostSession, id); }
 
 void HttpClient::post(HttpRequest request, RequestBase requester) {
-  Call call{std::move(requester), ++lastNumber_, isRenewingSession_};
+  const bool renewsSession = renewalStep_ && followsInRenewal(*renewalStep_, requester.getName());
+  Call call{std::move(requester), ++lastNumber_, renewsSession};
+  if (renewsSession) renewal_ = call.number;
   print_http("----> {} {} at {} to {}", call.number, call.requester.getName(), call.sentAt, request.url);
   HttpService::current().send(owner_, std::move(request), [this, call = std::move(call)](const HttpResponse& response) {
     // 4 is the ready state of a request that is done.
@@ -149,32 +157,35 @@ void HttpClient::onRequestFinished(const Call& call, int status, const Reply& re
   // Before the callback, so that a request sent from inside it carries the new session.
   if (reply.E == Reply::kSuccess && !reply.D["session"].isNull()) setSession(reply.D["session"]);
 
+  // Decided as the reply comes in, also when a developer's delay holds its handling back. While a renewal goes on, a
+  // further expired reply needs none of its own; one to the renewal's own step, or to any "auth", would otherwise call
+  // a server that turns the login down in an endless loop.
+  const bool renews = reply.E == Reply::kSessionExpired && call.requester.getName() != kAuthMethod && !renewal_;
+
   if (const double delay = runtime().kIsRelease ? 0 : getValue(kTestNetDelay); delay > 0) {
     runtime().scheduler.after(owner_, delay, [=, this] { deliver(call, status, reply); });
   } else {
     deliver(call, status, reply);
   }
-
-  // A server that turns the login itself down would otherwise be called in an endless loop.
-  const std::string& name = call.requester.getName();
-  const bool isLoginStep = name == kAuthMethod || (name == kSwitchMethod && call.renewsSession);
-  if (reply.E == Reply::kSessionExpired && !isLoginStep) renewSession();
+  if (renews) renewSession();
 }
 
 void HttpClient::deliver(Call call, int status, const Reply& reply) {
   const std::string& name = call.requester.getName();
   print_http("<---- {} {} at {} status {} E {}", call.number, name, runtime().clock.seconds(), status, reply.E);
   dump(reply.D, name, kReplyDumpDepth);
-  isRenewingSession_ = call.renewsSession && name == kAuthMethod;
+  if (call.renewsSession) renewalStep_ = name;
   call.requester.handleResponse(reply);
-  isRenewingSession_ = false;
+  renewalStep_.reset();
+  // A step that has sent no next one ends the renewal, whether it failed, was refused, lost its reply or completed it.
+  if (call.renewsSession && renewal_ == call.number) renewal_.reset();
 }
 
 void HttpClient::renewSession() {
   print_http("连接超时，需要重新授权");
-  isRenewingSession_ = true;
+  renewalStep_ = "";
   runtime().errors.guard([] { gHooks->models->requestAuth(); });
-  isRenewingSession_ = false;
+  renewalStep_.reset();
 }
 
 }  // namespace lumora

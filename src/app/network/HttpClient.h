@@ -61,8 +61,12 @@ class HttpClient : public Service<HttpClient> {
 
   /// Counts the requests of this run.
   int64_t lastNumber_ = 0;
-  /// Set while the steps of a login run that an expired session has started.
-  bool isRenewingSession_ = false;
+  /// While an expired session is being renewed (auth, switch, then getData or updateData), the number of its latest
+  /// step. The step whose reply sends no next one ends the renewal, and until then no other renewal starts.
+  std::optional<int64_t> renewal_;
+  /// While a renewal is started or the reply to one of its steps is handled: that step ("" at the start), so that the
+  /// next step sent meanwhile is known as one of the renewal.
+  std::optional<std::string> renewalStep_;
   Owner owner_;
 };
 

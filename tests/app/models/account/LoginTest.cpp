@@ -1,8 +1,13 @@
+#include <array>
+#include <functional>
+
 #include "app/configs/Events.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/social/Invitations.h"
+#include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/user/UserManager.h"
@@ -172,6 +177,41 @@ TEST_F(LoginTest, ARestoreAfterAnExpiredSessionRefillsTheBalances) {
   settle();
   EXPECT_THAT(takeMethods(), IsSupersetOf({"auth", "getData", "pullData", "pullMails"}));
   EXPECT_EQ(pets().wallet().getDiamond(), 40);
+}
+
+TEST_F(LoginTest, ExpiredRepliesInOneStepRenewTheSessionOnce) {
+  static constexpr std::array<std::string_view, 4> kSteps = {"auth", "switch", "getData", "updateData"};
+  const std::pair<const char*, std::function<void()>> calls[] = {
+      {"ht", [this] { manager().requestHeartBeat(); }},
+      {"getInviteData", [this] { pets().invitations().requestGetInviteData(); }},
+      {"pullMails", [this] { pets().mailbox().requestPullMails(); }}};
+  // Each renewal starts after the one before has ended, failed or not.
+  const struct {
+    size_t expired;
+    const char* failingStep;
+    const char* how;
+    std::vector<std::string> renewal;
+  } cases[] = {{2, "auth", "500", {"auth"}},
+               {2, "auth", "refuse", {"auth"}},
+               {3, "switch", "lose-reply", {"auth", "switch"}},
+               {2, "updateData", "garbage", {"auth", "switch", "updateData"}},
+               {2, nullptr, nullptr, {"auth", "switch", "updateData"}},
+               {3, nullptr, nullptr, {"auth", "switch", "updateData"}}};
+  login();
+  for (const auto& [expired, failingStep, how, renewal] : cases) {
+    const Heard switches(EVENT_RESPONSE_SWITCH);
+    if (failingStep) server.fail(failingStep, how);
+    takeMethods();
+    for (size_t index = 0; index < expired; ++index) {
+      server.fail(calls[index].first, "2");
+      calls[index].second();
+    }
+    settle();
+    std::vector<std::string> steps = takeMethods();
+    std::erase_if(steps, [](const std::string& method) { return std::ranges::find(kSteps, method) == kSteps.end(); });
+    EXPECT_EQ(steps, renewal) << expired << " expired, " << (failingStep ? failingStep : "no step") << " failing";
+    EXPECT_EQ(switches.size(), renewal.size() > 1 ? 1u : 0u);
+  }
 }
 
 TEST_F(LoginTest, TheHeartbeatRestartsWithEachLoginAndItsExtrasComeOnce) {

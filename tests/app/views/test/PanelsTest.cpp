@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 
 #include "app/models/advertisement/AdNetworks.h"
 #include "app/models/login/LoginManager.h"
@@ -205,6 +206,21 @@ TEST_F(PanelsTest, AFreshAccountIsAskedForOnceByTheLoginScene) {
   ASSERT_EQ(auths.size(), 1u) << "two authorisations without an id would race for two accounts";
   EXPECT_EQ(auths[0]["uuid"], Json("")) << "the server is asked for a new account";
   EXPECT_FALSE(getValue(kUuid).empty());
+}
+
+TEST_F(PanelsTest, AServerSwitchRenewsTheSessionOnce) {
+  startDebug();
+  openPanel("TestChangeServerLayer");
+  press("btnSrv2");
+  driver().server().takeRequests();
+  // The first login's delayed heartbeat and invitation query both meet the forgotten session.
+  driver().wait(10);
+  std::map<std::string, int> counts;
+  for (const auto& call : driver().server().takeRequests()) ++counts[call.method];
+  ASSERT_EQ(counts["ht"] + counts["getInviteData"], 2);
+  EXPECT_EQ(counts["auth"], 1);
+  EXPECT_EQ(counts["switch"], 1);
+  EXPECT_EQ(counts["updateData"] + counts["getData"], 1);
 }
 
 TEST_F(PanelsTest, TheSpeedPanelWalksTheLoop) {
