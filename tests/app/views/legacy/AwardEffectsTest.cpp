@@ -144,13 +144,13 @@ TEST_F(AwardEffectsTest, TheAwardFliesOutOneCellAtATimeAndEitherButtonTellsOfThe
   EXPECT_EQ(game.text("cellItem2/labName"), "钻石");
   EXPECT_EQ(game.text("cellItem3/labName"), "宝箱");
   EXPECT_TRUE(game.shows("text=限时"));
-  // Gold and diamonds have pictures of their own; a catalogue item waits for its icon.
+  // Each cell shows its item's icon as the icon server gives it.
   const auto picture = [&](const std::string& cell) {
     return dynamic_cast<const NetImage&>(game.node(cell + "/NetImage")).getSprite().source();
   };
-  EXPECT_EQ(picture("cellItem1"), "#public_gold_mid.png");
-  EXPECT_EQ(picture("cellItem2"), "#public_diamond_mid.png");
-  EXPECT_EQ(picture("cellItem3"), kLoadingPicture);
+  EXPECT_THAT(picture("cellItem1"), testing::EndsWith("/item_big_a_101.png"));
+  EXPECT_THAT(picture("cellItem2"), testing::EndsWith("/item_big_a_201.png"));
+  EXPECT_THAT(picture("cellItem3"), testing::EndsWith("/item_big_a_301.png"));
   // One row of three, centred.
   EXPECT_NEAR(game.node("cellItem2").worldPosition().x, 360, 1);
   EXPECT_EQ(game.node("cellItem1").worldPosition().y, game.node("cellItem3").worldPosition().y);
