@@ -27,7 +27,8 @@ constexpr double kLongestWait = 3;
 constexpr double kInterruptionShare = 0.004;
 constexpr double kAbsences[] = {2, 90, 1200, 4 * 3600, 26 * 3600};
 constexpr std::string_view kExitQuestion = "确认退出游戏吗";
-/// The server panel's switch holds from the next start only, and the panel asks for one at once.
+/// After a switch the server panel asks for a restart at once: until then the game keeps the old server's addresses
+/// with the new one's account.
 constexpr std::string_view kRestartRequest = "请立即重启游戏";
 constexpr std::string_view kTypings[] = {"LUMORA8888", "张三", "110101199003074477", "13800138000", "<div %s{}", " "};
 

@@ -42,9 +42,8 @@ TEST_F(DebugMonkeyTest, NoPanelBreaksUnderRandomTouches) {
   }
 }
 
-// The switch holds from the next start only, and the panel asks for one at once. Played on, the game renews its login
-// as another player and loads that one's farm, while the seats go on showing the pets of the first: no merge there is
-// ever made.
+// After a switch the panel asks for a restart at once. Played on, the game renews its login as another player and
+// loads that one's farm, while the seats go on showing the pets of the first: no merge there is ever made.
 TEST_F(DebugMonkeyTest, TheServerSwitchIsFollowedByARestart) {
   startDebug();
   const Json farmPets = driver().save()["mypetdatas"];
