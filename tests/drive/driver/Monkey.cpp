@@ -45,10 +45,15 @@ ControllerBase* controllerOf(Driver& driver) {
   return app && !driver.engine().stage().isSwitching() ? app->getController() : nullptr;
 }
 
+/// The one drawn on top, which is not always the last opened: an ad's dialog stays above those opened after it.
 AlertLayerBase* topDialog(Driver& driver) {
   const ControllerBase* controller = controllerOf(driver);
-  if (!controller || controller->getAlertCount() == 0) return nullptr;
-  return controller->getAlertRootLayer().getAlertArr().back().get();
+  if (!controller) return nullptr;
+  AlertLayerBase* top = nullptr;
+  for (const Weak<AlertLayerBase>& dialog : controller->getAlertRootLayer().getAlertArr()) {
+    if (dialog && (!top || dialog->zOrder() >= top->zOrder())) top = dialog.get();
+  }
+  return top;
 }
 
 bool showsText(Driver& driver, std::string_view text) {
