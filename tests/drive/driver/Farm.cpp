@@ -1,5 +1,8 @@
 #include "drive/driver/Farm.h"
 
+#include "app/models/Managers.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/save/PetSave.h"
 #include "app/utils/GameStateConfig.h"
 #include "base/JsonFields.h"
 #include "base/Runtime.h"
@@ -60,7 +63,10 @@ void plantFarm(Json values, devserver::StandIn& server) {
 
 Json readFarm() {
   GameState::flushAll();
-  auto values = petSave().load();
+  // A running game keeps its farm in the file of the server it started on, whatever the server panel has chosen since.
+  const GameState file =
+      gMgr ? GameState(GameState::Options::standard(gMgr->getPetManager().save().getGameStatePath())) : petSave();
+  auto values = file.load();
   if (!values) throw DriveError("there is no pet save yet");
   return std::move(*values);
 }

@@ -27,6 +27,9 @@ constexpr double kLongestWait = 3;
 constexpr double kInterruptionShare = 0.004;
 constexpr double kAbsences[] = {2, 90, 1200, 4 * 3600, 26 * 3600};
 constexpr std::string_view kExitQuestion = "确认退出游戏吗";
+/// After a switch the server panel asks for a restart at once: until then the game keeps the old server's addresses
+/// with the new one's account.
+constexpr std::string_view kRestartRequest = "请立即重启游戏";
 constexpr std::string_view kTypings[] = {"LUMORA8888", "张三", "110101199003074477", "13800138000", "<div %s{}", " "};
 
 /// So many moves in one place, or without a sight of the farm, mean that there is no way out.
@@ -42,18 +45,25 @@ ControllerBase* controllerOf(Driver& driver) {
   return app && !driver.engine().stage().isSwitching() ? app->getController() : nullptr;
 }
 
+/// The one drawn on top, which is not always the last opened: an ad's dialog stays above those opened after it.
 AlertLayerBase* topDialog(Driver& driver) {
   const ControllerBase* controller = controllerOf(driver);
-  if (!controller || controller->getAlertCount() == 0) return nullptr;
-  return controller->getAlertRootLayer().getAlertArr().back().get();
+  if (!controller) return nullptr;
+  AlertLayerBase* top = nullptr;
+  for (const Weak<AlertLayerBase>& dialog : controller->getAlertRootLayer().getAlertArr()) {
+    if (dialog && (!top || dialog->zOrder() >= top->zOrder())) top = dialog.get();
+  }
+  return top;
 }
 
-bool isAskingToExit(Driver& driver) {
+bool showsText(Driver& driver, std::string_view text) {
   Node* dialog = topDialog(driver);
-  return std::ranges::any_of(visibleNodes(dialog ? *dialog : driver.root()), [](const Node* node) {
-    return node->plainText().value_or("").find(kExitQuestion) != std::string::npos;
+  return std::ranges::any_of(visibleNodes(dialog ? *dialog : driver.root()), [&](const Node* node) {
+    return node->plainText().value_or("").find(text) != std::string::npos;
   });
 }
+
+bool isAskingToExit(Driver& driver) { return showsText(driver, kExitQuestion); }
 
 std::string nameOf(const Node& node) { return node.name().empty() ? node.className() : node.name(); }
 
@@ -88,6 +98,8 @@ Monkey::Monkey(Driver& driver, Luck luck) : driver_(driver) {
 void Monkey::play(int moves) {
   for (const int last = moves_ + moves; moves_ < last;) {
     ++moves_;
+    // Played on, the switched game would renew its login as another player, who is not the one on the seats.
+    if (showsText(driver_, kRestartRequest)) driver_.restart();
     if (saboteur_) {
       saboteur_->rearm();
       if (driver_.random().unit() < kInterruptionShare) interrupt();

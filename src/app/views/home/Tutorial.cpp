@@ -1,5 +1,7 @@
 #include "app/views/home/Tutorial.h"
 
+#include <algorithm>
+
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/PlayerFlags.h"
 #include "app/models/pet/farm/Roster.h"
@@ -62,9 +64,16 @@ bool Tutorial::introduceFeature(GuideStep step, int fromLevel, std::string_view 
 }
 
 bool Tutorial::resumeMainline() {
-  if (!guide().isDoneGuideStep(kGuideOpenFirstEgg) && pets().roster().records().empty()) {
-    farm_.eggs().dropAndLandEgg(pets().roster().getPet(1, PetState::kHatched), true);
-    return true;
+  const PetList& records = pets().roster().records();
+  if (!guide().isDoneGuideStep(kGuideOpenFirstEgg)) {
+    if (records.empty()) {
+      farm_.eggs().dropAndLandEgg(pets().roster().getPet(1, PetState::kHatched), true);
+      return true;
+    }
+    // A pet that is out with no egg left to open, as the developer's item panel can leave it, has nothing to tap here.
+    if (std::ranges::none_of(records, [](const PetPtr& pet) { return pet->state == PetState::kHatched; })) {
+      guide().saveGuideStepState(kMainGuideLine, kGuideOpenFirstEgg);
+    }
   }
   if (guide().isDoneGuideStep(kGuideOpenFirstEgg) && !guide().isDoneGuideStep(kGuideBuyEgg)) {
     // The game was closed while the first egg broke open, and no later step would ask for a tap on it.
@@ -84,8 +93,8 @@ std::optional<GuideTargets> Tutorial::targetsOf(GuideStep step) const {
   if (step == kGuideBuyEgg || step == kGuideBuyMoreEggs) return GuideTargets{&node("btnBuy")};
 
   const SeatGrid::Seats seats = farm_.seats().holding([step](const PetData& record) {
-    if (step == kGuideOpenFirstEgg) return true;
-    return record.state == (step == kGuideOpenSecondEgg ? PetState::kHatched : PetState::kNormal);
+    const bool opensEgg = step == kGuideOpenFirstEgg || step == kGuideOpenSecondEgg;
+    return record.state == (opensEgg ? PetState::kHatched : PetState::kNormal);
   });
   if (seats.size() < (step == kGuideMerge ? 2 : 1)) return std::nullopt;
   if (step == kGuideMerge) return GuideTargets{seats[0], seats[1]};

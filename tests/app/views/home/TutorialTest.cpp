@@ -113,6 +113,18 @@ TEST_F(NewPlayer, CanMergeAfterQuittingWhileTheFirstEggBrokeOpen) {
   EXPECT_EQ(yard(), "2 - - - - - - -");
 }
 
+// As the developer's item panel can leave it before the first egg lands: a pet is out, and there is no egg to open.
+TEST_F(NewPlayer, GoesOnFromAPetThatIsOutBeforeTheFirstEgg) {
+  PetData cat = pet(1);
+  cat.id = cat.seatId = 1;
+  start({.farm = Json::Object{{"mypetdatas", toJson(PetList{std::make_shared<PetData>(cat)})}, {"kLastPetId", 1}}});
+  arrive();
+  EXPECT_EQ(followHand(), kGuideBuyEgg);
+  driver().until("MainGuideLayer/mask");
+  EXPECT_EQ(shownStep(), kGuideOpenSecondEgg);
+  EXPECT_EQ(yard(), "1 egg - - - - - -");
+}
+
 TEST_F(NewPlayer, CanPlayWhenTheTutorialIsSwitchedOff) {
   drive::Driver& game = start();
   game.until("LoginScene");

@@ -42,5 +42,27 @@ TEST_F(DebugMonkeyTest, NoPanelBreaksUnderRandomTouches) {
   }
 }
 
+// After a switch the panel asks for a restart at once. Played on, the game renews its login as another player and
+// loads that one's farm, while the seats go on showing the pets of the first: no merge there is ever made.
+TEST_F(DebugMonkeyTest, TheServerSwitchIsFollowedByARestart) {
+  startDebug();
+  const Json farmPets = driver().save()["mypetdatas"];
+  ASSERT_FALSE(farmPets.elements().empty());
+  openPanel("TestChangeServerLayer", "切服务器");
+  driver().tap("btnSrv1");
+  // Until then the farm is kept where it was, and that is the save that the driver reads.
+  EXPECT_EQ(driver().execute("save")["values"]["mypetdatas"].dump(), farmPets.dump());
+
+  EXPECT_EQ(driver().execute("monkey 1")["ok"], Json(true));
+  driver().until("HomeMainLayer", 60);
+  driver().wait(10);
+  for (PetNormalNode* seat : farm().seats().all()) {
+    if (const PetPtr& shown = seat->getPetData()) {
+      EXPECT_TRUE(std::ranges::find(pets().roster().records(), shown) != pets().roster().records().end())
+          << "seat " << seat->getSeatId() << " shows a pet that the farm no longer has";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumora
