@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "app/models/Managers.h"
+#include "app/models/pay/ItemManager.h"
 #include "app/uikit/NetImage.h"
 #include "app/uikit/Shapes.h"
 #include "app/utils/NumberText.h"
@@ -25,6 +27,13 @@ std::string shortCount(double count) {
   const NumberUnit unit = count >= 1e8 ? NumberUnit{"亿", 1e8} : NumberUnit{"万", 1e4};
   return fmt::format("{:.0f}{}{}", std::floor(count / unit.value), unit.name,
                      std::fmod(count, unit.value) > 0 ? "+" : "");
+}
+
+// A record that names only an id and a count, as awards and goods do, carries none of the icons that the catalogue may
+// give the item.
+std::string catalogueIconUrl(const ItemData& item, const std::string& (ItemData::*url)() const) {
+  const std::optional<ItemData> record = gMgr->getItemManager().getItemConfigDataWithId(item.id);
+  return ((record ? *record : item).*url)();
 }
 
 }  // namespace
@@ -78,7 +87,15 @@ ItemMiddleNode::ItemMiddleNode(std::optional<ItemData> item) : ItemCellBase(kSma
   resetData(std::move(item));
 }
 
+std::string ItemMiddleNode::iconUrl(const ItemData& item) const {
+  return catalogueIconUrl(item, &ItemData::getMiddleIconUrl);
+}
+
 ItemSmallNode::ItemSmallNode(std::optional<ItemData> item) : ItemCellBase(kSmallSide, 1) { resetData(std::move(item)); }
+
+std::string ItemSmallNode::iconUrl(const ItemData& item) const {
+  return catalogueIconUrl(item, &ItemData::getSmallIconUrl);
+}
 
 SignItemNode::SignItemNode(std::optional<ItemData> item, bool needCount) : ItemCellBase(kLargeSide, 0) {
   if (needCount) {

@@ -57,12 +57,13 @@ class ItemNode : public ItemCellBase {
   Weak<Label> count_;
 };
 
+/// The two small cells draw the item catalogue's icon of the item; an item the catalogue lacks keeps its own.
 class ItemMiddleNode : public ItemCellBase {
  public:
   explicit ItemMiddleNode(std::optional<ItemData> item = std::nullopt);
 
  private:
-  std::string iconUrl(const ItemData& item) const override { return item.getMiddleIconUrl(); }
+  std::string iconUrl(const ItemData& item) const override;
 };
 
 class ItemSmallNode : public ItemCellBase {
@@ -70,7 +71,7 @@ class ItemSmallNode : public ItemCellBase {
   explicit ItemSmallNode(std::optional<ItemData> item = std::nullopt);
 
  private:
-  std::string iconUrl(const ItemData& item) const override { return item.getSmallIconUrl(); }
+  std::string iconUrl(const ItemData& item) const override;
 };
 
 /// A day's reward of a sign-in calendar; ItemData::setSignIcon() chooses another icon than the item's own.
