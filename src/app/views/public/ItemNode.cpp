@@ -51,7 +51,10 @@ void ItemCellBase::resetData(std::optional<ItemData> item) {
   reloadDetails();
 }
 
-void ItemCellBase::setDefaultImage(std::string picture) { icon_->setDefaultSpriteName(std::move(picture)); }
+ItemCellBase& ItemCellBase::setDefaultImage(std::string picture) {
+  icon_->setDefaultSpriteName(std::move(picture));
+  return *this;
+}
 
 Color getCountColor(const ItemData& item) { return item.hasLastDate && item.count <= 0 ? Color{255, 0, 0} : kWhite; }
 

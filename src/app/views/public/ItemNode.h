@@ -23,7 +23,7 @@ class ItemCellBase : public NodeBase {
   void setData(std::optional<ItemData> item) { data_ = std::move(item); }
   const std::optional<ItemData>& getData() const { return data_; }
   /// Takes effect with the next item.
-  void setDefaultImage(std::string picture);
+  ItemCellBase& setDefaultImage(std::string picture);
 
  protected:
   /// `cornerCut` is how much of each corner the icon loses.

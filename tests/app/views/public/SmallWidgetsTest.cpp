@@ -138,6 +138,12 @@ TEST_F(SmallWidgetsTest, TheSmallCatalogueCellsDrawTheCataloguesIconsOfAnAwardsB
   // An item that the catalogue lacks keeps the icon of its own id.
   game.node<ItemSmallNode>("ItemSmallNode").resetData(unknown);
   EXPECT_EQ(game.node<NetImage>("ItemSmallNode/NetImage").getUrl(), unknown.getSmallIconUrl());
+
+  // Without an item the cell shows its default picture.
+  game.node<ItemSmallNode>("ItemSmallNode").setDefaultImage("#public_empty.png").resetData(std::nullopt);
+  const NetImage& empty = game.node<NetImage>("ItemSmallNode/NetImage");
+  EXPECT_EQ(empty.getUrl(), "");
+  EXPECT_EQ(empty.getSprite().source(), "#public_empty.png");
 }
 
 TEST_F(SmallWidgetsTest, TheWidgetsThatNoScreenUsesYetFindTheirResources) {
