@@ -110,6 +110,10 @@ SignItemNode::SignItemNode(std::optional<ItemData> item, bool needCount) : ItemC
   resetData(std::move(item));
 }
 
+std::string SignItemNode::iconUrl(const ItemData& item) const {
+  return item.hasOwnSignIcon() ? item.getSignIconUrl() : catalogueIconUrl(item, &ItemData::getSignIconUrl);
+}
+
 void SignItemNode::reloadDetails() {
   if (!count_) return;
   count_->setText(getData() ? getCountStr(*getData()) : "");

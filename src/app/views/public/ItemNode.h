@@ -57,7 +57,7 @@ class ItemNode : public ItemCellBase {
   Weak<Label> count_;
 };
 
-/// The two small cells draw the item catalogue's icon of the item; an item the catalogue lacks keeps its own.
+/// The two small cells draw the item catalogue's icon of the item; an item that the catalogue lacks keeps its own.
 class ItemMiddleNode : public ItemCellBase {
  public:
   explicit ItemMiddleNode(std::optional<ItemData> item = std::nullopt);
@@ -74,7 +74,8 @@ class ItemSmallNode : public ItemCellBase {
   std::string iconUrl(const ItemData& item) const override;
 };
 
-/// A day's reward of a sign-in calendar; ItemData::setSignIcon() chooses another icon than the item's own.
+/// A day's reward of a sign-in calendar: the icon set with ItemData::setSignIcon(), else the catalogue's sign-in icon
+/// of the item.
 class SignItemNode : public ItemCellBase {
  public:
   explicit SignItemNode(std::optional<ItemData> item = std::nullopt, bool needCount = false);
@@ -82,7 +83,7 @@ class SignItemNode : public ItemCellBase {
   static std::string getCountStr(const ItemData& item);
 
  private:
-  std::string iconUrl(const ItemData& item) const override { return item.getSignIconUrl(); }
+  std::string iconUrl(const ItemData& item) const override;
   void reloadDetails() override;
 
   Weak<BitmapLabel> count_;

@@ -120,10 +120,11 @@ TEST_F(SmallWidgetsTest, CatalogueCountsAreShortened) {
   }
 }
 
-TEST_F(SmallWidgetsTest, TheSmallCatalogueCellsDrawTheCataloguesIconsOfAnAwardsBareEntry) {
+TEST_F(SmallWidgetsTest, CatalogueCellsDrawTheCataloguesIconsOfABareEntry) {
   ItemData ring = *gMgr->getItemManager().getItemConfigDataWithId(4021);
   ring.setMiddleIcon("ring_middle.png");
   ring.setSmallIcon("ring_small.png");
+  ring.setSignIcon("ring_sign.png");
   gMgr->getItemManager().setItemConfig(ring);
   ItemData entry;
   entry.id = 4021;
@@ -135,6 +136,12 @@ TEST_F(SmallWidgetsTest, TheSmallCatalogueCellsDrawTheCataloguesIconsOfAnAwardsB
   EXPECT_EQ(game.node<NetImage>("ItemMiddleNode/NetImage").getUrl(), NetImageUrl("ring_middle.png"));
   place(create<ItemSmallNode>(entry));
   EXPECT_EQ(game.node<NetImage>("ItemSmallNode/NetImage").getUrl(), NetImageUrl("ring_small.png"));
+  place(create<SignItemNode>(entry));
+  EXPECT_EQ(game.node<NetImage>("SignItemNode/NetImage").getUrl(), NetImageUrl("ring_sign.png"));
+  // A calendar's own picture for the day wins over the catalogue's.
+  entry.setSignIcon("day_3.png");
+  game.node<SignItemNode>("SignItemNode").resetData(entry);
+  EXPECT_EQ(game.node<NetImage>("SignItemNode/NetImage").getUrl(), NetImageUrl("day_3.png"));
   // An item that the catalogue lacks keeps the icon of its own id.
   game.node<ItemSmallNode>("ItemSmallNode").resetData(unknown);
   EXPECT_EQ(game.node<NetImage>("ItemSmallNode/NetImage").getUrl(), unknown.getSmallIconUrl());
