@@ -84,7 +84,12 @@ class ItemData {
   void setIcon(std::string icon) { icons_[kBig].name = std::move(icon); }
   void setMiddleIcon(std::string icon) { icons_[kMiddle].name = std::move(icon); }
   void setSmallIcon(std::string icon) { icons_[kSmall].name = std::move(icon); }
-  void setSignIcon(std::string icon) { icons_[kSign].name = std::move(icon); }
+  void setSignIcon(std::string icon) {
+    icons_[kSign].name = std::move(icon);
+    ownSignIcon_ = true;
+  }
+  /// A sign-in calendar may give a day's reward a picture of its own.
+  bool hasOwnSignIcon() const { return ownSignIcon_; }
 
   const std::string& getIconUrl() const { return iconUrl(kBig); }
   const std::string& getMiddleIconUrl() const { return iconUrl(kMiddle); }
@@ -116,6 +121,7 @@ class ItemData {
 
   mutable std::array<Icon, kIconSizes> icons_;
   mutable std::optional<ItemKind> kind_;
+  bool ownSignIcon_ = false;
 };
 
 }  // namespace lumora

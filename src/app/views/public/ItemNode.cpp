@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "app/models/Managers.h"
+#include "app/models/pay/ItemManager.h"
 #include "app/uikit/NetImage.h"
 #include "app/uikit/Shapes.h"
 #include "app/utils/NumberText.h"
@@ -27,6 +29,13 @@ std::string shortCount(double count) {
                      std::fmod(count, unit.value) > 0 ? "+" : "");
 }
 
+// A record that names only an id and a count, as awards and goods do, carries none of the icons that the catalogue may
+// give the item.
+std::string catalogueIconUrl(const ItemData& item, const std::string& (ItemData::*url)() const) {
+  const std::optional<ItemData> record = gMgr->getItemManager().getItemConfigDataWithId(item.id);
+  return ((record ? *record : item).*url)();
+}
+
 }  // namespace
 
 ItemCellBase::ItemCellBase(float side, float cornerCut) {
@@ -42,7 +51,10 @@ void ItemCellBase::resetData(std::optional<ItemData> item) {
   reloadDetails();
 }
 
-void ItemCellBase::setDefaultImage(std::string picture) { icon_->setDefaultSpriteName(std::move(picture)); }
+ItemCellBase& ItemCellBase::setDefaultImage(std::string picture) {
+  icon_->setDefaultSpriteName(std::move(picture));
+  return *this;
+}
 
 Color getCountColor(const ItemData& item) { return item.hasLastDate && item.count <= 0 ? Color{255, 0, 0} : kWhite; }
 
@@ -78,7 +90,15 @@ ItemMiddleNode::ItemMiddleNode(std::optional<ItemData> item) : ItemCellBase(kSma
   resetData(std::move(item));
 }
 
+std::string ItemMiddleNode::iconUrl(const ItemData& item) const {
+  return catalogueIconUrl(item, &ItemData::getMiddleIconUrl);
+}
+
 ItemSmallNode::ItemSmallNode(std::optional<ItemData> item) : ItemCellBase(kSmallSide, 1) { resetData(std::move(item)); }
+
+std::string ItemSmallNode::iconUrl(const ItemData& item) const {
+  return catalogueIconUrl(item, &ItemData::getSmallIconUrl);
+}
 
 SignItemNode::SignItemNode(std::optional<ItemData> item, bool needCount) : ItemCellBase(kLargeSide, 0) {
   if (needCount) {
@@ -88,6 +108,10 @@ SignItemNode::SignItemNode(std::optional<ItemData> item, bool needCount) : ItemC
     count_->setScale(1.5f);
   }
   resetData(std::move(item));
+}
+
+std::string SignItemNode::iconUrl(const ItemData& item) const {
+  return item.hasOwnSignIcon() ? item.getSignIconUrl() : catalogueIconUrl(item, &ItemData::getSignIconUrl);
 }
 
 void SignItemNode::reloadDetails() {

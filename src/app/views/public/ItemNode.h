@@ -23,7 +23,7 @@ class ItemCellBase : public NodeBase {
   void setData(std::optional<ItemData> item) { data_ = std::move(item); }
   const std::optional<ItemData>& getData() const { return data_; }
   /// Takes effect with the next item.
-  void setDefaultImage(std::string picture);
+  ItemCellBase& setDefaultImage(std::string picture);
 
  protected:
   /// `cornerCut` is how much of each corner the icon loses.
@@ -57,12 +57,13 @@ class ItemNode : public ItemCellBase {
   Weak<Label> count_;
 };
 
+/// The two small cells draw the item catalogue's icon of the item; an item that the catalogue lacks keeps its own.
 class ItemMiddleNode : public ItemCellBase {
  public:
   explicit ItemMiddleNode(std::optional<ItemData> item = std::nullopt);
 
  private:
-  std::string iconUrl(const ItemData& item) const override { return item.getMiddleIconUrl(); }
+  std::string iconUrl(const ItemData& item) const override;
 };
 
 class ItemSmallNode : public ItemCellBase {
@@ -70,10 +71,11 @@ class ItemSmallNode : public ItemCellBase {
   explicit ItemSmallNode(std::optional<ItemData> item = std::nullopt);
 
  private:
-  std::string iconUrl(const ItemData& item) const override { return item.getSmallIconUrl(); }
+  std::string iconUrl(const ItemData& item) const override;
 };
 
-/// A day's reward of a sign-in calendar; ItemData::setSignIcon() chooses another icon than the item's own.
+/// A day's reward of a sign-in calendar: the icon set with ItemData::setSignIcon(), else the catalogue's sign-in icon
+/// of the item.
 class SignItemNode : public ItemCellBase {
  public:
   explicit SignItemNode(std::optional<ItemData> item = std::nullopt, bool needCount = false);
@@ -81,7 +83,7 @@ class SignItemNode : public ItemCellBase {
   static std::string getCountStr(const ItemData& item);
 
  private:
-  std::string iconUrl(const ItemData& item) const override { return item.getSignIconUrl(); }
+  std::string iconUrl(const ItemData& item) const override;
   void reloadDetails() override;
 
   Weak<BitmapLabel> count_;

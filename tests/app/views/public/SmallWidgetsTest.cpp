@@ -1,3 +1,6 @@
+#include "app/models/Managers.h"
+#include "app/models/pay/ItemManager.h"
+#include "app/uikit/NetImage.h"
 #include "app/uikit/NodeEx.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/public/AlertButtonsNode.h"
@@ -115,6 +118,39 @@ TEST_F(SmallWidgetsTest, CatalogueCountsAreShortened) {
     place(create<SignItemNode>(item, /*needCount=*/true));
     EXPECT_EQ(game.text("BitmapLabel"), sign);
   }
+}
+
+TEST_F(SmallWidgetsTest, CatalogueCellsDrawTheCataloguesIconsOfABareEntry) {
+  ItemData ring = *gMgr->getItemManager().getItemConfigDataWithId(4021);
+  ring.setMiddleIcon("ring_middle.png");
+  ring.setSmallIcon("ring_small.png");
+  ring.setSignIcon("ring_sign.png");
+  gMgr->getItemManager().setItemConfig(ring);
+  ItemData entry;
+  entry.id = 4021;
+  entry.count = 1;
+  ItemData unknown;
+  unknown.id = 9;
+
+  place(create<ItemMiddleNode>(entry));
+  EXPECT_EQ(game.node<NetImage>("ItemMiddleNode/NetImage").getUrl(), NetImageUrl("ring_middle.png"));
+  place(create<ItemSmallNode>(entry));
+  EXPECT_EQ(game.node<NetImage>("ItemSmallNode/NetImage").getUrl(), NetImageUrl("ring_small.png"));
+  place(create<SignItemNode>(entry));
+  EXPECT_EQ(game.node<NetImage>("SignItemNode/NetImage").getUrl(), NetImageUrl("ring_sign.png"));
+  // A calendar's own picture for the day wins over the catalogue's.
+  entry.setSignIcon("day_3.png");
+  game.node<SignItemNode>("SignItemNode").resetData(entry);
+  EXPECT_EQ(game.node<NetImage>("SignItemNode/NetImage").getUrl(), NetImageUrl("day_3.png"));
+  // An item that the catalogue lacks keeps the icon of its own id.
+  game.node<ItemSmallNode>("ItemSmallNode").resetData(unknown);
+  EXPECT_EQ(game.node<NetImage>("ItemSmallNode/NetImage").getUrl(), unknown.getSmallIconUrl());
+
+  // Without an item the cell shows its default picture.
+  game.node<ItemSmallNode>("ItemSmallNode").setDefaultImage("#public_empty.png").resetData(std::nullopt);
+  const NetImage& empty = game.node<NetImage>("ItemSmallNode/NetImage");
+  EXPECT_EQ(empty.getUrl(), "");
+  EXPECT_EQ(empty.getSprite().source(), "#public_empty.png");
 }
 
 TEST_F(SmallWidgetsTest, TheWidgetsThatNoScreenUsesYetFindTheirResources) {
