@@ -129,18 +129,22 @@ void Tutorial::didMerge(PetNormalNode& seat) {
 void Tutorial::didSendToWork() { gotoNextMainGuide(kGuideSendToWork, kGuideBuyMoreEggs, {&node("btnBuy")}); }
 
 void Tutorial::gotoNextMainGuide(std::optional<GuideStep> done, std::optional<GuideStep> next, GuideTargets targets) {
-  auto& host = dynamic_cast<GuideRootLayer&>(currentController().getGuideRootLayer());
-  host.removeGuideLayer();
+  // An egg that lands while the farm fades out reports after the next scene's controller has taken over: its step is
+  // recorded all the same, and the next one waits for the farm to be back.
+  ControllerBase& controller = currentController();
+  const bool isFarmShown = farm_.isDescendantOf(controller);
+  auto& host = dynamic_cast<GuideRootLayer&>(controller.getGuideRootLayer());
+  if (isFarmShown) host.removeGuideLayer();
 
   if (done && !guide().isDoneGuideStep(*done)) {
     guide().saveGuideStepState(kMainGuideLine, *done);
     if (isMainlineFinished()) {
       pets().skyDrop().startLandEggHandle();
-      currentController().reloadProfile();
+      controller.reloadProfile();
       farm_.guides().didFinishMainline();
     }
   }
-  if (next && !guide().isDoneGuideStep(*next)) {
+  if (isFarmShown && next && !guide().isDoneGuideStep(*next)) {
     host.executeHomeGuide(*next, std::move(targets));
     gZySTMgr->stLEGameGuide(*next, GuideState::kStarted);
   }

@@ -125,6 +125,23 @@ TEST_F(NewPlayer, GoesOnFromAPetThatIsOutBeforeTheFirstEgg) {
   EXPECT_EQ(yard(), "1 egg - - - - - -");
 }
 
+// The first egg can still be falling when the developer's menu takes the player to another scene: it lands during the
+// fade, when the next scene's controller has taken over, and its step waits for the farm.
+TEST_F(NewPlayer, KeepsTheFirstEggsStepForTheFarmWhenTheFarmLeavesWhileItFalls) {
+  drive::Driver& game = start();
+  arrive();
+  game.until("imgFalling");
+  game.wait(1.2);
+  ASSERT_TRUE(game.shows("imgFalling"));
+  game.execute("scene FightScene");
+  game.wait(3);
+  EXPECT_FALSE(game.shows("MainGuideLayer")) << "the farm's step blocks a scene that has nothing to tap for it";
+
+  game.execute("scene HomeScene");
+  arrive();
+  EXPECT_EQ(followHand(), kGuideOpenFirstEgg);
+}
+
 TEST_F(NewPlayer, CanPlayWhenTheTutorialIsSwitchedOff) {
   drive::Driver& game = start();
   game.until("LoginScene");
