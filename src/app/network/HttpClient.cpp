@@ -1,5 +1,7 @@
 #include "app/network/HttpClient.h"
 
+#include <algorithm>
+
 #include "app/utils/Hooks.h"
 #include "app/utils/Logging.h"
 #include "app/utils/UserDefaultManager.h"
