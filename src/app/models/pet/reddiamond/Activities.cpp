@@ -103,7 +103,9 @@ SendResult Activities::requestGetRdBoxData() {
 }
 
 SendResult Activities::requestRecRdBoxRw() {
-  return callServer<ActivityReply>(*this, "rcRdBox", {}, [this](const auto& answer) {
+  ++boxClaims_;
+  SendResult sent = callServer<ActivityReply>(*this, "rcRdBox", {}, [this](const auto& answer) {
+    --boxClaims_;
     Reward reward;
     if (answer.ok()) {
       answer.data.copyClaimsInto(box_);
@@ -112,6 +114,8 @@ SendResult Activities::requestRecRdBoxRw() {
     toastFailure(answer.code, {kBoxExpired, kNothingLeft, kStillCooling}, kTryLaterText);
     sendMsg(EVENT_RESPONSE_REC_RD_BOX_RW, {answer.code, reward});
   });
+  if (!sent) --boxClaims_;
+  return sent;
 }
 
 void Activities::setRdDrawData(std::optional<TimedActivity> draw) { draw_ = reshown(std::move(draw)); }

@@ -134,6 +134,8 @@ class Activities : public PetPart {
   void setRdBoxData(std::optional<TimedActivity> box);
   SendResult requestGetRdBoxData();
   SendResult requestRecRdBoxRw();
+  /// From the claim of a watched video until its reply: no further video may be offered meanwhile.
+  bool isClaimingRdBox() const { return boxClaims_ > 0; }
 
   const std::optional<TimedActivity>& getRdDrawData() const { return draw_; }
   void setRdDrawData(std::optional<TimedActivity> draw);
@@ -163,6 +165,7 @@ class Activities : public PetPart {
   SendResult moveOnBoard(std::string_view method, Json params, Event<Answer<BoardData>> event);
 
   std::optional<TimedActivity> box_;
+  int boxClaims_ = 0;
   std::optional<TimedActivity> draw_;
   FundData fund_;
   std::vector<FundDay> fundDays_;
