@@ -221,6 +221,29 @@ TEST_F(PayFlowTest, EachAwaitedPaymentIsGivenUpOnItsOwnAndShowsItsOwnResult) {
   EXPECT_FALSE(payments.isPaying(third));
 }
 
+TEST_F(PayFlowTest, AGoodsFirstPurchaseGiftComesOnceAlsoOverARestart) {
+  const Goods diamonds = goods(GoodsManager::kDefaultDiamondGoodsId);
+  ASSERT_TRUE(gMgr->getGoodsManager().isHaveFirstGift(*diamonds));
+  buy(diamonds);
+  press(kConfirmation);
+  game.wait(1);
+  const auto* success = dynamic_cast<const PayOrderDialog*>(alertRoot().getAlertLayerWithId(AlertId::kPaySuccessAlert));
+  ASSERT_NE(success, nullptr);
+  EXPECT_THAT(success->getOrderData().getAwardData()->firstItems, testing::SizeIs(1));
+
+  game.restart();
+  game.waitFor("the login", [] { return gMgr && gMgr->getLoginManager().getIsLogin(); });
+  EXPECT_FALSE(gMgr->getGoodsManager().isHaveFirstGift(*goods(GoodsManager::kDefaultDiamondGoodsId)));
+  const Heard results(EVENT_PAY_RESULT);
+  ASSERT_TRUE(gMgr->getPayManager()
+                  .payGoods(goods(GoodsManager::kDefaultDiamondGoodsId), PayType::kTestSuccess, "测试", "", nullptr)
+                  .ok);
+  game.wait(1);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results.back().order.getStatus(), OrderStatus::kSuccess);
+  EXPECT_THAT(results.back().order.getAwardData()->firstItems, testing::IsEmpty());
+}
+
 TEST_F(PayFlowTest, WhereTheRealNameIsRequiredEveryAttemptAsksForItAgain) {
   gParamsManager->saveParams(1, *Json::parse(R"({"certificationNeedInPay": {"0": "1"}})"));
   controller().buyGoods(goods(201, {PayType::kTestFail}), true, "测试");
