@@ -56,11 +56,15 @@ TEST_F(BoxesTest, TheActivityOffersNoVideoWhileTheClaimOfTheLastIsOnItsWay) {
   game.wait(0.5);
   EXPECT_FALSE(game.shows("ADTestAlertLayer"));
 
-  // Opened again meanwhile, the dialog knows the claim from the model.
+  // Opened again meanwhile, before the server has told it the new count, the dialog knows the claim from the model.
   game.back();
   game.wait(0.5);
+  game.server().fail("getRdBoxData", "delay=3");
   press("nodeRdBox/button");
   EXPECT_FALSE(isEnabled("btnVideo"));
+  game.tap("btnVideo");
+  game.wait(0.5);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer"));
 
   dismissReward();
   EXPECT_EQ(game.text("labRemCount"), "当前剩余：9次");
