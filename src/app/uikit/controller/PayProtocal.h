@@ -127,8 +127,7 @@ class PayProtocal final : public Owner,
   void onCertificationAlertLayerCancelClicked(AlertLayerBase& dialog) override;
   void onCertificationAlertLayerSaveClicked(AlertLayerBase& dialog) override;
 
-  /// Whether the answer to that order is awaited. Each started payment waits on its own.
-  bool isAwaiting(const std::string& orderId) const { return awaited_.contains(orderId); }
+  /// The orders whose answers are awaited. Each started payment waits on its own.
   std::vector<std::string> getAwaitedOrderIds() const;
 
  private:

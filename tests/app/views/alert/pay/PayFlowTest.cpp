@@ -160,7 +160,7 @@ TEST_F(PayFlowTest, ALockedCouponIsReleasedWhenThePaymentFailsOrIsNeverAnswered)
     buy(goods(222, {payType}), true, chosen);
     press(kConfirmation);
     ASSERT_FALSE(server.lockedOrder.empty());
-    // The server holds the coupon for the order.
+    // The bag holds the coupon for the order, as the server does.
     ASSERT_TRUE(bag.lockCoupon(*chosen, server.lockedOrder));
     game.wait(payType == PayType::kTestUnknown ? PayProtocal::kPayAnswerTimeout + 1 : 1);
     EXPECT_EQ(shows(AlertId::kPayFailed), payType == PayType::kTestFail) << payType;
