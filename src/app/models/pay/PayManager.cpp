@@ -9,6 +9,8 @@
 #include "app/configs/Tables.h"
 #include "app/models/Managers.h"
 #include "app/models/pay/BagManager.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/save/PetSave.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
@@ -19,6 +21,9 @@ namespace {
 
 /// The test types answer after this many seconds, as a server would.
 constexpr double kTestAnswerDelay = 0.5;
+
+/// In the pet save: the goods paid for, in the order of their first payments.
+constexpr Key<std::vector<int64_t>> kPaidGoodsIds{"paidgoodsids"};
 
 }  // namespace
 
@@ -99,12 +104,27 @@ void PayManager::answerOrder(const std::string& orderId, OrderStatus status, std
     order.errMsg.clear();
     order.items = order.goodsData->items;
     if (!hasPaid(order.goodsData->id)) order.firstItems = order.goodsData->firstItems;
-    paidGoods_.insert(order.goodsData->id);
+    recordPaid(order.goodsData->id);
     if (order.coupon) gMgr->getBagManager().spendCoupon(*order.coupon);
   } else {
     order.errMsg = std::move(errMsg);
   }
   sendMsg(EVENT_PAY_RESULT, {OrderData::create(std::move(order))});
+}
+
+bool PayManager::hasPaid(int64_t goodsId) const {
+  if (paidGoods_.contains(goodsId)) return true;
+  const std::vector<int64_t> saved = gMgr->getPetManager().save().getValueForKey(kPaidGoodsIds);
+  return std::ranges::find(saved, goodsId) != saved.end();
+}
+
+void PayManager::recordPaid(int64_t goodsId) {
+  paidGoods_.insert(goodsId);
+  PetSave& save = gMgr->getPetManager().save();
+  std::vector<int64_t> paid = save.getValueForKey(kPaidGoodsIds);
+  if (std::ranges::find(paid, goodsId) != paid.end()) return;
+  paid.push_back(goodsId);
+  save.setValueForKey(kPaidGoodsIds, paid);
 }
 
 }  // namespace lumora

@@ -67,11 +67,15 @@ class PayManager : public ManagerBase {
   /// Gives up waiting: a later word on the order is ignored.
   void abandonOrder(const std::string& orderId) { pending_.erase(orderId); }
 
-  /// Whether this goods has been paid for before.
-  bool hasPaid(int64_t goodsId) const { return paidGoods_.contains(goodsId); }
+  /// Whether this goods has been paid for before, by this player on this device. The record is kept in the pet save,
+  /// so that its first-purchase items come once and not again after a restart.
+  bool hasPaid(int64_t goodsId) const;
 
  private:
+  void recordPaid(int64_t goodsId);
+
   std::map<std::string, OrderData::Params> pending_;
+  /// Also of this run, for a run in which the pet save takes no writes.
   std::set<int64_t> paidGoods_;
   int64_t orderCounter_ = 0;
 };

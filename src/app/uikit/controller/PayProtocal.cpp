@@ -176,25 +176,34 @@ void PayProtocal::payNow(const Goods& goods, int payType, const std::string& rea
 }
 
 void PayProtocal::awaitAnswer(const std::string& orderId) {
-  awaited_ = orderId;
   regMsg(
       this, [this](const PayResult& result) { didPayResult(result.order); }, EVENT_PAY_RESULT);
-  awaitTimer_.cancel();
-  // Without any word the order is given up, so that nothing the player does later is charged for it.
-  awaitTimer_ = runtime().scheduler.after(*this, kPayAnswerTimeout, [this, orderId] {
-    if (awaited_ != orderId) return;
-    awaited_.reset();
-    pay().abandonOrder(orderId);
-    gMgr->getBagManager().addCouponUnlockOrder(orderId);
-    target_.getLoadingRootLayer().hideLoading();
-    showToast("支付结果未知，请稍后查看");
-  });
+  // Without any word the order is given up, so that nothing the player does later is charged for it. Every order
+  // has its own wait: a second purchase meanwhile does not keep the first one open.
+  Timer& wait = awaited_[orderId];
+  wait.cancel();
+  wait = runtime().scheduler.after(*this, kPayAnswerTimeout, [this, orderId] { giveUp(orderId); });
+}
+
+std::vector<std::string> PayProtocal::getAwaitedOrderIds() const {
+  std::vector<std::string> ids;
+  for (const auto& [id, wait] : awaited_) ids.push_back(id);
+  return ids;
+}
+
+void PayProtocal::giveUp(const std::string& orderId) {
+  if (awaited_.erase(orderId) == 0) return;
+  pay().abandonOrder(orderId);
+  gMgr->getBagManager().addCouponUnlockOrder(orderId);
+  target_.getLoadingRootLayer().hideLoading();
+  showToast("支付结果未知，请稍后查看");
 }
 
 void PayProtocal::didPayResult(const OrderData& order) {
-  if (!awaited_ || *awaited_ != order.getOrderId()) return;
-  awaited_.reset();
-  awaitTimer_.cancel();
+  const auto found = awaited_.find(order.getOrderId());
+  if (found == awaited_.end()) return;
+  found->second.cancel();
+  awaited_.erase(found);
   target_.getLoadingRootLayer().hideLoading();
   if (order.getStatus() == OrderStatus::kSuccess) {
     showPaySuccessful(order);
@@ -224,6 +233,8 @@ void PayProtocal::couponLocked(int code, const Goods& goods, int payType, const 
   target_.getLoadingRootLayer().hideLoading();
   BagManager& bag = gMgr->getBagManager();
   if (code == kOk) {
+    // The bag holds the coupon for this order as the server does, until the order is paid, fails or is given up.
+    bag.lockCoupon(*coupon, orderId);
     payNow(goods, payType, reason, orderId, coupon);
     bag.removeWillOverItem(*coupon);
     return;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/configs/rows/ShopRows.h"
 #include "app/models/pay/OrderData.h"
@@ -126,8 +127,8 @@ class PayProtocal final : public Owner,
   void onCertificationAlertLayerCancelClicked(AlertLayerBase& dialog) override;
   void onCertificationAlertLayerSaveClicked(AlertLayerBase& dialog) override;
 
-  /// The order whose answer is awaited, if any.
-  const std::optional<std::string>& getAwaitedOrderId() const { return awaited_; }
+  /// The orders whose answers are awaited. Each started payment waits on its own.
+  std::vector<std::string> getAwaitedOrderIds() const;
 
  private:
   /// What a confirmation dialog keeps of its purchase.
@@ -148,6 +149,7 @@ class PayProtocal final : public Owner,
                        std::optional<int> payType = std::nullopt, const Coupon& coupon = nullptr);
   void didPayResult(const OrderData& order);
   void awaitAnswer(const std::string& orderId);
+  void giveUp(const std::string& orderId);
   void selectPayType(AlertLayerBase& dialog, const Goods& goods, const std::string& reason, const PayTypeRow& payType,
                      const Coupon& coupon, bool hides);
   /// Shows the real-name dialog; its answer goes to `answered`.
@@ -158,8 +160,8 @@ class PayProtocal final : public Owner,
   ControllerBase& target_;
   std::map<const AlertLayerBase*, Purchase> confirmations_;
   std::map<const AlertLayerBase*, std::function<void(bool)>> certifications_;
-  std::optional<std::string> awaited_;
-  Timer awaitTimer_;
+  /// The payments under way, by order id, each with the timer that gives it up.
+  std::map<std::string, Timer, std::less<>> awaited_;
 };
 
 /// "_换" when the player is sent to another pay type, "_失" on a retry after a failure.

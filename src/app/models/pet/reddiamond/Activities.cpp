@@ -50,6 +50,26 @@ struct ActivityReply : RedDiamondGrant {
   }
 };
 
+/// The server's word that the fund is bought already.
+constexpr int kFundBought = 301;
+
+/// Of the data pull, what the fund's dialog shows.
+struct FundPull {
+  struct Balance {
+    std::optional<int64_t> rDiamond;
+
+    static void fields(auto& self, auto&& field) { field("rDiamond", self.rDiamond); }
+  };
+
+  std::optional<FundData> fund;
+  std::optional<Balance> total;
+
+  static void fields(auto& self, auto&& field) {
+    field("fund", self.fund);
+    field("total", self.total);
+  }
+};
+
 struct WheelReply : RedDiamondGrant {
   std::optional<int> freeCount;
   std::optional<int> adCount;
@@ -103,7 +123,9 @@ SendResult Activities::requestGetRdBoxData() {
 }
 
 SendResult Activities::requestRecRdBoxRw() {
-  return callServer<ActivityReply>(*this, "rcRdBox", {}, [this](const auto& answer) {
+  ++boxClaims_;
+  SendResult sent = callServer<ActivityReply>(*this, "rcRdBox", {}, [this](const auto& answer) {
+    --boxClaims_;
     Reward reward;
     if (answer.ok()) {
       answer.data.copyClaimsInto(box_);
@@ -112,6 +134,8 @@ SendResult Activities::requestRecRdBoxRw() {
     toastFailure(answer.code, {kBoxExpired, kNothingLeft, kStillCooling}, kTryLaterText);
     sendMsg(EVENT_RESPONSE_REC_RD_BOX_RW, {answer.code, reward});
   });
+  if (!sent) --boxClaims_;
+  return sent;
 }
 
 void Activities::setRdDrawData(std::optional<TimedActivity> draw) { draw_ = reshown(std::move(draw)); }
@@ -159,8 +183,20 @@ SendResult Activities::requestHongzuanInvest() {
       for (FundDay& day : fundDays_) day.status = FundStatus::kNotDue;
       setHongzuanInvestData({.buyed = 1, .loginTl = 1});
     }
-    toastFailure(answer.code, {{301, "不能重复购买红钻基金"}, {303, "不能重复领取红钻投资奖励"}}, kCannotClaimText);
+    toastFailure(answer.code, {{kFundBought, "不能重复购买红钻基金"}, {303, "不能重复领取红钻投资奖励"}},
+                 kCannotClaimText);
+    if (answer.code == kFundBought) requestHongzuanInvestData();
     sendMsg(EVENT_RESPONSE_HONGZUAN_INVEST, {answer.code});
+  });
+}
+
+void Activities::requestHongzuanInvestData() {
+  fundPull_.send<FundPull>("pullData", {}, [this](const Answer<FundPull>& answer) {
+    if (answer.ok()) {
+      if (answer.data.total) pets_.wallet().setTotalRedDiamond(answer.data.total->rDiamond);
+      if (answer.data.fund) setHongzuanInvestData(*answer.data.fund);
+    }
+    sendMsg(EVENT_RESPONSE_HONGZUAN_INVEST_DATA, {answer.code});
   });
 }
 

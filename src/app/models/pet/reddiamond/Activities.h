@@ -117,6 +117,8 @@ inline constexpr Event<Answer<Reward>> EVENT_RESPONSE_REC_RD_BOX_RW{"responseRec
 inline constexpr Event<Answer<>> EVENT_RESPONSE_GET_RD_DRAW_DATA{"responseGetRdDrawData"};
 inline constexpr Event<Answer<DrawReward>> EVENT_RESPONSE_REC_RD_DRAW_RW{"responseRecRdDrawRw"};
 inline constexpr Event<Answer<>> EVENT_RESPONSE_HONGZUAN_INVEST{"responseHongzuanInvest"};
+/// The fund's record, asked for again.
+inline constexpr Event<Answer<>> EVENT_RESPONSE_HONGZUAN_INVEST_DATA{"responseHongzuanInvestData"};
 inline constexpr Event<Answer<Reward>> EVENT_RESPONSE_GET_HONGZUAN_BONUS{"responseGetHongzuanbonus"};
 inline constexpr Event<Answer<>> EVENT_RESPONSE_ROT_DRAW{"responseRotDraw"};
 inline constexpr Event<Answer<>> EVENT_RESPONSE_ROT_DRAW_OPEN_AD{"responseRotDrawOpenAd"};
@@ -134,6 +136,8 @@ class Activities : public PetPart {
   void setRdBoxData(std::optional<TimedActivity> box);
   SendResult requestGetRdBoxData();
   SendResult requestRecRdBoxRw();
+  /// From the claim of a watched video until its reply: no further video may be offered meanwhile.
+  bool isClaimingRdBox() const { return boxClaims_ > 0; }
 
   const std::optional<TimedActivity>& getRdDrawData() const { return draw_; }
   void setRdDrawData(std::optional<TimedActivity> draw);
@@ -144,8 +148,13 @@ class Activities : public PetPart {
   void setHongzuanInvestData(FundData fund);
   const std::vector<FundDay>& getInvestConfigs() const { return fundDays_; }
   int getHongzuanInvestUnread() const;
+  /// A purchase that the server refuses as already made (301) asks for the fund's record again: the server may have
+  /// taken it while its answer was lost.
   SendResult requestHongzuanInvest();
   SendResult requestGetHongzuanbonus(int day);
+  /// The fund's record and the red-diamond balance, from the data pull; one request at a time.
+  void requestHongzuanInvestData();
+  bool isFetchingHongzuanInvestData() const { return fundPull_.inFlight(); }
 
   const OldWheelData& getHongzuanDrawData() const { return oldWheel_; }
   void setHongzuanDrawData(OldWheelData wheel) { oldWheel_ = std::move(wheel); }
@@ -163,9 +172,11 @@ class Activities : public PetPart {
   SendResult moveOnBoard(std::string_view method, Json params, Event<Answer<BoardData>> event);
 
   std::optional<TimedActivity> box_;
+  int boxClaims_ = 0;
   std::optional<TimedActivity> draw_;
   FundData fund_;
   std::vector<FundDay> fundDays_;
+  SingleCall fundPull_;
   OldWheelData oldWheel_;
 };
 

@@ -31,6 +31,8 @@ TimedActivity HongzuanBoxAlertLayer::activity() const {
   return gMgr->getPetManager().activities().getRdBoxData().value_or(TimedActivity{});
 }
 
+bool HongzuanBoxAlertLayer::isClaiming() const { return gMgr->getPetManager().activities().isClaimingRdBox(); }
+
 void HongzuanBoxAlertLayer::vedioOnClicked() {
   const auto reload = [this] { reloadView(); };
   video_.play(*btnVideo_, {position_}, {.rewarded = reload, .missed = reload});

@@ -19,6 +19,7 @@ class HongzuanBoxAlertLayer : public TimedActivityAlertLayer {
   void reloadView() override;
   TimedActivity activity() const override;
   void vedioOnClicked() override;
+  bool isClaiming() const override;
 };
 
 void showHongzuanBoxAlert();

@@ -76,6 +76,8 @@ void HongbaoInvestAlertLayer::onEnterTransitionFinish() {
   regMsg(
       this, [this](const Answer<Reward>& answer) { handleResponseGetHongzuanBonus(answer); },
       EVENT_RESPONSE_GET_HONGZUAN_BONUS);
+  regMsg(
+      this, [this] { handleResponseHongzuanInvestData(); }, EVENT_RESPONSE_HONGZUAN_INVEST_DATA);
 }
 
 void HongbaoInvestAlertLayer::reloadView(bool animated) {
@@ -122,8 +124,16 @@ void HongbaoInvestAlertLayer::investOnClicked() {
 }
 
 void HongbaoInvestAlertLayer::handleResponseHongzuanInvest(int code) {
-  if (code != NetCode::OK) return btnInvest_->setEnabled(true);
-  reloadView(true);
+  if (code == NetCode::OK) return reloadView(true);
+  // Refused as bought already: the record that is asked for again decides what the button does.
+  if (!activities().isFetchingHongzuanInvestData()) btnInvest_->setEnabled(true);
+}
+
+void HongbaoInvestAlertLayer::handleResponseHongzuanInvestData() {
+  const bool bought = activities().getHongzuanInvestData().buyed == 1;
+  // The stamp comes down as after a purchase, when the player learns of it only now.
+  reloadView(bought && btnInvest_->isVisible());
+  btnInvest_->setEnabled(!bought);
 }
 
 void HongbaoInvestAlertLayer::getOnClicked(Button& button, const FundDay& row) {

@@ -27,6 +27,7 @@ class HongbaoInvestAlertLayer : public AlertLayerBase {
   void investOnClicked();
   void getOnClicked(Button& button, const FundDay& row);
   void handleResponseHongzuanInvest(int code);
+  void handleResponseHongzuanInvestData();
   void handleResponseGetHongzuanBonus(const Answer<Reward>& answer);
 
   /// Read once: the rows scroll to this day however the record changes meanwhile.

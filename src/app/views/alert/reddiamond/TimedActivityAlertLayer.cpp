@@ -48,7 +48,7 @@ void TimedActivityAlertLayer::rdBoxActEnd() {
 
 void TimedActivityAlertLayer::setDisplay(Display display) {
   view(*this, "nodeVideo").setVisible(display != Display::kCooling);
-  btnVideo_->setEnabled(display == Display::kReady);
+  btnVideo_->setEnabled(display == Display::kReady && !isClaiming());
   didChangeDisplay(display);
 }
 

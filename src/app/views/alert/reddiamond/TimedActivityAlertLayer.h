@@ -25,6 +25,8 @@ class TimedActivityAlertLayer : public AlertLayerBase {
   virtual void vedioOnClicked() = 0;
   /// After a refresh, and when a countdown has run out.
   virtual void didChangeDisplay(Display /*display*/) {}
+  /// While the claim of a watched video awaits its reply, the record is old and offers nothing.
+  virtual bool isClaiming() const { return false; }
 
   const AdPosition position_;
   VideoButton video_;

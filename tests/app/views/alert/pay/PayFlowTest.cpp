@@ -87,7 +87,7 @@ TEST_F(PayFlowTest, ATestPayTypeIsAlwaysConfirmedAndAcceptedOnceItPaysToSuccess)
   game.wait(1);
   ASSERT_TRUE(shows(AlertId::kPaySuccessAlert));
   EXPECT_FALSE(shows(AlertId::kRechargeSecondaryConfirmation));
-  EXPECT_FALSE(pay.getAwaitedOrderId());
+  EXPECT_THAT(pay.getAwaitedOrderIds(), testing::IsEmpty());
   press("PaySuccessAlertLayer/btnClose");
   EXPECT_FALSE(shows(AlertId::kPaySuccessAlert));
   ASSERT_EQ(done.size(), 1u);
@@ -160,14 +160,14 @@ TEST_F(PayFlowTest, ALockedCouponIsReleasedWhenThePaymentFailsOrIsNeverAnswered)
     buy(goods(222, {payType}), true, chosen);
     press(kConfirmation);
     ASSERT_FALSE(server.lockedOrder.empty());
-    // The server holds the coupon for the order.
+    // The bag holds the coupon for the order, as the server does.
     ASSERT_TRUE(bag.lockCoupon(*chosen, server.lockedOrder));
     game.wait(payType == PayType::kTestUnknown ? PayProtocal::kPayAnswerTimeout + 1 : 1);
     EXPECT_EQ(shows(AlertId::kPayFailed), payType == PayType::kTestFail) << payType;
     const auto held = std::ranges::find(bag.getCoupons(), chosen->bid, [](const Coupon& c) { return c->bid; });
     ASSERT_NE(held, bag.getCoupons().end());
     EXPECT_FALSE((*held)->lockedBy) << payType;
-    EXPECT_FALSE(pay.getAwaitedOrderId());
+    EXPECT_THAT(pay.getAwaitedOrderIds(), testing::IsEmpty());
     // A word that comes after the payment was given up is not a second purchase.
     gMgr->getPayManager().answerOrder(server.lockedOrder, OrderStatus::kSuccess);
     game.wait(0.3);
@@ -175,6 +175,73 @@ TEST_F(PayFlowTest, ALockedCouponIsReleasedWhenThePaymentFailsOrIsNeverAnswered)
     alertRoot().popAllAlertLayer(true);
     game.wait(0.3);
   }
+}
+
+TEST_F(PayFlowTest, EachAwaitedPaymentIsGivenUpOnItsOwnAndShowsItsOwnResult) {
+  server.code = 200;
+  BagManager& bag = gMgr->getBagManager();
+  PayManager& payments = gMgr->getPayManager();
+  // Starts a payment that no one answers, and waits until its loading layer has gone; gives its order id.
+  const auto startUnanswered = [&](int64_t goodsId, const Coupon& coupon) {
+    const std::vector<std::string> before = pay.getAwaitedOrderIds();
+    buy(goods(goodsId, {PayType::kTestUnknown}), true, coupon);
+    press(kConfirmation);
+    game.wait(3);
+    std::vector<std::string> started;
+    std::ranges::set_difference(pay.getAwaitedOrderIds(), before, std::back_inserter(started));
+    EXPECT_EQ(started.size(), 1u) << goodsId;
+    return started.empty() ? std::string() : started.front();
+  };
+  const Coupon coupon = addCoupon(7402, 1000);
+  const std::string first = startUnanswered(222, coupon);
+  EXPECT_EQ(first, server.lockedOrder);
+  EXPECT_EQ(bag.getCouponItemDataWithPrice(3000), nullptr);
+  const std::string second = startUnanswered(201, nullptr);
+  const std::string third = startUnanswered(300, nullptr);
+
+  // An answer to an order that is not the last one started shows its own dialog.
+  payments.answerOrder(second, OrderStatus::kSuccess);
+  game.wait(0.5);
+  const auto* success = dynamic_cast<const PayOrderDialog*>(alertRoot().getAlertLayerWithId(AlertId::kPaySuccessAlert));
+  ASSERT_NE(success, nullptr);
+  EXPECT_EQ(success->getOrderData().getOrderId(), second);
+  alertRoot().popAllAlertLayer(true);
+
+  // The first runs out while the third still waits, and lets its coupon go.
+  game.wait(PayProtocal::kPayAnswerTimeout - 9.5);
+  EXPECT_TRUE(toasts("支付结果未知，请稍后查看"));
+  EXPECT_THAT(pay.getAwaitedOrderIds(), testing::ElementsAre(third));
+  EXPECT_FALSE(payments.isPaying(first));
+  const Coupon freed = bag.getCouponItemDataWithPrice(3000);
+  ASSERT_NE(freed, nullptr);
+  EXPECT_EQ(freed->bid, coupon->bid);
+
+  game.wait(10);
+  EXPECT_THAT(pay.getAwaitedOrderIds(), testing::IsEmpty());
+  EXPECT_FALSE(payments.isPaying(third));
+}
+
+TEST_F(PayFlowTest, AGoodsFirstPurchaseGiftComesOnceAlsoOverARestart) {
+  const Goods diamonds = goods(GoodsManager::kDefaultDiamondGoodsId);
+  ASSERT_TRUE(gMgr->getGoodsManager().isHaveFirstGift(*diamonds));
+  buy(diamonds);
+  press(kConfirmation);
+  game.wait(1);
+  const auto* success = dynamic_cast<const PayOrderDialog*>(alertRoot().getAlertLayerWithId(AlertId::kPaySuccessAlert));
+  ASSERT_NE(success, nullptr);
+  EXPECT_THAT(success->getOrderData().getAwardData()->firstItems, testing::SizeIs(1));
+
+  game.restart();
+  game.waitFor("the login", [] { return gMgr && gMgr->getLoginManager().getIsLogin(); });
+  EXPECT_FALSE(gMgr->getGoodsManager().isHaveFirstGift(*goods(GoodsManager::kDefaultDiamondGoodsId)));
+  const Heard results(EVENT_PAY_RESULT);
+  ASSERT_TRUE(gMgr->getPayManager()
+                  .payGoods(goods(GoodsManager::kDefaultDiamondGoodsId), PayType::kTestSuccess, "测试", "", nullptr)
+                  .ok);
+  game.wait(1);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results.back().order.getStatus(), OrderStatus::kSuccess);
+  EXPECT_THAT(results.back().order.getAwardData()->firstItems, testing::IsEmpty());
 }
 
 TEST_F(PayFlowTest, WhereTheRealNameIsRequiredEveryAttemptAsksForItAgain) {

@@ -44,6 +44,35 @@ TEST_F(BoxesTest, TheActivityPaysABoxThenCoolsDownAndEnds) {
   EXPECT_FALSE(isEnabled("btnVideo"));
 }
 
+TEST_F(BoxesTest, TheActivityOffersNoVideoWhileTheClaimOfTheLastIsOnItsWay) {
+  drive::Driver& game = begin();
+  press("nodeRdBox/button");
+  game.server().fail("rcRdBox", "delay=6");
+  calls("rcRdBox");
+  watchVideo("btnVideo");
+  game.wait(0.5);
+  EXPECT_FALSE(isEnabled("btnVideo"));
+  game.tap("btnVideo");
+  game.wait(0.5);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer"));
+
+  // Opened again meanwhile, before the server has told it the new count, the dialog knows the claim from the model.
+  game.back();
+  game.wait(0.5);
+  game.server().fail("getRdBoxData", "delay=3");
+  press("nodeRdBox/button");
+  EXPECT_FALSE(isEnabled("btnVideo"));
+  game.tap("btnVideo");
+  game.wait(0.5);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer"));
+
+  dismissReward();
+  EXPECT_EQ(game.text("labRemCount"), "当前剩余：9次");
+  EXPECT_FALSE(game.text("labCoolTime").empty());
+  EXPECT_FALSE(isEnabled("btnVideo"));
+  EXPECT_EQ(calls("rcRdBox").size(), 1u);
+}
+
 TEST_F(BoxesTest, ATappedSeatBoxIsReportedOpenedAndGone) {
   Json farm = fixture("mid.json");
   auto records = fromJson<PetList>(farm["mypetdatas"]).value();

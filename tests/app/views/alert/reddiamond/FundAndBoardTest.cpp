@@ -65,6 +65,33 @@ TEST_F(FundAndBoardTest, TheFundIsBoughtThenPaysItsDaysOnceEvenWhenAnAnswerIsLos
   EXPECT_EQ(game.server().account().redDiamond, 600);
 }
 
+TEST_F(FundAndBoardTest, AFundBoughtWhoseAnswerWasLostShowsAsBoughtOnTheRetry) {
+  drive::Driver& game = begin([](Account& account) { account.redDiamond = 2500; });
+  showHongzuanInvestAlert();
+  game.wait(0.5);
+  game.server().fail("buyFund", "lose-reply");
+  press("HongbaoInvestAlertLayer/btnInvest");
+  game.wait(25);
+  ASSERT_EQ(game.server().account().redDiamond, 500);
+  ASSERT_TRUE(isEnabled("HongbaoInvestAlertLayer/btnInvest"));
+
+  game.server().takeRequests();
+  press("HongbaoInvestAlertLayer/btnInvest");
+  game.wait(0.5);
+  EXPECT_TRUE(toasts("不能重复购买红钻基金"));
+  const auto sent = game.server().takeRequests();
+  EXPECT_EQ(std::ranges::count(sent, "buyFund", &devserver::RecordedCall::method), 1);
+  EXPECT_EQ(std::ranges::count(sent, "pullData", &devserver::RecordedCall::method), 1);
+  EXPECT_TRUE(game.shows("imgYtz"));
+  EXPECT_FALSE(game.shows("HongbaoInvestAlertLayer/btnInvest"));
+  EXPECT_EQ(held(), 500);
+  ASSERT_TRUE(isEnabled(day(1)));
+  press(day(1));
+  dismissReward();
+  EXPECT_EQ(held(), 600);
+  EXPECT_TRUE(game.shows("cellDay1/imgYlq"));
+}
+
 TEST_F(FundAndBoardTest, AVideoDayIsPaidOnlyForAVideoWatchedToTheEnd) {
   drive::Driver& game = begin([](Account& account) {
     account.fund = {.bought = true, .loginDaysBefore = account.loginDays - 3, .received = {1}};
