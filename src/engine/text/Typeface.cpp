@@ -149,7 +149,8 @@ GlyphBitmap Typeface::rasterize(const GlyphKey& key) {
       FT_Load_Char(face, key.character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
     return {};
   }
-  if (key.bold && face == faces_->fallback) FT_GlyphSlot_Embolden(face->glyph);
+  const bool thickened = key.bold && faces_->fallback != nullptr && face == faces_->fallback;
+  if (thickened) FT_GlyphSlot_Embolden(face->glyph);
   if (FT_Get_Glyph(face->glyph, &glyph) != 0) return {};
   if (key.outline > 0) {
     FT_Stroker_Set(faces_->opened().stroker, toFixed(key.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
