@@ -32,6 +32,11 @@ std::u32string toCodePoints(std::string_view text);
 std::string validUtf8(std::string_view text);
 std::string toUtf8(std::u32string_view codePoints);
 
+/// The C0 and C1 controls and DEL, which text input refuses and a layout gives no room.
+constexpr bool isControlCharacter(char32_t character) {
+  return character < U' ' || (character >= U'\x7F' && character <= U'\x9F');
+}
+
 /// Escapes all but letters, digits, "-._~" and the characters of `keep`.
 std::string percentEncode(std::string_view text, std::string_view keep = {});
 /// Whether the text is an http or https address without blanks or control characters.

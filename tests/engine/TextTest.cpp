@@ -2,6 +2,7 @@
 #include "engine/PictureTest.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
+#include "engine/text/Typeface.h"
 
 namespace lumora {
 namespace {
@@ -94,6 +95,31 @@ TEST_F(TextTest, TheSystemFontIsAFaceOfItsOwn) {
   EXPECT_NE(own, system);
   // Chinese characters are a size wide in either.
   EXPECT_EQ(TextLayout::of("一二", {.size = 20, .systemFont = true}).size.width, 40);
+}
+
+TEST_F(TextTest, CharactersThatTheGameFacesLackComeFromTheFallback) {
+  // "⬛" and the emoji are in no CJK face; U+10FFFD is in no face at all and keeps its box.
+  Typeface& faces = Typeface::current();
+  const GlyphBitmap box = faces.rasterize({.character = U'\U0010FFFD', .size = 40});
+  EXPECT_FALSE(box.coverage.empty());
+  for (const char32_t character : {U'\U0001F600', U'\U0001F431', U'\u2B1B'}) {
+    const GlyphBitmap regular = faces.rasterize({.character = character, .size = 40});
+    EXPECT_FALSE(regular.coverage.empty());
+    EXPECT_NE(regular.coverage, box.coverage) << static_cast<uint32_t>(character);
+    EXPECT_NE(faces.advance(character, false), faces.advance(U'\U0010FFFD', false));
+    // There is no bold fallback: it is made from the regular.
+    const GlyphBitmap bold = faces.rasterize({.character = character, .bold = true, .size = 40});
+    EXPECT_GT(bold.size.width, regular.size.width);
+  }
+  // The text's colour, inside its outline, and room in the line.
+  place(scene().add<Label>("⬛", TextStyle{.size = 100, .color = kRed, .outline = TextOutline{kGreen, 6}}), {});
+  EXPECT_THAT(colorsAt({{50, 60}}), testing::ElementsAre(kRed));
+  EXPECT_GT(TextLayout::of("一😀一", {.size = 20}).size.width, 55);
+}
+
+TEST_F(TextTest, ControlCharactersTakeNoRoom) {
+  EXPECT_EQ(linesOf(TextLayout::of("a\x7F\u0085b\tc", {.size = 20})), "abc");
+  EXPECT_EQ(TextLayout::of("一\x7F\u009F二", {.size = 20}).size.width, 40);
 }
 
 TEST_F(TextTest, DecorationsDrawTheirOwnQuads) {

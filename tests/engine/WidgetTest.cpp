@@ -132,6 +132,49 @@ TEST_F(WidgetTest, AnEditBoxCountsCharactersAndGivesUpTheKeyboard) {
   EXPECT_EQ(input.focus(), nullptr);
 }
 
+TEST_F(WidgetTest, AnEditBoxRefusesControlCharactersHoweverTheyCome) {
+  EditBox* box = root.add<EditBox>(EditBox::Options{.size = {200, 60}});
+  const std::pair<std::string, std::string> cases[] = {
+      {"abc\x7F", "abc"}, {"a\u0085b\u009F", "ab"}, {"\t名\r\n字\x1B", "名字"}, {"a b\u00A0c", "a b\u00A0c"}};
+  for (const auto& [typed, kept] : cases) {
+    box->setText("");
+    box->insertText(typed);
+    EXPECT_EQ(box->text(), kept) << "typed";
+    box->setText(typed);
+    EXPECT_EQ(box->text(), kept) << "set";
+  }
+}
+
+TEST_F(WidgetTest, AFullMultiLineEditBoxSlidesUpToKeepTheCaretsLineInView) {
+  // As the feedback box: 140 wide characters make more lines than it has room for.
+  constexpr int kLength = 140;
+  EditBox* box =
+      root.add<EditBox>(EditBox::Options{.size = {560, 240}, .fontSize = 28, .maxLength = kLength, .multiLine = true});
+  box->setPosition({360, 640});
+  press({360, 640});
+  const Node& label = *box->children()[1];
+  const Node& caret = *box->children().back();
+  const Vec2 top = label.position();
+  const auto inView = [&] {
+    const Rect frame = box->worldBox();
+    const Rect mark = caret.worldBox();
+    return frame.x <= mark.x && mark.right() <= frame.right() && frame.y <= mark.y && mark.top() <= frame.top() &&
+           label.worldBox().y >= frame.y;
+  };
+  for (int i = 0; i < kLength; ++i) {
+    box->insertText("一");
+    ASSERT_TRUE(inView()) << "after " << i + 1;
+  }
+  EXPECT_GT(label.position().y, top.y);
+  EXPECT_GT(label.worldBox().top(), box->worldBox().top()) << "the first lines have gone up, out of the box";
+  for (int i = kLength; i > 1; --i) {
+    box->deleteBackward();
+    ASSERT_TRUE(inView()) << "at " << i - 1;
+  }
+  EXPECT_EQ(label.position(), top);
+  EXPECT_EQ(caret.position().y, top.y);
+}
+
 TEST_F(WidgetTest, AMultiLineEditBoxWrapsAndKeepsTheCaretAtTheEnd) {
   EditBox* box = root.add<EditBox>(EditBox::Options{.size = {200, 160}, .fontSize = 20, .multiLine = true});
   box->setPosition({100, 80});

@@ -24,7 +24,7 @@ struct Line {
 
 /// With the letter spacing that follows the character.
 float advanceOf(char32_t character, const TextStyle& style) {
-  return character < U' '
+  return isControlCharacter(character)
              ? 0
              : Typeface::current().advance(character, style.bold, style.systemFont) * style.size + style.letterSpacing;
 }
@@ -34,7 +34,7 @@ Line measured(std::u32string_view text, const TextStyle& style) {
   bool any = false;
   for (const char32_t character : text) {
     line.width += advanceOf(character, style);
-    any = any || character >= U' ';
+    any = any || !isControlCharacter(character);
   }
   // Spacing goes between letters, not after the last.
   if (any) line.width -= style.letterSpacing;
@@ -101,7 +101,7 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
              top - lineHeight / 2 - layout.fontSize * kMiddleAboveBaseline};
     layout.lines.push_back({pen, line.width * shrink});
     for (const char32_t character : line.text) {
-      if (character > U' ') layout.characters.push_back({character, pen});
+      if (character != U' ' && !isControlCharacter(character)) layout.characters.push_back({character, pen});
       pen.x += advanceOf(character, style) * shrink;
     }
     top -= lineHeight;

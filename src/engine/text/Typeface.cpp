@@ -9,14 +9,16 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_STROKER_H
+#include FT_SYNTHESIS_H
 
 #include "base/Errors.h"
 
 namespace lumora {
 namespace {
 
-constexpr const char* kFontDirectories[] = {"/usr/share/fonts/opentype/noto/", "/usr/share/fonts/noto-cjk/",
-                                            "/usr/share/fonts/google-noto-cjk/"};
+constexpr const char* kFontDirectories[] = {
+    "/usr/share/fonts/opentype/noto/", "/usr/share/fonts/noto-cjk/", "/usr/share/fonts/google-noto-cjk/",
+    "/usr/share/fonts/truetype/ancient-scripts/", "/usr/share/fonts/gdouros-symbola/"};
 // The collections hold the Japanese, Korean, simplified and traditional forms in this order.
 constexpr FT_Long kSimplifiedChineseFace = 2;
 
@@ -24,6 +26,8 @@ FT_F26Dot6 toFixed(float pixels) { return std::lround(pixels * 64); }
 
 constexpr const char* kSystemRegular = "NotoSerifCJK-Regular.ttc";
 constexpr const char* kSystemBold = "NotoSerifCJK-Bold.ttc";
+// Emoji and symbols that the CJK faces lack, in one weight; bold is made from it. Packaged with and without hinting.
+constexpr const char* kFallbackFiles[] = {"Symbola_hint.ttf", "Symbola.ttf"};
 
 std::optional<std::string> installedFont(const std::string& file) {
   for (const char* directory : kFontDirectories) {
@@ -38,9 +42,9 @@ std::string findFont(const std::string& file) {
   throw ResourceError(file, "the font is not installed (package fonts-noto-cjk)");
 }
 
-FT_Face openFace(FT_Library library, const std::string& path) {
+FT_Face openFace(FT_Library library, const std::string& path, FT_Long index = kSimplifiedChineseFace) {
   FT_Face face = nullptr;
-  if (FT_New_Face(library, path.c_str(), kSimplifiedChineseFace, &face) != 0) {
+  if (FT_New_Face(library, path.c_str(), index, &face) != 0) {
     throw ResourceError(path, "the font cannot be read");
   }
   return face;
@@ -94,6 +98,26 @@ struct Typeface::Faces {
     systemBold = boldPath ? openFace(library, *boldPath) : bold;
   }
 
+  /// The asked face when it has the character, else the fallback when that has it, else the asked face, which draws
+  /// its box for a character that no face has.
+  FT_Face drawing(char32_t character, bool isBold, bool isSystem) {
+    const FT_Face asked = weight(isBold, isSystem);
+    if (FT_Get_Char_Index(asked, character) != 0) return asked;
+    if (!fallbackOpened) openFallback();
+    return fallback && FT_Get_Char_Index(fallback, character) != 0 ? fallback : asked;
+  }
+
+  /// Only when a text first needs it. Where it is not installed, such characters keep their boxes.
+  void openFallback() {
+    fallbackOpened = true;
+    for (const char* file : kFallbackFiles) {
+      if (const auto path = installedFont(file)) {
+        fallback = openFace(library, *path, 0);
+        return;
+      }
+    }
+  }
+
   std::string regularFile = findFont("NotoSansCJK-Regular.ttc");
   std::string boldFile = findFont("NotoSansCJK-Bold.ttc");
   FT_Library library = nullptr;
@@ -103,6 +127,8 @@ struct Typeface::Faces {
   bool systemOpened = false;
   FT_Face systemRegular = nullptr;
   FT_Face systemBold = nullptr;
+  bool fallbackOpened = false;
+  FT_Face fallback = nullptr;
 };
 
 Typeface::Typeface() : faces_(std::make_unique<Faces>()) {}
@@ -110,20 +136,22 @@ Typeface::Typeface() : faces_(std::make_unique<Faces>()) {}
 Typeface::~Typeface() = default;
 
 float Typeface::advance(char32_t character, bool bold, bool system) const {
-  const FT_Face face = faces_->weight(bold, system);
+  const FT_Face face = faces_->drawing(character, bold, system);
   FT_Fixed units = 0;
   FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
   return static_cast<float>(units) / face->units_per_EM;
 }
 
 GlyphBitmap Typeface::rasterize(const GlyphKey& key) {
-  const FT_Face face = faces_->weight(key.bold, key.system);
+  const FT_Face face = faces_->drawing(key.character, key.bold, key.system);
   FT_Glyph glyph = nullptr;
   if (FT_Set_Char_Size(face, 0, toFixed(key.size), 0, 0) != 0 ||
-      FT_Load_Char(face, key.character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
-      FT_Get_Glyph(face->glyph, &glyph) != 0) {
+      FT_Load_Char(face, key.character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
     return {};
   }
+  const bool thickened = key.bold && faces_->fallback != nullptr && face == faces_->fallback;
+  if (thickened) FT_GlyphSlot_Embolden(face->glyph);
+  if (FT_Get_Glyph(face->glyph, &glyph) != 0) return {};
   if (key.outline > 0) {
     FT_Stroker_Set(faces_->opened().stroker, toFixed(key.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
                    0);

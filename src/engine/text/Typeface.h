@@ -1,5 +1,6 @@
-// The game's one typeface, Noto Sans CJK SC as installed on the system, in its regular and bold weights; and the
-// system's serif face of the same family, for labels whose own font is switched off.
+// The game's one typeface, Noto Sans CJK SC as installed on the system, in its regular and bold weights; the system's
+// serif face of the same family, for labels whose own font is switched off; and Symbola behind both, for the emoji and
+// symbols that they lack (a player's nickname may be made of them), drawn in the text's colour like any letter.
 #pragma once
 
 #include <cstdint>

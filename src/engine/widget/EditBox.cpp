@@ -79,7 +79,7 @@ void EditBox::setPlaceHolder(std::string text) { placeHolder_->setText(std::move
 // Pasted text may hold anything: line breaks and other control characters are dropped.
 void EditBox::append(std::string_view text) {
   for (const char32_t character : toCodePoints(text)) {
-    const bool allowed = options_.digitsOnly ? character >= U'0' && character <= U'9' : character >= U' ';
+    const bool allowed = options_.digitsOnly ? character >= U'0' && character <= U'9' : !isControlCharacter(character);
     if (allowed && (options_.maxLength == 0 || text_.size() < options_.maxLength)) text_ += character;
   }
   refresh();
@@ -127,19 +127,19 @@ void EditBox::refresh() {
   caret_->setPositionX(label_->position().x + width);
 }
 
-// The caret follows the last character, wherever the wrapping has put it.
+// The caret follows the end of the text, wherever the wrapping has put it. Once the text is taller than the box, it
+// slides up so that the caret's line stands whole above the bottom padding, and back down as lines are deleted.
 void EditBox::placeMultiLineCaret() {
-  const std::string& shown = label_->text();
-  const TextLayout layout = TextLayout::of(shown, label_->style());
-  const int lines = std::max(layout.lineCount, 1);
-  float x = 0;
-  if (!layout.characters.empty()) {
-    const PlacedCharacter& last = layout.characters.back();
-    const char32_t character[] = {last.character, 0};
-    x = last.pen.x + TextLayout::of(toUtf8(character), TextStyle{.size = layout.fontSize}).size.width;
-  }
-  const float lineHeight = layout.size.height / static_cast<float>(lines);
-  caret_->setPosition({kPadding + x, options_.size.height - kPadding - lineHeight * static_cast<float>(lines - 1)});
+  const TextLayout layout = TextLayout::of(label_->text(), label_->style());
+  const float lineHeight = layout.lineCount > 0 ? layout.size.height / static_cast<float>(layout.lineCount) : 0;
+  const float overflow = std::max(0.f, layout.size.height - (options_.size.height - 2 * kPadding));
+  const float top = options_.size.height - kPadding + overflow;
+  label_->setPositionY(top);
+  const PlacedLine last = layout.lines.empty() ? PlacedLine{} : layout.lines.back();
+  const float lastTop = top - lineHeight * static_cast<float>(std::max(layout.lineCount - 1, 0));
+  // Blanks at the end of a full line hang over its edge; the caret waits at the edge for the next letter.
+  const float x = std::min(last.start.x + last.width, options_.size.width - 2 * kPadding);
+  caret_->setPosition({kPadding + x, lastTop});
 }
 
 void EditBox::tell(EditEvent event) const {

@@ -1,4 +1,4 @@
-// A field for typing one line of text.
+// A field for typing a line of text, or a few lines.
 #pragma once
 
 #include <functional>
@@ -11,7 +11,8 @@ namespace lumora {
 
 class Label;
 
-/// Anchored at its centre. A click gives it the keyboard; a long text slides so that its end stays in view.
+/// Anchored at its centre. A click gives it the keyboard; a long text slides so that its end stays in view: to the left
+/// on one line, up in a multi-line box. Control characters are never taken, however the text comes.
 class EditBox : public Panel, public TextReceiver {
  public:
   enum class EditEvent { kBegan, kChanged, kEnded, kReturn };
@@ -32,7 +33,7 @@ class EditBox : public Panel, public TextReceiver {
     size_t maxLength = 0;
     bool digitsOnly = false;
     bool isPassword = false;
-    /// The text wraps inside the box and starts at its top left.
+    /// The text wraps inside the box and starts at its top left; once taller than the box, its last line stays in view.
     bool multiLine = false;
     std::function<void(EditEvent)> callback;
   };
