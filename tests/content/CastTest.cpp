@@ -52,6 +52,15 @@ TEST_F(CastTest, EveryPetHasItsPictureIconAndRig) {
   for (const GuidePetRow& beast : tables.guidePets()) expectComplete(beast, beast.picId);
 }
 
+TEST_F(CastTest, APictureIdIsTakenAsItIsExactlyWhenItsPictureIsDrawn) {
+  constexpr int kPetType = 2;
+  const GameTables tables;
+  ASSERT_TRUE(std::ranges::all_of(tables.pets(), [](const PetRow& pet) { return pet.type == kPetType; }));
+  for (int picId = -1; picId <= kLastBeastPicId + 1; ++picId) {
+    EXPECT_EQ(hasPetPicture(picId), ResourceCache::current().hasImage("#" + getPetName(kPetType, picId))) << picId;
+  }
+}
+
 TEST_F(CastTest, CharactersHaveTheClipsThatTheScreensPlay) {
   const std::map<std::string, std::vector<std::string>> wanted{
       {"spine_siyangyuan", {"weishitan", "idle", "weishi", "ui_idle"}},

@@ -22,6 +22,11 @@ constexpr std::optional<int> picIdOfLevel(int level) {
   return level <= kLastPicturedLevel ? level : level - kLastPicturedLevel + 1;
 }
 
+/// Whether a picture, an icon and a rig are drawn for this picture id: one of the levels' own, or a beast's.
+constexpr bool hasPetPicture(int picId) {
+  return (picId >= 1 && picId <= kLastPicturedLevel) || (picId >= kFirstBeastPicId && picId <= kLastBeastPicId);
+}
+
 /// What the ordinary pets and the six beasts have in common.
 struct PetSpecies : BattleStats {
   int level = 0;

@@ -203,12 +203,11 @@ bool LoginManager::didSwitch(const SwitchReply& reply) {
 
 SendResult LoginManager::requestDownload() {
   return callServer<Json>(*this, "getData", {}, [this](const Answer<Json>& answer) {
-    if (answer.ok()) {
-      gMgr->getPetManager().sync().didDownloadComplete(answer.data);
-      // A restore empties the balances and the mailbox, and after an expired session no login scene refills them.
-      if (isLogin_) pullServerState();
-    }
-    sendMsg(EVENT_RESPONSE_DOWNLOAD, {answer.code});
+    const bool restored = answer.ok() && gMgr->getPetManager().sync().didDownloadComplete(answer.data);
+    // A restore empties the balances and the mailbox, and after an expired session no login scene refills them.
+    if (restored && isLogin_) pullServerState();
+    // A success that brought no farm fails the download as an unreadable reply does.
+    sendMsg(EVENT_RESPONSE_DOWNLOAD, {answer.ok() && !restored ? Reply::kTransportFailure : answer.code});
   });
 }
 

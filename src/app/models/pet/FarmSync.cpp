@@ -187,7 +187,12 @@ bool FarmSync::hasUnsentChanges() const {
   return save.getValueForKey(petkey::kPetsChangeTime) > save.getValueForKey(petkey::kUploadSuccessTime);
 }
 
-void FarmSync::didDownloadComplete(const Json& data) {
+bool FarmSync::didDownloadComplete(const Json& data) {
+  // The per-field defaults are for a copy with fields missing. Taken for no copy at all, they would leave an empty
+  // farm, and the next upload would make that the server's copy too. Not even an empty list passes, which elsewhere
+  // may stand for an empty record: a farm's copy always has fields, and a refused restore can be tried again where a
+  // wiped farm is lost.
+  if (!data.isObject()) return false;
   gMgr->getGuideManager().setAllGuideComplete();
 
   PetSave& save = pets_.save();
@@ -207,6 +212,8 @@ void FarmSync::didDownloadComplete(const Json& data) {
     pets_.roster().restore(rebuildRecords(pets_, *uploaded, data));
   }
   pets_.initData(false);
+  sendMsg(EVENT_FARM_RESTORED);
+  return true;
 }
 
 SendResult FarmSync::requestPullData() {

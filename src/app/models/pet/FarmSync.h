@@ -9,6 +9,8 @@ namespace lumora {
 inline constexpr Event<Answer<>> EVENT_RESPONSE_UPLOAD{"responseUpload"};
 /// Sent once the reply has been handed to the parts that hold its data.
 inline constexpr Event<Answer<>> EVENT_RESPONSE_PULL_DATA{"responsePullData"};
+/// The farm has been replaced by the server's copy: whatever shows its pets, prices or figures must draw them anew.
+inline constexpr Event<> EVENT_FARM_RESTORED{"event_farm_restored"};
 
 class FarmSync : public PetPart {
  public:
@@ -18,8 +20,9 @@ class FarmSync : public PetPart {
   /// Whether the pets have changed since the server last accepted an upload.
   bool hasUnsentChanges() const;
 
-  /// Rebuilds the farm from the data of a successful "getData".
-  void didDownloadComplete(const Json& data);
+  /// Rebuilds the farm from the data of a successful "getData". Data that is no record is no copy of a farm, and
+  /// answers false: nothing is restored from it.
+  bool didDownloadComplete(const Json& data);
 
   /// Fetches what the server owns: balances, plunder reports, activities, the ID card.
   SendResult requestPullData();

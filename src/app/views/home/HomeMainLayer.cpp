@@ -48,6 +48,7 @@
 #include "app/views/home/seats/EggBuyer.h"
 #include "app/views/home/seats/PetActions.h"
 #include "app/views/home/seats/SeatGrid.h"
+#include "engine/scene/Stage.h"
 
 namespace lumora {
 namespace {
@@ -124,6 +125,9 @@ void HomeMainLayer::init() {
   path().recoverData(pets().roster().getPetDatas());
   reloadView();
   initButtons();
+  // Heard from the start: a restore may come while the farm fades in, and nothing else would redraw it.
+  regMsg(
+      this, [this] { redrawReplacedFarm(); }, EVENT_FARM_RESTORED);
 }
 
 void HomeMainLayer::initButtons() {
@@ -149,6 +153,16 @@ void HomeMainLayer::reloadView() {
   display().reloadAll();
   facilities().reloadLevels();
   seats().refill();
+}
+
+void HomeMainLayer::redrawReplacedFarm() {
+  // A finger on a seat holds a record that is gone: its drag ends as if the touch had been taken away.
+  if (touch().getTouching()) Stage::current().input().cancelTouch();
+  path().recoverData(pets().roster().getPetDatas());
+  reloadView();
+  facilities().reloadSkillStatus();
+  display().reloadScore();
+  warehouse().startSellOffhandle();
 }
 
 void HomeMainLayer::onEnterTransitionFinish() {

@@ -35,6 +35,8 @@ class HomeMainLayer : public LayerBase, public FarmDelegate {
 
   /// Refills every seat and every counter.
   void reloadView();
+  /// Draws the farm anew from a model that has been replaced under it: seats, hunters, buildings, prices and figures.
+  void redrawReplacedFarm();
   /// These two answer whether the player is on the way there.
   bool searchOnClicked();
   bool towerOnClicked();

@@ -3,6 +3,7 @@
 
 #include "app/configs/Events.h"
 #include "app/models/guide/GuideManager.h"
+#include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/save/PetSave.h"
@@ -164,6 +165,41 @@ TEST_F(LoginTest, MistypedRepliesKeepWhatIsStored) {
   EXPECT_TRUE(user.getBrelBoolSupportPayMethod(kBrelAuthWX));
   EXPECT_THAT(gMgr->getSignManager().activity().getSignActRwDatas(), Not(IsEmpty()));
   EXPECT_EQ(pets().roster().getTopPetLevel(), 5);
+}
+
+TEST_F(LoginTest, ADownloadThatHoldsNoFarmFailsAndLeavesTheFarmAsItWas) {
+  loginWithPets({5, 3});
+  const double gold = pets().wallet().getGold();
+  std::string data;
+  std::vector<std::string> called;
+  LoopbackServer liar;
+  liar.Post("/", [&](const httplib::Request& request, httplib::Response& response) {
+    const Json body = Json::parse(Json::parse(request.body).value()["B"].string().value()).value();
+    called.push_back(body["F"].string().value());
+    response.body = R"({"E":0,"D":)" + data + "}";
+  });
+  liar.start();
+  const std::string playerUrl = std::exchange(gHttpClient->PlayerUrl, liar.host + "/");
+
+  const Heard downloads(EVENT_RESPONSE_DOWNLOAD);
+  const Heard restores(EVENT_FARM_RESTORED);
+  for (const char* notAFarm : {"null", "[]", R"([{"pets": []}])", R"("farm")", "0"}) {
+    data = notAFarm;
+    manager().requestDownload();
+    settle();
+    EXPECT_EQ(downloads.back().code, Reply::kTransportFailure) << notAFarm;
+  }
+  // Nothing follows a download that failed: no pulls, and no upload.
+  EXPECT_THAT(called, testing::Each("getData"));
+  EXPECT_THAT(restores, IsEmpty());
+  EXPECT_EQ(pets().wallet().getGold(), gold);
+  EXPECT_EQ(pets().roster().records().size(), 2u);
+
+  gHttpClient->PlayerUrl = playerUrl;
+  pets().sync().requestUpload();
+  settle();
+  EXPECT_EQ(server.account().upload["pets"].elements().size(), 2u);
+  EXPECT_EQ(server.account().upload["total"]["gold"], gold);
 }
 
 TEST_F(LoginTest, ARestoreAfterAnExpiredSessionRefillsTheBalances) {

@@ -183,5 +183,18 @@ TEST_F(BattleTest, ARivalsPetsAreMadeFitToFight) {
   EXPECT_EQ(team[1]->soldier, 2);
 }
 
+TEST_F(BattleTest, ARivalsPetWithoutAPictureShowsItsLevelsOwn) {
+  Heard matched(EVENT_RESPONSE_MATCH_PLUNDER_DATA);
+  answerWith(R"({"player": {"level": 9}, "pets": [{"level": 9, "picId": 99999}, {"level": 8, "picId": 51},
+      {"level": 7, "picId": 903}, {"level": 6, "picId": 2}, {"level": 100, "picId": 900}]})");
+  pets().plunder().requestMatchPlunderData();
+  settle();
+  std::vector<int> pictures;
+  for (const PetPtr& pet : matched.at(0).data.pets) pictures.push_back(pet->picId);
+  ASSERT_EQ(pictures.size(), 5u);
+  EXPECT_THAT(pictures[0], testing::AllOf(testing::Ge(kFirstBeastPicId), testing::Le(kLastBeastPicId)));
+  EXPECT_THAT(std::vector(pictures.begin() + 1, pictures.end()), testing::ElementsAre(9, 8, 903, 2));
+}
+
 }  // namespace
 }  // namespace lumora

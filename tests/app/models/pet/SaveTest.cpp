@@ -39,13 +39,15 @@ TEST_F(SaveTest, ARecordChangedInPlaceIsSavedWithAnyKey) {
 
 TEST_F(SaveTest, LoadingRepairsWhatIsOutOfRange) {
   loadSave(R"({"kGold": 2e74, "kStorage": 1e74, "feederlevel": 500, "kLastPetId": 2, "mypetdatas": [
-      {"id": 9, "level": 51, "seatId": 1, "action": 2, "posId": 44}, {"id": 3, "level": 101, "seatId": 2}]})");
+      {"id": 9, "level": 51, "seatId": 1, "action": 2, "posId": 44}, {"id": 3, "level": 101, "seatId": 2},
+      {"id": 4, "level": 7, "seatId": 3, "picId": 99999}]})");
   EXPECT_EQ(wallet().getGold(), 0);
   EXPECT_EQ(wallet().getStorage(), 1e74);
   EXPECT_EQ(pets().staff().getFeederData().level, 105);
-  ASSERT_EQ(roster().records().size(), 1u);
+  ASSERT_EQ(roster().records().size(), 2u);
   EXPECT_EQ(roster().records()[0]->posId, 31);
   EXPECT_EQ(roster().records()[0]->picId, 2);
+  EXPECT_EQ(roster().records()[1]->picId, 7);
   EXPECT_EQ(roster().getPet(1)->id, 10);
 }
 

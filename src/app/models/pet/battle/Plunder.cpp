@@ -161,7 +161,8 @@ void Plunder::prepareRival(OfflineUserData& rival) const {
   for (const PetPtr& pet : rival.pets) {
     pet->level = std::min(pet->level, tables.getMaxPetLevel());
     const PetRow& row = *tables.getPetConfig(pet->level);
-    if (pet->picId <= 0) pet->picId = tables.getPetPicId(pet->level);
+    // A picture that does not exist would leave a blank card and a fight that waits for its strikes for ever.
+    if (!hasPetPicture(pet->picId)) pet->picId = tables.getPetPicId(pet->level);
     if (!isElement(pet->property)) pet->property = row.property;
     pet->state = PetState::kNormal;
     pet->type = row.type;

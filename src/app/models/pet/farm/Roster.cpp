@@ -81,7 +81,7 @@ void Roster::repair(PetData& pet) const {
   const PetRow& row = gTables->pets().at(pet.level);
   if (pet.posId > gTables->points().back().id) pet.posId = kResumePoint;
   pet.posId = std::max(pet.posId, 0);
-  if (pet.picId <= 0) pet.picId = pets_.tables().getPetPicId(pet.level);
+  if (!hasPetPicture(pet.picId)) pet.picId = pets_.tables().getPetPicId(pet.level);
   if (pet.type <= 0) pet.type = row.type;
   if (!isElement(pet.property)) pet.property = row.property;
   if (!isElement(pet.property2)) pet.property2 = PetElement::kNone;

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "app/configs/Tables.h"
+#include "app/configs/rows/SignRows.h"
 #include "app/models/Managers.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/pet/PetManager.h"
@@ -48,7 +50,13 @@ std::string stateImage(SignState state) { return fmt::format("#sign_state_{}.png
 
 }  // namespace
 
+int SignAlertLayer::redDiamondSignDay(int signDay) {
+  // The server's number may be anything; the days after it must still be countable.
+  return std::clamp(signDay, 0, gTables->signDayDiamonds().back().day);
+}
+
 std::array<SignAlertLayer::StripDay, SignAlertLayer::kStripDays> SignAlertLayer::redDiamondStrip(int signDay) {
+  signDay = redDiamondSignDay(signDay);
   std::array<StripDay, kStripDays> strip{};
   const int first = std::max(1, signDay - kDaysBefore);
   for (int index = 0; index < kStripDays; ++index) {
@@ -131,7 +139,7 @@ void SignAlertLayer::reloadStrip() {
   SignManager& sign = gMgr->getSignManager();
   Label& total = view<Label>(view(*this, "imgTotalBg"), "labValue");
   if (redDiamondMode_) {
-    const int signDay = sign.getSignInfo().rdSignDay.value_or(0);
+    const int signDay = redDiamondSignDay(sign.getSignInfo().rdSignDay.value_or(0));
     total.setText(fmt::format("{}天", signDay));
     strip_ = redDiamondStrip(signDay);
   } else {

@@ -29,7 +29,10 @@ class SignAlertLayer : public AlertLayerBase {
     double reward = 0;
   };
   /// The red-diamond strip: the four days before the server's sign day d up to four after it, days to d received.
+  /// A day past the last of the reward table is read as that last day.
   static std::array<StripDay, kStripDays> redDiamondStrip(int signDay);
+  /// The server's sign day as the strip reads it.
+  static int redDiamondSignDay(int signDay);
 
  protected:
   void init() override;

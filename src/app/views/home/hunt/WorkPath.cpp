@@ -24,6 +24,7 @@ HomeFeederNode& WorkPath::addFeeder(bool hired) {
 void WorkPath::recoverData(const PetList& pets, double feedSpeed) {
   for (const auto& runner : std::exchange(runningNodeArr_, {})) runner->removeFromParent();
   waitQueue_.clear();
+  feedingNode_.reset();
   feedSpeed_ = feedSpeed;
 
   PetList working = pets;

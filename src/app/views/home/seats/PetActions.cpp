@@ -223,7 +223,10 @@ void PetActions::askToRecycle(PetNormalNode& seat) {
   const Placeholders values{{"name", pets().tables().getPetConfig(pet->level)->name},
                             {"price", getNumberStr(pets().tables().getEggConfig(pet->level)->cprice)}};
   if (const auto question = alertRoot().addAlertLayerWithConfig(AlertId::kPetRecycle, values)) {
-    question->setConfirmAction(seat, [this, &seat] { recycle(seat); });
+    // Until the answer the seat may have changed hands, as in a restore of the farm.
+    question->setConfirmAction(seat, [this, &seat, pet] {
+      if (seat.getPetData() == pet) recycle(seat);
+    });
   }
 }
 

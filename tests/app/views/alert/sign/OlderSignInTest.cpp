@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/models/sign/SignManager.h"
 #include "app/views/alert/reddiamond/RedDiamondTest.h"
 #include "app/views/alert/sign/SignAlertLayer.h"
@@ -80,7 +82,9 @@ TEST_F(OlderSignInTest, TheRedDiamondStripCentresOnTheServersSignDay) {
   drive::Driver& game = openOlder(arrive());
   EXPECT_EQ(game.text("imgTotalBg/labValue"), "0天");
   EXPECT_FALSE(isEnabled("nodeBar1/btnBar"));
-  for (const auto& [signDay, firstDay, received] : {std::tuple{0, 1, 0}, {2, 1, 2}, {6, 3, 4}}) {
+  // A day past the table's five reads as its last.
+  for (const auto& [signDay, firstDay, received] :
+       {std::tuple{0, 1, 0}, {2, 1, 2}, {5, 2, 4}, {6, 2, 4}, {std::numeric_limits<int>::max(), 2, 4}}) {
     const auto strip = SignAlertLayer::redDiamondStrip(signDay);
     EXPECT_EQ(strip.front().day, firstDay) << signDay;
     EXPECT_EQ(strip.back().day, firstDay + 4) << signDay;
@@ -88,6 +92,16 @@ TEST_F(OlderSignInTest, TheRedDiamondStripCentresOnTheServersSignDay) {
               received)
         << signDay;
   }
+}
+
+TEST_F(OlderSignInTest, ASignDayBeyondTheTableFromTheServerShowsAsItsLastDay) {
+  drive::Driver& game =
+      openOlder(arrive([](Account& account) { account.sign.count = std::numeric_limits<int32_t>::max(); }));
+  EXPECT_EQ(game.text("imgTotalBg/labValue"), "5天");
+  EXPECT_EQ(game.text("nodeBar1/labDate"), "2天");
+  EXPECT_EQ(game.text("nodeBar5/labDate"), "6天");
+  EXPECT_TRUE(game.shows("nodeBar4/spriteReceived"));
+  EXPECT_FALSE(game.shows("nodeBar5/spriteReceived"));
 }
 
 }  // namespace
