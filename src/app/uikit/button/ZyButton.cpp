@@ -119,7 +119,7 @@ std::optional<ZyButton::TitleProperties> ZyButton::getTitlePropertiesForState(Bu
 
 void ZyButton::setTitleWidthLimit(std::optional<float> width) {
   titleWidthLimit_ = width;
-  updateTitleState();
+  scaleTitle();
 }
 
 bool ZyButton::touchBegan(const Touch& touch) {
@@ -159,12 +159,14 @@ void ZyButton::updateTitleState() {
   } else if (auto* plain = dynamic_cast<Label*>(label_.get()); plain && hasTitle) {
     plain->setText(getTitleForState(state));
   }
-  label_->setScale(scale * titleShrink());
+  scaleTitle();
 }
 
-float ZyButton::titleShrink() const {
+void ZyButton::scaleTitle() {
+  if (!label_) return;
   const float width = label_->contentSize().width;
-  return titleWidthLimit_ && width > *titleWidthLimit_ ? std::max(*titleWidthLimit_, 0.f) / width : 1;
+  const float shrink = titleWidthLimit_ && width > *titleWidthLimit_ ? std::max(*titleWidthLimit_, 0.f) / width : 1;
+  label_->setScale((getState() == kOnButtonState ? onScale_ : 1) * shrink);
 }
 
 }  // namespace lumora

@@ -93,7 +93,8 @@ class ZyButton : public NodeBase {
   void touchFinished(bool inside);
   void setHeld(bool held);
   void updateTitleState();
-  float titleShrink() const;
+  /// The pressed scale, and a shrink for a title wider than its limit.
+  void scaleTitle();
 
   std::array<Look, 4> looks_;
   std::optional<float> titleWidthLimit_;
