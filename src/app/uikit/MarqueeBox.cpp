@@ -41,8 +41,9 @@ void MarqueeBox::showMessage() {
   auto* label = content_->add<RichLabel>(
       RichLabel::Params{.fontSize = 22, .fontColor = kYellowColor, .type = RichLabelType::DEFAULT_TYPE_DIV1});
   label->setAnchorPoint({0, 0.5});
-  // The bar has room for one line, and a notice's line breaks would stand its text above and below it.
-  label->setString(onOneLine(*text));
+  // The bar has room for one line, and a notice's line breaks would stand its text above and below it. One element
+  // round the whole keeps the gaps between notices that are elements themselves, which would lie outside every one.
+  label->setString("<div1>" + onOneLine(*text) + "</div1>");
   endX_ = -label->getSize().width - kInset;
   background_->setVisible(true);
   setUpdating(true);

@@ -64,6 +64,8 @@ TEST_F(MarqueeBoxTest, ANoticeKeepsItsMarkUpToItself) {
 
   // A stray closing tag would close the banner's own element, and a lone "<" would take the next notice's ">".
   EXPECT_EQ(shown({"开服</div1>", "1 < 2", "3 > 2"}).plainText(), "开服　　　　　1 ＜ 2　　　　　3 > 2");
+  // Nor may the gap between two notices that are elements fall outside every element.
+  EXPECT_EQ(shown({"<div1>甲</div1>", "<div1 fontcolor=#ff0000>乙</div1>"}).plainText(), "甲　　　　　乙");
 }
 
 }  // namespace
