@@ -1,5 +1,6 @@
-// Parses the input as a styled text, and reads every attribute in every way.
+// Parses the input as a styled text, and reads every attribute in every way; seals it as a notice to be joined.
 #include "app/uikit/richlabel/LabelParser.h"
+#include "app/utils/TextHelpers.h"
 #include "base/Text.h"
 #include "fuzz/Fuzzer.h"
 
@@ -15,6 +16,8 @@ void fuzz(std::string_view input) {
       element.flag(key);
     }
   }
+  const std::string sealed = sealedRichText(input);
+  require(sealedRichText(sealed) == sealed, "a sealed text is sealed again differently");
 }
 
 }  // namespace lumora

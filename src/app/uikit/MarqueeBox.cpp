@@ -4,6 +4,7 @@
 #include "app/models/Managers.h"
 #include "app/models/marquee/MarqueeManager.h"
 #include "app/uikit/richlabel/RichLabel.h"
+#include "app/utils/TextHelpers.h"
 #include "base/Runtime.h"
 #include "engine/render/ClippingRectNode.h"
 #include "engine/render/Sprite.h"
@@ -40,7 +41,9 @@ void MarqueeBox::showMessage() {
   auto* label = content_->add<RichLabel>(
       RichLabel::Params{.fontSize = 22, .fontColor = kYellowColor, .type = RichLabelType::DEFAULT_TYPE_DIV1});
   label->setAnchorPoint({0, 0.5});
-  label->setString(*text);
+  // The bar has room for one line, and a notice's line breaks would stand its text above and below it. One element
+  // round the whole keeps the gaps between notices that are elements themselves, which would lie outside every one.
+  label->setString("<div1>" + onOneLine(*text) + "</div1>");
   endX_ = -label->getSize().width - kInset;
   background_->setVisible(true);
   setUpdating(true);

@@ -5,7 +5,8 @@
 
 namespace lumora {
 
-/// Invisible while it has nothing to show. After each notice it asks for the next in 5 to 20 seconds.
+/// Invisible while it has nothing to show. After each notice it asks for the next in 5 to 20 seconds. A notice runs by
+/// on one line: its line breaks show as blanks.
 class MarqueeBox : public NodeBase {
  public:
   struct Params {

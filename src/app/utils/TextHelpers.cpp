@@ -10,6 +10,8 @@ namespace {
 
 int widthOf(std::string_view character) { return character.size() > 1 ? 2 : 1; }
 
+bool isAlphanumeric(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 }  // namespace
 
 NicknameCount getNicknameCharCount(std::string_view text, int limit) {
@@ -97,6 +99,56 @@ std::string withoutRichTags(std::string_view text) {
     }
   }
   return plain;
+}
+
+std::vector<size_t> richTagEnds(std::string_view text) {
+  std::vector<size_t> ends(text.size(), std::string_view::npos);
+  std::vector<size_t> open;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '<') open.push_back(i);
+    if (text[i] != '>' || open.empty()) continue;
+    ends[open.back()] = i + 1;
+    open.pop_back();
+  }
+  return ends;
+}
+
+std::string richTagName(std::string_view tag) {
+  const auto first = std::ranges::find_if(tag, isAlphanumeric);
+  return toLower({first, std::find_if_not(first, tag.end(), isAlphanumeric)});
+}
+
+std::string sealedRichText(std::string_view text) {
+  const std::vector<size_t> ends = richTagEnds(text);
+  std::vector<std::string> open;
+  std::string sealed;
+  sealed.reserve(text.size());
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '<') {
+      sealed += text[at];
+      continue;
+    }
+    if (ends[at] == std::string_view::npos) {
+      sealed += "＜";
+      continue;
+    }
+    const std::string_view tag = text.substr(at, ends[at] - at);
+    at = ends[at] - 1;
+    if (tag.starts_with("</")) {
+      // As the label does: a closing tag ends the innermost element, whatever its name.
+      if (open.empty()) continue;
+      open.pop_back();
+    } else if (!tag.ends_with("/>")) {
+      open.push_back(richTagName(tag));
+    }
+    sealed += tag;
+  }
+  for (auto name = open.rbegin(); name != open.rend(); ++name) sealed += "</" + *name + ">";
+  return sealed;
+}
+
+std::string onOneLine(std::string_view text) {
+  return replaceAll(replaceAll(replaceAll(text, "\r\n", " "), "\r", " "), "\n", " ");
 }
 
 }  // namespace lumora

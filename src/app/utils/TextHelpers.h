@@ -48,6 +48,18 @@ void print_char(std::string_view text);
 /// The opaque colour of a text that ends in six hexadecimal digits.
 std::optional<Color> convertColor(std::string_view text);
 
+/// For each "<" of a styled text, the place just after the ">" that balances it, or npos: the tags as the rich label
+/// reads them.
+std::vector<size_t> richTagEnds(std::string_view text);
+/// The name that a tag opens or closes, in lower case; empty for a tag without one.
+std::string richTagName(std::string_view tag);
+/// A styled text that is to be joined to others, made to keep its mark-up to itself: elements that it leaves open are
+/// closed at its end, a closing tag that finds none of its own open is dropped, and an angle bracket that opens no tag
+/// becomes a full-width one, as it could otherwise take a later text's ">" for its end.
+std::string sealedRichText(std::string_view text);
+/// Each line break becomes a blank, for text that has only one line to show it on.
+std::string onOneLine(std::string_view text);
+
 std::string getImageText(std::string_view source, double scale = 1, double rotation = 0);
 std::string getColorText(std::string_view color = "#ff0000", std::string_view text = "");
 std::string getTextWithFontFromat(std::string_view text = "", std::string_view color = "#111111", int size = 24,

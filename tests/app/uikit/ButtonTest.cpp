@@ -57,6 +57,32 @@ TEST_F(ButtonTest, TheTableSizesAButtonByItsTitle) {
   EXPECT_EQ(ButtonHelper::createButtonWithType(ButtonId::kFangJianBtn, "无"), nullptr);
 }
 
+TEST_F(ButtonTest, ATitleTooLongForItsButtonIsShrunkInEveryState) {
+  const std::string longTitle = "前往新版本活动页面领取超级大礼包还有更多惊喜";
+  ZyButton& capped = place(ButtonHelper::createButtonWithType(ButtonId::kGreenButton, longTitle, {}, true, 400));
+  ZyButton& fixed =
+      place(ButtonHelper::createButtonWithType(ButtonId::kGreenButton, "好", 200.f), kMiddle + Vec2(0, 200));
+  EXPECT_EQ(capped.contentSize().width, 400);
+  const auto titleFits = [](const ZyButton& button) {
+    const Rect title = button.getLabel()->worldBox();
+    const Rect box = button.worldBox();
+    return title.x >= box.x + 19 && title.right() <= box.right() - 19;
+  };
+  EXPECT_TRUE(titleFits(capped));
+
+  fixed.setTitleForAllState(longTitle);
+  EXPECT_TRUE(titleFits(fixed));
+  game.engine().input().touchBegan(kMiddle + Vec2(0, 200));
+  game.frame();
+  ASSERT_EQ(fixed.getState(), kOnButtonState);
+  EXPECT_TRUE(titleFits(fixed));
+  game.engine().input().touchEnded(kMiddle + Vec2(0, 200));
+
+  // A short title keeps its size.
+  fixed.setTitleForAllState("好");
+  EXPECT_EQ(fixed.getLabel()->scale().x, 1);
+}
+
 TEST_F(ButtonTest, AnAutoButtonClicksItselfOnce) {
   ZyButton& button = place(ButtonHelper::createAutoButtonWithType(ButtonId::kGreenButton, "好", std::nullopt, 2));
   int clicks = 0;

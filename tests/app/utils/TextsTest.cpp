@@ -80,6 +80,20 @@ TEST(TextsTest, CharactersOfAnyLengthAreCountedAndCutWhole) {
   EXPECT_FALSE(checkChinessWord("张 三"));
 }
 
+TEST(TextsTest, ASealedTextEndsWhatItOpens) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"<div1 fontcolor=#00ff00>名</div1>后<img src='#a.png'/>",
+       "<div1 fontcolor=#00ff00>名</div1>后<img src='#a.png'/>"},
+      {"<div fontcolor=#ff0000>红<DIV1 fontsize=30>大", "<div fontcolor=#ff0000>红<DIV1 fontsize=30>大</div1></div>"},
+      {"<div>a<div1>b</div>c", "<div>a<div1>b</div>c</div>"},
+      {"前</div1>后</div>", "前后"},
+      {"1 < 2 <<div1>x</div1>", "1 ＜ 2 ＜<div1>x</div1>"},
+      {"< >a", "< >a</>"},
+  };
+  for (const auto& [text, sealed] : cases) EXPECT_EQ(sealedRichText(text), sealed) << text;
+  EXPECT_EQ(onOneLine("a\nb\r\nc\rd"), "a b c d");
+}
+
 TEST_F(HelpersTest, ChecksTellValidNumbersFromNearMisses) {
   const GameTables tables;
   EXPECT_TRUE(utils::checkIDCard("11010519491231002X"));

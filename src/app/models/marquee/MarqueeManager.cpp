@@ -5,6 +5,7 @@
 #include "app/configs/TableReader.h"
 #include "app/models/Managers.h"
 #include "app/utils/MsgManager.h"
+#include "app/utils/TextHelpers.h"
 #include "base/Runtime.h"
 
 namespace lumora {
@@ -58,7 +59,10 @@ bool MarqueeManager::requestMarqueeInfo() {
 std::optional<std::string> MarqueeManager::getMessage() {
   std::vector<std::string> taken;
   for (Notices* notices : {&system_, &cashouts_}) {
-    for (; !notices->empty() && taken.size() < kNoticesAtOnce; notices->pop_front()) taken.push_back(notices->front());
+    for (; !notices->empty() && taken.size() < kNoticesAtOnce; notices->pop_front()) {
+      // A notice that leaves an element open must not colour, or swallow, the ones joined after it.
+      taken.push_back(sealedRichText(notices->front()));
+    }
   }
   if (taken.empty()) return std::nullopt;
   return join(taken, kNoticeGap);

@@ -46,7 +46,7 @@ class MarqueeManager : public ManagerBase {
   bool requestMarqueeInfo();
   void getMarqueeInfo() { requestMarqueeInfo(); }
 
-  /// Takes up to three notices, the system's first, as one rich text.
+  /// Takes up to three notices, the system's first, as one rich text. Each keeps its mark-up to itself.
   std::optional<std::string> getMessage();
   size_t getMessageCount() const { return cashouts_.size() + system_.size() + client_.size(); }
 

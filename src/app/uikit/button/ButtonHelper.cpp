@@ -65,19 +65,20 @@ class AutoClicker : public NodeBase {
 }  // namespace
 
 std::unique_ptr<ZyButton> createButtonWithType(ButtonId id, const Titles& titles, std::optional<float> width,
-                                               bool isSwallowTouches) {
+                                               bool isSwallowTouches, std::optional<float> widest) {
   const ButtonRow* row = gTables->BottonConfig().find(id);
-  return row ? createButtonWithConfig(*row, titles, width, isSwallowTouches) : nullptr;
+  return row ? createButtonWithConfig(*row, titles, width, isSwallowTouches, widest) : nullptr;
 }
 
 std::unique_ptr<ZyButton> createButtonWithConfig(const ButtonRow& row, const Titles& titles, std::optional<float> width,
-                                                 bool isSwallowTouches) {
+                                                 bool isSwallowTouches, std::optional<float> widest) {
   auto label = create<RichLabel>(RichLabel::Params{.fontSize = row.normalFontSize,
                                                    .fontColor = row.normalFontColor,
                                                    .type = RichLabelType::DEFAULT_TYPE_DIV1,
                                                    .bold = true});
   label->setString(titles.normal);
-  const Size size(width.value_or(std::max(label->getSize().width + 2 * row.minPaddingX, row.minWidth)), row.height);
+  const float natural = width.value_or(std::max(label->getSize().width + 2 * row.minPaddingX, row.minWidth));
+  const Size size(widest ? std::min(natural, *widest) : natural, row.height);
 
   auto button = ZyButton::createWithNode(size, {.label = std::move(label)}, isSwallowTouches);
   button->getLabel()->setPosition(size.center() + Vec2(0, kTitleLift));
@@ -102,6 +103,9 @@ std::unique_ptr<ZyButton> createButtonWithConfig(const ButtonRow& row, const Tit
     button->setTitlePropertiesForState(properties, style.state);
     button->setTitleForState(style.title.value_or(titles.normal), style.state);
   }
+  // A button too narrow for its paddings lets the title take its whole width.
+  const float room = size.width - 2 * row.minPaddingX;
+  button->setTitleWidthLimit(room > 0 ? room : size.width);
   return button;
 }
 

@@ -23,12 +23,14 @@ struct Titles {
   std::optional<std::string> on, disabled, selected;
 };
 
-/// A text button in a style of the button table, as wide as its title needs unless a width is given. Null for an id
-/// without a row.
+/// A text button in a style of the button table, as wide as its title needs unless a width is given, and never wider
+/// than `widest`. A title too long for its button is shrunk to fit between the row's paddings. Null for an id without
+/// a row.
 std::unique_ptr<ZyButton> createButtonWithType(ButtonId id, const Titles& titles, std::optional<float> width = {},
-                                               bool isSwallowTouches = true);
+                                               bool isSwallowTouches = true, std::optional<float> widest = {});
 std::unique_ptr<ZyButton> createButtonWithConfig(const ButtonRow& row, const Titles& titles,
-                                                 std::optional<float> width = {}, bool isSwallowTouches = true);
+                                                 std::optional<float> width = {}, bool isSwallowTouches = true,
+                                                 std::optional<float> widest = {});
 
 /// Turns any node into a button that takes `onScale` while pressed: 1.06 for icons, 0.95 to 0.99 for list cells.
 std::unique_ptr<ZyButton> createScaleButton(std::unique_ptr<Node> node, float onScale, std::optional<Size> size = {},

@@ -1,5 +1,7 @@
 #include "app/uikit/button/ZyButton.h"
 
+#include <algorithm>
+
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/TouchRefusal.h"
 #include "app/uikit/richlabel/RichLabel.h"
@@ -115,6 +117,11 @@ std::optional<ZyButton::TitleProperties> ZyButton::getTitlePropertiesForState(Bu
   return look(look(state).properties ? state : kNormalButtonState).properties;
 }
 
+void ZyButton::setTitleWidthLimit(std::optional<float> width) {
+  titleWidthLimit_ = width;
+  scaleTitle();
+}
+
 bool ZyButton::touchBegan(const Touch& touch) {
   if (!enabled_ || !isHit(touch.location) || isTouchDisabled(*this)) return false;
   setHeld(true);
@@ -143,7 +150,6 @@ void ZyButton::updateTitleState() {
   }
 
   if (!label_) return;
-  label_->setScale(scale);
   const bool hasTitle = look(state).title || look(kNormalButtonState).title;
   if (auto* rich = dynamic_cast<RichLabel*>(label_.get())) {
     if (const auto style = getTitlePropertiesForState(state)) {
@@ -153,6 +159,14 @@ void ZyButton::updateTitleState() {
   } else if (auto* plain = dynamic_cast<Label*>(label_.get()); plain && hasTitle) {
     plain->setText(getTitleForState(state));
   }
+  scaleTitle();
+}
+
+void ZyButton::scaleTitle() {
+  if (!label_) return;
+  const float width = label_->contentSize().width;
+  const float shrink = titleWidthLimit_ && width > *titleWidthLimit_ ? std::max(*titleWidthLimit_, 0.f) / width : 1;
+  label_->setScale((getState() == kOnButtonState ? onScale_ : 1) * shrink);
 }
 
 }  // namespace lumora

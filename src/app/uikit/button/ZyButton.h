@@ -61,6 +61,8 @@ class ZyButton : public NodeBase {
   void setTitleForAllState(const std::string& title);
   void setTitlePropertiesForState(TitleProperties properties, ButtonState state = kNormalButtonState);
   std::optional<TitleProperties> getTitlePropertiesForState(ButtonState state = kNormalButtonState) const;
+  /// A title wider than this is shrunk to fit, in every state. Absent: titles keep their size.
+  void setTitleWidthLimit(std::optional<float> width);
 
   void setOnScale(float scale) { onScale_ = scale; }
   float getOnScale() const { return onScale_; }
@@ -91,8 +93,11 @@ class ZyButton : public NodeBase {
   void touchFinished(bool inside);
   void setHeld(bool held);
   void updateTitleState();
+  /// The pressed scale, and a shrink for a title wider than its limit.
+  void scaleTitle();
 
   std::array<Look, 4> looks_;
+  std::optional<float> titleWidthLimit_;
   Weak<Node> label_;
   Listener clicked_;
   Listener pressed_;

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "app/utils/Logging.h"
+#include "app/utils/TextHelpers.h"
 #include "base/Text.h"
 
 namespace lumora {
@@ -17,29 +18,15 @@ constexpr int kMaxRepeats = 4;
 
 bool isAlphanumeric(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-/// For each "<", the place just after the ">" that balances it, or kNone.
-std::vector<size_t> findTagEnds(std::string_view text) {
-  std::vector<size_t> ends(text.size(), kNone);
-  std::vector<size_t> open;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '<') open.push_back(i);
-    if (text[i] != '>' || open.empty()) continue;
-    ends[open.back()] = i + 1;
-    open.pop_back();
-  }
-  return ends;
-}
-
 bool needsWrapping(std::string_view text) {
-  const std::vector<size_t> ends = findTagEnds(text);
+  const std::vector<size_t> ends = richTagEnds(text);
   if (text.empty() || ends[0] == kNone || ends[0] == text.size()) return true;
   return std::find(ends.begin() + static_cast<ptrdiff_t>(ends[0]) + 1, ends.end(), text.size()) == ends.end();
 }
 
 std::string nameOf(std::string_view tag) {
-  const auto first = std::ranges::find_if(tag, isAlphanumeric);
-  if (first == tag.end()) printInfo("labelparser # error: label name not found");
-  return toLower({first, std::find_if_not(first, tag.end(), isAlphanumeric)});
+  if (std::ranges::none_of(tag, isAlphanumeric)) printInfo("labelparser # error: label name not found");
+  return richTagName(tag);
 }
 
 std::optional<double> readNumber(std::string_view value) {
@@ -82,7 +69,7 @@ class Parser {
   explicit Parser(std::string_view text) : text_(text) {}
 
   std::vector<RichElement> run() {
-    const std::vector<size_t> ends = findTagEnds(text_);
+    const std::vector<size_t> ends = richTagEnds(text_);
     for (size_t at = 0; at < text_.size(); at = ends[at] == kNone ? at + 1 : ends[at]) {
       if (ends[at] != kNone) handleTag(at, ends[at]);
     }

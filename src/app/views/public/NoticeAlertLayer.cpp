@@ -104,8 +104,10 @@ void NoticeAlertLayer::init() {
   items_ = scroll_->container().add<Node>();
 
   if (hasButton) {
+    // The title is the server's: a long one is shrunk to the width of the notice's text.
     auto button = ButtonHelper::createButtonWithType(ButtonId::kNewYellowButton,
-                                                     hasAction() ? *notice_.btnTitle : std::string(kNoActionTitle));
+                                                     hasAction() ? *notice_.btnTitle : std::string(kNoActionTitle), {},
+                                                     true, kTextWidth);
     button->setName("btnGoto");
     button->setPosition({kFrameSize.width / 2, kButtonFromBottom + button->contentSize().height / 2});
     button->onButtonClicked([this] { gotoOnClicked(); });

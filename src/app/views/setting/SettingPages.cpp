@@ -221,7 +221,7 @@ void AboutLayer::init() {
   }
 
   const float x = hasButton ? -100 : 0;
-  auto* logo = content->add<Sprite>("image/logo.png");
+  auto* logo = content->add<Sprite>("image/logo/logo_1.png");
   logo->setName("imgLogo");
   logo->setScale(kLogoScale);
   logo->setPosition({x, 95});

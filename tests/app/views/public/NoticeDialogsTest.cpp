@@ -49,6 +49,18 @@ TEST_F(NoticeDialogsTest, TheButtonDecidesTheTextArea) {
   EXPECT_FALSE(game.shows("NoticeAlertLayer"));
 }
 
+TEST_F(NoticeDialogsTest, ALongButtonTitleIsShrunkToTheNotice) {
+  showNotice({.content = {NoticeText{.text = "新版本上线了！"}},
+              .btnTitle = "前往新版本活动页面领取超级大礼包还有更多惊喜等着你快来看看吧前往新版本活动页面",
+              .actionInfo = NoticeData::Action{.id = 1}});
+  game.wait(0.1);
+  const Rect frame = game.node("NoticeAlertLayer/scrollNotice").worldBox();
+  const Rect button = game.node("NoticeAlertLayer/btnGoto").worldBox();
+  const Rect title = game.node("NoticeAlertLayer/btnGoto/RichLabel").worldBox();
+  EXPECT_TRUE(frame.x <= button.x && button.right() <= frame.right()) << button.x << " to " << button.right();
+  EXPECT_TRUE(button.x < title.x && title.right() < button.right()) << title.x << " to " << title.right();
+}
+
 TEST_F(NoticeDialogsTest, TheAgreementFillsInOverFramesAndShowsItsLastLine) {
   std::string text;
   for (int line = 1; line <= 12; ++line) text += "第" + std::to_string(line) + "行\n";

@@ -4,7 +4,10 @@
 #include "app/views/alert/MenuTest.h"
 #include "app/views/setting/RulesLayer.h"
 #include "app/views/setting/SettingAlertLayer.h"
+#include "base/Runtime.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "support/TempDirectory.h"
 
 namespace lumora {
 namespace {
@@ -86,6 +89,21 @@ TEST_F(SettingScreenTest, SwitchesStayInsideThePageClearOfTheLabels) {
       for (const Rect& label : labels) EXPECT_FALSE(box.intersects(label)) << daysAgo << ": over a label";
     }
   }
+}
+
+TEST_F(SettingScreenTest, TheAboutPageDrawsTheLogoThatAnUpdateBrings) {
+  begin();
+  // An update puts its files in front of the packaged ones; this one brings a logo of another size.
+  const TempDirectory update;
+  const std::string replacement = "image/icon_default/icon_default_cj.png";
+  std::filesystem::create_directories(update / "image/logo");
+  std::filesystem::copy_file(*runtime().files.find(replacement), update / "image/logo/logo_1.png");
+  runtime().files.addFront(update.path());
+  openScreen(setting::kAbout);
+  const Size drawn = driver().node("SettingAlertLayer/pageAbout/imgLogo").contentSize();
+  runtime().files.remove(update.path());
+  EXPECT_EQ(drawn, create<Sprite>(replacement)->contentSize());
+  EXPECT_NE(drawn, create<Sprite>("image/logo.png")->contentSize());
 }
 
 TEST_F(SettingScreenTest, TheRightsNoticeDrawsTheSignAsAPicture) {

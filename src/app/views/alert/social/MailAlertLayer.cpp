@@ -29,7 +29,6 @@ namespace {
 constexpr float kRowHeight = 141;
 constexpr float kRowGap = 8;
 constexpr float kPressedScale = 0.99f;
-constexpr int kTitleWidth = 20;
 constexpr Color kServiceBlue = Color::rgb(0x0068DA);
 constexpr Color kNoticeRed = Color::rgb(0xFE0000);
 
@@ -47,7 +46,7 @@ void showAction(const Node& row, std::string_view button, bool done, std::string
 
 void showReport(const Node& row, const MailData& report) {
   view<Sprite>(row, "imgIcon").setImage("#public_icon_user_boy.png");
-  view<Label>(row, "labTitle").setText(report.name);
+  view<Label>(row, "labTitle").setText(withoutLineBreaks(report.name));
   view<Label>(row, "labTime").setText(getPassTime(report.tp, ZyTime::GetCurrentTime()) + "前");
   view<Label>(row, "labDetail").setText("偷走了您" + getNumberStr(report.gold) + "金币");
   view<Label>(row, "labLevel").setText("等级:" + std::to_string(report.level));
@@ -64,7 +63,7 @@ void showMail(const Node& row, const MailData& mail) {
   view<Sprite>(row, "imgIcon").setImage(iconOf(mail));
   if (!mail.attachment.empty()) view<Label>(row, "labCount").setText(itemCountText(mail.attachment.front()));
   auto& title = view<Label>(row, "labTitle");
-  title.setText(shortened(mail.title, kTitleWidth));
+  title.setText(mailTitle(mail.title));
   title.setTextColor(mail.t == MailKind::kNotice ? kNoticeRed : kServiceBlue);
   view<Label>(row, "labTime").setText(ZyTime::GetTimeString("%Y-%m-%d %H:%M", mail.tp));
   view<Label>(row, "labDetail").setText(mailPreview(mail.content));

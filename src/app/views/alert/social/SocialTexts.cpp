@@ -12,6 +12,7 @@
 namespace lumora {
 namespace {
 
+constexpr int kTitleWidth = 20;
 constexpr int kPreviewWidth = 24;
 constexpr size_t kShortestCodeBytes = 10;
 constexpr size_t kLongestCodeBytes = 20;
@@ -23,12 +24,16 @@ std::string shortened(std::string_view text, int width) {
   return prefix.size() < text.size() ? prefix + "..." : prefix;
 }
 
+std::string withoutLineBreaks(std::string_view text) { return replaceAll(replaceAll(text, "\r", ""), "\n", ""); }
+
+std::string mailTitle(std::string_view title) { return withoutLineBreaks(shortened(title, kTitleWidth)); }
+
 std::string mailPreview(std::string_view content) {
   std::string plain;
   for (const RichElement& element : parseRichText(content, RichLabelType::DEFAULT_TYPE_DIV)) {
     plain += element.content.value_or("");
   }
-  return replaceAll(shortened(plain, kPreviewWidth), "\n", "");
+  return withoutLineBreaks(shortened(plain, kPreviewWidth));
 }
 
 std::string getPassTime(int64_t start, int64_t now) {

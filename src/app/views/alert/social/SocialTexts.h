@@ -11,6 +11,12 @@ namespace lumora {
 /// Cut between whole characters, with "..." when something is left out. An ASCII character is 1 wide, any other 2.
 std::string shortened(std::string_view text, int width);
 
+/// A row of the mailbox has one line for each text.
+std::string withoutLineBreaks(std::string_view text);
+
+/// A mail's title as its row shows it: shortened to 20 units, on one line.
+std::string mailTitle(std::string_view title);
+
 /// The beginning of a mail's content, on one line and without its mark-up.
 std::string mailPreview(std::string_view content);
 

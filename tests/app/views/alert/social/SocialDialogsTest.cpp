@@ -121,6 +121,18 @@ TEST_F(SocialDialogsTest, ALateAnswerForOneMailLeavesAnotherAlone) {
   EXPECT_TRUE(isEnabled("btnGet"));
 }
 
+TEST_F(SocialDialogsTest, ARowShowsItsTitleOnOneLine) {
+  auto& game = begin({.account = [](Account& account) {
+    account.mails.push_back({.id = 77, .kind = devserver::Mail::Kind::kNotice, .title = "公告\n换行"});
+    account.plunderReports.front().name = "隔壁的\r\n阿狸";
+  }});
+  openFromMenu("btnMail");
+  const float oneLine = game.node(kWelcomeMail).worldBox().height;
+  for (const char* title : {"text=公告换行", "text=隔壁的阿狸"}) {
+    EXPECT_NEAR(game.node(title).worldBox().height, oneLine, 0.01) << title;
+  }
+}
+
 TEST_F(SocialDialogsTest, TheRedPointIsRecountedAfterTheReportsAreRead) {
   auto& game = begin();
   idle(301);  // Until the mails of the login are stale.
