@@ -6,6 +6,7 @@
 
 #include "app/uikit/Application.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/uikit/dialog/NormalAlertLayer.h"
 #include "base/Runtime.h"
 
 namespace lumora {
@@ -13,24 +14,23 @@ namespace lumora {
 void SaveFailureReport::written(const std::string& path, std::error_code error) {
   if (!error) {
     failing_.erase(path);
-    if (failing_.empty()) told_ = false;
+    if (failing_.empty()) dismissed_ = false;
     return;
   }
   failing_.insert(path);
-  if (told_) return;
-  told_ = true;
+  if (dismissed_ || dialog_ || showing_) return;
   reason_ = reasonOf(error);
+  showing_ = true;
   // Not from inside the write, which may be that of a button's handler or of the last save of the run.
   runtime().scheduler.after(*this, 0, [this] { show(); });
 }
 
 void SaveFailureReport::show() {
+  showing_ = false;
   // Without a scene the next failed write tries again.
-  if (!app->getController()) {
-    told_ = false;
-    return;
-  }
-  alertRoot().showSaveFailed(reason_);
+  if (!app->getController()) return;
+  dialog_ = alertRoot().showSaveFailed(reason_);
+  if (dialog_) dialog_->setConfirmAction(*this, [this] { dismissed_ = true; });
 }
 
 std::string SaveFailureReport::reasonOf(std::error_code error) {

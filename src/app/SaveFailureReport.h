@@ -9,8 +9,11 @@
 
 namespace lumora {
 
+class NormalAlertLayer;
+
 /// Hears the outcome of every write of a save file. The first failure while all files were being written is shown in
-/// a dialog; no other follows until every failing file has been written again.
+/// a dialog; once the player has closed it, no other follows until every failing file has been written again. A dialog
+/// that went with its scene before the player closed it comes back with the next failure.
 class SaveFailureReport : public Owner {
  public:
   void written(const std::string& path, std::error_code error);
@@ -23,7 +26,9 @@ class SaveFailureReport : public Owner {
 
   std::set<std::string> failing_;
   std::string reason_;
-  bool told_ = false;
+  Weak<NormalAlertLayer> dialog_;
+  bool showing_ = false;
+  bool dismissed_ = false;
 };
 
 }  // namespace lumora

@@ -85,9 +85,9 @@ void AlertRootLayer::showDataErrorAlert() {
                  .rightBtnIcon = "btn_word_qd.png"});
 }
 
-void AlertRootLayer::showSaveFailed(const std::string& reason) {
-  if (getAlertLayerWithId(AlertId::kSaveFailed)) return;
-  addAlertLayer(
+Weak<NormalAlertLayer> AlertRootLayer::showSaveFailed(const std::string& reason) {
+  if (getAlertLayerWithId(AlertId::kSaveFailed)) return nullptr;
+  return addAlertLayer(
       {.id = AlertId::kSaveFailed,
        .name = "存档失败",
        .msg = fmt::format("游戏进度没能保存：{}。\n请清理存储空间或检查存档文件夹，游戏会在下次保存时再试。", reason),
