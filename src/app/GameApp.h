@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/ModelScreens.h"
+#include "app/SaveFailureReport.h"
 #include "app/configs/Tables.h"
 #include "app/models/Models.h"
 #include "app/network/Services.h"
@@ -54,8 +55,11 @@ class GameApp final : public Owner, public Application, private AppHost, private
   void addToastById(ToastId id) override;
   void showToast(const std::string& text) override { addToast(text); }
   void showAdAlertLayer(const AdRequest& request) override;
+  void saveWritten(const std::string& path, std::error_code error) override { saveReport_.written(path, error); }
   void endMainLoop() override;
 
+  /// Before the models, whose files are written until they have gone.
+  SaveFailureReport saveReport_;
   GameTables tables_;
   Services services_;
   ModelScreens modelScreens_;

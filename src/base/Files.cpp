@@ -33,6 +33,7 @@ class Descriptor {
   }
 
   bool writeAll(std::string_view bytes) const {
+    if (fd_ < 0) return false;
     while (!bytes.empty()) {
       const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
       if (count < 0 && errno != EINTR) return false;
@@ -47,9 +48,16 @@ class Descriptor {
   int fd_;
 };
 
-bool writeDurably(const std::filesystem::path& path, std::string_view bytes) {
+/// errno is read at once, before a later call can change it.
+bool failed(std::error_code& error) {
+  error = std::error_code(errno, std::generic_category());
+  return false;
+}
+
+bool writeDurably(const std::filesystem::path& path, std::string_view bytes, std::error_code& error) {
   const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  return file.writeAll(bytes) && file.sync();
+  if (!file.writeAll(bytes) || !file.sync()) return failed(error);
+  return true;
 }
 
 }  // namespace
@@ -57,12 +65,20 @@ bool writeDurably(const std::filesystem::path& path, std::string_view bytes) {
 std::optional<std::string> readFile(const std::filesystem::path& path) { return Descriptor(path, O_RDONLY).readAll(); }
 
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code ignored;
+  return writeFileAtomic(path, bytes, ignored);
+}
+
+bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error) {
+  error.clear();
   std::error_code ignored;  // A directory that could not be made shows when the file is opened.
   const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : ".";
   std::filesystem::create_directories(directory, ignored);
 
   const std::filesystem::path temporary = path.string() + ".writing~";
-  if (!writeDurably(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+  const bool written =
+      writeDurably(temporary, bytes, error) && (std::rename(temporary.c_str(), path.c_str()) == 0 || failed(error));
+  if (!written) {
     ::unlink(temporary.c_str());
     return false;
   }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace lumora {
 
@@ -13,6 +14,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 /// Replaces the file in one step, making its directory when needed. Whatever fails, and whenever the process is
 /// killed, the path holds the old bytes or the new ones.
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+/// The same, and says why a write failed: a full disk, a folder that may not be written ...
+bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
 
 bool isFile(const std::filesystem::path& path);
 

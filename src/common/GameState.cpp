@@ -85,8 +85,12 @@ bool GameState::save(const Json& values) const {
   if (options_.secretKey) {
     text = options_.prefix + Json(Json::Object{{"h", md5Hex(*text + *options_.secretKey)}, {"s", *text}}).dump();
   }
-  const bool written = writeFileAtomic(options_.path, usesCipher() ? xxteaEncrypt(*text, options_.cipherKey) : *text);
+  std::error_code error;
+  const bool written =
+      writeFileAtomic(options_.path, usesCipher() ? xxteaEncrypt(*text, options_.cipherKey) : *text, error);
   log(fmt::format("GameState.save() - update file \"{}\"", options_.path));
+  if (!written) printError(fmt::format("GameState.save() - cannot write \"{}\": {}", options_.path, error.message()));
+  if (options_.written) options_.written(options_.path, error);
   return written;
 }
 
@@ -97,9 +101,13 @@ void GameState::delaySave(Snapshot snapshot, double delay) {
   if (!timer_.pending()) timer_ = runtime().scheduler.after(owner_, delay, [this] { flush(); });
 }
 
-void GameState::flush() {
+bool GameState::flush() {
   timer_.cancel();
-  if (const Snapshot snapshot = std::exchange(pending_, nullptr)) save(snapshot());
+  const Snapshot snapshot = std::exchange(pending_, nullptr);
+  if (!snapshot || save(snapshot())) return true;
+  // Kept for the next try, unless the file was given up meanwhile.
+  if (!abandoned_ && !pending_) pending_ = snapshot;
+  return false;
 }
 
 void GameState::flushAll() {

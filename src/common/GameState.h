@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "base/Json.h"
 #include "base/Owner.h"
@@ -26,6 +27,8 @@ class GameState {
     std::string prefix = "zy_sign";
     /// Takes the routine log lines.
     std::function<void(std::string_view line)> log;
+    /// Told the outcome of every write of the file: no error, or why it failed.
+    std::function<void(const std::string& path, std::error_code error)> written;
 
     /// With the two keys of the settings, which every save file of an installation shares.
     static Options standard(std::string path, std::function<void(std::string_view)> log = {});
@@ -47,10 +50,11 @@ class GameState {
   /// Writes now. After a failure the old file is still whole.
   bool save(const Json& values) const;
   /// Asks for one write after the delay. While one is pending its deadline stands, and the latest snapshot is taken.
+  /// A write that fails is tried again with the next one, or at the next flush.
   void delaySave(Snapshot snapshot, double delay = kSaveDelay);
 
-  /// Makes the pending save, if any, now.
-  void flush();
+  /// Makes the pending save, if any, now. False when the file could not be written: it does not hold the table.
+  bool flush();
   /// Does so for every save file of the run: before the game ends or is paused.
   static void flushAll();
   /// Drops every pending save of the run, and makes every open file refuse to write from now on: for when the save

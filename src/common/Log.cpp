@@ -1,6 +1,7 @@
 #include "common/Log.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -74,7 +75,11 @@ std::string listing(const Json& table, const std::string& indent) {
 
 }  // namespace
 
-void printError(std::string_view text) { fmt::print(stderr, "{}\n", text); }
+// Never throws: it also tells of a full disk, on which standard error may lie.
+void printError(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
+}
 
 Json maskSecrets(const Json& value) {
   if (!isTable(value)) return value;

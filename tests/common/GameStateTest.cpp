@@ -112,6 +112,33 @@ TEST_F(GameStateTest, TheOldFileSurvivesAKillAFullDiskAndAnUnwritableTable) {
   EXPECT_EQ(file.load(), tableOf(1));
 }
 
+TEST_F(GameStateTest, AWriteThatFailsIsToldWhyAndTriedAgainWithTheNextSave) {
+  std::vector<std::error_code> told;
+  GameState::Options watched = options();
+  watched.written = [&told](const std::string&, std::error_code error) { told.push_back(error); };
+  GameState watchedFile(watched);
+  ASSERT_TRUE(watchedFile.save(tableOf(1)));
+
+  const std::filesystem::path inTheWay = watchedFile.getGameStatePath() + ".writing~";
+  std::filesystem::create_symlink("/dev/full", inTheWay);
+  watchedFile.delaySave([] { return tableOf(2); });
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(watchedFile.flush());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot write"));
+  // A folder in the way stays there, unlike the link that the failed write removes.
+  std::filesystem::create_directory(inTheWay);
+  advance(1);
+  EXPECT_FALSE(watchedFile.flush());
+  EXPECT_EQ(file.load(), tableOf(1));
+
+  std::filesystem::remove(inTheWay);
+  EXPECT_TRUE(watchedFile.flush());
+  EXPECT_EQ(file.load(), tableOf(2));
+  EXPECT_TRUE(watchedFile.flush());
+  EXPECT_THAT(told, testing::ElementsAre(std::error_code(), std::make_error_code(std::errc::no_space_on_device),
+                                         std::make_error_code(std::errc::is_a_directory), std::error_code()));
+}
+
 TEST_F(GameStateTest, ADelayedSaveKeepsItsFirstDeadlineAndWritesTheLatestTable) {
   int pid = 2;
   file.delaySave([] { return tableOf(1); });

@@ -21,6 +21,9 @@ class RecordingAppHost : public AppHost, public Owner {
   int64_t updatePlayTime() override { return playTime; }
   void exit() override { ++exits; }
   void endMainLoop() override { ++mainLoopEnds; }
+  void saveWritten(const std::string& path, std::error_code error) override {
+    if (error) unwritten.push_back(path);
+  }
 
   std::vector<std::string> toasts;
   std::vector<ToastId> toastIds;
@@ -28,6 +31,8 @@ class RecordingAppHost : public AppHost, public Owner {
   int64_t playTime = 0;
   int exits = 0;
   int mainLoopEnds = 0;
+  /// The save files whose writes failed, once a failure.
+  std::vector<std::string> unwritten;
 };
 
 class ServicesTest : public RuntimeTest {

@@ -5,6 +5,7 @@ namespace lumora {
 
 enum class AlertId {
   kDataError = -1,
+  kSaveFailed = -2,  ///< The game made this one: a save file could not be written.
   kExit1 = 1,
   kNetworkError = 6,
   kSaveProfile = 7,

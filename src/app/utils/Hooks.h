@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <system_error>
 
 #include "app/configs/ToastId.h"
 #include "base/Service.h"
@@ -22,6 +23,8 @@ class AppHost {
   virtual void addToastById(ToastId /*id*/) {}
   /// Opens the advertisement simulator.
   virtual void showAdAlertLayer(const AdRequest& /*request*/) {}
+  /// A save file has been written, or could not be: then `error` says why.
+  virtual void saveWritten(const std::string& /*path*/, std::error_code /*error*/) {}
 
   /// Books the open play interval and gives today's total in seconds.
   virtual int64_t updatePlayTime() { return 0; }

@@ -46,6 +46,7 @@ bool confirm(const AlertLayerBase& alert) {
 
 void AlertLayerProtocal::alertDidClickedClose(AlertLayerBase& alert) const {
   const std::optional<AlertId> id = alert.getId();
+  if (id == AlertId::kSaveFailed) confirm(alert);
   if (id == AlertId::kNewPetHongzuan || (id == AlertId::kGotItems && alert.hasRedDiamond())) {
     gMgr->getAdManager().video().showInterstitialAd(static_cast<int>(*id));
   }
@@ -76,6 +77,7 @@ void AlertLayerProtocal::alertDidClickedRight(AlertLayerBase& alert) const {
       app->enterScene(SceneId::kLoginScene, 0);
       break;
     case AlertId::kPetRecycle:
+    case AlertId::kSaveFailed:
     case AlertId::kADDidClosedWarming:
     case AlertId::kSignADDidClosedWarming:
       confirm(alert);

@@ -56,6 +56,8 @@ class AlertRootLayer : public LayerBase, private AlertHolder {
 
   void showExit();
   void showDataErrorAlert();
+  /// The reason is one of the game's own texts, never a system's. Null while one is open.
+  Weak<NormalAlertLayer> showSaveFailed(const std::string& reason);
   /// The reason goes to the statistics and is not shown.
   /// Shows the reason of the last failed login reply, when there is one, in place of the dialog's own text.
   void showNetworkError(const std::string& reason);
@@ -70,7 +72,8 @@ class AlertRootLayer : public LayerBase, private AlertHolder {
 
   ControllerBase& controller_;
   std::vector<Weak<AlertLayerBase>> alerts_;
-  std::set<AlertId> topIds_{AlertId::kAdAlertLayer, AlertId::kADDidClosedWarming, AlertId::kServiceAndSecret};
+  std::set<AlertId> topIds_{AlertId::kAdAlertLayer, AlertId::kADDidClosedWarming, AlertId::kServiceAndSecret,
+                            AlertId::kSaveFailed};
 };
 
 /// Builds a dialog and pushes it on the current scene's stack, dimmed by 70 per cent.

@@ -13,6 +13,7 @@
 #include "app/models/pet/farm/Staff.h"
 #include "app/models/pet/save/TamperGuard.h"
 #include "app/models/pet/social/Mailbox.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
 #include "base/Files.h"
@@ -98,6 +99,32 @@ TEST_F(SaveTest, NonsenseInAnyKeyLeavesTheOthersAndAPlayableFarm) {
       EXPECT_EQ(pets().tower().getTowerNpcDatas().size(), 15u);
     }
   }
+}
+
+TEST_F(SaveTest, ACallWhoseRecordCannotBeSavedFirstIsNotSent) {
+  const auto mails = pets().mailbox().getMailDatas().value();
+  const MailData& welcome = *std::ranges::find(mails, "欢迎来到农场", &MailData::title);
+  const std::filesystem::path inTheWay = save().getGameStatePath() + ".writing~";
+  std::filesystem::create_directory(inTheWay);
+  settle();
+  takeMethods();
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(pets().diamonds().requestChangeDiamond({.actId = kDebugAddDiamond, .chgValue = 5}));
+  EXPECT_FALSE(pets().mailbox().requestRCMailAttachment(welcome));
+  testing::internal::GetCapturedStderr();
+  settle();
+  EXPECT_THAT(takeMethods(), IsEmpty());
+  EXPECT_THAT(host.toasts, ElementsAre(kUnsavedText, kUnsavedText));
+  EXPECT_THAT(host.unwritten, testing::Contains(save().getGameStatePath()));
+  EXPECT_FALSE(pets().diamonds().getChangeDiamondRequesting());
+  EXPECT_THAT(pets().mailbox().getPendingClaims(), IsEmpty());
+
+  std::filesystem::remove(inTheWay);
+  EXPECT_TRUE(pets().diamonds().requestChangeDiamond({.actId = kDebugAddDiamond, .chgValue = 5}));
+  EXPECT_TRUE(pets().mailbox().requestRCMailAttachment(welcome));
+  settle();
+  EXPECT_THAT(takeMethods(), testing::IsSupersetOf({"chgDiamond", "rcMailAttachment"}));
+  EXPECT_EQ(wallet().getGold(), 32000);
 }
 
 TEST_F(SaveTest, AnotherPlayerInheritsNothing) {

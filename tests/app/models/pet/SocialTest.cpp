@@ -4,13 +4,37 @@
 #include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/social/Mailbox.h"
 #include "app/utils/TodayManager.h"
+#include "devserver/Account.h"
 
 namespace lumora {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
-using SocialTest = PetTest;
+class SocialTest : public PetTest {
+ protected:
+  /// The first listed mail of that id, as a row of the mailbox holds it.
+  MailData listed(int64_t id) {
+    const auto mails = pets().mailbox().getMailDatas().value();
+    return *std::ranges::find(mails, id, &MailData::id);
+  }
+
+  /// A new mail of 1000 gold, 5 trial coins and 10 diamonds, pulled.
+  MailData sendCompensation(int64_t id) {
+    server.editAccount([id](devserver::Account& account) {
+      account.mails.push_back({.id = id,
+                               .title = "补偿",
+                               .attachment = {{ItemId::kGold, 1000}, {ItemId::kTrialCoin, 5}, {ItemId::kDiamond, 10}}});
+    });
+    pets().mailbox().requestPullMails();
+    settle();
+    return listed(id);
+  }
+
+  const std::vector<MailClaim>& pendingClaims() { return pets().mailbox().getPendingClaims(); }
+};
 
 TEST_F(SocialTest, EveryMailIsListedOnceWhicheverPullAnswersFirst) {
   const size_t mails = pets().mailbox().getMailDatas()->size();
@@ -38,16 +62,16 @@ TEST_F(SocialTest, UnreadMailsComeFirstAndAnAttachmentIsPaidOnce) {
     for (const MailData& mail : mails.value()) ids.push_back(mail.id);
     return ids;
   };
-  mailbox.setMailsReaded(2);
-  mailbox.setMailsReaded(3);
+  mailbox.setMailsReaded(listed(2));
+  mailbox.setMailsReaded(listed(3));
   EXPECT_THAT(order(), ElementsAre(2, 1, 4, 3));
   mailbox.setPlunderMailsReaded();
   mailbox.requestPullMails();
   settle();
   EXPECT_THAT(order(), ElementsAre(2, 4, 3, 1));
 
-  mailbox.requestRCMailAttachment(2);
-  mailbox.requestRCMailAttachment(2);
+  mailbox.requestRCMailAttachment(listed(2));
+  mailbox.requestRCMailAttachment(listed(2));
   settle();
   EXPECT_EQ(wallet().getGold(), 12500);
   EXPECT_EQ(wallet().getTrial(), 7);
@@ -62,10 +86,79 @@ TEST_F(SocialTest, AnAttachmentIsPaidEvenIfTheListChangesWhileItIsClaimed) {
   answerWith(R"({"mails": [{"id": 2, "t": 1, "attachment": [{"i": 101, "c": 500}]}]})");
   pets().mailbox().requestPullMails();
   settle();
-  pets().mailbox().requestRCMailAttachment(2);
+  pets().mailbox().requestRCMailAttachment(listed(2));
   pets().mailbox().clearList();
   settle();
   EXPECT_EQ(wallet().getGold(), 12500);
+}
+
+TEST_F(SocialTest, AClaimWhoseAnswerIsLostIsPaidOnceTheServerIsKnownToHaveTakenIt) {
+  int64_t id = 900;
+  for (const std::string_view way : {"claimed again", "pulled", "killed", "killed before the save"}) {
+    const MailData mail = sendCompensation(++id);
+    const double gold = wallet().getGold();
+    const double trial = wallet().getTrial();
+    const bool lost = way != "killed before the save";
+    if (lost) server.fail("rcMailAttachment", "lose-reply");
+    pets().mailbox().requestRCMailAttachment(mail);
+    settle();
+    EXPECT_EQ(wallet().getGold(), lost ? gold : gold + 1000) << way;
+    EXPECT_THAT(pendingClaims(), SizeIs(lost ? 1 : 0)) << way;
+
+    if (way == "claimed again") pets().mailbox().requestRCMailAttachment(mail);
+    if (way == "pulled") pets().mailbox().requestPullMails();
+    if (way.starts_with("killed")) killAndRestart();
+    settle();
+    // Nothing more comes of what the server says later.
+    pets().mailbox().requestRCMailAttachment(listed(id));
+    pets().mailbox().requestPullMails();
+    settle();
+    EXPECT_EQ(wallet().getGold(), gold + 1000) << way;
+    EXPECT_EQ(wallet().getTrial(), trial + 5) << way;
+    EXPECT_EQ(wallet().getDiamond(), server.account().diamond) << way;
+    EXPECT_THAT(pendingClaims(), IsEmpty()) << way;
+  }
+}
+
+TEST_F(SocialTest, AClaimIsForgottenOnlyWhenTheMailIsKnownToBeUntaken) {
+  int64_t id = 900;
+  for (const auto& [fault, kept] : {std::pair{"13", false}, {"2", false}, {"refuse", true}, {"garbage", true}}) {
+    const MailData mail = sendCompensation(++id);
+    const double gold = wallet().getGold();
+    server.fail("rcMailAttachment", fault);
+    pets().mailbox().requestRCMailAttachment(mail);
+    settle();
+    EXPECT_THAT(pendingClaims(), SizeIs(kept ? 1 : 0)) << fault;
+    pets().mailbox().requestPullMails();
+    settle();
+    EXPECT_THAT(pendingClaims(), IsEmpty()) << fault;
+
+    pets().mailbox().requestRCMailAttachment(listed(id));
+    settle();
+    EXPECT_EQ(wallet().getGold(), gold + 1000) << fault;
+  }
+}
+
+TEST_F(SocialTest, EachMailIsClaimedAsItselfAndNoCountBelowZeroIsPaid) {
+  answerWith(R"({"plunderMsgList": [{"id": 5, "tp": 30, "name": "阿狸", "gold": 800}], "mails": [
+      {"id": 5, "t": 1, "tp": 10, "title": "一", "attachment": [{"i": 101, "c": 100}]},
+      {"id": 5, "t": 1, "tp": 20, "title": "二", "attachment": [{"i": 101, "c": -500000}, {"i": 301, "c": 3}]}]})");
+  pets().sync().requestPullData();
+  pets().mailbox().requestPullMails();
+  settle();
+  const std::vector<MailData> mails = pets().mailbox().getMailDatas().value();
+  ASSERT_THAT(mails, SizeIs(3));
+  const MailData& second = mails[1];
+  ASSERT_EQ(second.title, "二");
+  EXPECT_THAT(second.items(), ElementsAre(Item{ItemId::kTrialCoin, 3}));
+
+  pets().mailbox().requestRCMailAttachment(second);
+  settle();
+  EXPECT_EQ(wallet().getGold(), 12000);
+  EXPECT_EQ(wallet().getTrial(), 3);
+  EXPECT_EQ(pets().mailbox().findMail(second)->status, MailStatus::kTaken);
+  EXPECT_EQ(pets().mailbox().findMail(mails[2])->status, MailStatus::kUnread);
+  EXPECT_EQ(pets().mailbox().findMail(mails[0])->t, MailKind::kPlunderReport);
 }
 
 TEST_F(SocialTest, FriendsComeInPagesOfTen) {

@@ -141,6 +141,16 @@ TEST_F(SyncTest, ARestoreKeepsWhatItsReplyHasGarbled) {
   EXPECT_EQ(roster().getTopPetLevel(), 4);
 }
 
+TEST_F(SyncTest, APurchaseCountBelowZeroInARestoreReadsAsNone) {
+  const double newPrice = pets().eggs().getGoldPrice(1).price;
+  pets().sync().didDownloadComplete(
+      json(R"({"boughts": [{"level": 1, "gCount": -1000, "dCount": -3}, {"level": 2, "gCount": 2147483647}]})"));
+  EXPECT_EQ(pets().eggs().getGoldPrice(1).price, newPrice);
+  EXPECT_EQ(pets().eggs().getEggBoughtData(1)->dCount, 0);
+  pets().eggs().addEggBought(2, true, false);
+  EXPECT_EQ(pets().eggs().getEggBoughtData(2)->gCount, 2147483647);
+}
+
 TEST_F(SyncTest, APullClearsWhatIsMissingButNotWhatIsGarbled) {
   pets().flags().setPlayerIDCard("110101199001010000");
   answerWith(R"({"IDCard": 5, "loginDayTl": "x", "rdBox": 1, "ljbData": true})");
@@ -172,7 +182,7 @@ TEST_F(SyncTest, NoEmptyOrGarbledReplyWipesAGoodValue) {
     pets().flags().requestAttest("", "");
     pets().plunder().requestMatchPlunderData();
     pets().mailbox().requestPullMails();
-    pets().mailbox().requestRCMailAttachment(1);
+    pets().mailbox().requestRCMailAttachment({.id = 1});
     pets().invitations().requestGetInviteData();
     pets().invitations().requestRecInviteAchieve(1, 1);
     pets().invitations().requestGetCwdFriendCount(1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/configs/Table.h"
 #include "app/configs/Tables.h"
@@ -40,17 +41,28 @@ std::vector<Record> withRows(std::vector<Record> records) {
   return records;
 }
 
+/// A count below zero would make the eggs cheaper than new; it reads as none.
+std::vector<EggBoughtRecord> withoutNegativeCounts(std::vector<EggBoughtRecord> boughts) {
+  for (EggBoughtRecord& bought : boughts) {
+    bought.gCount = std::max(bought.gCount, 0);
+    bought.dCount = std::max(bought.dCount, 0);
+  }
+  return boughts;
+}
+
 }  // namespace
 
 void EggShop::load() {
   const PetSave& save = pets_.save();
-  boughts_ = withRows(save.getValueForKey(kEggBoughts));
+  boughts_ = withoutNegativeCounts(withRows(save.getValueForKey(kEggBoughts)));
   freeEggs_ = withRows(save.getValueForKey(kFreeEggDatas));
   rotation_ = withRows(save.getValueForKey(kMaxBuyDatas));
   rotationRow_ = save.getValueForKey(petkey::kBestBuyIndex);
 }
 
-void EggShop::restore(const std::vector<EggBoughtRecord>& boughts) { pets_.save().restore(kEggBoughts, boughts); }
+void EggShop::restore(const std::vector<EggBoughtRecord>& boughts) {
+  pets_.save().restore(kEggBoughts, withoutNegativeCounts(boughts));
+}
 
 EggOffer EggShop::getGoldPrice(int level) const {
   const EggRow& row = gTables->eggs().at(level);
@@ -124,8 +136,9 @@ const EggBoughtRecord* EggShop::getEggBoughtData(int level) const {
 
 void EggShop::addEggBought(int level, bool byGold, bool byDiamond) {
   EggBoughtRecord& bought = findOrAdd(boughts_, &EggBoughtRecord::level, level);
-  if (byGold) ++bought.gCount;
-  if (byDiamond) ++bought.dCount;
+  // A restored count may stand at the largest number there is.
+  if (byGold && bought.gCount < std::numeric_limits<int>::max()) ++bought.gCount;
+  if (byDiamond && bought.dCount < std::numeric_limits<int>::max()) ++bought.dCount;
   pets_.save().setValueForKey(kEggBoughts, boughts_);
 }
 

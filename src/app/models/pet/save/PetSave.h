@@ -14,6 +14,8 @@
 
 namespace lumora {
 
+inline constexpr std::string_view kUnsavedText = "游戏进度无法保存，请清理存储空间后再试";
+
 /// Each server environment has a file of its own. The file follows a write a moment later, with all that has been
 /// written by then.
 class PetSave : public PetPart, public KeyedValues<PetSave> {
@@ -41,8 +43,9 @@ class PetSave : public PetPart, public KeyedValues<PetSave> {
   /// Empties the table, past the tamper guard.
   void initLocalData();
 
-  /// Makes the pending save, if any, now.
-  void flush() { file_.flush(); }
+  /// Makes the pending save, if any, now. False when the file could not be written: a call to the server whose record
+  /// must be on disk first is then not sent, and the player is told with kUnsavedText.
+  bool flush() { return file_.flush(); }
   /// The whole table as a save would write it.
   Json values() const;
   const std::string& getGameStatePath() const { return file_.getGameStatePath(); }

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <span>
+#include <tuple>
 #include <utility>
 
-#include "app/models/pet/Lookup.h"
+#include "app/models/ModelUi.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
@@ -16,8 +17,12 @@ namespace lumora {
 namespace {
 
 constexpr Key<std::vector<int64_t>> kReadedMailIds{"readedmailids"};
+constexpr Key<std::vector<MailClaim>> kMailClaims{"kMailClaims"};
 
 constexpr int64_t kFreshSeconds = 300;
+/// The server's answer to a claim of a mail that it had already marked as taken.
+constexpr int kAlreadyTaken = 303;
+constexpr std::string_view kEarlierClaimPaid = "上次联网请求成功了！";
 
 struct PulledMails {
   Stated<std::vector<MailData>> mails;
@@ -27,10 +32,37 @@ struct PulledMails {
 
 bool isUnread(const MailData& mail) { return mail.status == MailStatus::kUnread; }
 
+/// A count below zero would take what it claims to give.
+void dropNegativeCounts(std::vector<MailData>& mails) {
+  for (MailData& mail : mails) std::erase_if(mail.attachment, [](const MailItem& item) { return !(item.count >= 0); });
+}
+
+double countOf(const Items& items, ItemId id) {
+  double count = 0;
+  for (const Item& item : items) {
+    if (item.id == id) count += item.count;
+  }
+  return count;
+}
+
+template <class Mails>
+auto findSame(Mails& mails, const MailData& mail) {
+  const auto found = std::ranges::find_if(mails, [&mail](const MailData& held) { return held.isSameMail(mail); });
+  return found != mails.end() ? &*found : nullptr;
+}
+
 }  // namespace
+
+bool MailData::isSameMail(const MailData& other) const {
+  const auto identity = [](const MailData& mail) {
+    return std::tie(mail.id, mail.t, mail.tp, mail.title, mail.content, mail.pid, mail.name, mail.level, mail.gold);
+  };
+  return identity(*this) == identity(other) && items() == other.items();
+}
 
 void Mailbox::load() {
   readIds_ = pets_.save().getValueForKey(kReadedMailIds);
+  claims_ = pets_.save().getValueForKey(kMailClaims);
   reports_.clear();
   paidIds_.clear();
   clearList();
@@ -73,7 +105,7 @@ std::optional<std::vector<MailData>> Mailbox::getMailDatas() {
   return sorted;
 }
 
-const MailData* Mailbox::getMailById(int64_t id) const { return findBy(mails_, &MailData::id, id); }
+const MailData* Mailbox::findMail(const MailData& mail) const { return findSame(mails_, mail); }
 
 int Mailbox::getMailUnreadNum() const { return static_cast<int>(std::ranges::count_if(mails_, isUnread)); }
 
@@ -83,9 +115,9 @@ void Mailbox::setPlunderMailsReaded() {
   }
 }
 
-void Mailbox::setMailsReaded(int64_t id) {
-  MailData* mail = findBy(mails_, &MailData::id, id);
-  if (mail && isUnread(*mail) && mail->attachment.empty()) markRead(*mail);
+void Mailbox::setMailsReaded(const MailData& mail) {
+  MailData* listed = findSame(mails_, mail);
+  if (listed && isUnread(*listed) && listed->attachment.empty()) markRead(*listed);
 }
 
 void Mailbox::markRead(MailData& mail) {
@@ -99,35 +131,117 @@ SendResult Mailbox::requestPullMails() {
   lastPullTime_ = ZyTime::GetCurrentTime();
   return callServer<PulledMails>(*this, "pullMails", {}, [this](const auto& answer) {
     const auto& [mails, readable] = answer.data.mails;
-    if (answer.ok() && readable) rebuildList(mails.value_or(std::vector<MailData>{}));
+    if (answer.ok() && readable) {
+      std::vector<MailData> pulled = mails.value_or(std::vector<MailData>{});
+      dropNegativeCounts(pulled);
+      settleFromList(pulled);
+      rebuildList(std::move(pulled));
+    }
     sendMsg(EVENT_RESPONSE_PULL_MAILS, {answer.code});
   });
 }
 
-SendResult Mailbox::requestRCMailAttachment(int64_t id) {
+SendResult Mailbox::requestRCMailAttachment(const MailData& mail) {
+  if (collecting_.contains(mail.id)) return {false, "上次联网请求尚未结束"};
   // Read now: a pull that overtakes the reply shows the mail as taken, or drops it.
-  const MailData* claimed = findServerMail(id);
-  const Items items = claimed && claimed->status != MailStatus::kTaken ? claimed->items() : Items{};
-  const auto collect = [this, id, items](const Answer<BalanceRecord>& answer) {
-    collecting_.erase(id);
-    Reward reward;
-    if (answer.ok()) {
-      if (MailData* mail = findServerMail(id)) mail->status = MailStatus::kTaken;
-      pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
-      pets_.wallet().setTotalDiamond(answer.data.diamond);
-      if (paidIds_.insert(id).second) reward.items = items;
-      pets_.wallet().payLocalItems(reward.items);
+  const MailData* listed = findServerMail(mail);
+  const MailData& claimed = listed ? *listed : mail;
+  const Items items = claimed.status != MailStatus::kTaken ? claimed.items() : Items{};
+
+  const std::vector<MailClaim> before = claims_;
+  const MailClaim claim{
+      .id = mail.id, .gold = countOf(items, ItemId::kGold), .trial = countOf(items, ItemId::kTrialCoin)};
+  const bool recorded = claim.gold > 0 || claim.trial > 0;
+  if (recorded) {
+    std::erase_if(claims_, [&claim](const MailClaim& held) { return held.id == claim.id; });
+    claims_.push_back(claim);
+    saveClaims();
+    // The server pays its part at once: without the claim on disk, a lost reply would lose the rest for good.
+    if (!pets_.save().flush()) {
+      claims_ = before;
+      saveClaims();
+      addToast(std::string(kUnsavedText));
+      return {false, kUnsavedText};
     }
-    sendMsg(EVENT_RESPONSE_RC_MAIL_ATTACHMENT, {answer.code, reward});
-  };
-  const SendResult sent = callServer<BalanceRecord>(*this, "rcMailAttachment", Json::Object{{"id", id}}, collect);
-  if (sent) collecting_.insert(id);
+  }
+  const SendResult sent =
+      callServer<BalanceRecord>(*this, "rcMailAttachment", Json::Object{{"id", mail.id}},
+                                [this, mail, items](const auto& answer) { answerClaim(mail, items, answer); });
+  if (sent) {
+    collecting_.insert(mail.id);
+  } else if (recorded) {
+    claims_ = before;
+    saveClaims();
+  }
   return sent;
 }
 
-MailData* Mailbox::findServerMail(int64_t id) {
+void Mailbox::answerClaim(const MailData& mail, const Items& items, const Answer<BalanceRecord>& answer) {
+  collecting_.erase(mail.id);
+  Reward reward;
+  if (answer.ok() || answer.code == kAlreadyTaken) {
+    if (MailData* listed = findServerMail(mail)) listed->status = MailStatus::kTaken;
+  }
+  if (answer.ok()) {
+    pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
+    pets_.wallet().setTotalDiamond(answer.data.diamond);
+    if (paidIds_.insert(mail.id).second) reward.items = items;
+    settleClaim(mail.id);
+  } else if (answer.code == kAlreadyTaken) {
+    // The reply of an earlier claim was lost: the server paid its part then, and this is the game's.
+    if (settleClaim(mail.id)) {
+      addToast(std::string(kEarlierClaimPaid));
+      pets_.diamonds().requestGetDiamond();
+    }
+  } else if (answer.code != Reply::kTransportFailure) {
+    // Refused: the mail is still there to be claimed.
+    dropClaim(mail.id);
+  }
+  sendMsg(EVENT_RESPONSE_RC_MAIL_ATTACHMENT, {answer.code, reward});
+}
+
+bool Mailbox::settleClaim(int64_t id) {
+  const auto claim = std::ranges::find(claims_, id, &MailClaim::id);
+  if (claim == claims_.end()) return false;
+  const Items paid{{ItemId::kGold, claim->gold}, {ItemId::kTrialCoin, claim->trial}};
+  claims_.erase(claim);
+  saveClaims();
+  pets_.wallet().payLocalItems(paid);
+  return true;
+}
+
+void Mailbox::dropClaim(int64_t id) {
+  if (std::erase_if(claims_, [id](const MailClaim& claim) { return claim.id == id; }) > 0) saveClaims();
+}
+
+void Mailbox::settleFromList(const std::vector<MailData>& serverMails) {
+  for (const MailClaim& claim : std::vector(claims_)) {
+    // A pull that was answered before the claim arrived cannot tell.
+    if (collecting_.contains(claim.id)) continue;
+    const auto sameId = [&claim](const MailData& mail) { return mail.id == claim.id; };
+    const auto taken = [&](const MailData& mail) { return sameId(mail) && mail.status == MailStatus::kTaken; };
+    if (std::ranges::any_of(serverMails, taken)) {
+      settleClaim(claim.id);
+      addToast(std::string(kEarlierClaimPaid));
+      // The server paid its part when it took the mail, and only it knows the balances since.
+      pets_.diamonds().requestGetDiamond();
+    } else if (std::ranges::any_of(serverMails, sameId)) {
+      dropClaim(claim.id);
+    }
+  }
+}
+
+void Mailbox::saveClaims() {
+  if (claims_.empty()) {
+    pets_.save().removeValue(kMailClaims);
+  } else {
+    pets_.save().setValueForKey(kMailClaims, claims_);
+  }
+}
+
+MailData* Mailbox::findServerMail(const MailData& mail) {
   auto serverMails = std::span(mails_).subspan(listedReports_);
-  return findBy(serverMails, &MailData::id, id);
+  return findSame(serverMails, mail);
 }
 
 SendResult Mailbox::requestFeedback(const std::string& content) {

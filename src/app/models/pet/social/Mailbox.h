@@ -13,6 +13,8 @@
 
 namespace lumora {
 
+struct BalanceRecord;
+
 enum class MailKind { kPlunderReport = 0, kService = 1, kNotice = 2 };
 enum class MailStatus { kUnread = 0, kRead = 1, kTaken = 2 };
 
@@ -41,6 +43,9 @@ struct MailData {
   double gold = 0;
 
   Items items() const { return {attachment.begin(), attachment.end()}; }
+  /// Two records of one mail, whatever their read marks. The server may give two mails one id, and a report may
+  /// have the id of a mail.
+  bool isSameMail(const MailData& other) const;
 
   static void fields(auto& self, auto&& field) {
     field("id", self.id);
@@ -57,6 +62,20 @@ struct MailData {
   }
 };
 
+/// What the game itself adds for a claimed attachment. It is on disk from before the claim is sent until the claim is
+/// settled, so that a lost reply or a kill pays it neither twice nor never.
+struct MailClaim {
+  int64_t id = 0;
+  double gold = 0;
+  double trial = 0;
+
+  static void fields(auto& self, auto&& field) {
+    field("id", self.id);
+    field("gold", self.gold);
+    field("trial", self.trial);
+  }
+};
+
 inline constexpr Event<Answer<>> EVENT_RESPONSE_PULL_MAILS{"responsePullMails"};
 inline constexpr Event<Answer<Reward>> EVENT_RESPONSE_RC_MAIL_ATTACHMENT{"responseRCMailAttachment"};
 inline constexpr Event<Answer<>> EVENT_RESPONSE_FEEDBACK{"responseFeedback"};
@@ -68,18 +87,21 @@ class Mailbox : public PetPart {
 
   /// Unread first, then newest first. When the list is stale it is fetched again, and there is nothing for now.
   std::optional<std::vector<MailData>> getMailDatas();
-  /// The mail as it is now, or null.
-  const MailData* getMailById(int64_t id) const;
+  /// The listed record of that mail as it is now, or null.
+  const MailData* findMail(const MailData& mail) const;
   int getMailUnreadNum() const;
 
   void setPlunderMailsReaded();
   /// A mail with an attachment stays unread until that is taken.
-  void setMailsReaded(int64_t id);
+  void setMailsReaded(const MailData& mail);
 
   SendResult requestPullMails();
-  SendResult requestRCMailAttachment(int64_t id);
-  /// Whether such a request is on its way.
+  /// The server knows the mail by its id alone; the game marks and pays the mail that is named here.
+  SendResult requestRCMailAttachment(const MailData& mail);
+  /// Whether a claim of a mail of that id is on its way.
   bool isCollecting(int64_t id) const { return collecting_.contains(id); }
+  /// The claims whose fate is not known yet.
+  const std::vector<MailClaim>& getPendingClaims() const { return claims_; }
   SendResult requestFeedback(const std::string& content);
 
   /// A pull of the player's data empties the list, and its reply brings the reports.
@@ -91,8 +113,16 @@ class Mailbox : public PetPart {
   void rebuildList(std::optional<std::vector<MailData>> serverMails);
   void setMailStatus();
   void markRead(MailData& mail);
-  /// A report may have the same id, but has nothing to take.
-  MailData* findServerMail(int64_t id);
+  /// A report has nothing to take.
+  MailData* findServerMail(const MailData& mail);
+
+  void answerClaim(const MailData& mail, const Items& items, const Answer<BalanceRecord>& answer);
+  /// Pays what the claim of that id adds, in the same save that forgets the claim. False without one.
+  bool settleClaim(int64_t id);
+  void dropClaim(int64_t id);
+  /// Claims whose reply never came, by what a pull says of their mails.
+  void settleFromList(const std::vector<MailData>& serverMails);
+  void saveClaims();
 
   /// The reports, then the server's mails.
   std::vector<MailData> mails_;
@@ -101,6 +131,8 @@ class Mailbox : public PetPart {
   std::vector<MailData> reports_;
   std::vector<int64_t> readIds_;
   std::set<int64_t> collecting_;
+  /// Mirrors the saved claims, which the tamper guard may keep from being written.
+  std::vector<MailClaim> claims_;
   /// Two claims of one attachment may both be answered with success.
   std::set<int64_t> paidIds_;
   std::optional<int64_t> lastPullTime_;

@@ -73,8 +73,13 @@ SendResult DiamondLedger::send(DiamondChange change) {
   pendingKey_ = change.actKey;
   requesting_ = true;
   pets_.save().setValueForKey(petkey::kChgDiamondKey, *pendingKey_);
-  // The usual delay would let the server charge a game that is killed before it has written the key.
-  pets_.save().flush();
+  // The usual delay would let the server charge a game that is killed before it has written the key, and a key that
+  // cannot be written at all would leave a lost reply unsettled for good.
+  if (!pets_.save().flush()) {
+    clearPending();
+    addToast(std::string(kUnsavedText));
+    return {false, kUnsavedText};
+  }
 
   const SendResult result = callServer<BalanceRecord>(
       *this, "chgDiamond", toJson(change),

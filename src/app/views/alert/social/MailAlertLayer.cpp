@@ -108,41 +108,35 @@ void MailAlertLayer::close() {
 }
 
 void MailAlertLayer::reloadView() {
-  const auto mails = mailbox().getMailDatas();
-  mailIds_.clear();
-  if (mails) {
-    for (const MailData& mail : *mails) mailIds_.push_back(mail.id);
-  }
-  view(*this, "nodeEmpty").setVisible(mailIds_.empty());
+  auto mails = mailbox().getMailDatas();
+  mails_ = mails ? std::move(*mails) : std::vector<MailData>{};
+  view(*this, "nodeEmpty").setVisible(mails_.empty());
   view<Label>(*this, "labEmpty").setText(mails ? "收件箱空空如也~" : "邮件获取中，请稍候……");
-  grid_->setCellNumber(mailIds_.size());
+  grid_->setCellNumber(mails_.size());
   grid_->reloadView();
 }
 
 std::unique_ptr<Node> MailAlertLayer::gridCellAtIndex(size_t index) {
-  const MailData* mail = mailbox().getMailById(mailIds_[index]);
-  if (!mail) return create<Node>();
-
+  const MailData& mail = mails_.at(index);
   auto row = getCcsViewByName("ccs/app/alert/node_mail_cell");
-  view(*row, "pnlMark").setVisible(mail->status != MailStatus::kUnread);
-  if (mail->t == MailKind::kPlunderReport) {
-    showReport(*row, *mail);
+  view(*row, "pnlMark").setVisible(mail.status != MailStatus::kUnread);
+  if (mail.t == MailKind::kPlunderReport) {
+    showReport(*row, mail);
   } else {
-    showMail(*row, *mail);
+    showMail(*row, mail);
   }
   auto button = ButtonHelper::createScaleButton(std::move(row), kPressedScale, std::nullopt, false);
   button->setName("mail" + std::to_string(index + 1));
-  button->onButtonClicked([this, id = mail->id] { cellOnClicked(id); });
+  // A copy: the list is made anew by the reload that follows the click.
+  button->onButtonClicked([this, mail] { cellOnClicked(mail); });
   return button;
 }
 
-void MailAlertLayer::cellOnClicked(int64_t mailId) {
-  const MailData* mail = mailbox().getMailById(mailId);
-  if (!mail) return;
-  gZySTMgr->stLEMailClicked(mail->t, mail->status, mail->items());
-  mailbox().setMailsReaded(mailId);
-  if (mail->t == MailKind::kPlunderReport) return takeRevenge(*mail);
-  showMailDetail(mailId);
+void MailAlertLayer::cellOnClicked(const MailData& mail) {
+  gZySTMgr->stLEMailClicked(mail.t, mail.status, mail.items());
+  mailbox().setMailsReaded(mail);
+  if (mail.t == MailKind::kPlunderReport) return takeRevenge(mail);
+  showMailDetail(mail);
   reloadView();
 }
 

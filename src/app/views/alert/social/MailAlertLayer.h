@@ -1,6 +1,9 @@
 // The mailbox: plunder reports, which lead to a revenge, and mails, which open.
 #pragma once
 
+#include <vector>
+
+#include "app/models/pet/social/Mailbox.h"
 #include "app/uikit/dialog/AlertLayerBase.h"
 
 namespace lumora {
@@ -19,10 +22,10 @@ class MailAlertLayer : public AlertLayerBase {
  private:
   void reloadView();
   std::unique_ptr<Node> gridCellAtIndex(size_t index);
-  void cellOnClicked(int64_t mailId);
+  void cellOnClicked(const MailData& mail);
 
-  /// Ids, because every pull replaces the records.
-  std::vector<int64_t> mailIds_;
+  /// As they were listed: each row carries its own mail, even where two share an id.
+  std::vector<MailData> mails_;
   Weak<GridViewLayer> grid_;
 };
 

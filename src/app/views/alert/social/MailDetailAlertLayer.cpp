@@ -35,17 +35,14 @@ std::unique_ptr<Node> createItemCell(const Item& item) {
 }  // namespace
 
 void MailDetailAlertLayer::init() {
-  const MailData* mail = mailbox().getMailById(mailId_);
-  if (!mail) return hide();
-
   setLayout("ccs/app/alert/layer_mail_detail");
   setCloseButton();
   setCloseButton("btnClose2");
   setClickHandler(*this, "btnGet", [this] { getAwardOnClicked(); });
   setClickHandler(*this, "btnFeedback", [this] { feedbackOnClicked(); });
-  initFrame(*mail);
-  initContent(*mail);
-  initAttachments(*mail);
+  initFrame(mail_);
+  initContent(mail_);
+  initAttachments(mail_);
   reloadCollectState();
 }
 
@@ -92,14 +89,15 @@ void MailDetailAlertLayer::initAttachments(const MailData& mail) {
 }
 
 void MailDetailAlertLayer::reloadCollectState() {
-  const MailData* mail = mailbox().getMailById(mailId_);
-  const bool collected = mail && mail->status == MailStatus::kTaken;
+  // A pull may have replaced the record meanwhile, or dropped it.
+  const MailData* listed = mailbox().findMail(mail_);
+  const bool collected = (listed ? listed->status : mail_.status) == MailStatus::kTaken;
   view(*this, "imgState").setVisible(collected);
-  view<Button>(*this, "btnGet").setEnabled(!collected && !mailbox().isCollecting(mailId_));
+  view<Button>(*this, "btnGet").setEnabled(!collected && !mailbox().isCollecting(mail_.id));
 }
 
 void MailDetailAlertLayer::getAwardOnClicked() {
-  mailbox().requestRCMailAttachment(mailId_);
+  mailbox().requestRCMailAttachment(mail_);
   reloadCollectState();
 }
 
@@ -108,6 +106,6 @@ void MailDetailAlertLayer::feedbackOnClicked() {
   gAppMiddleMgr->device_callService(0, "");
 }
 
-Weak<MailDetailAlertLayer> showMailDetail(int64_t mailId) { return pushAlert<MailDetailAlertLayer>(mailId); }
+Weak<MailDetailAlertLayer> showMailDetail(const MailData& mail) { return pushAlert<MailDetailAlertLayer>(mail); }
 
 }  // namespace lumora

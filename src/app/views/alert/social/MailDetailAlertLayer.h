@@ -1,15 +1,14 @@
 // One mail or notice in full, with the button that collects what is attached.
 #pragma once
 
+#include "app/models/pet/social/Mailbox.h"
 #include "app/uikit/dialog/AlertLayerBase.h"
 
 namespace lumora {
 
-struct MailData;
-
 class MailDetailAlertLayer : public AlertLayerBase {
  public:
-  explicit MailDetailAlertLayer(int64_t mailId) : mailId_(mailId) {}
+  explicit MailDetailAlertLayer(MailData mail) : mail_(std::move(mail)) {}
 
  protected:
   void init() override;
@@ -23,9 +22,10 @@ class MailDetailAlertLayer : public AlertLayerBase {
   void getAwardOnClicked();
   void feedbackOnClicked();
 
-  int64_t mailId_;
+  /// As it was listed when it was opened.
+  MailData mail_;
 };
 
-Weak<MailDetailAlertLayer> showMailDetail(int64_t mailId);
+Weak<MailDetailAlertLayer> showMailDetail(const MailData& mail);
 
 }  // namespace lumora

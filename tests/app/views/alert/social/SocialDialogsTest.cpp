@@ -1,9 +1,16 @@
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdTasks.h"
 #include "app/models/pet/battle/Plunder.h"
+#include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/social/Mailbox.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/models/pet/wallet/Wallet.h"
 #include "app/uikit/controller/ControllerBase.h"
+#include "app/uikit/dialog/NormalAlertLayer.h"
+#include "app/utils/AppMiddleManager.h"
+#include "app/utils/GameStateConfig.h"
 #include "app/utils/MsgManager.h"
+#include "app/utils/UserDefaultManager.h"
 #include "app/views/alert/MenuTest.h"
 #include "devserver/Seed.h"
 
@@ -97,6 +104,85 @@ TEST_P(ClaimTest, IsNotPaidAgainAfterALostReply) {
 
 INSTANTIATE_TEST_SUITE_P(SocialDialogs, ClaimTest, testing::Range<size_t>(0, std::size(kClaims)),
                          [](const auto& info) { return std::string(kClaims[info.param].method); });
+
+TEST_F(SocialDialogsTest, AMailsGoldIsPaidOnceAfterALostAnswer) {
+  auto& game = begin({.account = [](Account& account) {
+    for (const char* title : {"补偿一", "补偿二"}) {
+      account.mails.push_back({.id = account.mails.back().id + 1,
+                               .title = title,
+                               .attachment = {{ItemId::kGold, 1000}, {ItemId::kDiamond, 5}}});
+    }
+  }});
+  openFromMenu("btnMail");
+  const double gold = pets().wallet().getGold();
+  for (const char* mail : {"text=补偿一", "text=补偿二"}) {
+    const double before = pets().wallet().getGold();
+    press(mail);
+    game.server().fail("rcMailAttachment", "lose-reply");
+    press("btnGet");
+    EXPECT_EQ(pets().wallet().getGold(), before) << mail;
+    EXPECT_TRUE(isEnabled("btnGet")) << mail;
+    if (mail == std::string_view("text=补偿二")) break;
+    press("btnGet");
+    EXPECT_TRUE(toasts("上次联网请求成功了！"));
+    EXPECT_TRUE(game.shows("MailDetailAlertLayer/imgState"));
+    EXPECT_EQ(pets().wallet().getGold(), before + 1000);
+    press("MailDetailAlertLayer/btnClose");
+  }
+  EXPECT_THAT(calls("rcMailAttachment"), SizeIs(3));
+
+  // Killed with the second claim unsettled: the login's pull finds that mail taken.
+  game.restart();
+  arrive();
+  EXPECT_EQ(pets().wallet().getGold(), gold + 2000);
+  EXPECT_EQ(pets().wallet().getDiamond(), game.server().account().diamond);
+}
+
+TEST_F(SocialDialogsTest, ASaveThatCannotBeWrittenIsToldOnceAndNothingIsPaidForBlind) {
+  auto& game = begin();
+  const std::vector<std::string> blocked{
+      pets().save().getGameStatePath() + ".writing~",
+      gAppMiddleMgr->device_getUserDataSavePath() + std::string(kUserDefaultFileName) + ".writing~"};
+  openFromMenu("btnMail");
+  press(kWelcomeMail);
+  for (const std::string& path : blocked) std::filesystem::create_directory(path);
+  setValue(kSoundState, false);
+  press("btnGet");
+  EXPECT_TRUE(toasts(std::string(kUnsavedText)));
+  EXPECT_TRUE(isEnabled("btnGet"));
+  auto* told = dynamic_cast<NormalAlertLayer*>(alertRoot().getAlertLayerWithId(AlertId::kSaveFailed));
+  ASSERT_TRUE(told);
+  EXPECT_THAT(told->getConfig().msg, testing::HasSubstr("游戏进度没能保存：存档文件写入出错"));
+  game.back();
+  game.wait(0.5);
+
+  EXPECT_FALSE(pets().diamonds().requestChangeDiamond({.actId = kDebugAddDiamond, .chgValue = 5}));
+  press("btnGet");
+  setValue(kSoundState, true);
+  game.wait(2);
+  EXPECT_FALSE(alertRoot().getAlertLayerWithId(AlertId::kSaveFailed)) << "told once";
+  EXPECT_THAT(calls("rcMailAttachment"), IsEmpty());
+  EXPECT_THAT(calls("chgDiamond"), IsEmpty());
+
+  for (const std::string& path : blocked) std::filesystem::remove(path);
+  const double gold = pets().wallet().getGold();
+  press("btnGet");
+  dismissReward();
+  EXPECT_THAT(calls("rcMailAttachment"), SizeIs(1));
+  EXPECT_EQ(pets().wallet().getGold(), gold + 20'000);
+}
+
+TEST_F(SocialDialogsTest, EveryRowOpensAsItsOwnMailWhenTwoShareAnId) {
+  auto& game = begin({.account = [](Account& account) {
+    const devserver::Mail& welcome = account.mails.front();
+    account.mails.push_back({.id = welcome.id, .time = welcome.time - 10, .title = "同号的信", .content = "另一封"});
+  }});
+  openFromMenu("btnMail");
+  EXPECT_TRUE(game.shows(kWelcomeMail));
+  press("text=同号的信");
+  EXPECT_EQ(game.text("MailDetailAlertLayer/labContent"), "另一封");
+  EXPECT_TRUE(game.shows("btnClose2")) << "a mail without an attachment";
+}
 
 TEST_F(SocialDialogsTest, ALateAnswerForOneMailLeavesAnotherAlone) {
   auto& game = begin({.account = [](Account& account) {

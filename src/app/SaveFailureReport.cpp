@@ -1,0 +1,50 @@
+#include "app/SaveFailureReport.h"
+
+#include <cerrno>
+
+#include <fmt/format.h>
+
+#include "app/uikit/Application.h"
+#include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/uikit/dialog/NormalAlertLayer.h"
+#include "base/Runtime.h"
+
+namespace lumora {
+
+void SaveFailureReport::written(const std::string& path, std::error_code error) {
+  if (!error) {
+    failing_.erase(path);
+    if (failing_.empty()) dismissed_ = false;
+    return;
+  }
+  failing_.insert(path);
+  if (dismissed_ || dialog_ || showing_) return;
+  reason_ = reasonOf(error);
+  showing_ = true;
+  // Not from inside the write, which may be that of a button's handler or of the last save of the run.
+  runtime().scheduler.after(*this, 0, [this] { show(); });
+}
+
+void SaveFailureReport::show() {
+  showing_ = false;
+  // Without a scene the next failed write tries again.
+  if (!app->getController()) return;
+  dialog_ = alertRoot().showSaveFailed(reason_);
+  if (dialog_) dialog_->setConfirmAction(*this, [this] { dismissed_ = true; });
+}
+
+std::string SaveFailureReport::reasonOf(std::error_code error) {
+  switch (error.value()) {
+    case ENOSPC:
+    case EDQUOT:
+      return "存储空间已满";
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return "存档所在的文件夹不允许写入";
+    default:
+      return fmt::format("存档文件写入出错（错误码 {}）", error.value());
+  }
+}
+
+}  // namespace lumora

@@ -1,0 +1,34 @@
+// Tells the player, once, that the game's progress is not reaching the disk.
+#pragma once
+
+#include <set>
+#include <string>
+#include <system_error>
+
+#include "base/Owner.h"
+
+namespace lumora {
+
+class NormalAlertLayer;
+
+/// Hears the outcome of every write of a save file. The first failure while all files were being written is shown in
+/// a dialog; once the player has closed it, no other follows until every failing file has been written again. A dialog
+/// that went with its scene before the player closed it comes back with the next failure.
+class SaveFailureReport : public Owner {
+ public:
+  void written(const std::string& path, std::error_code error);
+
+  /// In the player's words: "存储空间已满" and the like.
+  static std::string reasonOf(std::error_code error);
+
+ private:
+  void show();
+
+  std::set<std::string> failing_;
+  std::string reason_;
+  Weak<NormalAlertLayer> dialog_;
+  bool showing_ = false;
+  bool dismissed_ = false;
+};
+
+}  // namespace lumora
