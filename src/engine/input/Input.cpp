@@ -79,7 +79,7 @@ void Input::touchBegan(Vec2 location) {
     const std::vector<TouchListenerHandle> listeners(node->touchListeners_.begin(), node->touchListeners_.end());
     for (const TouchListenerHandle& listener : listeners) {
       if (node && offer(*node, listener, swallower)) swallower = &node;
-      // Whatever came over the touch while it was offered has the last claim too, and all that lies below.
+      // What has come over the touch meanwhile cancels the claim just made, when it lies below, and ends the offer.
       if (covered_) return cancelClaimsUnder(cover_.get());
     }
   }

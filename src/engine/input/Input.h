@@ -42,8 +42,8 @@ class Input {
   void cancelTouch();
   /// Cancels the present touch for every claimant but this node.
   void captureTouch(const Node& node);
-  /// Cancels the present touch for the claimants drawn below `cover`, which has just appeared over them; nothing
-  /// below it is offered the touch any more.
+  /// Cancels the present touch for the claimants drawn below `cover`, which has just appeared over them. A touch that
+  /// is being offered is offered to nothing more.
   void cancelTouchUnder(const Node& cover);
   /// The topmost node that holds the present touch, or null.
   Node* touchedNode() const;
