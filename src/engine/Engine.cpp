@@ -123,6 +123,8 @@ void Engine::handle(const WindowEvent& event) {
       return input().touchMoved(point);
     case Kind::kReleased:
       return input().touchEnded(point);
+    case Kind::kWheeled:
+      return input().wheel(point, windowToStage(display_, stage_).apply(event.place + event.shift) - point);
     case Kind::kBackKey:
       return input().pressBackKey();
     case Kind::kResized:

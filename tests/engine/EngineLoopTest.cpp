@@ -1,4 +1,7 @@
+#include <SDL.h>
+
 #include "engine/platform/Framing.h"
+#include "engine/platform/Window.h"
 #include "support/EngineTest.h"
 
 namespace lumora {
@@ -54,6 +57,32 @@ TEST(FramingTest, AWindowThatIsNotShapedLikeAPhoneGetsBars) {
   EXPECT_EQ(displayAround({720, 1560}, {1080, 2340}), Rect({}, {720, 1560}));
   EXPECT_EQ(displayAround({720, 1280}, {1920, 640}), Rect({-1560, 0}, {3840, 1280}));
   EXPECT_EQ(displayAround({720, 1600}, {360, 1000}), Rect({0, -200}, {720, 2000}));
+}
+
+TEST(WindowTest, TheMouseWheelStandsForADragOverThePointer) {
+  const auto window = Window::openOffscreen();
+  const auto turn = [&](float steps, SDL_MouseWheelDirection direction) {
+    SDL_Event event{.wheel = {.type = SDL_MOUSEWHEEL,
+                              .y = static_cast<Sint32>(steps),
+                              .direction = static_cast<Uint32>(direction),
+                              .preciseY = steps,
+                              .mouseX = 45,
+                              .mouseY = 80}};
+    SDL_PushEvent(&event);
+    // SDL marks where one round of polling ends, and the next begins after it.
+    for (int round = 0; round < 20; ++round) {
+      const auto got = window->nextEvent();
+      if (got && got->kind == WindowEvent::Kind::kWheeled) return std::pair(got->place, got->shift);
+    }
+    return std::pair(Vec2(), Vec2());
+  };
+  // Away from the player: what lies above comes into view, as under a finger drawn downwards.
+  const auto [place, shift] = turn(1, SDL_MOUSEWHEEL_NORMAL);
+  EXPECT_EQ(place, Vec2(0.25f, 0.75f));
+  EXPECT_LT(shift.y, 0);
+  EXPECT_EQ(shift.x, 0);
+  EXPECT_EQ(turn(1, SDL_MOUSEWHEEL_FLIPPED).second, -shift);
+  EXPECT_FLOAT_EQ(turn(-2, SDL_MOUSEWHEEL_NORMAL).second.y, -2 * shift.y);
 }
 
 TEST_F(EngineLoopTest, OnlyWebAddressesAreOpened) {

@@ -34,6 +34,7 @@ class SceneTest : public StageTest {
     Node* node = parent.addChild(create<Node>(), zOrder);
     node->addTouchListener({.began = [this, mark](const Touch&) { return log += mark, true; },
                             .ended = [this, mark](const Touch&) { log += static_cast<char>(std::toupper(mark)); },
+                            .cancelled = [this, mark](const Touch&) { log += std::string("-") + mark; },
                             .swallows = swallows});
     return node;
   }
@@ -172,6 +173,55 @@ TEST_F(SceneTest, ANodeRemovedInsideATouchHearsNoMoreOfIt) {
   step();
   tap({1, 1});
   EXPECT_EQ(log, "b");
+}
+
+TEST_F(SceneTest, WhatComesOverATouchCancelsItBelowAndNotAbove) {
+  addListener(scene(), 'b', 0, false);
+  addListener(scene(), 'a', 2, false);
+  const Node* cover = scene().addChild(create<Node>(), 1);
+  stage.input().touchBegan({1, 1});
+  stage.input().cancelTouchUnder(*cover);
+  stage.input().touchEnded({1, 1});
+  EXPECT_EQ(log, "ab-bA");
+}
+
+TEST_F(SceneTest, WhatATouchOpensOnItsWayDownIsTheLastToBeOfferedIt) {
+  for (const auto& [coverZ, heard] : {std::pair(1, "oO"), std::pair(3, "o-o")}) {
+    log.clear();
+    addListener(scene(), 'b', 0, false);
+    Node* opener = scene().addChild(create<Node>(), 2);
+    opener->addTouchListener({.began =
+                                  [&, coverZ](const Touch&) {
+                                    log += 'o';
+                                    stage.input().cancelTouchUnder(*scene().addChild(create<Node>(), coverZ));
+                                    return true;
+                                  },
+                              .ended = [&](const Touch&) { log += 'O'; },
+                              .cancelled = [&](const Touch&) { log += "-o"; },
+                              .swallows = false});
+    tap({1, 1});
+    EXPECT_EQ(log, heard) << "under a cover at z " << coverZ;
+    scene().removeAllChildren();
+  }
+}
+
+TEST_F(SceneTest, AHeldNodeHearsNoTouchButStillKeepsItFromWhatLiesBelow) {
+  addListener(scene(), 'b', 0, false);
+  Node* held = addListener(scene(), 'h', 1, true);
+  held->setContentSize({10, 10});
+  stage.input().holdTouches(*held, 0.3);
+  EXPECT_TRUE(stage.input().holdsTouches());
+  tap({5, 5});
+  tap({50, 50});
+  EXPECT_EQ(log, "bB");
+  advance(0.3);
+  EXPECT_FALSE(stage.input().holdsTouches());
+  tap({5, 5});
+  EXPECT_EQ(log, "bBhH");
+
+  stage.input().holdTouches(*held, 1);
+  held->setVisible(false);
+  EXPECT_FALSE(stage.input().holdsTouches()) << "what does not show holds nothing back";
 }
 
 }  // namespace

@@ -115,6 +115,33 @@ TEST_F(WidgetTest, ADragGoesOnFromWhereTheGameHasPutTheContent) {
   EXPECT_EQ(view->contentOffset().y, -390);
 }
 
+TEST_F(WidgetTest, TheWheelScrollsTheViewUnderThePointerAsADragWould) {
+  ScrollView* view = root.add<ScrollView>(Size(200, 300));
+  view->setInnerSize({200, 1000});
+  addButton(view->container(), {50, 950});
+  input.wheel({50, 250}, {0, 40});
+  EXPECT_EQ(view->contentOffset().y, -660) << "a button under the pointer keeps nothing from the view";
+  input.wheel({50, 250}, {0, -100});
+  EXPECT_EQ(view->contentOffset().y, -700) << "no further than the top";
+  input.wheel({250, 250}, {0, 40});
+  EXPECT_EQ(view->contentOffset().y, -700) << "beside the view";
+
+  Panel* cover = root.add<Panel>();
+  cover->setContentSize({200, 300});
+  cover->setTouchEnabled(true);
+  input.wheel({50, 250}, {0, 40});
+  EXPECT_EQ(view->contentOffset().y, -700) << "under what takes touches";
+  cover->setTouchEnabled(false);
+  input.wheel({50, 250}, {0, 40});
+  EXPECT_EQ(view->contentOffset().y, -660) << "under what lets them through";
+  EXPECT_EQ(clicks, 0);
+
+  ScrollView* across = root.add<ScrollView>(Size(200, 300), ScrollView::Direction::kHorizontal);
+  across->setInnerSize({1000, 300});
+  input.wheel({50, 250}, {0, 40});
+  EXPECT_EQ(across->contentOffset().x, -40) << "turned towards the player, the wheel shows what lies to the right";
+}
+
 TEST_F(WidgetTest, AnEditBoxCountsCharactersAndGivesUpTheKeyboard) {
   EditBox* box = root.add<EditBox>(EditBox::Options{.size = {200, 60}, .maxLength = 4});
   box->setPosition({100, 30});

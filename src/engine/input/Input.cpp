@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "base/Runtime.h"
+#include "engine/action/Action.h"
 #include "engine/scene/Stage.h"
 
 namespace lumora {
@@ -17,6 +18,41 @@ void collectTopmostFirst(Node& node, bool (*wanted)(const Node&), std::vector<We
   for (; next > 0; --next) collectTopmostFirst(*children[next - 1], wanted, found);
 }
 
+std::vector<const Node*> rootFirst(const Node& node) {
+  std::vector<const Node*> path;
+  for (const Node* step = &node; step; step = step->parent()) path.push_back(step);
+  std::ranges::reverse(path);
+  return path;
+}
+
+/// Whether the node is drawn after `other`, or inside it.
+bool isDrawnAbove(const Node& node, const Node& other) {
+  const std::vector<const Node*> mine = rootFirst(node);
+  const std::vector<const Node*> theirs = rootFirst(other);
+  const size_t shared = std::ranges::mismatch(mine, theirs).in1 - mine.begin();
+  if (shared == 0) return false;
+  if (shared == theirs.size()) return true;
+  // The node is an ancestor of the other, whose branch is drawn behind it or over it.
+  if (shared == mine.size()) return theirs[shared]->zOrder() < 0;
+  const Node::Children& siblings = mine[shared - 1]->children();
+  const auto place = [&](const Node* child) {
+    return std::ranges::find_if(siblings, [child](const auto& sibling) { return sibling.get() == child; });
+  };
+  return place(mine[shared]) > place(theirs[shared]);
+}
+
+/// Counts the callbacks of a touch that are running.
+class Dispatch {
+ public:
+  explicit Dispatch(int& depth) : depth_(++depth) {}
+  Dispatch(const Dispatch&) = delete;
+  Dispatch& operator=(const Dispatch&) = delete;
+  ~Dispatch() { --depth_; }
+
+ private:
+  int& depth_;
+};
+
 }  // namespace
 
 std::vector<Weak<Node>> Input::topmostFirst(bool (*wanted)(const Node&)) const {
@@ -28,15 +64,23 @@ std::vector<Weak<Node>> Input::topmostFirst(bool (*wanted)(const Node&)) const {
 void Input::touchBegan(Vec2 location) {
   cancelTouch();
   touch_ = {location, location, location};
+  covered_ = false;
   if (focus_ && !focus_->textArea().contains(location)) setFocus(nullptr);
 
   const auto nodes = topmostFirst([](const Node& node) { return !node.touchListeners_.empty(); });
   const Weak<Node>* swallower = nullptr;
   for (const Weak<Node>& node : nodes) {
     if (!node) continue;
+    // A held node hears nothing, but still keeps from what lies below the touches that it would claim.
+    if (isHeld(*node)) {
+      if (!swallower && wouldSwallow(*node, location)) swallower = &node;
+      continue;
+    }
     const std::vector<TouchListenerHandle> listeners(node->touchListeners_.begin(), node->touchListeners_.end());
     for (const TouchListenerHandle& listener : listeners) {
       if (node && offer(*node, listener, swallower)) swallower = &node;
+      // What has come over the touch meanwhile cancels the claim just made, when it lies below, and ends the offer.
+      if (covered_) return cancelClaimsUnder(cover_.get());
     }
   }
 }
@@ -48,6 +92,7 @@ bool Input::offer(Node& node, const TouchListenerHandle& handle, const Weak<Node
   if (swallower && !(listener->watchesDescendants && *swallower && (*swallower)->isDescendantOf(node))) return false;
 
   bool claimed = false;
+  const Dispatch dispatch(dispatching_);
   runtime().errors.guard([&] { claimed = listener->began(touch_); });
   if (claimed) claims_.push_back({&node, handle});
   return claimed && listener->swallows;
@@ -78,18 +123,77 @@ void Input::captureTouch(const Node& node) {
   }
 }
 
+void Input::cancelTouchUnder(const Node& cover) {
+  covered_ = true;
+  cover_ = &cover;
+  cancelClaimsUnder(&cover);
+}
+
+// Without a cover, as when it has gone again already, every claim.
+void Input::cancelClaimsUnder(const Node* cover) {
+  for (size_t i = 0; i < claims_.size(); ++i) {
+    const Claim& claim = claims_[i];
+    if (claim.node && cover && isDrawnAbove(*claim.node, *cover)) continue;
+    notify(std::exchange(claims_[i], {}), Phase::kCancelled);
+  }
+}
+
+void Input::holdTouches(const Node& node, double seconds) {
+  const double now = runtime().scheduler.now();
+  std::erase_if(holds_, [now](const Hold& hold) { return !hold.node || hold.until <= now + kTimeSlack; });
+  holds_.push_back({&node, now + seconds});
+}
+
+bool Input::holdsTouches() const {
+  const double now = runtime().scheduler.now();
+  return std::ranges::any_of(holds_, [now](const Hold& hold) {
+    return hold.node && hold.until > now + kTimeSlack && hold.node->isRunning() && hold.node->isRealVisible();
+  });
+}
+
+bool Input::isHeld(const Node& node) const {
+  const double now = runtime().scheduler.now();
+  return std::ranges::any_of(holds_, [&](const Hold& hold) {
+    return hold.node && hold.until > now + kTimeSlack && (hold.node == &node || node.isDescendantOf(*hold.node));
+  });
+}
+
+bool Input::wouldSwallow(const Node& node, Vec2 location) {
+  return std::ranges::any_of(node.touchListeners_, [&](const std::shared_ptr<TouchListener>& listener) {
+    return listener->swallows && (listener->hits ? listener->hits(location) : node.isHit(location));
+  });
+}
+
 Node* Input::touchedNode() const {
   const auto found = std::ranges::find_if(claims_, [](const Claim& claim) { return bool(claim.node); });
   return found == claims_.end() ? nullptr : found->node.get();
 }
 
-void Input::notify(const Claim& claim, Phase phase) const {
+void Input::notify(const Claim& claim, Phase phase) {
   const auto listener = claim.listener.lock();
   if (!listener || !claim.node || !claim.node->isRunning()) return;
   const auto& callback = phase == Phase::kMoved                              ? listener->moved
                          : phase == Phase::kCancelled && listener->cancelled ? listener->cancelled
                                                                              : listener->ended;
+  const Dispatch dispatch(dispatching_);
   if (callback) runtime().errors.guard([&] { callback(touch_); });
+}
+
+void Input::wheel(Vec2 location, Vec2 shift) {
+  Weak<Node> swallower;
+  for (const Weak<Node>& node : topmostFirst([](const Node& node) { return !node.touchListeners_.empty(); })) {
+    if (!node) continue;
+    const std::vector<TouchListenerHandle> listeners(node->touchListeners_.begin(), node->touchListeners_.end());
+    for (const TouchListenerHandle& handle : listeners) {
+      const auto listener = handle.lock();
+      if (!node || !listener || !node->isRunning()) continue;
+      if (swallower && !(listener->watchesDescendants && swallower->isDescendantOf(*node))) continue;
+      bool taken = false;
+      if (listener->wheeled) runtime().errors.guard([&] { taken = listener->wheeled(location, shift); });
+      if (taken) return;
+    }
+    if (node && !swallower && wouldSwallow(*node, location)) swallower = node;
+  }
 }
 
 void Input::pressBackKey() {

@@ -42,8 +42,23 @@ class Input {
   void cancelTouch();
   /// Cancels the present touch for every claimant but this node.
   void captureTouch(const Node& node);
+  /// Cancels the present touch for the claimants drawn below `cover`, which has just appeared over them. A touch that
+  /// is being offered is offered to nothing more.
+  void cancelTouchUnder(const Node& cover);
   /// The topmost node that holds the present touch, or null.
   Node* touchedNode() const;
+  /// Whether a touch is being offered, moved, ended or cancelled: what a callback does now, a touch has done.
+  bool isDispatchingTouch() const { return dispatching_ > 0; }
+
+  /// For that long, a touch that begins reaches neither the node nor its descendants. Where they would have claimed
+  /// and swallowed it, nothing below hears it either.
+  void holdTouches(const Node& node, double seconds);
+  /// Whether a node that shows is held.
+  bool holdsTouches() const;
+
+  /// The mouse wheel turned with the pointer there, standing for a drag of `shift` that no finger makes. It goes to
+  /// the topmost listener that takes it, and no further than one that would claim a touch there.
+  void wheel(Vec2 location, Vec2 shift);
 
   /// While text is being typed, it only ends the typing.
   void pressBackKey();
@@ -59,17 +74,30 @@ class Input {
     Weak<Node> node;
     TouchListenerHandle listener;
   };
+  struct Hold {
+    Weak<const Node> node;
+    double until;
+  };
   enum class Phase { kMoved, kEnded, kCancelled };
 
   /// The running scene's nodes for which `wanted` holds, topmost first.
   std::vector<Weak<Node>> topmostFirst(bool (*wanted)(const Node&)) const;
   bool offer(Node& node, const TouchListenerHandle& handle, const Weak<Node>* swallower);
-  void notify(const Claim& claim, Phase phase) const;
+  void notify(const Claim& claim, Phase phase);
   void finishTouch(Phase phase);
+  void cancelClaimsUnder(const Node* cover);
+  bool isHeld(const Node& node) const;
+  /// Whether one of the node's listeners would claim a touch there and hide it from what lies below.
+  static bool wouldSwallow(const Node& node, Vec2 location);
 
   const Stage& stage_;
   Touch touch_;
   std::vector<Claim> claims_;
+  std::vector<Hold> holds_;
+  /// A dialog or the like has come over the touch while it was being offered.
+  bool covered_ = false;
+  Weak<const Node> cover_;
+  int dispatching_ = 0;
   Weak<TextReceiver> focus_;
   Accelerometer accelerometer_;
 };

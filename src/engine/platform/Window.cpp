@@ -16,6 +16,8 @@ constexpr PixelSize kSmallest{180, 320};
 constexpr int kLargestSide = 8192;
 // Leaves room for the title bar.
 constexpr float kShareOfScreen = 0.9f;
+/// How far one step of the mouse wheel drags, as a share of the window's height.
+constexpr float kWheelStep = 0.08f;
 
 bool hasVariable(const char* name) {
   const char* value = SDL_getenv(name);
@@ -74,6 +76,17 @@ std::optional<WindowEvent> keyEvent(const SDL_KeyboardEvent& event, const Window
 
 std::optional<WindowEvent> mouseEvent(const SDL_Event& event, Size window) {
   const auto place = [&](int x, int y) { return Vec2{x / window.width, 1 - y / window.height}; };
+  if (event.type == SDL_MOUSEWHEEL) {
+    const float sense = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+    // Turned away from the player, the wheel shows what lies above, as a finger drawn downwards does; to the right,
+    // what lies to the right.
+    const Vec2 steps{event.wheel.preciseX * sense, event.wheel.preciseY * sense};
+    if (steps == Vec2()) return std::nullopt;
+    const float step = kWheelStep * window.height;
+    return WindowEvent{.kind = Kind::kWheeled,
+                       .place = place(event.wheel.mouseX, event.wheel.mouseY),
+                       .shift = {-steps.x * step / window.width, -steps.y * step / window.height}};
+  }
   if (event.type == SDL_MOUSEMOTION) {
     if (!(event.motion.state & SDL_BUTTON_LMASK)) return std::nullopt;
     return WindowEvent{Kind::kDragged, place(event.motion.x, event.motion.y)};
@@ -172,6 +185,7 @@ std::optional<WindowEvent> Window::nextEvent() {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
       case SDL_MOUSEMOTION:
+      case SDL_MOUSEWHEEL:
         result = mouseEvent(event, size());
         break;
       case SDL_KEYDOWN:

@@ -24,6 +24,8 @@ struct WindowEvent {
     kPressed,
     kDragged,
     kReleased,
+    /// The mouse wheel, over `place`.
+    kWheeled,
     kBackKey,
     kText,
     kComposition,
@@ -41,6 +43,8 @@ struct WindowEvent {
   /// Of the pointer, in fractions of the window from its bottom left corner.
   Vec2 place;
   std::string text;
+  /// Of the wheel: the drag that it stands for, in fractions of the window.
+  Vec2 shift;
 };
 
 /// "720x1280".

@@ -33,6 +33,7 @@ void ScrollView::init() {
                     .moved = [this](const Touch& touch) { touchMoved(touch); },
                     .ended = [this](const Touch& touch) { touchFinished(touch, true); },
                     .cancelled = [this](const Touch& touch) { touchFinished(touch, false); },
+                    .wheeled = [this](Vec2 location, Vec2 shift) { return wheeled(location, shift); },
                     .watchesDescendants = true});
 }
 
@@ -107,6 +108,14 @@ void ScrollView::touchFinished(const Touch& touch, bool released) {
   const bool tapped = released && motion_ == Motion::kHeld && containsWorldPoint(touch.location);
   if (motion_ == Motion::kHeld || motion_ == Motion::kDragged) setMotion(Motion::kCoasting);
   if (tapped) onTapped(container_->toLocal(touch.location));
+}
+
+bool ScrollView::wheeled(Vec2 location, Vec2 shift) {
+  if (!scrollEnabled_ || !isHit(location)) return false;
+  // A wheel that turns only across the view moves it along.
+  if (direction_ == Direction::kHorizontal && shift.x == 0) shift = {-shift.y, 0};
+  setContentOffset(contentOffset() + alongAxis(toLocal(location + shift) - toLocal(location)));
+  return true;
 }
 
 void ScrollView::update(double dt) {

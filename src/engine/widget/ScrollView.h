@@ -7,7 +7,8 @@
 
 namespace lumora {
 
-/// Add the content to container(). A drag that starts on a button inside scrolls too, and cancels the press.
+/// Add the content to container(). A drag that starts on a button inside scrolls too, and cancels the press. The
+/// mouse wheel scrolls it where nothing above it would take a touch.
 class ScrollView : public Panel {
  public:
   enum class Direction { kVertical, kHorizontal };
@@ -52,6 +53,8 @@ class ScrollView : public Panel {
   bool touchBegan(const Touch& touch);
   void touchMoved(const Touch& touch);
   void touchFinished(const Touch& touch, bool released);
+  /// As a drag of that length, without coasting or going past the ends.
+  bool wheeled(Vec2 location, Vec2 shift);
   void coast(float dt);
   void glide(float dt);
 

@@ -6,7 +6,8 @@ void Widget::init() {
   listener_ = addTouchListener({.began = [this](const Touch& touch) { return touchBegan(touch); },
                                 .moved = [this](const Touch& touch) { touchMoved(touch); },
                                 .ended = [this](const Touch&) { touchFinished(true); },
-                                .cancelled = [this](const Touch&) { touchFinished(false); }});
+                                .cancelled = [this](const Touch&) { touchFinished(false); },
+                                .hits = [this](Vec2 location) { return isHit(location) && acceptsTouches(); }});
 }
 
 void Widget::onExit() { setPressed(false); }

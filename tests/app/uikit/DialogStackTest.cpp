@@ -141,6 +141,28 @@ TEST_F(DialogStackTest, AMessagePanelGrowsWithItsTextUpToALimit) {
   EXPECT_GT(game.node<ScrollView>("pnlScroll/ScrollView").innerSize().height, 1024);
 }
 
+TEST_F(DialogStackTest, OnlyADialogThatATouchOpenedHoldsTheNextTouchBack) {
+  const AlertRow row{.msg = "短", .rightBtnIcon = "btn_word_qd.png"};
+  alertRoot().addAlertLayer(row);
+  const Vec2 confirm = game.node("btnRight").worldBox().center();
+  stroke({confirm});
+  EXPECT_FALSE(alertRoot().isExistsAlert()) << "one that the game opened by itself hears at once";
+
+  Button& opener = place(create<Button>());
+  opener.setAnchorPoint(kAnchorCenter);
+  opener.setContentSize(game.engine().stage().size());
+  opener.setTouchCallback([&](TouchEventType type) {
+    if (type == TouchEventType::kEnded) alertRoot().addAlertLayer(row);
+  });
+  stroke({confirm});
+  game.wait(0.2);
+  stroke({confirm});
+  EXPECT_TRUE(alertRoot().isExistsAlert()) << "0.2 s after the tap that opened it";
+  game.wait(0.1);
+  stroke({confirm});
+  EXPECT_FALSE(alertRoot().isExistsAlert());
+}
+
 TEST_F(DialogStackTest, ButtonsAreRoutedByTheDialogsId) {
   const struct {
     AlertId id;

@@ -172,6 +172,7 @@ constexpr Command kCommands[] = {
     {"until", until},
     {"gone", gone},
     {"tap", [](Call& call) { call.driver.tap(call.arguments.rest()); }},
+    {"doubletap", [](Call& call) { call.driver.doubleTap(call.arguments.rest()); }},
     {"drag", drag},
     {"press", [](Call& call) { call.driver.press(call.arguments.rest()); }},
     {"move", [](Call& call) { call.driver.move(call.arguments.rest()); }},

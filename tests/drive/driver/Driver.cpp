@@ -139,8 +139,22 @@ void Driver::requireFreeFinger() const {
   if (held_) throw DriveError("a touch is held: release it first");
 }
 
+void Driver::waitForHeldTouches() {
+  waitFor("touches to be heard again", [&] { return hasQuit() || !engine().input().holdsTouches(); });
+}
+
 void Driver::tap(Vec2 point) {
   requireFreeFinger();
+  waitForHeldTouches();
+  touch(point);
+}
+
+void Driver::doubleTap(Vec2 point) {
+  tap(point);
+  touch(point);
+}
+
+void Driver::touch(Vec2 point) {
   runtime().errors.guard([&] { engine().input().touchBegan(point); });
   frame();
   runtime().errors.guard([&] { engine().input().touchEnded(point); });
@@ -149,6 +163,7 @@ void Driver::tap(Vec2 point) {
 
 void Driver::drag(Vec2 from, Vec2 to) {
   requireFreeFinger();
+  waitForHeldTouches();
   Input& input = engine().input();
   runtime().errors.guard([&] { input.touchBegan(from); });
   slide(from, to);
@@ -167,6 +182,7 @@ void Driver::slide(Vec2 from, Vec2 to) {
 
 void Driver::press(Vec2 point) {
   requireFreeFinger();
+  waitForHeldTouches();
   runtime().errors.guard([&] { engine().input().touchBegan(point); });
   held_ = point;
   frame();

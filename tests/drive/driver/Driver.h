@@ -60,13 +60,29 @@ class Driver {
   void until(std::string_view target, double patience = kDefaultPatience);
   void gone(std::string_view target, double patience = kDefaultPatience);
 
-  void tap(std::string_view target) { tap(pointOf(target)); }
+  /// A touch waits, as a player's finger does, until no dialog that a touch has opened holds touches back.
+  void tap(std::string_view target) {
+    waitForHeldTouches();
+    tap(pointOf(target));
+  }
   void tap(Vec2 point);
-  void drag(std::string_view from, std::string_view to) { drag(pointOf(from), pointOf(to)); }
+  /// The second tap a frame after the first, whatever the first opened.
+  void doubleTap(std::string_view target) {
+    waitForHeldTouches();
+    doubleTap(pointOf(target));
+  }
+  void doubleTap(Vec2 point);
+  void drag(std::string_view from, std::string_view to) {
+    waitForHeldTouches();
+    drag(pointOf(from), pointOf(to));
+  }
   void drag(Vec2 from, Vec2 to);
   /// One touch put down and held, for a long press or a drag that pauses on its way. Only one can be held, and a tap
   /// or a drag waits for its release.
-  void press(std::string_view target) { press(pointOf(target)); }
+  void press(std::string_view target) {
+    waitForHeldTouches();
+    press(pointOf(target));
+  }
   void press(Vec2 point);
   /// Moves the held touch there in a few frames.
   void move(std::string_view target) { move(pointOf(target)); }
@@ -123,6 +139,8 @@ class Driver {
   Vec2 pointOf(std::string_view target);
   /// A touch that is held takes the one finger that the input knows.
   void requireFreeFinger() const;
+  void waitForHeldTouches();
+  void touch(Vec2 point);
   void slide(Vec2 from, Vec2 to);
 
   Options options_;

@@ -17,11 +17,15 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TextHelpers.h"
 #include "app/utils/UserDefaultManager.h"
+#include "engine/scene/Stage.h"
 
 namespace lumora {
 namespace {
 
 constexpr int kTopZ = 100;
+/// How long a dialog that a touch has opened hears no touch, so that the second tap of a quick double tap does not
+/// press what the first has opened.
+constexpr double kTouchHoldSeconds = 0.3;
 
 }  // namespace
 
@@ -32,6 +36,10 @@ void AlertRootLayer::push(std::unique_ptr<AlertLayerBase> dialog) {
   pushed->setTarget(&controller_);
   pushed->setAlertTarget({this, *this});
   addChild(std::move(dialog), isTopId(pushed->getId()) ? kTopZ : 0);
+  // A drag under the dialog ends there: what it would have dropped on is covered now.
+  Input& input = Stage::current().input();
+  if (input.isDispatchingTouch()) input.holdTouches(*pushed, kTouchHoldSeconds);
+  input.cancelTouchUnder(*pushed);
   sendMsg(EVENT_UI_DID_PUSH_ALERT, {pushed});
 }
 

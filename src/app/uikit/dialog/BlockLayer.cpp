@@ -15,7 +15,13 @@ void BlockLayer::init() {
   colorLayer_ = add<ColorLayer>(color_);
   addTouchListener({.began = [this](const Touch&) { return touchBegan(); },
                     .ended = [this](const Touch&) { touchEnded(); },
-                    .cancelled = [this](const Touch&) { stopAction(longPress_); }});
+                    .cancelled = [this](const Touch&) { stopAction(longPress_); },
+                    .hits = [this](Vec2) { return claimsTouches(); }});
+}
+
+bool BlockLayer::claimsTouches() const {
+  if (!isRealVisible() || isTouchDisabled(*this)) return false;
+  return showing_ || !getTarget() || canLongClick_ || !passesThrough_;
 }
 
 void BlockLayer::show(double duration, int opacity, double delay) {

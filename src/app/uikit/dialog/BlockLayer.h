@@ -32,6 +32,8 @@ class BlockLayer : public LayerBase, public HasTarget<BlockLayerDelegate> {
   void init() override;
 
  private:
+  /// Anywhere on the screen.
+  bool claimsTouches() const;
   bool touchBegan();
   void touchEnded();
 

@@ -8,6 +8,7 @@
 #include "base/Runtime.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
 
 namespace lumora {
@@ -70,11 +71,16 @@ void LoadingRootLayer::setFrameRateShown(bool shown) {
 }
 
 void LoadingRootLayer::showLoading(const LoadingOptions& options) {
-  if (loadingLayer_) return loadingLayer_->reset(options);
-  loadingLayer_ = addChild(create<LoadingLayer>(), 1);
-  loadingLayer_->setAlertTarget({this, *this});
-  loadingLayer_->reset(options);
-  loadingLayer_->show(options.delayShowTime);
+  if (loadingLayer_) {
+    loadingLayer_->reset(options);
+  } else {
+    loadingLayer_ = addChild(create<LoadingLayer>(), 1);
+    loadingLayer_->setAlertTarget({this, *this});
+    loadingLayer_->reset(options);
+    loadingLayer_->show(options.delayShowTime);
+  }
+  // As a dialog does, an overlay that blocks ends the touch under it.
+  if (options.needBlock) Stage::current().input().cancelTouchUnder(*loadingLayer_);
 }
 
 void LoadingRootLayer::hideLoading() {

@@ -51,6 +51,19 @@ TEST_F(PlunderTest, ARaidLeadsToTheNextSearchUntilTheChancesRunOut) {
   game.until("HomeScene");
 }
 
+TEST_F(PlunderTest, TheSecondTapOfADoubleTapDoesNotStartTheFightFromTheLineUp) {
+  search();
+  const int chances = pets().plunder().getPlunderCount();
+  game.doubleTap("btnFight");
+  game.wait(1);
+  EXPECT_TRUE(game.shows("DistAlertLayer"));
+  EXPECT_FALSE(game.shows("FightMainLayer"));
+  EXPECT_EQ(pets().plunder().getPlunderCount(), chances);
+
+  game.tap("DistAlertLayer/btnFight");
+  game.until("FightMainLayer");
+}
+
 TEST_F(PlunderTest, ARevengeAnswersItsReport) {
   constexpr int64_t kReport = 77;
   game.server().fail("matchPlunderData", "70");

@@ -2,12 +2,14 @@
 #include "app/models/pet/farm/EggShop.h"
 #include "app/models/pet/farm/SkyDrop.h"
 #include "app/models/pet/farm/Staff.h"
+#include "app/uikit/root/LoadingRootLayer.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/guide/HomeGuideNode.h"
 #include "app/views/home/FarmDisplay.h"
 #include "app/views/home/FarmTest.h"
 #include "app/views/home/hunt/WorkPath.h"
+#include "base/Runtime.h"
 
 namespace lumora {
 namespace {
@@ -69,6 +71,40 @@ TEST_F(Seats, AHeldPetShowsWhereItWouldLandUntilItIsLetGo) {
   EXPECT_EQ(yard(), "- 6 3 - - - - -");
   EXPECT_FALSE(game.shows("nodeMoveOn"));
   EXPECT_FALSE(game.shows("imgDragged"));
+}
+
+TEST_F(Seats, ADialogThatComesOverADragEndsItWhereItBegan) {
+  drive::Driver& game = playWith({pet(7), pet(7), pet(3)});
+  // The back key is heard a while after the farm has opened.
+  game.wait(2);
+  const Owner owner;
+  const auto byTheBackKey = [&] { game.back(); };
+  const auto byATimer = [&] {
+    runtime().scheduler.after(owner, 0.5, [] { alertRoot().showExit(); });
+    game.wait(1);
+  };
+  const auto byTheWaitingOverlay = [&] { loadingRoot().showNetworkLoading("", 0); };
+  const struct {
+    const char *from, *to;
+    std::function<void()> open;
+    size_t dialogs;
+  } cases[] = {{"seat1", "seat2", byTheBackKey, 1},
+               {"seat3", "pnlCollect", byTheBackKey, 1},
+               {"seat1", "seat2", byATimer, 1},
+               {"seat1", "seat2", byTheWaitingOverlay, 0}};
+  for (const auto& [from, to, open, dialogs] : cases) {
+    SCOPED_TRACE(std::string(from) + " to " + to);
+    game.press(from);
+    game.move(to);
+    open();
+    EXPECT_FALSE(game.shows("imgDragged"));
+    game.release();
+    game.wait(0.5);
+    EXPECT_EQ(yard(), "7 7 3 - - - - -");
+    EXPECT_EQ(dialogCount(), dialogs) << "only the exit question";
+    closeDialogs();
+    loadingRoot().hideLoading();
+  }
 }
 
 TEST_F(Seats, AHeldWorkButtonStaysPressedAndSendsThePetOnlyWhenLetGo) {

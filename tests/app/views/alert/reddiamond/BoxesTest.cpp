@@ -198,8 +198,7 @@ TEST_F(VideoOffersTest, NoButtonStaysDeadAndEachPaysOnce) {
 
     game.server().takeRequests();
     const Vec2 place = game.node(button).worldPosition();
-    game.tap(place);
-    game.tap(place);
+    game.doubleTap(place);
     finishVideo();
     game.wait(7);
     EXPECT_EQ(calls(method).size(), 1);

@@ -66,8 +66,7 @@ TEST_F(OlderSignInTest, WithRedDiamondsOffTheWheelPaysDiamondsOnceAndTheDayIsCla
   EXPECT_TRUE(game.shows("nodeBar1/imgCan"));
 
   const double gold = pets().wallet().getGold();
-  game.tap("nodeBar1/btnBar");
-  game.tap("nodeBar1/btnBar");
+  game.doubleTap("nodeBar1/btnBar");
   game.wait(0.5);
   EXPECT_DOUBLE_EQ(pets().wallet().getGold() - gold, gMgr->getSignManager().getSignAward(1));
   EXPECT_TRUE(game.shows("nodeBar1/spriteReceived"));
