@@ -29,6 +29,7 @@ namespace lumora {
 namespace {
 
 constexpr double kHeartBeatSeconds = 120;
+constexpr std::string_view kRestartText = "服务器已切换，请立即重启游戏！";
 constexpr double kFirstExtrasDelay = 5;
 
 constexpr Key<std::string> kSvrTicket{"kSvrTicket"};
@@ -147,8 +148,15 @@ SendResult LoginManager::renewSession() {
   return SendResult::refused();
 }
 
+void LoginManager::askForNewAccount() { newAccountAsked_ = true; }
+
 SendResult LoginManager::requestAuth(const std::optional<std::string>& uuid) {
   loginPending_ = false;
+  if (awaitsRestart() && !std::exchange(newAccountAsked_, false)) {
+    // This run's servers would take the other server's account for a new player, and clear the farm for it.
+    addToast(std::string(kRestartText));
+    return {false, kRestartText};
+  }
   AppMiddleManager& device = *gAppMiddleMgr;
   const Json::Object params{{"uuid", uuid && !runtime().kIsRelease ? *uuid : storedUuid()},
                             {"udid", device.device_getUDID()},

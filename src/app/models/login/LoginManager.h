@@ -55,7 +55,11 @@ class LoginManager : public ManagerBase {
   /// the scene's own, and counts the player as logged out until that has completed. Until the scene's "auth", no
   /// expired session starts another chain.
   void beginLogin();
-  /// Starts the chain, whose later steps follow by themselves. Another uuid is taken only without the release flag.
+  /// For the server panel, which has forgotten the account: the next login asks for a new one, also while a switch of
+  /// server waits for the next start.
+  void askForNewAccount();
+  /// Starts the chain, whose later steps follow by themselves. Refused between a developer's switch of server and the
+  /// next start, but for a new account. Another uuid is taken only without the release flag.
   SendResult requestAuth(const std::optional<std::string>& uuid = std::nullopt);
   /// For the HTTP client, when the server has let the session expire: the chain again, in whatever scene shows. Refused
   /// between a developer's switch of server and the next start: the stored account is then the other server's, and
@@ -110,6 +114,7 @@ class LoginManager : public ManagerBase {
   bool isSwitchSuccess_ = false;
   /// The login scene is about to start its chain.
   bool loginPending_ = false;
+  bool newAccountAsked_ = false;
   /// The last "auth" has made a new account.
   bool isNew_ = false;
   int64_t lastLaunchTime_ = 0;

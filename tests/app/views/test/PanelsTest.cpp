@@ -196,11 +196,14 @@ TEST_F(PanelsTest, TheServerSwitchChangesTheAccountButNotTheSaveFile) {
   EXPECT_EQ(driver().text("labSrvInfo"), "当前服务器：测试服");
 }
 
-TEST_F(PanelsTest, AFreshAccountIsAskedForOnceByTheLoginScene) {
+class FreshAccountTest : public PanelsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FreshAccountTest, IsAskedForOnceByTheLoginScene) {
   startDebug();
   // The farm has changed since its last upload, which the forgotten session would answer as expired.
   press("btnBuy");
   openPanel("TestChangeServerLayer");
+  if (GetParam()) press("btnSrv1");
   driver().server().takeRequests();
   press("btnReg");
   driver().until("HomeMainLayer", 60);
@@ -214,10 +217,13 @@ TEST_F(PanelsTest, AFreshAccountIsAskedForOnceByTheLoginScene) {
   ASSERT_EQ(auths.size(), 1u) << "two authorisations without an id would race for two accounts";
   EXPECT_EQ(auths[0]["uuid"], Json("")) << "the server is asked for a new account";
   EXPECT_FALSE(getValue(kUuid).empty());
-  for (const char* method : {"switch", "getData", "pullData", "pullMails", "fetchSignActivityData"}) {
-    EXPECT_EQ(counts[method], 1) << method;
-  }
+  EXPECT_EQ(counts["switch"], 1);
+  EXPECT_EQ(counts["getData"] + counts["updateData"], 1);
+  for (const char* method : {"pullData", "pullMails", "fetchSignActivityData"}) EXPECT_EQ(counts[method], 1) << method;
 }
+
+INSTANTIATE_TEST_SUITE_P(PanelsTest, FreshAccountTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterASwitchOfServer" : "OnTheSameServer"; });
 
 TEST_F(PanelsTest, AServerSwitchTakesEffectAtTheNextStartAndLosesNoFarm) {
   startDebug();
@@ -239,6 +245,12 @@ TEST_F(PanelsTest, AServerSwitchTakesEffectAtTheNextStartAndLosesNoFarm) {
   const size_t farm = records();
   EXPECT_GT(farm, 1u);
   EXPECT_EQ(driver().save()["mypetdatas"].elements().size(), farm);
+  // Nor does the login scene, which waits for the restart as well.
+  ASSERT_TRUE(app->enterScene(SceneId::kLoginScene, 0));
+  driver().wait(1);
+  EXPECT_TRUE(toasts("服务器已切换，请立即重启游戏！"));
+  EXPECT_TRUE(calls("auth").empty());
+  EXPECT_EQ(getValue(kUuid), getValue(kPdenvUuid));
 
   driver().restart();
   driver().until("HomeMainLayer", 60);
