@@ -26,6 +26,8 @@ bool ModelScreens::isGuideShowing() {
   return app->getController() && currentController().getGuideRootLayer().isGuideShowing();
 }
 
+void ModelScreens::checkIsSameDay() { app->checkIsSameDay(); }
+
 void ModelScreens::showDataErrorAlert() {
   if (app->getController()) alertRoot().showDataErrorAlert();
 }

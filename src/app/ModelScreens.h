@@ -11,6 +11,7 @@ class ModelScreens final : public ModelUi {
   bool isHomeScene() override;
   int getAlertCount() override;
   bool isGuideShowing() override;
+  void checkIsSameDay() override;
 
   void showDataErrorAlert() override;
   void showDiamondNotenough(const std::string& text) override;

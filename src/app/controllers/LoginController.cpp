@@ -41,6 +41,7 @@ std::unique_ptr<SceneRootLayer> LoginController::createSceneRootLayer() {
 
 void LoginController::init() {
   ControllerBase::init();
+  gMgr->getLoginManager().beginLogin();
   setMinEnabled(false);
   // The farm comes next: its pictures are decoded while the bar runs, and not in the farm's first frame.
   for (const char* sheet : HomeController::kSheets) {

@@ -27,6 +27,8 @@ class ModelUi : public Service<ModelUi> {
   virtual int getAlertCount() { return 0; }
   /// Whether a layer of the tutorial is open.
   virtual bool isGuideShowing() { return false; }
+  /// Announces a change of the server's day that is due, as a scene change does.
+  virtual void checkIsSameDay() {}
   /// Whether the native side reports a connection.
   virtual bool checkNetword();
 

@@ -26,7 +26,7 @@ void Models::prepareAdvertising() {
   gAppMiddleMgr->ad_setTopOnParams(managers_.getLoginManager().getRegisterDay(), gAppMiddleMgr->device_getChannelId());
 }
 
-void Models::requestAuth() { managers_.getLoginManager().requestAuth(); }
+void Models::requestAuth() { managers_.getLoginManager().renewSession(); }
 
 void Models::stLENetworkError(const std::string& text) { gZySTMgr->stLENetworkError(text); }
 

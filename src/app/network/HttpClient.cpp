@@ -17,13 +17,13 @@ namespace {
 
 constexpr Key<Json> kHostSession{"kHostSession"};
 constexpr std::string_view kAuthMethod = "auth";
-/// The steps of a renewed login, each sent from the reply to the one before: "" stands for its start.
-constexpr std::pair<std::string_view, std::string_view> kRenewalSteps[] = {
-    {"", kAuthMethod}, {kAuthMethod, "switch"}, {"switch", "getData"}, {"switch", "updateData"}};
+/// The steps of a login chain after its "auth", each sent from the reply to the one before.
+constexpr std::pair<std::string_view, std::string_view> kChainSteps[] = {
+    {kAuthMethod, "switch"}, {"switch", "getData"}, {"switch", "updateData"}};
 constexpr int kReplyDumpDepth = 10;
 
-bool followsInRenewal(std::string_view step, std::string_view next) {
-  return std::ranges::find(kRenewalSteps, std::pair(step, next)) != std::end(kRenewalSteps);
+bool followsInChain(std::string_view step, std::string_view next) {
+  return std::ranges::find(kChainSteps, std::pair(step, next)) != std::end(kChainSteps);
 }
 
 HttpRequest postOf(std::string url, std::string body, std::string_view contentType) {
@@ -60,8 +60,8 @@ std::string shareEndpoint() {
 struct HttpClient::Call {
   RequestBase requester;
   int64_t number;
-  /// Sent as a step of renewing the session.
-  bool renewsSession;
+  /// The login chain that it is a step of.
+  std::optional<int64_t> chain;
   /// By the device's clock.
   int64_t sentAt = runtime().clock.seconds();
 };
@@ -142,9 +142,8 @@ SendResult HttpClient::sendSdkShareServer(const Owner* owner, const std::map<std
 void HttpClient::setSession(const Json& id) { setValue(kHostSession, id); }
 
 void HttpClient::post(HttpRequest request, RequestBase requester) {
-  const bool renewsSession = renewalStep_ && followsInRenewal(*renewalStep_, requester.getName());
-  Call call{std::move(requester), ++lastNumber_, renewsSession};
-  if (renewsSession) renewal_ = call.number;
+  Call call{std::move(requester), ++lastNumber_};
+  joinChain(call);
   print_http("----> {} {} at {} to {}", call.number, call.requester.getName(), call.sentAt, request.url);
   HttpService::current().send(owner_, std::move(request), [this, call = std::move(call)](const HttpResponse& response) {
     // 4 is the ready state of a request that is done.
@@ -155,14 +154,35 @@ void HttpClient::post(HttpRequest request, RequestBase requester) {
   });
 }
 
+void HttpClient::joinChain(Call& call) {
+  const std::string& name = call.requester.getName();
+  if (chainStep_ && followsInChain(*chainStep_, name)) {
+    chain_->lastStep = call.number;
+  } else if (name == kAuthMethod) {
+    if (chain_) print_http("login {} given up for a newer one", chain_->id);
+    chain_ = Chain{.id = ++lastChain_, .lastStep = call.number};
+  } else {
+    return;
+  }
+  call.chain = chain_->id;
+}
+
+bool HttpClient::isGivenUp(const Call& call) const {
+  if (!call.chain || *call.chain == lastChain_) return false;
+  print_http("<---- {} {} dropped: its login has been given up", call.number, call.requester.getName());
+  return true;
+}
+
 void HttpClient::onRequestFinished(const Call& call, int status, const Reply& reply) {
+  // A late reply of an older login would put its session back and go on with its next step beside the newer login.
+  if (isGivenUp(call)) return;
   // Before the callback, so that a request sent from inside it carries the new session.
   if (reply.E == Reply::kSuccess && !reply.D["session"].isNull()) setSession(reply.D["session"]);
 
-  // Decided as the reply comes in, also when a developer's delay holds its handling back. While a renewal goes on, a
-  // further expired reply needs none of its own; one to the renewal's own step, or to any "auth", would otherwise call
-  // a server that turns the login down in an endless loop.
-  const bool renews = reply.E == Reply::kSessionExpired && call.requester.getName() != kAuthMethod && !renewal_;
+  // Decided as the reply comes in, also when a developer's delay holds its handling back. While a login goes on, it
+  // brings a new session of its own; an expired reply to one of its steps, or to any "auth", would otherwise call a
+  // server that turns the login down in an endless loop.
+  const bool renews = reply.E == Reply::kSessionExpired && call.requester.getName() != kAuthMethod && !chain_;
 
   if (const double delay = runtime().kIsRelease ? 0 : getValue(kTestNetDelay); delay > 0) {
     runtime().scheduler.after(owner_, delay, [=, this] { deliver(call, status, reply); });
@@ -173,21 +193,27 @@ void HttpClient::onRequestFinished(const Call& call, int status, const Reply& re
 }
 
 void HttpClient::deliver(Call call, int status, const Reply& reply) {
+  if (isGivenUp(call)) return;
   const std::string& name = call.requester.getName();
   print_http("<---- {} {} at {} status {} E {}", call.number, name, runtime().clock.seconds(), status, reply.E);
   dump(reply.D, name, kReplyDumpDepth);
-  if (call.renewsSession) renewalStep_ = name;
+  if (call.chain) chainStep_ = name;
   call.requester.handleResponse(reply);
-  renewalStep_.reset();
-  // A step that has sent no next one ends the renewal, whether it failed, was refused, lost its reply or completed it.
-  if (call.renewsSession && renewal_ == call.number) renewal_.reset();
+  chainStep_.reset();
+  // A step that has sent no next one ends the chain, whether it failed, was refused, lost its reply or completed it.
+  if (call.chain && chain_ && chain_->id == *call.chain && chain_->lastStep == call.number) chain_.reset();
+}
+
+void HttpClient::giveUpLogin() {
+  if (!chain_) return;
+  print_http("login {} given up", chain_->id);
+  chain_.reset();
+  ++lastChain_;
 }
 
 void HttpClient::renewSession() {
   print_http("连接超时，需要重新授权");
-  renewalStep_ = "";
   runtime().errors.guard([] { gHooks->models->requestAuth(); });
-  renewalStep_.reset();
 }
 
 }  // namespace lumora

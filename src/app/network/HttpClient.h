@@ -46,6 +46,9 @@ class HttpClient : public Service<HttpClient> {
   /// The server's session id, kept across runs in the JSON type in which it was handed out. Null forgets it.
   void setSession(const Json& id);
 
+  /// Drops the late replies of the login chain under way, if any: a newer login is about to replace it.
+  void giveUpLogin();
+
   /// The player server's address; empty until the authorisation has named it.
   std::string PlayerUrl;
 
@@ -58,15 +61,25 @@ class HttpClient : public Service<HttpClient> {
   void onRequestFinished(const Call& call, int status, const Reply& reply);
   void deliver(Call call, int status, const Reply& reply);
   void renewSession();
+  void joinChain(Call& call);
+  /// Whether the call belongs to a login chain that a newer one has replaced.
+  bool isGivenUp(const Call& call) const;
 
   /// Counts the requests of this run.
   int64_t lastNumber_ = 0;
-  /// While an expired session is being renewed (auth, switch, then getData or updateData), the number of its latest
-  /// step. The step whose reply sends no next one ends the renewal, and until then no other renewal starts.
-  std::optional<int64_t> renewal_;
-  /// While a renewal is started or the reply to one of its steps is handled: that step ("" at the start), so that the
-  /// next step sent meanwhile is known as one of the renewal.
-  std::optional<std::string> renewalStep_;
+  /// The login chain under way: "auth", then "switch", then "getData" or "updateData", each step sent from the reply
+  /// to the one before. It ends with the step whose reply sends no next one. An "auth" sent from anywhere else starts
+  /// a new chain and gives up the one before, whose late replies are then dropped unread.
+  struct Chain {
+    int64_t id = 0;
+    /// The number of its latest step.
+    int64_t lastStep = 0;
+  };
+  std::optional<Chain> chain_;
+  int64_t lastChain_ = 0;
+  /// While the reply to a step of the chain under way is handled: that step, so that the next step sent meanwhile
+  /// is known as one of the chain.
+  std::optional<std::string> chainStep_;
   Owner owner_;
 };
 

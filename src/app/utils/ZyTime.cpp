@@ -37,6 +37,14 @@ void ZyTime::SynTime(int64_t serverTime) {
   setValue(kStoredOffset, offset);
 }
 
+void ZyTime::InitCheckIsSameDay() {
+  const int64_t now = GetCurrentTime();
+  auto& reference = current().checkTime_;
+  // The check still counts these seconds as the old day, and would never see the change once the reference had moved.
+  if (reference && getOneDayPastTime(now) < kMidnightMargin && !isSameDay(now, *reference)) return;
+  reference = now;
+}
+
 bool ZyTime::CheckIsSameDay() {
   const int64_t now = GetCurrentTime();
   auto& reference = current().checkTime_;

@@ -39,7 +39,7 @@ class ZyTime : public Service<ZyTime> {
   static int64_t getDeltaDay(int64_t first, int64_t second) { return GetDay(first) - GetDay(second); }
 
   /// Makes now the reference of the day-change check.
-  static void InitCheckIsSameDay() { current().checkTime_ = GetCurrentTime(); }
+  static void InitCheckIsSameDay();
   /// False once for each change of day, and when there is no reference yet. The first seconds after midnight still
   /// count as the old day, so that the server has turned its day too.
   static bool CheckIsSameDay();

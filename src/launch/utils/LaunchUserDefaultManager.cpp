@@ -9,7 +9,11 @@ namespace lumora::launch {
 LaunchUserDefaultManager::LaunchUserDefaultManager(const std::string& directory)
     : KeyValueStore(GameState::Options::standard(directory + kLaunchUserDefaultFileName,
                                                  [](std::string_view line) { print_launch(line); })) {
-  if (kIsDebug()) gLaunch->LaunchSrvPath = getValueForKey(kLaunchSrvPath, gLaunch->LaunchSrvPath);
+  // A developer's switch of server takes effect here, at the next start. The name becomes part of the farm's file name.
+  if (const std::string chosen = getValueForKey(kLaunchSrvPath, gLaunch->LaunchSrvPath);
+      !runtime().kIsRelease && (chosen == kDevelopmentServer || chosen == kProductionServer)) {
+    gLaunch->LaunchSrvPath = chosen;
+  }
   if (!values().members().empty()) dump_launch(values(), "LocalData:");
 }
 

@@ -8,7 +8,8 @@ namespace lumora::launch {
 
 class LaunchUserDefaultManager : public KeyValueStore {
  public:
-  /// `directory` ends with its separator. With kIsDebug on, a stored server environment replaces the settings' one.
+  /// `directory` ends with its separator. With the release flag off, a stored server environment replaces the
+  /// settings' one.
   explicit LaunchUserDefaultManager(const std::string& directory);
 
   /// The time of the first activation, which the first reader fixes.

@@ -196,7 +196,32 @@ TEST_F(HttpClientTest, AnExpiredSessionStartsOneLoginThatCannotLoop) {
   });
   requestAuth();
   http.waitUntilIdle();
-  EXPECT_THAT(answered, ElementsAre("auth:200", "switch:2", "auth:200", "switch:2"));
+  EXPECT_THAT(answered, ElementsAre("auth:200", "switch:2")) << "a login brings its own session";
+}
+
+TEST_F(HttpClientTest, ALoginUnderWayStartsNoOtherAndANewerOneSilencesTheOlder) {
+  // Each authorisation hands out a session named after its request's number; the other calls but "next" have
+  // expired. The first authorisation is answered only once the second login has reached its switch.
+  std::latch secondSwitch(1);
+  answerBy([&](const httplib::Request& request, httplib::Response& response) {
+    const std::string key = headerOf(request)["key"].string().value_or("");
+    const Json method = bodyOf(request)["F"];
+    if (method == "switch") secondSwitch.count_down();
+    if (method != "auth") return void(response.body = method == "next" ? R"({"E":0})" : R"({"E":2})");
+    if (key == "1") secondSwitch.wait();
+    response.body = fmt::format(R"({{"E":0,"D":{{"session":"s{}"}}}})", key);
+  });
+  http.setHeldReplies([&] { return secondSwitch.try_wait() ? 0u : 1u; });
+  requestAuth();
+  call("ht");
+  EXPECT_THAT(answered, ElementsAre("ht:2")) << "no second login beside the first";
+
+  requestAuth();
+  http.waitUntilIdle();
+  EXPECT_THAT(answered, ElementsAre("ht:2", "auth:200", "switch:2")) << "the first login's late reply goes unheard";
+  call("next");
+  EXPECT_EQ(headerOf(requests().back())["session"], "s3");
+  EXPECT_EQ(requests().size(), 5u);
 }
 
 TEST_F(HttpClientTest, TheLogShowsNoSecretThatTravels) {

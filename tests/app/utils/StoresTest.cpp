@@ -88,13 +88,23 @@ TEST_F(StoresTest, TodaysValuesEndAtMidnightAndLeaveTheFileWithTheFirstWrite) {
   EXPECT_EQ(onDisk(kTodayDataFileName), Json(Json::Object{{"list", Json::Array{}}, {"lastTime", midnight}}));
 }
 
-TEST_F(StoresTest, AChangeOfDayIsReportedOnceEvenAfterACheckInsideTheMargin) {
+TEST_F(StoresTest, AChangeOfDayIsReportedOnceEvenAfterACheckOrARestartInsideTheMargin) {
   setTime(-2);
   EXPECT_FALSE(ZyTime::CheckIsSameDay()) << "there is no reference yet";
   for (const auto& [seconds, same] : {std::pair{-1, true}, {3, true}, {4, true}, {5, false}, {6, true}}) {
     setTime(seconds);
     EXPECT_EQ(ZyTime::CheckIsSameDay(), same) << seconds;
   }
+
+  // A login restarts the check: inside the margin that must not carry the reference into the new day.
+  setTime(-2);
+  ZyTime::InitCheckIsSameDay();
+  setTime(3);
+  ZyTime::InitCheckIsSameDay();
+  setTime(5);
+  EXPECT_FALSE(ZyTime::CheckIsSameDay());
+  ZyTime::InitCheckIsSameDay();
+  EXPECT_TRUE(ZyTime::CheckIsSameDay()) << "outside the margin it counts from now";
 }
 
 TEST_F(StoresTest, TheClockFollowsTheServerAndNotesJumpsBeyondTheTolerance) {

@@ -28,7 +28,7 @@ constexpr double kInterruptionShare = 0.004;
 constexpr double kAbsences[] = {2, 90, 1200, 4 * 3600, 26 * 3600};
 constexpr std::string_view kExitQuestion = "确认退出游戏吗";
 /// After a switch the server panel asks for a restart at once: until then the game keeps the old server's addresses
-/// with the new one's account.
+/// with the new one's account, and logs nobody in.
 constexpr std::string_view kRestartRequest = "请立即重启游戏";
 constexpr std::string_view kTypings[] = {"LUMORA8888", "张三", "110101199003074477", "13800138000", "<div %s{}", " "};
 
@@ -98,7 +98,7 @@ Monkey::Monkey(Driver& driver, Luck luck) : driver_(driver) {
 void Monkey::play(int moves) {
   for (const int last = moves_ + moves; moves_ < last;) {
     ++moves_;
-    // Played on, the switched game would renew its login as another player, who is not the one on the seats.
+    // Played on, the switched game would stay on the login screen.
     if (showsText(driver_, kRestartRequest)) driver_.restart();
     if (saboteur_) {
       saboteur_->rearm();

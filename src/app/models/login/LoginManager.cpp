@@ -1,6 +1,7 @@
 #include "app/models/login/LoginManager.h"
 
 #include "app/models/Managers.h"
+#include "app/models/ModelUi.h"
 #include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/PetTables.h"
@@ -14,6 +15,7 @@
 #include "app/models/st/STManager.h"
 #include "app/network/HttpClient.h"
 #include "app/utils/AppMiddleManager.h"
+#include "app/utils/Logging.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
@@ -27,6 +29,7 @@ namespace lumora {
 namespace {
 
 constexpr double kHeartBeatSeconds = 120;
+constexpr std::string_view kRestartText = "服务器已切换，请立即重启游戏！";
 constexpr double kFirstExtrasDelay = 5;
 
 constexpr Key<std::string> kSvrTicket{"kSvrTicket"};
@@ -123,9 +126,37 @@ LoginManager& Managers::getLoginManager() { return getManager<LoginManager>(); }
 void LoginManager::init() {
   ManagerBase::init();
   lastLaunchTime_ = ZyTime::GetCurrentTime();
+  environment_ = gLaunch->LaunchSrvPath;
 }
 
+bool LoginManager::awaitsRestart() const { return gLaunch->LaunchSrvPath != environment_; }
+
+void LoginManager::beginLogin() {
+  gHttpClient->giveUpLogin();
+  isLogin_ = false;
+  loginPending_ = true;
+}
+
+SendResult LoginManager::renewSession() {
+  if (loginPending_) {
+    printInfo("the session has expired, and the login scene is about to log in");
+  } else if (awaitsRestart()) {
+    printInfo("the session has expired, and the server switched to {} waits for a restart", gLaunch->LaunchSrvPath);
+  } else {
+    return requestAuth();
+  }
+  return SendResult::refused();
+}
+
+void LoginManager::askForNewAccount() { newAccountAsked_ = true; }
+
 SendResult LoginManager::requestAuth(const std::optional<std::string>& uuid) {
+  loginPending_ = false;
+  if (awaitsRestart() && !std::exchange(newAccountAsked_, false)) {
+    // This run's servers would take the other server's account for a new player, and clear the farm for it.
+    addToast(std::string(kRestartText));
+    return {false, kRestartText};
+  }
   AppMiddleManager& device = *gAppMiddleMgr;
   const Json::Object params{{"uuid", uuid && !runtime().kIsRelease ? *uuid : storedUuid()},
                             {"udid", device.device_getUDID()},
@@ -144,6 +175,8 @@ SendResult LoginManager::requestAuth(const std::optional<std::string>& uuid) {
 
 void LoginManager::didAuthorize(const AuthReply& reply) {
   if (reply.playerUrl) gHttpClient->PlayerUrl = *reply.playerUrl;
+  // Without a scene change, as after an expired session, nothing else would announce a new day that is due.
+  if (isSwitchSuccess_) gModelUi->checkIsSameDay();
   ZyTime::InitCheckIsSameDay();
   isNew_ = reply.isNew == 1;
   storeStated(gLaunch->isDevelopmentServer() ? kDevUuid : kPdenvUuid, reply.uuid);

@@ -51,8 +51,22 @@ class LoginManager : public ManagerBase {
     legacy_.setIsLoginHTTP(false);
   }
 
-  /// Starts the chain, whose later steps follow by themselves. Another uuid is taken only without the release flag.
+  /// For the login scene as it is built: gives up the chain under way, whose late replies would otherwise go on beside
+  /// the scene's own, and counts the player as logged out until that has completed. Until the scene's "auth", no
+  /// expired session starts another chain.
+  void beginLogin();
+  /// For the server panel, which has forgotten the account: the next login asks for a new one, also while a switch of
+  /// server waits for the next start.
+  void askForNewAccount();
+  /// Starts the chain, whose later steps follow by themselves. Refused between a developer's switch of server and the
+  /// next start, but for a new account. Another uuid is taken only without the release flag.
   SendResult requestAuth(const std::optional<std::string>& uuid = std::nullopt);
+  /// For the HTTP client, when the server has let the session expire: the chain again, in whatever scene shows. Refused
+  /// between a developer's switch of server and the next start: the stored account is then the other server's, and
+  /// this run's servers would make a new account over the farm.
+  SendResult renewSession();
+  /// Whether a developer has switched the server, which takes effect at the next start.
+  bool awaitsRestart() const;
   SendResult requestSwitch();
   SendResult requestDownload();
   /// For the login scene, once the chain has run: starts the heartbeat and pulls what the server owns.
@@ -98,9 +112,14 @@ class LoginManager : public ManagerBase {
   LegacyLogin legacy_;
   bool isLogin_ = false;
   bool isSwitchSuccess_ = false;
+  /// The login scene is about to start its chain.
+  bool loginPending_ = false;
+  bool newAccountAsked_ = false;
   /// The last "auth" has made a new account.
   bool isNew_ = false;
   int64_t lastLaunchTime_ = 0;
+  /// The server environment of this run.
+  std::string environment_;
   Timer heartBeat_;
   std::optional<int64_t> exitHomeTime_;
 };

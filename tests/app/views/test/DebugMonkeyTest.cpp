@@ -42,8 +42,8 @@ TEST_F(DebugMonkeyTest, NoPanelBreaksUnderRandomTouches) {
   }
 }
 
-// After a switch the panel asks for a restart at once. Played on, the game renews its login as another player and
-// loads that one's farm, while the seats go on showing the pets of the first: no merge there is ever made.
+// After a switch the panel asks for a restart at once, and until then the game logs nobody in: a monkey that played
+// on would meet a login that never ends.
 TEST_F(DebugMonkeyTest, TheServerSwitchIsFollowedByARestart) {
   startDebug();
   const Json farmPets = driver().save()["mypetdatas"];

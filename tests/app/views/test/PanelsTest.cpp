@@ -196,16 +196,80 @@ TEST_F(PanelsTest, TheServerSwitchChangesTheAccountButNotTheSaveFile) {
   EXPECT_EQ(driver().text("labSrvInfo"), "当前服务器：测试服");
 }
 
-TEST_F(PanelsTest, AFreshAccountIsAskedForOnceByTheLoginScene) {
+class FreshAccountTest : public PanelsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FreshAccountTest, IsAskedForOnceByTheLoginScene) {
   startDebug();
+  // The farm has changed since its last upload, which the forgotten session would answer as expired.
+  press("btnBuy");
   openPanel("TestChangeServerLayer");
+  if (GetParam()) press("btnSrv1");
   driver().server().takeRequests();
   press("btnReg");
   driver().until("HomeMainLayer", 60);
-  const std::vector<Json> auths = calls("auth");
+  driver().wait(2);
+  std::vector<Json> auths;
+  std::map<std::string, int> counts;
+  for (const auto& call : driver().server().takeRequests()) {
+    ++counts[call.method];
+    if (call.method == "auth") auths.push_back(call.params);
+  }
   ASSERT_EQ(auths.size(), 1u) << "two authorisations without an id would race for two accounts";
   EXPECT_EQ(auths[0]["uuid"], Json("")) << "the server is asked for a new account";
   EXPECT_FALSE(getValue(kUuid).empty());
+  EXPECT_EQ(counts["switch"], 1);
+  EXPECT_EQ(counts["getData"] + counts["updateData"], 1);
+  for (const char* method : {"pullData", "pullMails", "fetchSignActivityData"}) EXPECT_EQ(counts[method], 1) << method;
+}
+
+INSTANTIATE_TEST_SUITE_P(PanelsTest, FreshAccountTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterASwitchOfServer" : "OnTheSameServer"; });
+
+TEST_F(PanelsTest, AServerSwitchTakesEffectAtTheNextStartAndLosesNoFarm) {
+  startDebug();
+  const std::filesystem::path data =
+      std::filesystem::path(gMgr->getPetManager().save().getGameStatePath()).parent_path();
+  press("btnBuy");
+  const auto records = [] { return gMgr->getPetManager().roster().getPetDatas(true).size(); };
+  const std::string devUuid = getValue(kUuid);
+  openPanel("TestChangeServerLayer");
+  press("btnSrv1");
+  driver().back();
+  driver().server().takeRequests();
+
+  // The heartbeat and the invitation query meet the forgotten session; the running game's servers know no other.
+  driver().wait(30);
+  EXPECT_TRUE(calls("auth").empty());
+  EXPECT_EQ(getValue(kDevUuid), devUuid);
+  EXPECT_TRUE(getValue(kPdenvUuid).empty());
+  const size_t farm = records();
+  EXPECT_GT(farm, 1u);
+  EXPECT_EQ(driver().save()["mypetdatas"].elements().size(), farm);
+  // Nor does the login scene, which waits for the restart as well.
+  ASSERT_TRUE(app->enterScene(SceneId::kLoginScene, 0));
+  driver().wait(1);
+  EXPECT_TRUE(toasts("服务器已切换，请立即重启游戏！"));
+  EXPECT_TRUE(calls("auth").empty());
+  EXPECT_EQ(getValue(kUuid), getValue(kPdenvUuid));
+
+  driver().restart();
+  driver().until("HomeMainLayer", 60);
+  EXPECT_EQ(gLaunch->LaunchSrvPath, kProductionServer);
+  const std::vector<Json> auths = calls("auth");
+  ASSERT_EQ(auths.size(), 1u);
+  EXPECT_EQ(auths[0]["uuid"], Json("")) << "a first start on the other server makes its account";
+  EXPECT_EQ(getValue(kPdenvUuid), getValue(kUuid));
+  EXPECT_TRUE(std::filesystem::exists(data / "lm_pdenv.data"));
+
+  // And back: the first farm is as it was left.
+  closeDialogs();
+  openPanel("TestChangeServerLayer");
+  press("btnSrv2");
+  driver().restart();
+  driver().until("HomeMainLayer", 60);
+  EXPECT_EQ(gLaunch->LaunchSrvPath, kDevelopmentServer);
+  EXPECT_EQ(calls("auth").at(0)["uuid"], Json(devUuid));
+  EXPECT_EQ(records(), farm);
 }
 
 TEST_F(PanelsTest, AServerSwitchRenewsTheSessionOnce) {

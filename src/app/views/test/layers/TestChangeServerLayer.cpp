@@ -99,6 +99,7 @@ void TestChangeServerLayer::onClickReg() {
   gLaunch->appToLaunch->setValueForKey(kLuanchUid, 0);
   gHttpClient->setSession(Json());
   saveSoon();
+  gMgr->getLoginManager().askForNewAccount();
   // The login scene authorises as it starts; a second authorisation of its own here would race it for a new account.
   app->enterScene(SceneId::kLoginScene, 0);
 }
