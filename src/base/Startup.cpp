@@ -40,12 +40,14 @@ FolderLock::FolderLock(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) throw StartupError(fmt::format("cannot make the data folder {}: {}", folder.string(), error.message()));
-  const fs::path file = folder / kFileName;
+  const auto unwritable = [&] {
+    return StartupError(fmt::format("cannot write in the data folder {}: {}", folder.string(), reason(errno)));
+  };
+  // The lock file may be left from an earlier run in a folder that has since been made read-only.
+  if (::access(folder.c_str(), W_OK) != 0) throw unwritable();
   // Not handed to any program that the game starts, which would keep the folder after the game had ended.
-  descriptor_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (descriptor_ < 0) {
-    throw StartupError(fmt::format("cannot write in the data folder {}: {}", folder.string(), reason(errno)));
-  }
+  descriptor_ = ::open((folder / kFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor_ < 0) throw unwritable();
   if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
     const int failure = errno;
     ::close(descriptor_);
