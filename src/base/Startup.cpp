@@ -1,7 +1,6 @@
 #include "base/Startup.h"
 
 #include <cerrno>
-#include <cstring>
 #include <system_error>
 
 #include <fcntl.h>
