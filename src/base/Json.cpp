@@ -98,6 +98,8 @@ class Writer {
       writeString(*string);
     } else if (const auto boolean = value.boolean()) {
       text += *boolean ? "true" : "false";
+    } else if (const auto whole = value.exactInteger()) {
+      text += fmt::format("{}", *whole);
     } else if (const auto number = value.number(); number && std::isfinite(*number)) {
       text += numberText(*number);
     } else {
@@ -148,6 +150,15 @@ std::optional<T> valueIf(const Variant& variant) {
 Json::Json() = default;
 Json::Json(bool value) : value_(value) {}
 Json::Json(double value) : value_(value) {}
+
+Json::Json(Whole whole) {
+  constexpr int64_t kExactInDouble = int64_t{1} << 53;
+  if (-kExactInDouble <= whole.value && whole.value <= kExactInDouble) {
+    value_ = static_cast<double>(whole.value);
+  } else {
+    value_ = whole.value;
+  }
+}
 Json::Json(const char* value) : value_(std::string(value)) {}
 Json::Json(std::string_view value) : value_(std::string(value)) {}
 Json::Json(std::string value) : value_(std::move(value)) {}
@@ -193,13 +204,20 @@ std::optional<std::string> Json::dumpExact() const {
 
 bool Json::isNull() const { return std::holds_alternative<std::monostate>(value_); }
 bool Json::isBool() const { return std::holds_alternative<bool>(value_); }
-bool Json::isNumber() const { return std::holds_alternative<double>(value_); }
+bool Json::isNumber() const {
+  return std::holds_alternative<double>(value_) || std::holds_alternative<int64_t>(value_);
+}
 bool Json::isString() const { return std::holds_alternative<std::string>(value_); }
 bool Json::isArray() const { return std::holds_alternative<Array>(value_); }
 bool Json::isObject() const { return std::holds_alternative<Object>(value_); }
 
 std::optional<bool> Json::boolean() const { return valueIf<bool>(value_); }
-std::optional<double> Json::number() const { return valueIf<double>(value_); }
+std::optional<double> Json::number() const {
+  if (const auto whole = exactInteger()) return static_cast<double>(*whole);
+  return valueIf<double>(value_);
+}
+
+std::optional<int64_t> Json::exactInteger() const { return valueIf<int64_t>(value_); }
 std::optional<std::string> Json::string() const { return valueIf<std::string>(value_); }
 
 std::optional<std::string_view> Json::stringView() const {
@@ -209,6 +227,7 @@ std::optional<std::string_view> Json::stringView() const {
 
 std::optional<int64_t> Json::integer() const {
   constexpr double kLimit = 0x1p63;
+  if (const auto whole = exactInteger()) return whole;
   const auto value = number();
   if (!value || !(std::abs(*value) < kLimit)) return std::nullopt;
   return static_cast<int64_t>(*value);
@@ -249,6 +268,13 @@ void Json::push(Json value) {
   std::get<Array>(value_).push_back(std::move(value));
 }
 
-bool Json::operator==(const Json& other) const { return value_ == other.value_; }
+bool Json::operator==(const Json& other) const {
+  // A large whole number equals the same number held as a double.
+  if ((exactInteger() || other.exactInteger()) && isNumber() && other.isNumber()) {
+    const auto mine = integer();
+    return mine && mine == other.integer() && number() == other.number();
+  }
+  return value_ == other.value_;
+}
 
 }  // namespace lumora

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -30,8 +31,13 @@ class Json {
   Json(std::string value);
   Json(Array value);
   Json(Object value);
+  /// A whole number beyond what a double holds exactly (ids reach 2^63) is kept as it is.
   template <class T>
-  requires(std::integral<T> || std::is_enum_v<T>) Json(T value) : Json(static_cast<double>(value)) {}
+  requires std::integral<T> Json(T value)
+      : Json(std::in_range<int64_t>(value) ? Json(Whole{static_cast<int64_t>(value)})
+                                           : Json(static_cast<double>(value))) {}
+  template <class T>
+  requires std::is_enum_v<T> Json(T value) : Json(static_cast<std::underlying_type_t<T>>(value)) {}
 
   // Out of line: instantiating the recursive variant in every file is slow.
   Json(const Json&);
@@ -59,6 +65,8 @@ class Json {
   std::optional<double> number() const;
   /// The number cut towards zero, when that fits.
   std::optional<int64_t> integer() const;
+  /// Only a whole number beyond 2^53, which the double of number() would round.
+  std::optional<int64_t> exactInteger() const;
   std::optional<std::string> string() const;
   /// The string in place, for readers that must not copy it.
   std::optional<std::string_view> stringView() const;
@@ -83,7 +91,14 @@ class Json {
   bool operator==(const Json& other) const;
 
  private:
-  std::variant<std::monostate, bool, double, std::string, Array, Object> value_;
+  struct Whole {
+    int64_t value;
+  };
+  /// A double where that holds the number exactly.
+  explicit Json(Whole whole);
+
+  // Whole numbers that a double would round are the int64_t; all other numbers are the double.
+  std::variant<std::monostate, bool, double, std::string, Array, Object, int64_t> value_;
 };
 
 }  // namespace lumora

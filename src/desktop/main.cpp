@@ -1,40 +1,113 @@
 // The game in a desktop window.
+#include <cctype>
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "app/Game.h"
+#include "base/Errors.h"
 #include "base/Install.h"
+#include "base/Startup.h"
+#include "base/Text.h"
 #include "devserver/BuiltIn.h"
 
-int main(int argc, char** argv) try {
-  using namespace lumora;
+namespace lumora {
+namespace {
+
+constexpr const char* kTitle = "Lumora";
+/// Not the window's title, so that a box is told apart from a game that is already running.
+constexpr const char* kRefusalTitle = "Lumora cannot start";
+
+/// A start that cannot go on says why where the player looks: on standard error for a terminal, and in a message box
+/// for whoever started the game from a menu.
+int refuseStart(const std::string& reason) {
+  fmt::print(stderr, "lumora: {}\n", reason);
+  // The box has no width of its own: a long path would stretch it past the screen, so each clause has a line.
+  std::string sentence = replaceAll(reason, "; ", ";\n");
+  if (!sentence.empty() && std::islower(static_cast<unsigned char>(sentence[0]))) {
+    sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+  }
+  showErrorBox(kRefusalTitle, sentence);
+  return 1;
+}
+
+/// The library's texts name its own operation ("cannot create directories"); the player needs the file and why.
+std::string plainWords(const std::exception& error) {
+  if (const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&error)) {
+    return fmt::format("cannot use {}: {}", failure->path1().string(), failure->code().message());
+  }
+  return error.what();
+}
+
+struct CommandLine {
+  explicit CommandLine(CLI::App& options) {
+    options.add_option("--data-dir", dataDirectory, "Where your farm is kept")
+        ->capture_default_str()
+        ->check([](const std::string& text) { return dataFolderProblem(text); });
+    options.add_option("--settings", settingsFile, "Overrides single keys of config/settings.json")
+        ->check([](const std::string& text) { return settingsFileProblem(text); });
+    options.add_option("--size", size, "The window's size, such as 540x960; by default it fits the screen")
+        ->check([](const std::string& text) { return windowSizeProblem(text); });
+    options.add_flag("--debug", debug, "Turns the release flag off: a developer's menu on every screen");
+  }
+
+  /// A fault of the shipped file is the build's; one of the player's file is named as the option.
+  Settings settings() const {
+    if (!settingsFile) return Settings::load();
+    try {
+      return Settings::load(settingsFile);
+    } catch (const ResourceError& error) {
+      throw StartupError(fmt::format("--settings {}", error.what()));
+    }
+  }
 
   std::string dataDirectory = defaultDataDirectory();
   std::optional<std::string> settingsFile;
   std::string size;
   bool debug = false;
-  CLI::App options{"Lumora: hatch pets, merge them, and put them to work."};
-  options.add_option("--data-dir", dataDirectory, "Where your farm is kept")->capture_default_str();
-  options.add_option("--settings", settingsFile, "Overrides single keys of config/settings.json");
-  options.add_option("--size", size, "The window's size, such as 540x960; by default it fits the screen")
-      ->check([](const std::string& text) { return parseWindowSize(text) ? "" : "not a window size"; });
-  options.add_flag("--debug", debug, "Turns the release flag off: a developer's menu on every screen");
-  CLI11_PARSE(options, argc, argv);
+};
 
+int play(const CommandLine& commandLine) {
   const SystemClock clock;
-  Settings settings = Settings::load(settingsFile);
+  Settings settings = commandLine.settings();
+  // Before anything reads or writes the folder: a second copy on it would overwrite this one's saves.
+  const FolderLock lock(commandLine.dataDirectory);
   // The logo comes first: the stand-in opens its database meanwhile, and any fault of it ends the game after.
-  const auto server = devserver::startBuiltIn(clock, settings, dataDirectory, Random::freshSeed(),
+  const auto server = devserver::startBuiltIn(clock, settings, commandLine.dataDirectory, Random::freshSeed(),
                                               devserver::StandIn::Opening::kInBackground);
   Game game(clock,
-            {.settings = settings, .writablePath = dataDirectory, .seed = Random::freshSeed(), .isRelease = !debug},
-            {.windowed = true, .size = parseWindowSize(size), .title = "Lumora"});
+            {.settings = settings,
+             .writablePath = commandLine.dataDirectory,
+             .seed = Random::freshSeed(),
+             .isRelease = !commandLine.debug},
+            {.windowed = true, .size = parseWindowSize(commandLine.size), .title = kTitle});
   game.start();
   game.engine().run([&server] {
     if (server) server->waitUntilOpen();
   });
   return 0;
-} catch (const std::exception& error) {
-  fmt::print(stderr, "lumora: {}\n", error.what());
-  return 1;
+}
+
+}  // namespace
+}  // namespace lumora
+
+int main(int argc, char** argv) {
+  using namespace lumora;
+
+  CLI::App options{"Lumora: hatch pets, merge them, and put them to work."};
+  CommandLine commandLine(options);
+  try {
+    options.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // --help is one too, and is no failure.
+    if (error.get_exit_code() == 0) return options.exit(error);
+    return refuseStart(error.what());
+  }
+  try {
+    return play(commandLine);
+  } catch (const WindowSizeError& error) {
+    return refuseStart(fmt::format("--size {}", error.what()));
+  } catch (const std::exception& error) {
+    return refuseStart(plainWords(error));
+  }
 }

@@ -29,7 +29,7 @@ Database::Transaction::~Transaction() {
 
 void Database::Transaction::commit() { database_.run("COMMIT"); }
 
-Database::Database(const std::filesystem::path& file) : handle_(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file) : file_(file), handle_(nullptr, sqlite3_close) {
   sqlite3* handle = nullptr;
   const int result = sqlite3_open(file.c_str(), &handle);
   handle_.reset(handle);
@@ -61,7 +61,8 @@ std::vector<std::string> Database::run(const char* sql, std::initializer_list<Pa
 }
 
 void Database::throwError() const {
-  throw std::runtime_error(fmt::format("stand-in database: {}", sqlite3_errmsg(handle_.get())));
+  throw std::runtime_error(
+      fmt::format("the stand-in's database {}: {}", file_.string(), sqlite3_errmsg(handle_.get())));
 }
 
 }  // namespace lumora::devserver

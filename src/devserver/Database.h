@@ -41,6 +41,8 @@ class Database {
  private:
   [[noreturn]] void throwError() const;
 
+  /// Named in every error, so that the player knows which file failed.
+  std::filesystem::path file_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
 };
 

@@ -32,6 +32,25 @@ TEST(JsonTest, WritesWholeNumbersPlainlyAndReadsEveryNumberBack) {
   EXPECT_FALSE(Json(Json::Array{HUGE_VAL}).dumpExact());
 }
 
+TEST(JsonTest, KeepsWholeNumbersBeyondADoubleExactly) {
+  for (const int64_t id : {int64_t{9007199254740993}, INT64_MAX, INT64_MIN + 1, int64_t{-9007199254740995}}) {
+    SCOPED_TRACE(id);
+    const Json written(id);
+    EXPECT_EQ(written.integer(), id);
+    EXPECT_EQ(written.dump(), std::to_string(id));
+    const auto read = Json::parse(written.dump());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->integer(), id);
+    EXPECT_EQ(*read, written);
+    EXPECT_EQ(fromJson<int64_t>((*Json::parse(Json(Json::Object{{"pid", id}}).dump()))["pid"]), id);
+  }
+  // Such a number still reads as a number, and equals a double only where that holds it exactly.
+  EXPECT_EQ(Json(int64_t{9007199254740993}).number(), 9007199254740992.0);
+  EXPECT_NE(Json(int64_t{9007199254740993}), Json(9007199254740992.0));
+  EXPECT_EQ(Json(int64_t{9007199254740994}), Json(9007199254740994.0));
+  EXPECT_EQ(Json(uint64_t{1} << 63).integer(), std::nullopt);
+}
+
 TEST(JsonTest, AnyTextSurvivesWriting) {
   EXPECT_EQ(Json::parse(Json("猫\"\\\n\x01").dump())->string(), "猫\"\\\n\x01");
   EXPECT_EQ(Json::parse(Json("a\xE7z").dump())->string(), "a\uFFFDz");

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/SearchPaths.h"
+#include "base/Startup.h"
 #include "base/Text.h"
 #include "devserver/StandIn.h"
 #include "drive/driver/Driver.h"
@@ -15,14 +16,16 @@ namespace {
 
 struct CommandLine {
   explicit CommandLine(CLI::App& app) {
-    app.add_option("--data-dir", dataDirectory, "Kept between runs; by default a temporary one");
-    app.add_option("--settings", settings, "Overrides single keys of config/settings.json");
+    app.add_option("--data-dir", dataDirectory, "Kept between runs; by default a temporary one")
+        ->check([](const std::string& text) { return dataFolderProblem(text); });
+    app.add_option("--settings", settings, "Overrides single keys of config/settings.json")
+        ->check([](const std::string& text) { return settingsFileProblem(text); });
     app.add_option("--seed", seed, "The same seed and script give the same run")->capture_default_str();
     app.add_option("--date", date, "Where the clock starts, such as 2027-01-15T08:00:00Z")
         ->check([](const std::string& text) { return parseDate(text) ? "" : "not a date"; });
     app.add_option("--farm", farm, "Starts as a returning player whose pet save holds this JSON object's keys");
     app.add_option("--size", size, "The screen in pixels, by default 720x1280")->check([](const std::string& text) {
-      return parseWindowSize(text) ? "" : "not a screen size";
+      return windowSizeProblem(text);
     });
     app.add_option("--online-rules", onlineRules, "The stand-in's table literal of rules, such as {netErrLog = 1}");
     app.add_flag("--debug", debug, "Turns the release flag off");
@@ -72,7 +75,14 @@ int main(int argc, char** argv) try {
 
   CLI::App app{"Lumora without a window, on a virtual clock, driven by a script."};
   CommandLine commandLine(app);
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // One line, as for the game: --help is the only such "error" that is none.
+    if (error.get_exit_code() == 0) return app.exit(error);
+    fmt::print(stderr, "lumora-drive: {}\n", error.what());
+    return 1;
+  }
 
   Driver driver(commandLine.options());
   std::ifstream file;

@@ -21,7 +21,12 @@ constexpr int64_t kMidnightMargin = 5;
 int64_t ZyTime::GetCurrentTime() {
   const auto& offset = current().deltaTime_;
   const int64_t now = runtime().clock.seconds() - (offset ? *offset : getValue(kStoredOffset));
-  return !runtime().kIsRelease && gLaunch->isDevelopmentServer() ? now + getValue(kTestDeltaTime) : now;
+  return !runtime().kIsRelease && gLaunch->isDevelopmentServer() ? now + testDeltaTime() : now;
+}
+
+int64_t ZyTime::testDeltaTime() {
+  const int64_t shift = getValue(kTestDeltaTime);
+  return isTestShift(static_cast<double>(shift)) ? shift : 0;
 }
 
 void ZyTime::SynTime(int64_t serverTime) {

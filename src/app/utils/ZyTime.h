@@ -1,6 +1,7 @@
 // The game's clock: the device's, corrected by its offset to the player server's. Times are whole seconds since 1970.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,14 @@ inline constexpr Key<int64_t> kTimeForward{"timeForward"};
 
 class ZyTime : public Service<ZyTime> {
  public:
+  /// How far the developer's clock shift may move the game's clock either way: a hundred years.
+  static constexpr int64_t kLongestTestShift = 100 * 36525 * kSecondsPerDay / 100;
+
+  /// Whether a developer's clock shift of so many seconds is one the clock takes.
+  static bool isTestShift(double seconds) { return std::abs(seconds) <= kLongestTestShift; }
+  /// The stored developer's clock shift; one beyond the limit, from an older store, counts as none.
+  static int64_t testDeltaTime();
+
   struct TimeForm {
     int64_t day = 0;
     int hour = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "base/Text.h"
 
@@ -42,6 +43,17 @@ PixelSize fitScreen(Size shape) {
   // Rounding the width down keeps the window from being wider than the shape.
   const int height = static_cast<int>(shape.height);
   return {static_cast<int>(height * shape.width / shape.height), height};
+}
+
+/// A window beyond the screen would be drawn in full all the same, at great cost, and could not be seen whole.
+PixelSize checkFits(PixelSize size) {
+  SDL_Rect screen{};
+  if (SDL_GetDisplayUsableBounds(0, &screen) != 0 || (size.width <= screen.w && size.height <= screen.h)) return size;
+  const double scale =
+      std::min(static_cast<double>(screen.w) / size.width, static_cast<double>(screen.h) / size.height);
+  const PixelSize largest{static_cast<int>(size.width * scale), static_cast<int>(size.height * scale)};
+  throw WindowSizeError(fmt::format("{}x{} does not fit the screen of {}x{}; of that shape at most {}x{} fits",
+                                    size.width, size.height, screen.w, screen.h, largest.width, largest.height));
 }
 
 std::optional<Kind> kindOf(const SDL_WindowEvent& event) {
@@ -108,6 +120,18 @@ std::optional<PixelSize> parseWindowSize(std::string_view text) {
   return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
+std::string windowSizeProblem(std::string_view text) {
+  if (parseWindowSize(text)) return {};
+  return fmt::format("{} is not a size; give WIDTHxHEIGHT, at least {}x{} and at most {} a side",
+                     text.empty() ? "an empty text" : text, kSmallest.width, kSmallest.height, kLargestSide);
+}
+
+void showErrorBox(const std::string& title, const std::string& text) {
+  // Without a display SDL would only fail, after trying every driver it knows.
+  if (!hasVariable("DISPLAY") && !hasVariable("WAYLAND_DISPLAY")) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 std::unique_ptr<Window> Window::open(const std::string& title, std::optional<PixelSize> size, Size shape) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -116,7 +140,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::optional<Pix
   // holds the first frame back by some 30 ms with software GL.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   std::unique_ptr<Window> window(new Window(desktopDriver()));
-  window->create(title, size.value_or(fitScreen(shape)), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window->create(title, size ? checkFits(*size) : fitScreen(shape), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(window->window_, kSmallest.width, kSmallest.height);
   // The loop paces itself; waiting for the display too would block it while the window is covered.
   SDL_GL_SetSwapInterval(0);

@@ -47,12 +47,25 @@ struct WindowEvent {
   Vec2 shift;
 };
 
-/// "720x1280".
+/// A window size that parses but does not fit the screen.
+class WindowSizeError : public DisplayError {
+ public:
+  using DisplayError::DisplayError;
+};
+
+/// "720x1280": at least 180 by 320, and at most 8192 a side.
 std::optional<PixelSize> parseWindowSize(std::string_view text);
+/// Empty when parseWindowSize() takes the text, else why not and what it takes, for the option that refuses it.
+std::string windowSizeProblem(std::string_view text);
+
+/// Shows a failure in the system's message box and waits until the player closes it; does nothing where there is no
+/// display to show it on. For a start that cannot go on: a game that is running has its own dialogs.
+void showErrorBox(const std::string& title, const std::string& text);
 
 class Window {
  public:
-  /// Without a size, the largest one of that shape that fits the screen comfortably. Both throw a DisplayError.
+  /// Without a size, the largest one of that shape that fits the screen comfortably; a size larger than the screen
+  /// throws a WindowSizeError. Both throw a DisplayError.
   static std::unique_ptr<Window> open(const std::string& title, std::optional<PixelSize> size, Size shape);
   static std::unique_ptr<Window> openOffscreen();
 

@@ -155,6 +155,31 @@ TEST_F(DriverTest, TheClockGoesOnWithTheDataDirectory) {
   EXPECT_EQ(startAndStayAway(date - 50), 1'799'999'950);
 }
 
+TEST_F(DriverTest, ASecondGameOnTheSameFolderIsRefusedAndTouchesNothing) {
+  const TempDirectory directory;
+  const auto files = [&] {
+    std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(directory.path())) {
+      if (entry.is_regular_file()) found[entry.path().string()] = {entry.file_size(), entry.last_write_time()};
+    }
+    return found;
+  };
+  auto first = std::make_unique<Driver>(Driver::Options{.dataDirectory = directory.path()});
+  first->until("HomeMainLayer", 60);
+  first->wait(5);
+  const auto before = files();
+  try {
+    Driver second({.dataDirectory = directory.path()});
+    ADD_FAILURE() << "two games on one folder";
+  } catch (const StartupError& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("another copy of the game is using the data folder"));
+  }
+  EXPECT_EQ(files(), before);
+  first.reset();
+  Driver third({.dataDirectory = directory.path()});
+  third.until("HomeMainLayer", 60);
+}
+
 TEST_F(DriverTest, TimeRunsForADelayedReplyOnly) {
   Driver& game = start();
   const Owner owner;

@@ -36,6 +36,7 @@ std::vector<std::string> joined(std::vector<std::string> first, const std::vecto
 Driver::Driver(Options options)
     : options_(std::move(options)),
       dataDirectory_(options_.dataDirectory ? *options_.dataDirectory : temporary_.emplace().path()),
+      lock_(dataDirectory_),
       clockFile_(clock_, dataDirectory_, options_.date),
       random_(~options_.seed) {
   if (options_.layout.empty())

@@ -11,6 +11,7 @@
 #include "base/Clock.h"
 #include "base/Random.h"
 #include "base/Settings.h"
+#include "base/Startup.h"
 #include "devserver/StandIn.h"
 #include "drive/driver/ClockFile.h"
 #include "drive/driver/DriveError.h"
@@ -146,6 +147,8 @@ class Driver {
   Options options_;
   std::optional<TempDirectory> temporary_;
   std::filesystem::path dataDirectory_;
+  /// Taken before anything is read from the folder, as the game takes it.
+  FolderLock lock_;
   VirtualClock clock_;
   ClockFile clockFile_;
   Random random_;

@@ -1,5 +1,8 @@
 #include "app/views/test/TestGameStateLayerBase.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/configs/rows/MessageRows.h"
 #include "app/uikit/button/ButtonHelper.h"
 #include "app/uikit/dialog/NormalAlertLayer.h"
@@ -60,6 +63,8 @@ void TestGameStateLayerBase::setConfigBoolValue(const std::string& key, const Js
 void TestGameStateLayerBase::setConfigNumberValue(const std::string& key, const Json& value) {
   std::optional<double> number = value.number();
   if (const auto text = value.string()) number = parseNumber(*text);
+  const auto row = std::ranges::find(configKeys, key, &ConfigKey::key);
+  if (number && row != configKeys.end() && row->largest && !(std::abs(*number) <= *row->largest)) number.reset();
   setConfigValue(key, number ? Json(*number) : Json());
 }
 

@@ -41,6 +41,8 @@ struct ConfigKey {
   std::optional<int> pickerColumn;
   /// A text row whose field shows dots in place of what is typed, as for a password.
   bool isMasked = false;
+  /// A number row: a number further from 0 than this is refused, as a text that is no number is.
+  std::optional<double> largest;
 };
 
 /// Override initConfigKeys(), getConfigValue() and setConfigValue(); nothing else is needed. A missing value reads as
@@ -55,7 +57,7 @@ class TestGameStateLayerBase : public TestLayerBase, public PickerDelegate {
 
   /// True for anything but null and false.
   void setConfigBoolValue(const std::string& key, const Json& value);
-  /// The number that a text or a number reads as, else null.
+  /// The number that a text or a number reads as, else null; null too beyond the row's largest.
   void setConfigNumberValue(const std::string& key, const Json& value);
   void setConfigDateValue(const std::string& key, const Json& value);
   /// Text that does not decode to a table writes an empty table; a panel may read JSON by a rule of its own.

@@ -266,7 +266,7 @@ TEST_F(ContentPanelsTest, BadInputInTheFieldsIsRefusedAndStoresNothing) {
   EXPECT_EQ(driver().node<EditBox>("inputPid/EditBox").text(), TestPlunderLayer::kNoPid);
   // A player id is a whole number above 0: "12.5" is no id, though it is above 0.
   std::vector<std::string_view> badIds(std::begin(bad), std::end(bad));
-  badIds.insert(badIds.end(), {"0", "12.5", TestPlunderLayer::kNoPid});
+  badIds.insert(badIds.end(), {"0", "12.5", TestPlunderLayer::kNoPid, "9223372036854775808"});
   for (std::string_view text : badIds) {
     SCOPED_TRACE(text);
     typeInto("inputPid", text);
@@ -303,19 +303,27 @@ TEST_F(ContentPanelsTest, BadInputInTheFieldsIsRefusedAndStoresNothing) {
 }
 
 TEST_F(ContentPanelsTest, DirectedPlunderRaidsTheTypedPlayerAndKeepsTheId) {
+  // Ids beyond 2^53 are sent and kept as typed, not as the nearest double.
+  for (const int64_t pid : {int64_t{1000002}, int64_t{9007199254740993}, INT64_MAX}) {
+    SCOPED_TRACE(pid);
+    openPanel("TestPlunderLayer");
+    calls("matchPlunderData");
+    typeInto("inputPid", std::to_string(pid));
+    driver().tap("btnPlunder");
+    EXPECT_EQ(gUserDefaultMgr->findValue(kPlunderPid), pid);
+    std::vector<Json> searches;
+    driver().waitFor("the search", [&] {
+      for (Json& call : calls("matchPlunderData")) searches.push_back(std::move(call));
+      return !searches.empty();
+    });
+    driver().until("PlunderMainLayer", 30);
+    ASSERT_EQ(searches.size(), 1u);
+    EXPECT_EQ(searches[0]["pid"].integer(), pid);
+    ASSERT_EQ(driver().execute("scene HomeScene")["ok"], true);
+  }
+  // And the field shows the stored id as it was typed.
   openPanel("TestPlunderLayer");
-  calls("matchPlunderData");
-  typeInto("inputPid", "1000002");
-  driver().tap("btnPlunder");
-  EXPECT_EQ(gUserDefaultMgr->findValue(kPlunderPid), 1000002);
-  std::vector<Json> searches;
-  driver().waitFor("the search", [&] {
-    for (Json& call : calls("matchPlunderData")) searches.push_back(std::move(call));
-    return !searches.empty();
-  });
-  driver().until("PlunderMainLayer", 30);
-  ASSERT_EQ(searches.size(), 1u);
-  EXPECT_EQ(searches[0]["pid"].integer(), 1000002);
+  EXPECT_EQ(driver().node<EditBox>("inputPid/EditBox").text(), std::to_string(INT64_MAX));
 }
 
 TEST_F(ContentPanelsTest, TheRobotPanelChecksItsFieldsInOrderAndChoosesAPeriod) {

@@ -124,7 +124,8 @@ TEST_F(PanelsTest, BadInputIsRefusedOrReadByTheRule) {
   driver().back();
 
   openPanel("TestChangeTimeLayer");
-  for (const char* text : {"", "abc", "2024-13", "-1", "{\"a\":", "2024-01-31 23:00:0"}) {
+  // A time more than a hundred years off is refused like one that does not read.
+  for (const char* text : {"", "abc", "2024-13", "-1", "{\"a\":", "2024-01-31 23:00:0", "2200-01-01 00:00:00"}) {
     typeInto("TestChangeTimeLayer/TestInputNode", text);
     press("btnConform");
     EXPECT_EQ(getValue(kTestDeltaTime), 0) << text;

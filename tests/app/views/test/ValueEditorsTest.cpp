@@ -153,6 +153,18 @@ TEST_F(ValueEditorsTest, UserAndDailyValuesChangeWhatTheGameUsesAndSurviveAResta
   EXPECT_EQ(driver().text("row_" + noticeKey + "/value/Label"), "否");
 }
 
+TEST_F(ValueEditorsTest, TheClockShiftStaysWithinAHundredYears) {
+  startDebug();
+  gLaunch->LaunchSrvPath = kDevelopmentServer;
+  auto& values = open<TestNormalValueLayer>("TestNormalValueLayer");
+  const int64_t unshifted = ZyTime::GetCurrentTime();
+  values.writeTyped(rowOf(values, "testDeltaTime"), "9223372036854775000");
+  EXPECT_NEAR(ZyTime::GetCurrentTime(), unshifted, 5);
+  // A store from before the limit may hold such a shift: the clock does without it.
+  setValue(kTestDeltaTime, int64_t{9223372036854775000});
+  EXPECT_NEAR(ZyTime::GetCurrentTime(), unshifted, 5);
+}
+
 TEST_F(ValueEditorsTest, BadInputFollowsEachRowsRuleAndNeverBreaksTheEditors) {
   startDebug();
   gLaunch->LaunchSrvPath = kDevelopmentServer;
@@ -186,6 +198,9 @@ TEST_F(ValueEditorsTest, BadInputFollowsEachRowsRuleAndNeverBreaksTheEditors) {
       {&authorize, "debugAuthLoginTime", "x", userStored, Json()},
       {&authorize, "debugAuthLoginTime", "1.5", userStored, 1.5},
       {&authorize, "debugAuthTypeList", "0,1,", userStored, "0,1,"},
+      {&values, "testDeltaTime", "9223372036854775000", userStored, Json()},
+      {&values, "testDeltaTime", "-3155760001", userStored, Json()},
+      {&values, "testDeltaTime", "-3155760000", userStored, -3155760000},
       {&values, "guideProgress", R"({"1": tru)", userStored, Json::Object{}},
       {&values, "tutorialIds", "[1, 2", userStored, Json::Object{}},
       {&values, "tutorialIds", "[1, 2]", userStored, Json::Array{1, 2}},

@@ -58,7 +58,9 @@ void TestChangeTimeLayer::conformOnClicked() {
   // The reader gives 0 for what it cannot read; nobody sets the clock to 1970 on purpose.
   const int64_t time = dateStringToTimestamp(serverOSTimeInput_->text());
   if (time == 0) return;
-  setValue(kTestDeltaTime, getValue(kTestDeltaTime) + time - ZyTime::GetCurrentTime());
+  const int64_t shift = ZyTime::testDeltaTime() + time - ZyTime::GetCurrentTime();
+  if (!ZyTime::isTestShift(static_cast<double>(shift))) return;
+  setValue(kTestDeltaTime, shift);
   gUserDefaultMgr->delaySave(kSaveDelay);
   updateRegisterDay();
 }

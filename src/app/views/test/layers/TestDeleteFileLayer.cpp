@@ -6,6 +6,7 @@
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/Logging.h"
 #include "base/Runtime.h"
+#include "base/Startup.h"
 #include "common/GameState.h"
 #include "common/LaunchState.h"
 #include "engine/Engine.h"
@@ -63,7 +64,9 @@ bool TestDeleteFileLayer::wipeFolder(const fs::path& folder) {
   if (!fs::is_directory(folder, error)) return true;
   const bool isDataFolder = normal(folder) == normal(runtime().writablePath);
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    if (isDataFolder && entry.path().filename() == kServerFolder) continue;
+    // The lock keeps a second game off the folder until this one has gone.
+    if (isDataFolder && (entry.path().filename() == kServerFolder || entry.path().filename() == FolderLock::kFileName))
+      continue;
     fs::remove_all(entry.path(), error);
     if (error) printInfo("could not remove {}: {}", entry.path().string(), error.message());
   }

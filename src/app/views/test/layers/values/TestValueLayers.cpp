@@ -11,6 +11,7 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
+#include "app/utils/ZyTime.h"
 #include "app/views/test/TestViews.h"
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
@@ -29,6 +30,13 @@ constexpr int kDumpAlertZ = 100;
 
 ConfigKey row(std::string key, std::string title, ValueKind kind, Json byDefault = {}) {
   return {.key = std::move(key), .title = std::move(title), .kind = kind, .defaultValue = std::move(byDefault)};
+}
+
+/// The shift has to stay within what the game's clock takes.
+ConfigKey clockShiftRow() {
+  ConfigKey made = row(std::string(kTestDeltaTime.name), "时间偏移（秒）", ValueKind::kNumber, "0");
+  made.largest = static_cast<double>(ZyTime::kLongestTestShift);
+  return made;
 }
 
 ConfigKey masked(std::string key, std::string title) {
@@ -239,7 +247,7 @@ void TestNormalValueLayer::initConfigKeys() {
       row("testPay", "是否开启测试支付", ValueKind::kBool, true),
       row("testShowAllGoods", "展示全部商品", ValueKind::kBool, false),
       row(std::string(kTestNetDelay.name), "网络延迟（秒）", ValueKind::kNumber, "0"),
-      row(std::string(kTestDeltaTime.name), "时间偏移（秒）", ValueKind::kNumber, "0"),
+      clockShiftRow(),
       row(std::string(kBgMusicState.name), "设置 背景音乐开关", ValueKind::kBool, "false"),
       row(std::string(kSoundState.name), "设置 音效开关", ValueKind::kBool, "false"),
       row(std::string(kChatState.name), "设置 牌局聊天开关", ValueKind::kBool, "false"),

@@ -1,0 +1,40 @@
+// What a program checks before it starts on a data folder: that its options can serve, and that no other copy of the
+// game is using the folder.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace lumora {
+
+/// A start that cannot go on. The text is one line for the player and names the option, folder or file.
+class StartupError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Empty when the text can name a data folder (one that exists or can be made), else why it cannot.
+std::string dataFolderProblem(std::string_view text);
+/// Empty when the text names a file that can be a settings file, else why it cannot.
+std::string settingsFileProblem(std::string_view text);
+
+/// Keeps the data folder to this process while it lives: a second game or driver on the folder is refused, as two
+/// copies would overwrite each other's saves. The lock is the kernel's, so a killed game leaves none behind.
+class FolderLock {
+ public:
+  /// The file in the folder that the lock is taken on.
+  static constexpr std::string_view kFileName = "lumora.lock";
+
+  /// Makes the folder when it is missing. Throws a StartupError when it cannot be made or written to, or is in use.
+  explicit FolderLock(const std::filesystem::path& folder);
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+ private:
+  int descriptor_ = -1;
+};
+
+}  // namespace lumora
