@@ -19,11 +19,14 @@ void SeatBoxAlertLayer::onEnterTransitionFinish() {
 
 void SeatBoxAlertLayer::vedioOnClicked(Button& button) {
   constexpr std::string_view kOutOfStep = "该宝箱状态异常，请重启游戏与服务器同步数据";
+  constexpr std::string_view kInStep = "正在通讯中，请稍后再试";
+  // A dialog opened again while the last video's claim is on its way: that claim answers for the box.
+  if (gMgr->getPetManager().boxes().isOpening(petData_->id)) return showToast(std::string(kInStep));
   switch (const BoxSyncFlag flag = petData_->boxFlag()) {
     case BoxSyncFlag::kAccepted:
       return video_.play(button, {kind_.position, BoxAward{petData_}});
     case BoxSyncFlag::kReporting:
-      return showToast("正在通讯中，请稍后再试");
+      return showToast(std::string(kInStep));
     case BoxSyncFlag::kRefused:
       return showToast(std::string(kOutOfStep));
     default:
