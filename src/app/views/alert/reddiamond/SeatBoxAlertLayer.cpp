@@ -6,6 +6,7 @@
 #include "app/models/pet/PetManager.h"
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/views/public/Offers.h"
+#include "app/views/public/RecordDialogs.h"
 #include "engine/widget/Button.h"
 
 namespace lumora {
@@ -13,6 +14,7 @@ namespace lumora {
 void SeatBoxAlertLayer::onEnterTransitionFinish() {
   regMsg(
       this, [this](const Answer<BoxReward>& answer) { handleOpened(answer.code); }, kind_.opened);
+  hideWhenRestoreTakes(*this, petData_);
   (gMgr->getPetManager().boxes().*kind_.report)(*petData_);
   reportOffer(kind_.position);
 }
