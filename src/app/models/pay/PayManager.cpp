@@ -12,8 +12,10 @@
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/utils/AppMiddleManager.h"
+#include "app/utils/GameStateConfig.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
+#include "app/utils/UserDefaultManager.h"
 #include "base/Runtime.h"
 
 namespace lumora {
@@ -113,13 +115,13 @@ void PayManager::answerOrder(const std::string& orderId, OrderStatus status, std
 }
 
 bool PayManager::hasPaid(int64_t goodsId) const {
-  if (paidGoods_.contains(goodsId)) return true;
+  if (paidGoods_.contains({getValue(kPid), goodsId})) return true;
   const std::vector<int64_t> saved = gMgr->getPetManager().save().getValueForKey(kPaidGoodsIds);
   return std::ranges::find(saved, goodsId) != saved.end();
 }
 
 void PayManager::recordPaid(int64_t goodsId) {
-  paidGoods_.insert(goodsId);
+  paidGoods_.insert({getValue(kPid), goodsId});
   PetSave& save = gMgr->getPetManager().save();
   std::vector<int64_t> paid = save.getValueForKey(kPaidGoodsIds);
   if (std::ranges::find(paid, goodsId) != paid.end()) return;

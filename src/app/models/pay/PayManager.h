@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "app/configs/rows/ShopRows.h"
 #include "app/models/ManagerBase.h"
@@ -75,8 +76,9 @@ class PayManager : public ManagerBase {
   void recordPaid(int64_t goodsId);
 
   std::map<std::string, OrderData::Params> pending_;
-  /// Also of this run, for a run in which the pet save takes no writes.
-  std::set<int64_t> paidGoods_;
+  /// Also of this run, for a run in which the pet save takes no writes: by player id and goods, since another player
+  /// who logs in meanwhile has paid for nothing.
+  std::set<std::pair<int64_t, int64_t>> paidGoods_;
   int64_t orderCounter_ = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "app/models/login/LoginManager.h"
 #include "app/models/pet/farm/EggShop.h"
 #include "app/models/pet/farm/SkyDrop.h"
+#include "app/views/alert/reddiamond/HongzuanDPBoxAlertLayer.h"
 #include "app/views/home/FarmTest.h"
 #include "app/views/home/hunt/WorkPath.h"
 #include "devserver/Account.h"
@@ -71,6 +72,23 @@ TEST_F(Restore, ARenewalOrThePanelsDownloadRedrawsTheFarmThatShows) {
   game.wait(0.5);
   EXPECT_EQ(yard(), "15 3 1 1 1 1 - -");
   expectDrawnFromTheModel();
+}
+
+TEST_F(Restore, TheDialogsAboutRecordsThatTheRestoreTakesAwayClose) {
+  drive::Driver& game = playWith({pet(6), pet(5), egg(4), box(), pet(2), pet(1)});
+  pets().skyDrop().stopLandEggHandle();
+  press("seat3");
+  showHongzuanDPBoxAlert(on(4));
+  game.wait(0.5);
+  ASSERT_TRUE(game.shows("PetHatchingAlertLayer"));
+  ASSERT_TRUE(game.shows("HongzuanDPBoxAlertLayer"));
+
+  // Their buttons would spend diamonds or a video on an egg and a box that are no longer on the farm.
+  uploadElsewhere({7, 6, 5, 2, 1}, 3, 7777);
+  gMgr->getLoginManager().requestDownload();
+  game.wait(0.5);
+  EXPECT_FALSE(game.shows("PetHatchingAlertLayer"));
+  EXPECT_FALSE(game.shows("HongzuanDPBoxAlertLayer"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
+#include <utility>
 
 #include "app/configs/Table.h"
 #include "app/configs/Tables.h"
@@ -101,6 +103,20 @@ void sortPrizes(TimedActivity& draw) {
   }
 }
 
+/// Sends the claim of a watched video, counted in `claims` until its reply: the dialogs offer no further video
+/// meanwhile, for the record they show is older than the claim.
+template <class Handler>
+SendResult sendClaim(const Owner& owner, int& claims, std::string_view method, Handler handler) {
+  ++claims;
+  auto counted = [&claims, handler = std::move(handler)](const Answer<ActivityReply>& answer) mutable {
+    --claims;
+    handler(answer);
+  };
+  const SendResult sent = callServer<ActivityReply>(owner, method, {}, std::move(counted));
+  if (!sent) --claims;
+  return sent;
+}
+
 int sortedPlace(const std::optional<TimedActivity>& draw, std::optional<int> index) {
   if (!draw || !index || *index < 0 || *index >= std::ssize(draw->rdsDict)) return 0;
   return draw->rdsDict.at(*index + 1);
@@ -123,9 +139,7 @@ SendResult Activities::requestGetRdBoxData() {
 }
 
 SendResult Activities::requestRecRdBoxRw() {
-  ++boxClaims_;
-  SendResult sent = callServer<ActivityReply>(*this, "rcRdBox", {}, [this](const auto& answer) {
-    --boxClaims_;
+  return sendClaim(*this, boxClaims_, "rcRdBox", [this](const Answer<ActivityReply>& answer) {
     Reward reward;
     if (answer.ok()) {
       answer.data.copyClaimsInto(box_);
@@ -134,8 +148,6 @@ SendResult Activities::requestRecRdBoxRw() {
     toastFailure(answer.code, {kBoxExpired, kNothingLeft, kStillCooling}, kTryLaterText);
     sendMsg(EVENT_RESPONSE_REC_RD_BOX_RW, {answer.code, reward});
   });
-  if (!sent) --boxClaims_;
-  return sent;
 }
 
 void Activities::setRdDrawData(std::optional<TimedActivity> draw) { draw_ = reshown(std::move(draw)); }
@@ -152,7 +164,7 @@ SendResult Activities::requestGetRdDrawData() {
 }
 
 SendResult Activities::requestRecRdDrawRw() {
-  return callServer<ActivityReply>(*this, "rcRdDraw", {}, [this](const auto& answer) {
+  return sendClaim(*this, drawClaims_, "rcRdDraw", [this](const Answer<ActivityReply>& answer) {
     DrawReward reward;
     if (answer.ok()) {
       answer.data.copyClaimsInto(draw_);

@@ -143,6 +143,8 @@ class Activities : public PetPart {
   void setRdDrawData(std::optional<TimedActivity> draw);
   SendResult requestGetRdDrawData();
   SendResult requestRecRdDrawRw();
+  /// As for the box: from the claim of a watched video until its reply.
+  bool isClaimingRdDraw() const { return drawClaims_ > 0; }
 
   const FundData& getHongzuanInvestData() const { return fund_; }
   void setHongzuanInvestData(FundData fund);
@@ -174,6 +176,7 @@ class Activities : public PetPart {
   std::optional<TimedActivity> box_;
   int boxClaims_ = 0;
   std::optional<TimedActivity> draw_;
+  int drawClaims_ = 0;
   FundData fund_;
   std::vector<FundDay> fundDays_;
   SingleCall fundPull_;

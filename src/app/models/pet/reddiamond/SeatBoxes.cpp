@@ -111,21 +111,26 @@ SendResult SeatBoxes::requestRecRdLhBoxRw(const PetData& box) {
 }
 
 SendResult SeatBoxes::open(PetId id, Json params, const Opening& kind) {
-  return callServer<RedDiamondGrant>(*this, kind.method, std::move(params), [this, id, kind](const auto& answer) {
-    const PetPtr box = findBox(id);
-    BoxReward reward;
-    reward.seatId = box ? box->seatId : 0;
-    if (answer.ok()) {
-      reward.items = pets_.rewards().accept(answer.data).items;
-      pets_.roster().removePetData(box);
-      pets_.roster().resetPetDataDict();
-    } else if (answer.code == kUnknownBox) {
-      setFlag(id, BoxSyncFlag::kRefused);
-      if (kind.refusalStopsDrops) pets_.skyDrop().stopBoxes();
-    }
-    toastFailure(answer.code, {{kUnknownBox, kind.unknownText}}, tryLaterText(answer.code));
-    sendMsg(kind.event, {answer.code, reward});
-  });
+  opening_.insert(id);
+  const SendResult sent =
+      callServer<RedDiamondGrant>(*this, kind.method, std::move(params), [this, id, kind](const auto& answer) {
+        opening_.erase(id);
+        const PetPtr box = findBox(id);
+        BoxReward reward;
+        reward.seatId = box ? box->seatId : 0;
+        if (answer.ok()) {
+          reward.items = pets_.rewards().accept(answer.data).items;
+          pets_.roster().removePetData(box);
+          pets_.roster().resetPetDataDict();
+        } else if (answer.code == kUnknownBox) {
+          setFlag(id, BoxSyncFlag::kRefused);
+          if (kind.refusalStopsDrops) pets_.skyDrop().stopBoxes();
+        }
+        toastFailure(answer.code, {{kUnknownBox, kind.unknownText}}, tryLaterText(answer.code));
+        sendMsg(kind.event, {answer.code, reward});
+      });
+  if (!sent) opening_.erase(id);
+  return sent;
 }
 
 }  // namespace lumora

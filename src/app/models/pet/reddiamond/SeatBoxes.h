@@ -1,6 +1,8 @@
 // The red-diamond boxes on the seats. They are made on the phone, so the server must accept each before it opens.
 #pragma once
 
+#include <set>
+
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetData.h"
 #include "app/models/pet/PetPart.h"
@@ -39,6 +41,8 @@ class SeatBoxes : public PetPart {
 
   SendResult requestRecRdDpBoxRw(const PetData& box);
   SendResult requestRecRdLhBoxRw(const PetData& box);
+  /// From the claim of a watched video until its reply: the box may not be offered for another video meanwhile.
+  bool isOpening(PetId id) const { return opening_.contains(id); }
 
  private:
   struct Opening;
@@ -46,6 +50,8 @@ class SeatBoxes : public PetPart {
   SendResult open(PetId id, Json params, const Opening& kind);
   PetPtr findBox(PetId id) const;
   void setFlag(PetId id, BoxSyncFlag flag);
+
+  std::set<PetId> opening_;
 };
 
 }  // namespace lumora

@@ -12,6 +12,7 @@
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/facility/HatcheryAlertLayer.h"
 #include "app/views/public/ImgValueNode.h"
+#include "app/views/public/RecordDialogs.h"
 #include "engine/widget/Button.h"
 
 namespace lumora {
@@ -38,6 +39,7 @@ void PetHatchingAlertLayer::onEnterTransitionFinish() {
   // A hatch whose reply was lost is finished when the balance arrives.
   regMsg(
       this, [this] { reloadView(); }, EVENT_RESPONSE_GET_DIAMOND);
+  hideWhenRestoreTakes(*this, petData_);
 }
 
 int64_t PetHatchingAlertLayer::calCompleteDiamond() const {

@@ -61,15 +61,20 @@ void HongzuanDrawAlertLayer::reloadView() {
   TimedActivityAlertLayer::reloadView();
 }
 
+bool HongzuanDrawAlertLayer::isClaiming() const { return gMgr->getPetManager().activities().isClaimingRdDraw(); }
+
 void HongzuanDrawAlertLayer::didChangeDisplay(Display display) {
   if (drawing_) return btnVideo_->setEnabled(false);
-  const bool ready = display == Display::kReady;
+  // While the last spin is being claimed the record is older than the claim, and offers no spin.
+  const bool ready = display == Display::kReady && !isClaiming();
   view<Sprite>(*this, "imgStatus").setImage(ready ? kReadyPointerImage : kSpentPointerImage);
   ready ? startPulse(*btnDraw_, kPointerPulseSeconds) : stopPulse(*btnDraw_);
 }
 
 // The spins left do not count here: the server may have granted one since it last told.
 void HongzuanDrawAlertLayer::drawOnClicked() {
+  // A dialog opened again while the last spin is claimed waits for its reply, which then turns the pointer.
+  if (isClaiming()) return showToast("正在通讯中，请稍后再试");
   const TimedActivity data = activity();
   const int64_t now = ZyTime::GetCurrentTime();
   if (data.endTp <= now) return showToast("活动已结束");

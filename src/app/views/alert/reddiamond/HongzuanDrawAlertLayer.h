@@ -21,6 +21,7 @@ class HongzuanDrawAlertLayer : public TimedActivityAlertLayer {
   void reloadView() override;
   TimedActivity activity() const override;
   void didChangeDisplay(Display display) override;
+  bool isClaiming() const override;
 
   void vedioOnClicked() override;
   void drawOnClicked();

@@ -11,8 +11,10 @@
 #include "app/uikit/button/CouponButtonProtocal.h"
 #include "app/uikit/controller/PayProtocal.h"
 #include "app/uikit/dialog/NormalAlertLayer.h"
+#include "app/utils/GameStateConfig.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/ResourceNames.h"
+#include "app/utils/UserDefaultManager.h"
 #include "app/views/alert/pay/GoodsBuyAlertLayer.h"
 #include "app/views/alert/pay/PayFailAlertLayer.h"
 #include "app/views/alert/pay/PaySuccessAlertLayer.h"
@@ -242,6 +244,11 @@ TEST_F(PayFlowTest, AGoodsFirstPurchaseGiftComesOnceAlsoOverARestart) {
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results.back().order.getStatus(), OrderStatus::kSuccess);
   EXPECT_THAT(results.back().order.getAwardData()->firstItems, testing::IsEmpty());
+
+  // Another player who logs in on this device meanwhile has paid for nothing, whatever this run remembers.
+  gMgr->getPetManager().clearLocalData();
+  setValue(kPid, getValue(kPid) + 1);
+  EXPECT_TRUE(gMgr->getGoodsManager().isHaveFirstGift(*goods(GoodsManager::kDefaultDiamondGoodsId)));
 }
 
 TEST_F(PayFlowTest, WhereTheRealNameIsRequiredEveryAttemptAsksForItAgain) {

@@ -97,6 +97,41 @@ TEST_F(BoxesTest, ATappedSeatBoxIsReportedOpenedAndGone) {
   }
 }
 
+TEST_F(BoxesTest, ASeatBoxOpenedAgainWhileItsClaimIsOnItsWayOffersNoSecondVideo) {
+  Json farm = fixture("mid.json");
+  auto records = fromJson<PetList>(farm["mypetdatas"]).value();
+  const std::tuple<int, const char*, const char*> boxes[] = {{0, "btnVedio", "rcDwnBox"},
+                                                             {3, "node_btn_vedio_upfree/button", "rcLhBox"}};
+  for (size_t index = 6; const auto& [quality, button, claim] : boxes) {
+    records[index]->state = PetState::kBox;
+    records[index++]->quality = quality;
+  }
+  farm.set("mypetdatas", toJson(records));
+  drive::Driver& game = arrive([](Account&) {}, "{}", farm);
+  game.back();
+
+  for (int seat = 7; const auto& [quality, button, claim] : boxes) {
+    const std::string seatName = "seat" + std::to_string(seat++);
+    game.wait(0.3);
+    press(seatName);
+    game.server().fail(claim, "delay=6");
+    calls(claim);
+    watchVideo(button);
+    game.back();
+    game.wait(0.3);
+    ASSERT_FALSE(alertRoot().isExistsAlert()) << claim;
+
+    press(seatName);
+    game.tap(button);
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << claim;
+    EXPECT_TRUE(toasts("正在通讯中，请稍后再试")) << claim;
+    dismissReward();
+    EXPECT_FALSE(alertRoot().isExistsAlert()) << claim;
+    EXPECT_EQ(calls(claim).size(), 1u) << claim;
+  }
+}
+
 TEST_F(BoxesTest, ASeatBoxThatTheServerHasNotAcceptedOnlyExplains) {
   drive::Driver& game = begin();
   const PetPtr box = newBox(0);

@@ -44,6 +44,33 @@ TEST_F(LuckyWheelTest, StopsOnThePrizeThatIsPaidAndCannotBeClosedMeanwhile) {
   }
 }
 
+TEST_F(LuckyWheelTest, OpenedAgainWhileASpinIsClaimedItOffersNoSecondSpinAndTurnsForTheReply) {
+  drive::Driver& game = begin();
+  game.server().fail("rcRdDraw", "delay=6");
+  press("nodeRdDraw/button");
+  calls("rcRdDraw");
+  watchVideo("btnVideo");
+  press("HongzuanDrawAlertLayer/btnClose");
+  ASSERT_FALSE(game.shows("HongzuanDrawAlertLayer"));
+
+  // Before the server has told it the new count, the dialog knows the claim from the model.
+  game.server().fail("getRdDrawData", "delay=3");
+  press("nodeRdDraw/button");
+  EXPECT_FALSE(isEnabled("btnVideo"));
+  for (const char* button : {"btnVideo", "btnDraw"}) {
+    game.tap(button);
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << button;
+  }
+  EXPECT_TRUE(toasts("正在通讯中，请稍后再试"));
+
+  const int64_t before = held();
+  dismissReward();
+  EXPECT_EQ(game.text(slotPointedAt(8) + "/labPrize"), getRmbStr(static_cast<double>(held() - before)));
+  EXPECT_EQ(calls("rcRdDraw").size(), 1u);
+  EXPECT_EQ(game.text("labRemCount"), "当前剩余：9次");
+}
+
 TEST_F(LuckyWheelTest, WithoutThePrizesOrderItPaysWithoutASpin) {
   drive::Driver& game = begin();
   game.server().fail("getRdDrawData", "refuse");
