@@ -152,7 +152,9 @@ void LoginManager::askForNewAccount() { newAccountAsked_ = true; }
 
 SendResult LoginManager::requestAuth(const std::optional<std::string>& uuid) {
   loginPending_ = false;
-  if (awaitsRestart() && !std::exchange(newAccountAsked_, false)) {
+  // Taken by this login whatever the server: a request left over would let a later one through after a switch.
+  const bool newAccount = std::exchange(newAccountAsked_, false);
+  if (awaitsRestart() && !newAccount) {
     // This run's servers would take the other server's account for a new player, and clear the farm for it.
     addToast(std::string(kRestartText));
     return {false, kRestartText};

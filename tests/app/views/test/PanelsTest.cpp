@@ -226,6 +226,23 @@ TEST_P(FreshAccountTest, IsAskedForOnceByTheLoginScene) {
 INSTANTIATE_TEST_SUITE_P(PanelsTest, FreshAccountTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "AfterASwitchOfServer" : "OnTheSameServer"; });
 
+TEST_F(PanelsTest, AFreshAccountAskedForEarlierLetsNoLoginPastALaterSwitch) {
+  startDebug();
+  openPanel("TestChangeServerLayer");
+  press("btnReg");
+  driver().until("HomeMainLayer", 60);
+  driver().wait(1);
+  closeDialogs();
+  openPanel("TestChangeServerLayer");
+  press("btnSrv1");
+  driver().back();
+  driver().server().takeRequests();
+  ASSERT_TRUE(app->enterScene(SceneId::kLoginScene, 0));
+  driver().wait(1);
+  EXPECT_TRUE(calls("auth").empty()) << "the other server's empty account would be made anew on this one";
+  EXPECT_TRUE(getValue(kPdenvUuid).empty());
+}
+
 TEST_F(PanelsTest, AServerSwitchTakesEffectAtTheNextStartAndLosesNoFarm) {
   startDebug();
   const std::filesystem::path data =
