@@ -147,8 +147,8 @@ std::string sealedRichText(std::string_view text) {
   return sealed;
 }
 
-std::string onOneLine(std::string_view text) {
-  return replaceAll(replaceAll(replaceAll(text, "\r\n", " "), "\r", " "), "\n", " ");
+std::string onOneLine(std::string_view text, std::string_view blank) {
+  return replaceAll(replaceAll(replaceAll(text, "\r\n", blank), "\r", blank), "\n", blank);
 }
 
 }  // namespace lumora

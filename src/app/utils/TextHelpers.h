@@ -57,8 +57,8 @@ std::string richTagName(std::string_view tag);
 /// closed at its end, a closing tag that finds none of its own open is dropped, and an angle bracket that opens no tag
 /// becomes a full-width one, as it could otherwise take a later text's ">" for its end.
 std::string sealedRichText(std::string_view text);
-/// Each line break becomes a blank, for text that has only one line to show it on.
-std::string onOneLine(std::string_view text);
+/// Each line break becomes a blank (or what is given in its place), for text that has only one line to show it on.
+std::string onOneLine(std::string_view text, std::string_view blank = " ");
 
 std::string getImageText(std::string_view source, double scale = 1, double rotation = 0);
 std::string getColorText(std::string_view color = "#ff0000", std::string_view text = "");

@@ -24,7 +24,7 @@ std::string shortened(std::string_view text, int width) {
   return prefix.size() < text.size() ? prefix + "..." : prefix;
 }
 
-std::string withoutLineBreaks(std::string_view text) { return replaceAll(replaceAll(text, "\r", ""), "\n", ""); }
+std::string withoutLineBreaks(std::string_view text) { return onOneLine(text, ""); }
 
 std::string mailTitle(std::string_view title) { return withoutLineBreaks(shortened(title, kTitleWidth)); }
 
