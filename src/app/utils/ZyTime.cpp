@@ -15,12 +15,22 @@ namespace {
 constexpr Key<int64_t> kStoredOffset{"jtdeltatime"};
 constexpr int64_t kEarliestServerTime = 10000;
 constexpr int64_t kMidnightMargin = 5;
+/// Further than this from the device's clock, a server's time is garbage, and the clock's sums would overflow on it.
+constexpr int64_t kLongestServerOffset = ZyTime::kLongestTestShift;
+
+bool isServerOffset(int64_t offset) { return -kLongestServerOffset <= offset && offset <= kLongestServerOffset; }
+
+/// The last offset; one beyond the limit, from a damaged store, counts as none.
+int64_t storedOffset(int64_t fallback) {
+  const int64_t offset = getValue(kStoredOffset, fallback);
+  return isServerOffset(offset) ? offset : fallback;
+}
 
 }  // namespace
 
 int64_t ZyTime::GetCurrentTime() {
   const auto& offset = current().deltaTime_;
-  const int64_t now = runtime().clock.seconds() - (offset ? *offset : getValue(kStoredOffset));
+  const int64_t now = runtime().clock.seconds() - (offset ? *offset : storedOffset(0));
   return !runtime().kIsRelease && gLaunch->isDevelopmentServer() ? now + testDeltaTime() : now;
 }
 
@@ -32,9 +42,10 @@ int64_t ZyTime::testDeltaTime() {
 void ZyTime::SynTime(int64_t serverTime) {
   if (serverTime < kEarliestServerTime) return;
   const int64_t offset = runtime().clock.seconds() - serverTime;
+  if (!isServerOffset(offset)) return;
   current().deltaTime_ = offset;
 
-  const int64_t jump = offset - getValue(kStoredOffset, offset);
+  const int64_t jump = offset - storedOffset(offset);
   if (std::abs(jump) > runtime().settings["clockChangeTolerance"].integer().value_or(0)) {
     current().timeChanged_ = jump > 0 ? 1 : -1;
     if (jump > 0) setValue(kTimeForward, getValue(kTimeForward) + 1);

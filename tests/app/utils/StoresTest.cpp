@@ -120,11 +120,20 @@ TEST_F(StoresTest, TheClockFollowsTheServerAndNotesJumpsBeyondTheTolerance) {
   EXPECT_EQ(moveDeviceClock(0), std::pair(1, 1));
   EXPECT_EQ(moveDeviceClock(-301), std::pair(-1, 1));
 
+  // A server time or a stored offset more than a hundred years off is garbage, and would overflow the clock's sums.
+  for (const int64_t garbage : {INT64_MAX, static_cast<int64_t>(clock.seconds()) + 3'155'760'001}) {
+    ZyTime::SynTime(garbage);
+    EXPECT_EQ(ZyTime::GetCurrentTime(), serverTime) << garbage;
+  }
   ZyTime::SynTime(9999);
   setValue(kTestDeltaTime, 1000);
   GameState::flushAll();
   startServices();
   EXPECT_EQ(ZyTime::GetCurrentTime(), serverTime);
+  setValue(Key<int64_t>{"jtdeltatime"}, INT64_MIN);
+  GameState::flushAll();
+  startServices();
+  EXPECT_EQ(ZyTime::GetCurrentTime(), clock.seconds());
 }
 
 TEST_F(StoresTest, MessagesAreKeptInOrderOfTimeForEachPartner) {

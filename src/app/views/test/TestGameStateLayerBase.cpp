@@ -38,8 +38,16 @@ std::string valueText(const Json& value) {
   if (value.isNull()) return "nil";
   if (const auto text = value.string()) return *text;
   if (const auto flag = value.boolean()) return *flag ? "true" : "false";
+  if (const auto whole = value.exactInteger()) return std::to_string(*whole);
   if (const auto number = value.number()) return numberText(*number);
   return value.dump();
+}
+
+/// A typed number; a whole one is kept exactly, since ids go beyond what a double holds.
+Json typedNumber(std::string_view text) {
+  if (const auto whole = parseInteger(text)) return *whole;
+  if (const auto number = parseNumber(text)) return *number;
+  return {};
 }
 
 /// Keeps a value's angle brackets from reading as mark-up in the details dialog.
@@ -61,11 +69,13 @@ void TestGameStateLayerBase::setConfigBoolValue(const std::string& key, const Js
 }
 
 void TestGameStateLayerBase::setConfigNumberValue(const std::string& key, const Json& value) {
-  std::optional<double> number = value.number();
-  if (const auto text = value.string()) number = parseNumber(*text);
+  Json number = value.isNumber() ? value : Json();
+  if (const auto text = value.stringView()) number = typedNumber(*text);
   const auto row = std::ranges::find(configKeys, key, &ConfigKey::key);
-  if (number && row != configKeys.end() && row->largest && !(std::abs(*number) <= *row->largest)) number.reset();
-  setConfigValue(key, number ? Json(*number) : Json());
+  if (const auto size = number.number();
+      size && row != configKeys.end() && row->largest && !(std::abs(*size) <= *row->largest))
+    number = Json();
+  setConfigValue(key, number);
 }
 
 void TestGameStateLayerBase::setConfigDateValue(const std::string& key, const Json& value) {

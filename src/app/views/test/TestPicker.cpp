@@ -54,6 +54,7 @@ const Json& getDataId(const Json& record) { return record.contains("id") ? recor
 std::string idText(const Json& id) {
   if (id.isNull()) return {};
   if (const auto text = id.string()) return *text;
+  if (const auto whole = id.exactInteger()) return std::to_string(*whole);
   if (const auto number = id.number()) return numberText(*number);
   return id.dump();
 }

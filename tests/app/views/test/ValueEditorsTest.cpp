@@ -165,6 +165,18 @@ TEST_F(ValueEditorsTest, TheClockShiftStaysWithinAHundredYears) {
   EXPECT_NEAR(ZyTime::GetCurrentTime(), unshifted, 5);
 }
 
+TEST_F(ValueEditorsTest, AnIdBeyondADoubleIsStoredAndShownAsTyped) {
+  startDebug();
+  auto& user = open<TestUserValueLayer>("TestUserValueLayer");
+  const ConfigKey& uid = rowOf(user, "uid");
+  for (const int64_t id : {int64_t{9007199254740993}, INT64_MAX}) {
+    SCOPED_TRACE(id);
+    user.writeTyped(uid, std::to_string(id));
+    EXPECT_EQ(gUserDefaultMgr->read("uid").integer(), id);
+    EXPECT_EQ(TestGameStateLayerBase::displayText(uid, gUserDefaultMgr->read("uid")), std::to_string(id));
+  }
+}
+
 TEST_F(ValueEditorsTest, BadInputFollowsEachRowsRuleAndNeverBreaksTheEditors) {
   startDebug();
   gLaunch->LaunchSrvPath = kDevelopmentServer;
