@@ -18,19 +18,20 @@ void SaveFailureReport::written(const std::string& path, std::error_code error) 
     return;
   }
   failing_.insert(path);
-  if (dismissed_ || dialog_ || showing_) return;
+  if (dismissed_ || watch_.pending()) return;
   reason_ = reasonOf(error);
-  showing_ = true;
-  // Not from inside the write, which may be that of a button's handler or of the last save of the run.
-  runtime().scheduler.after(*this, 0, [this] { show(); });
+  // Not from inside the write, which may be that of a button's handler or of the last save of the run. And again
+  // until the player has closed it: a dialog goes with its scene, and the next write may be long in coming.
+  runtime().scheduler.after(*this, 0, [this] { tell(); });
+  watch_ = runtime().scheduler.every(*this, kRetellSeconds, [this] { tell(); });
 }
 
-void SaveFailureReport::show() {
-  showing_ = false;
-  // Without a scene the next failed write tries again.
-  if (!app->getController()) return;
+void SaveFailureReport::tell() {
+  if (dismissed_ || failing_.empty()) return watch_.cancel();
+  // Without a scene, or with the dialog open, the next beat looks again.
+  if (dialog_ || !app->getController()) return;
   dialog_ = alertRoot().showSaveFailed(reason_);
-  if (dialog_) dialog_->setConfirmAction(*this, [this] { dismissed_ = true; });
+  if (dialog_) dialog_->setConfirmAction(*this, [this] { dismissed_ = !failing_.empty(); });
 }
 
 std::string SaveFailureReport::reasonOf(std::error_code error) {

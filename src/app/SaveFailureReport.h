@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/Owner.h"
+#include "base/Scheduler.h"
 
 namespace lumora {
 
@@ -13,7 +14,7 @@ class NormalAlertLayer;
 
 /// Hears the outcome of every write of a save file. The first failure while all files were being written is shown in
 /// a dialog; once the player has closed it, no other follows until every failing file has been written again. A dialog
-/// that went with its scene before the player closed it comes back with the next failure.
+/// that went with its scene before the player closed it comes back on the next one.
 class SaveFailureReport : public Owner {
  public:
   void written(const std::string& path, std::error_code error);
@@ -22,12 +23,14 @@ class SaveFailureReport : public Owner {
   static std::string reasonOf(std::error_code error);
 
  private:
-  void show();
+  static constexpr double kRetellSeconds = 0.5;
+
+  void tell();
 
   std::set<std::string> failing_;
   std::string reason_;
   Weak<NormalAlertLayer> dialog_;
-  bool showing_ = false;
+  Timer watch_;
   bool dismissed_ = false;
 };
 

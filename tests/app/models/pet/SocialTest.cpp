@@ -94,19 +94,26 @@ TEST_F(SocialTest, AnAttachmentIsPaidEvenIfTheListChangesWhileItIsClaimed) {
 
 TEST_F(SocialTest, AClaimWhoseAnswerIsLostIsPaidOnceTheServerIsKnownToHaveTakenIt) {
   int64_t id = 900;
-  for (const std::string_view way : {"claimed again", "pulled", "killed", "killed before the save"}) {
+  for (const std::string_view way :
+       {"claimed again", "pulled", "pulled before it and answered after", "killed", "killed before the save"}) {
     const MailData mail = sendCompensation(++id);
     const double gold = wallet().getGold();
     const double trial = wallet().getTrial();
     const bool lost = way != "killed before the save";
+    // That pull's list was made before the claim came: it cannot say that the mail is still there.
+    if (way == "pulled before it and answered after") {
+      server.fail("pullMails", "delay=5");
+      pets().mailbox().requestPullMails();
+    }
     if (lost) server.fail("rcMailAttachment", "lose-reply");
     pets().mailbox().requestRCMailAttachment(mail);
     settle();
+    if (way == "pulled before it and answered after") advance(6);
     EXPECT_EQ(wallet().getGold(), lost ? gold : gold + 1000) << way;
     EXPECT_THAT(pendingClaims(), SizeIs(lost ? 1 : 0)) << way;
 
     if (way == "claimed again") pets().mailbox().requestRCMailAttachment(mail);
-    if (way == "pulled") pets().mailbox().requestPullMails();
+    if (way.starts_with("pulled")) pets().mailbox().requestPullMails();
     if (way.starts_with("killed")) killAndRestart();
     settle();
     // Nothing more comes of what the server says later.

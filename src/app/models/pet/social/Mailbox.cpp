@@ -65,6 +65,7 @@ void Mailbox::load() {
   claims_ = pets_.save().getValueForKey(kMailClaims);
   reports_.clear();
   paidIds_.clear();
+  lostAfterPull_.clear();
   clearList();
 }
 
@@ -129,12 +130,13 @@ void Mailbox::markRead(MailData& mail) {
 
 SendResult Mailbox::requestPullMails() {
   lastPullTime_ = ZyTime::GetCurrentTime();
-  return callServer<PulledMails>(*this, "pullMails", {}, [this](const auto& answer) {
+  const int64_t pull = ++pullsSent_;
+  return callServer<PulledMails>(*this, "pullMails", {}, [this, pull](const auto& answer) {
     const auto& [mails, readable] = answer.data.mails;
     if (answer.ok() && readable) {
       std::vector<MailData> pulled = mails.value_or(std::vector<MailData>{});
       dropNegativeCounts(pulled);
-      settleFromList(pulled);
+      settleFromList(pulled, pull);
       rebuildList(std::move(pulled));
     }
     sendMsg(EVENT_RESPONSE_PULL_MAILS, {answer.code});
@@ -193,7 +195,9 @@ void Mailbox::answerClaim(const MailData& mail, const Items& items, const Answer
       addToast(std::string(kEarlierClaimPaid));
       pets_.diamonds().requestGetDiamond();
     }
-  } else if (answer.code != Reply::kTransportFailure) {
+  } else if (answer.code == Reply::kTransportFailure) {
+    lostAfterPull_[mail.id] = pullsSent_;
+  } else {
     // Refused: the mail is still there to be claimed.
     dropClaim(mail.id);
   }
@@ -205,19 +209,23 @@ bool Mailbox::settleClaim(int64_t id) {
   if (claim == claims_.end()) return false;
   const Items paid{{ItemId::kGold, claim->gold}, {ItemId::kTrialCoin, claim->trial}};
   claims_.erase(claim);
+  lostAfterPull_.erase(id);
   saveClaims();
   pets_.wallet().payLocalItems(paid);
   return true;
 }
 
 void Mailbox::dropClaim(int64_t id) {
+  lostAfterPull_.erase(id);
   if (std::erase_if(claims_, [id](const MailClaim& claim) { return claim.id == id; }) > 0) saveClaims();
 }
 
-void Mailbox::settleFromList(const std::vector<MailData>& serverMails) {
+void Mailbox::settleFromList(const std::vector<MailData>& serverMails, int64_t pull) {
   for (const MailClaim& claim : std::vector(claims_)) {
     // A pull that was answered before the claim arrived cannot tell.
     if (collecting_.contains(claim.id)) continue;
+    const auto lost = lostAfterPull_.find(claim.id);
+    const bool listedAfterTheClaim = lost == lostAfterPull_.end() || pull > lost->second;
     const auto sameId = [&claim](const MailData& mail) { return mail.id == claim.id; };
     const auto taken = [&](const MailData& mail) { return sameId(mail) && mail.status == MailStatus::kTaken; };
     if (std::ranges::any_of(serverMails, taken)) {
@@ -225,7 +233,7 @@ void Mailbox::settleFromList(const std::vector<MailData>& serverMails) {
       addToast(std::string(kEarlierClaimPaid));
       // The server paid its part when it took the mail, and only it knows the balances since.
       pets_.diamonds().requestGetDiamond();
-    } else if (std::ranges::any_of(serverMails, sameId)) {
+    } else if (listedAfterTheClaim && std::ranges::any_of(serverMails, sameId)) {
       dropClaim(claim.id);
     }
   }

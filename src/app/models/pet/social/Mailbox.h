@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -120,8 +121,8 @@ class Mailbox : public PetPart {
   /// Pays what the claim of that id adds, in the same save that forgets the claim. False without one.
   bool settleClaim(int64_t id);
   void dropClaim(int64_t id);
-  /// Claims whose reply never came, by what a pull says of their mails.
-  void settleFromList(const std::vector<MailData>& serverMails);
+  /// Claims whose reply never came, by what the pull of that number says of their mails.
+  void settleFromList(const std::vector<MailData>& serverMails, int64_t pull);
   void saveClaims();
 
   /// The reports, then the server's mails.
@@ -133,6 +134,11 @@ class Mailbox : public PetPart {
   std::set<int64_t> collecting_;
   /// Mirrors the saved claims, which the tamper guard may keep from being written.
   std::vector<MailClaim> claims_;
+  /// Numbers the pulls of this run.
+  int64_t pullsSent_ = 0;
+  /// For a claim whose reply was lost, the last pull sent before it was: that pull's list may have been made before
+  /// the server took the mail, so it cannot tell that the mail is still there.
+  std::map<int64_t, int64_t> lostAfterPull_;
   /// Two claims of one attachment may both be answered with success.
   std::set<int64_t> paidIds_;
   std::optional<int64_t> lastPullTime_;

@@ -172,6 +172,19 @@ TEST_F(SocialDialogsTest, ASaveThatCannotBeWrittenIsToldOnceAndNothingIsPaidForB
   EXPECT_EQ(pets().wallet().getGold(), gold + 20'000);
 }
 
+TEST_F(SocialDialogsTest, TheUnsavedProgressDialogOutlivesTheSceneItWasShownOn) {
+  // A new player's farm is not written for a while after the login has written it.
+  auto& game = start();
+  game.until("HomeScene");
+  const std::filesystem::path blocked = pets().save().getGameStatePath() + ".writing~";
+  std::filesystem::create_directory(blocked);
+  game.restart();
+  game.until("HomeScene");
+  game.wait(5);
+  EXPECT_TRUE(alertRoot().getAlertLayerWithId(AlertId::kSaveFailed));
+  std::filesystem::remove(blocked);
+}
+
 TEST_F(SocialDialogsTest, EveryRowOpensAsItsOwnMailWhenTwoShareAnId) {
   auto& game = begin({.account = [](Account& account) {
     const devserver::Mail& welcome = account.mails.front();
