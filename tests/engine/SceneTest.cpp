@@ -240,6 +240,12 @@ TEST_F(SceneTest, AHoldMadeWhileAFingerIsDownRunsFromItsLifting) {
   EXPECT_FALSE(stage.input().holdsTouches());
   tap({5, 5});
   EXPECT_EQ(log, "hH");
+
+  log.clear();
+  stage.input().touchBegan({50, 50});
+  stage.input().holdTouches(*held, 0.3);
+  stage.input().touchBegan({5, 5});
+  EXPECT_EQ(log, "h-hh") << "a finger whose lifting was lost holds nothing once another touches";
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ std::vector<Weak<Node>> Input::topmostFirst(bool (*wanted)(const Node&)) const {
 
 void Input::touchBegan(Vec2 location) {
   cancelTouch();
-  // A finger whose lifting was never told has lifted by now.
-  liftFinger();
+  // A finger whose lifting was never told, as when the window lost it, lifted long ago: what it held waits no longer.
+  std::erase_if(holds_, [](const Hold& hold) { return !hold.until; });
   fingerDown_ = true;
   touch_ = {location, location, location};
   covered_ = false;
