@@ -156,7 +156,7 @@ void Input::liftFinger() {
   }
 }
 
-bool Input::isHolding(const Hold& hold, double now) const {
+bool Input::isHolding(const Hold& hold, double now) {
   return hold.node && (!hold.until || *hold.until > now + kTimeSlack);
 }
 

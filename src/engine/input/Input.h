@@ -92,7 +92,7 @@ class Input {
   void cancelClaimsUnder(const Node* cover);
   /// Starts the time of the holds that waited for the finger to lift.
   void liftFinger();
-  bool isHolding(const Hold& hold, double now) const;
+  static bool isHolding(const Hold& hold, double now);
   bool isHeld(const Node& node) const;
   /// Whether one of the node's listeners would claim a touch there and hide it from what lies below.
   static bool wouldSwallow(const Node& node, Vec2 location);
