@@ -224,5 +224,29 @@ TEST_F(SceneTest, AHeldNodeHearsNoTouchButStillKeepsItFromWhatLiesBelow) {
   EXPECT_FALSE(stage.input().holdsTouches()) << "what does not show holds nothing back";
 }
 
+TEST_F(SceneTest, AHoldMadeWhileAFingerIsDownRunsFromItsLifting) {
+  Node* held = addListener(scene(), 'h', 1, true);
+  held->setContentSize({10, 10});
+  stage.input().touchBegan({50, 50});
+  stage.input().holdTouches(*held, 0.3);
+  advance(1);
+  EXPECT_TRUE(stage.input().holdsTouches()) << "a long press is still one touch";
+  stage.input().touchEnded({50, 50});
+  log.clear();
+  advance(0.2);
+  tap({5, 5});
+  EXPECT_EQ(log, "");
+  advance(0.1);
+  EXPECT_FALSE(stage.input().holdsTouches());
+  tap({5, 5});
+  EXPECT_EQ(log, "hH");
+
+  log.clear();
+  stage.input().touchBegan({50, 50});
+  stage.input().holdTouches(*held, 0.3);
+  stage.input().touchBegan({5, 5});
+  EXPECT_EQ(log, "h-hh") << "a finger whose lifting was lost holds nothing once another touches";
+}
+
 }  // namespace
 }  // namespace lumora

@@ -63,6 +63,9 @@ std::vector<Weak<Node>> Input::topmostFirst(bool (*wanted)(const Node&)) const {
 
 void Input::touchBegan(Vec2 location) {
   cancelTouch();
+  // A finger whose lifting was never told, as when the window lost it, lifted long ago: what it held waits no longer.
+  std::erase_if(holds_, [](const Hold& hold) { return !hold.until; });
+  fingerDown_ = true;
   touch_ = {location, location, location};
   covered_ = false;
   if (focus_ && !focus_->textArea().contains(location)) setFocus(nullptr);
@@ -109,6 +112,7 @@ void Input::touchEnded(Vec2 location) {
   touchMoved(location);
   touch_.previous = location;
   finishTouch(Phase::kEnded);
+  liftFinger();
 }
 
 void Input::cancelTouch() { finishTouch(Phase::kCancelled); }
@@ -140,21 +144,33 @@ void Input::cancelClaimsUnder(const Node* cover) {
 
 void Input::holdTouches(const Node& node, double seconds) {
   const double now = runtime().scheduler.now();
-  std::erase_if(holds_, [now](const Hold& hold) { return !hold.node || hold.until <= now + kTimeSlack; });
-  holds_.push_back({&node, now + seconds});
+  std::erase_if(holds_, [&](const Hold& hold) { return !isHolding(hold, now); });
+  holds_.push_back({&node, seconds, fingerDown_ ? std::nullopt : std::optional(now + seconds)});
+}
+
+void Input::liftFinger() {
+  fingerDown_ = false;
+  const double now = runtime().scheduler.now();
+  for (Hold& hold : holds_) {
+    if (!hold.until) hold.until = now + hold.seconds;
+  }
+}
+
+bool Input::isHolding(const Hold& hold, double now) {
+  return hold.node && (!hold.until || *hold.until > now + kTimeSlack);
 }
 
 bool Input::holdsTouches() const {
   const double now = runtime().scheduler.now();
-  return std::ranges::any_of(holds_, [now](const Hold& hold) {
-    return hold.node && hold.until > now + kTimeSlack && hold.node->isRunning() && hold.node->isRealVisible();
+  return std::ranges::any_of(holds_, [&](const Hold& hold) {
+    return isHolding(hold, now) && hold.node->isRunning() && hold.node->isRealVisible();
   });
 }
 
 bool Input::isHeld(const Node& node) const {
   const double now = runtime().scheduler.now();
   return std::ranges::any_of(holds_, [&](const Hold& hold) {
-    return hold.node && hold.until > now + kTimeSlack && (hold.node == &node || node.isDescendantOf(*hold.node));
+    return isHolding(hold, now) && (hold.node == &node || node.isDescendantOf(*hold.node));
   });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -50,8 +51,9 @@ class Input {
   /// Whether a touch is being offered, moved, ended or cancelled: what a callback does now, a touch has done.
   bool isDispatchingTouch() const { return dispatching_ > 0; }
 
-  /// For that long, a touch that begins reaches neither the node nor its descendants. Where they would have claimed
-  /// and swallowed it, nothing below hears it either.
+  /// For that long after the finger that is down now lifts (from now, when none is), a touch that begins reaches
+  /// neither the node nor its descendants. Where they would have claimed and swallowed it, nothing below hears it
+  /// either.
   void holdTouches(const Node& node, double seconds);
   /// Whether a node that shows is held.
   bool holdsTouches() const;
@@ -76,7 +78,9 @@ class Input {
   };
   struct Hold {
     Weak<const Node> node;
-    double until;
+    double seconds;
+    /// Unset while the finger that was down when the hold began has not lifted.
+    std::optional<double> until;
   };
   enum class Phase { kMoved, kEnded, kCancelled };
 
@@ -86,6 +90,9 @@ class Input {
   void notify(const Claim& claim, Phase phase);
   void finishTouch(Phase phase);
   void cancelClaimsUnder(const Node* cover);
+  /// Starts the time of the holds that waited for the finger to lift.
+  void liftFinger();
+  static bool isHolding(const Hold& hold, double now);
   bool isHeld(const Node& node) const;
   /// Whether one of the node's listeners would claim a touch there and hide it from what lies below.
   static bool wouldSwallow(const Node& node, Vec2 location);
@@ -94,6 +101,7 @@ class Input {
   Touch touch_;
   std::vector<Claim> claims_;
   std::vector<Hold> holds_;
+  bool fingerDown_ = false;
   /// A dialog or the like has come over the touch while it was being offered.
   bool covered_ = false;
   Weak<const Node> cover_;

@@ -148,19 +148,28 @@ TEST_F(DialogStackTest, OnlyADialogThatATouchOpenedHoldsTheNextTouchBack) {
   stroke({confirm});
   EXPECT_FALSE(alertRoot().isExistsAlert()) << "one that the game opened by itself hears at once";
 
-  Button& opener = place(create<Button>());
-  opener.setAnchorPoint(kAnchorCenter);
-  opener.setContentSize(game.engine().stage().size());
-  opener.setTouchCallback([&](TouchEventType type) {
-    if (type == TouchEventType::kEnded) alertRoot().addAlertLayer(row);
-  });
-  stroke({confirm});
-  game.wait(0.2);
-  stroke({confirm});
-  EXPECT_TRUE(alertRoot().isExistsAlert()) << "0.2 s after the tap that opened it";
-  game.wait(0.1);
-  stroke({confirm});
-  EXPECT_FALSE(alertRoot().isExistsAlert());
+  // The hold runs from the lifting of the finger that opened the dialog, however long it was down.
+  for (const auto& [opensOn, heldFor] :
+       {std::pair(TouchEventType::kEnded, 0.0), std::pair(TouchEventType::kBegan, 1.0)}) {
+    SCOPED_TRACE(heldFor);
+    Button& opener = place(create<Button>());
+    opener.setAnchorPoint(kAnchorCenter);
+    opener.setContentSize(game.engine().stage().size());
+    opener.setTouchCallback([&, opensOn](TouchEventType type) {
+      if (type == opensOn) alertRoot().addAlertLayer(row);
+    });
+    game.engine().input().touchBegan(confirm);
+    game.wait(heldFor);
+    game.engine().input().touchEnded(confirm);
+    game.wait(0.2);
+    stroke({confirm});
+    EXPECT_TRUE(alertRoot().isExistsAlert()) << "0.2 s after the tap that opened it";
+    game.wait(0.1);
+    stroke({confirm});
+    EXPECT_FALSE(alertRoot().isExistsAlert());
+    opener.removeFromParent();
+    game.frame();
+  }
 }
 
 TEST_F(DialogStackTest, ButtonsAreRoutedByTheDialogsId) {

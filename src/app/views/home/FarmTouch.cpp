@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/uikit/controller/ControllerBase.h"
 #include "app/utils/Logging.h"
 #include "app/views/alert/event/RandomEvent.h"
 #include "app/views/home/HomeMainLayer.h"
@@ -77,7 +78,9 @@ const FarmTouch::FarmButton* FarmTouch::releaseButton() {
 void FarmTouch::onAfterTouchEnded() {
   releaseButton();
   touching_ = isDragging_ = false;
-  if (liaoshiTriggered_) triggerRandomEvent();
+  // The event was offered with no dialog open; one that has come up since, as one that ended the drag, keeps it away
+  // until the tick offers it again.
+  if (std::exchange(liaoshiTriggered_, false) && currentController().getAlertCount() == 0) triggerRandomEvent();
 }
 
 void FarmTouch::triggerRandomEvent() {

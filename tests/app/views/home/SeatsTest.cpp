@@ -8,6 +8,7 @@
 #include "app/views/guide/HomeGuideNode.h"
 #include "app/views/home/FarmDisplay.h"
 #include "app/views/home/FarmTest.h"
+#include "app/views/home/FarmTouch.h"
 #include "app/views/home/hunt/WorkPath.h"
 #include "base/Runtime.h"
 
@@ -84,6 +85,11 @@ TEST_F(Seats, ADialogThatComesOverADragEndsItWhereItBegan) {
     game.wait(1);
   };
   const auto byTheWaitingOverlay = [&] { loadingRoot().showNetworkLoading("", 0); };
+  // A random event that came due during the drag waits for its end, and the dialog that ended it keeps it away.
+  const auto overAWaitingEvent = [&] {
+    farm().touch().triggerRandomEvent();
+    game.back();
+  };
   const struct {
     const char *from, *to;
     std::function<void()> open;
@@ -91,7 +97,8 @@ TEST_F(Seats, ADialogThatComesOverADragEndsItWhereItBegan) {
   } cases[] = {{"seat1", "seat2", byTheBackKey, 1},
                {"seat3", "pnlCollect", byTheBackKey, 1},
                {"seat1", "seat2", byATimer, 1},
-               {"seat1", "seat2", byTheWaitingOverlay, 0}};
+               {"seat1", "seat2", byTheWaitingOverlay, 0},
+               {"seat1", "seat2", overAWaitingEvent, 1}};
   for (const auto& [from, to, open, dialogs] : cases) {
     SCOPED_TRACE(std::string(from) + " to " + to);
     game.press(from);
@@ -105,6 +112,17 @@ TEST_F(Seats, ADialogThatComesOverADragEndsItWhereItBegan) {
     closeDialogs();
     loadingRoot().hideLoading();
   }
+}
+
+TEST_F(Seats, ARandomEventThatComesDueDuringADragOpensWhenItEnds) {
+  drive::Driver& game = playWith({pet(7), pet(7), pet(3)});
+  game.press("seat1");
+  game.move("seat2");
+  farm().touch().triggerRandomEvent();
+  EXPECT_EQ(dialogCount(), 0u);
+  game.release();
+  EXPECT_EQ(dialogCount(), 1u);
+  EXPECT_TRUE(game.shows("TufaShijianAlertLayer") || game.shows("QAndAAlertLayer"));
 }
 
 TEST_F(Seats, AHeldWorkButtonStaysPressedAndSendsThePetOnlyWhenLetGo) {

@@ -111,6 +111,21 @@ TEST_F(HandbookTest, ListsOneRowMoreThanHasBeenBegunAndTheBeastsAtTheTop) {
   }
 }
 
+TEST_F(HandbookTest, TheWheelOverTheListScrollsItAsADragOfThatLength) {
+  drive::Driver& game = begin({.levels = {99}});
+  press("btnTujian");
+  auto& list = game.node<TableView>("TableView");
+  list.setContentOffset({0, 0});
+  const Vec2 pointer = list.worldBox().center();
+  const Vec2 down{0, -120};
+  const float along = (list.toLocal(pointer + down) - list.toLocal(pointer)).y;
+  ASSERT_LT(along, 0) << "a finger drawn down shows what lies above";
+  game.engine().input().wheel(pointer, down);
+  EXPECT_FLOAT_EQ(list.contentOffset().y, along);
+  game.engine().input().wheel(game.node("btnClose").worldBox().center(), down);
+  EXPECT_FLOAT_EQ(list.contentOffset().y, along) << "off the list";
+}
+
 TEST_F(HandbookTest, PagesTurnBySwipeAndButtonAndStopAtTheEnds) {
   drive::Driver& game = begin({.levels = {4}});
   press("btnTujian");
