@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -23,6 +24,18 @@ std::string dataFolderProblem(std::string_view text) {
   const fs::file_status status = fs::status(fs::path(text), error);
   if (fs::exists(status) && !fs::is_directory(status)) return fmt::format("{} is a file, not a folder", text);
   return {};
+}
+
+std::optional<int> parseOptions(CLI::App& options, int argc, char** argv,
+                                const std::function<int(const std::string&)>& refuse) {
+  try {
+    options.parse(argc, argv);
+    return std::nullopt;
+  } catch (const CLI::ParseError& error) {
+    // --help is one too, and is no failure.
+    if (error.get_exit_code() == 0) return options.exit(error);
+    return refuse(error.what());
+  }
 }
 
 std::string settingsFileProblem(std::string_view text) {

@@ -3,9 +3,15 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+namespace CLI {
+class App;
+}  // namespace CLI
 
 namespace lumora {
 
@@ -19,6 +25,11 @@ class StartupError : public std::runtime_error {
 std::string dataFolderProblem(std::string_view text);
 /// Empty when the text names a file that can be a settings file, else why it cannot.
 std::string settingsFileProblem(std::string_view text);
+
+/// Reads the command line into `options`. Empty when the program may go on; else its exit status, once --help has been
+/// printed (no failure) or `refuse` has been given the one line that says what is wrong.
+std::optional<int> parseOptions(CLI::App& options, int argc, char** argv,
+                                const std::function<int(const std::string&)>& refuse);
 
 /// Keeps the data folder to this process while it lives: a second game or driver on the folder is refused, as two
 /// copies would overwrite each other's saves. The lock is the kernel's, so a killed game leaves none behind.

@@ -96,13 +96,7 @@ int main(int argc, char** argv) {
 
   CLI::App options{"Lumora: hatch pets, merge them, and put them to work."};
   CommandLine commandLine(options);
-  try {
-    options.parse(argc, argv);
-  } catch (const CLI::ParseError& error) {
-    // --help is one too, and is no failure.
-    if (error.get_exit_code() == 0) return options.exit(error);
-    return refuseStart(error.what());
-  }
+  if (const auto status = parseOptions(options, argc, argv, refuseStart)) return *status;
   try {
     return play(commandLine);
   } catch (const WindowSizeError& error) {

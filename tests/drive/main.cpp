@@ -75,14 +75,11 @@ int main(int argc, char** argv) try {
 
   CLI::App app{"Lumora without a window, on a virtual clock, driven by a script."};
   CommandLine commandLine(app);
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& error) {
-    // One line, as for the game: --help is the only such "error" that is none.
-    if (error.get_exit_code() == 0) return app.exit(error);
-    fmt::print(stderr, "lumora-drive: {}\n", error.what());
+  const auto refuse = [](const std::string& reason) {
+    fmt::print(stderr, "lumora-drive: {}\n", reason);
     return 1;
-  }
+  };
+  if (const auto status = lumora::parseOptions(app, argc, argv, refuse)) return *status;
 
   Driver driver(commandLine.options());
   std::ifstream file;

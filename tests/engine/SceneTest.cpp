@@ -39,6 +39,19 @@ class SceneTest : public StageTest {
     return node;
   }
 
+  /// The held node at (5, 5) hears no tap for `seconds` more, and hears the first after them.
+  void expectHeldForAnother(double seconds) {
+    constexpr double kBeforeTheEnd = 0.1;
+    log.clear();
+    advance(seconds - kBeforeTheEnd);
+    tap({5, 5});
+    EXPECT_EQ(log, "") << "still held, and kept from what lies below";
+    advance(kBeforeTheEnd);
+    EXPECT_FALSE(stage.input().holdsTouches());
+    tap({5, 5});
+    EXPECT_EQ(log, "hH");
+  }
+
   std::string log;
 };
 
@@ -211,13 +224,9 @@ TEST_F(SceneTest, AHeldNodeHearsNoTouchButStillKeepsItFromWhatLiesBelow) {
   held->setContentSize({10, 10});
   stage.input().holdTouches(*held, 0.3);
   EXPECT_TRUE(stage.input().holdsTouches());
-  tap({5, 5});
   tap({50, 50});
-  EXPECT_EQ(log, "bB");
-  advance(0.3);
-  EXPECT_FALSE(stage.input().holdsTouches());
-  tap({5, 5});
-  EXPECT_EQ(log, "bBhH");
+  EXPECT_EQ(log, "bB") << "beside the held node";
+  expectHeldForAnother(0.3);
 
   stage.input().holdTouches(*held, 1);
   held->setVisible(false);
@@ -232,14 +241,7 @@ TEST_F(SceneTest, AHoldMadeWhileAFingerIsDownRunsFromItsLifting) {
   advance(1);
   EXPECT_TRUE(stage.input().holdsTouches()) << "a long press is still one touch";
   stage.input().touchEnded({50, 50});
-  log.clear();
-  advance(0.2);
-  tap({5, 5});
-  EXPECT_EQ(log, "");
-  advance(0.1);
-  EXPECT_FALSE(stage.input().holdsTouches());
-  tap({5, 5});
-  EXPECT_EQ(log, "hH");
+  expectHeldForAnother(0.3);
 
   log.clear();
   stage.input().touchBegan({50, 50});

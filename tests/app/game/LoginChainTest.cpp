@@ -37,6 +37,12 @@ class LoginChainTest : public DebugTest {
 
 using Counts = std::map<std::string, int>;
 
+/// What `chains` logins send whose last step is `lastStep`, when only one of them reaches the farm, which pulls once.
+Counts loginsReachingTheFarm(int chains, const std::string& lastStep) {
+  return {{"auth", chains}, {"switch", chains}, {lastStep, chains},
+          {"pullData", 1},  {"pullMails", 1},   {"fetchSignActivityData", 1}};
+}
+
 TEST_F(LoginChainTest, ALoginTriedAgainGivesUpTheFirstWhoseLateRestoreChangesNothing) {
   reachFarm();
   // With the server's copy ahead, each login restores it.
@@ -60,12 +66,7 @@ TEST_F(LoginChainTest, ALoginTriedAgainGivesUpTheFirstWhoseLateRestoreChangesNot
   EXPECT_EQ(pets.wallet().getGold(), gold);
   EXPECT_EQ(pets.roster().getPetDatas(true).size(), records);
   EXPECT_EQ(pets.eggs().getEggBoughtDatas().size(), bought.size());
-  EXPECT_EQ(loginCalls(), (Counts{{"auth", 2},
-                                  {"switch", 2},
-                                  {"getData", 2},
-                                  {"pullData", 1},
-                                  {"pullMails", 1},
-                                  {"fetchSignActivityData", 1}}));
+  EXPECT_EQ(loginCalls(), loginsReachingTheFarm(2, "getData"));
 }
 
 TEST_F(LoginChainTest, TheLoginAfterALongAbsenceGivesUpTheRenewalThatWasUnderWay) {
@@ -81,12 +82,7 @@ TEST_F(LoginChainTest, TheLoginAfterALongAbsenceGivesUpTheRenewalThatWasUnderWay
   driver().until("HomeMainLayer", 30);
   driver().wait(2);
   EXPECT_EQ(server().heldReplies(), 0u);
-  EXPECT_EQ(loginCalls(), (Counts{{"auth", 1},
-                                  {"switch", 1},
-                                  {"updateData", 1},
-                                  {"pullData", 1},
-                                  {"pullMails", 1},
-                                  {"fetchSignActivityData", 1}}));
+  EXPECT_EQ(loginCalls(), loginsReachingTheFarm(1, "updateData"));
 }
 
 TEST_F(LoginChainTest, ARenewalJustAfterMidnightAnnouncesTheNewDayFirst) {
