@@ -112,8 +112,7 @@ std::string toUtf8(std::u32string_view codePoints) {
 std::string percentEncode(std::string_view text, std::string_view keep) {
   std::string result;
   for (const char c : text) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       std::string_view("-._~").find(c) != std::string_view::npos ||
+    const bool plain = isAsciiAlphanumeric(c) || std::string_view("-._~").find(c) != std::string_view::npos ||
                        keep.find(c) != std::string_view::npos;
     result += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
   }

@@ -32,6 +32,11 @@ std::u32string toCodePoints(std::string_view text);
 std::string validUtf8(std::string_view text);
 std::string toUtf8(std::u32string_view codePoints);
 
+/// An ASCII letter or digit, whatever the locale.
+constexpr bool isAsciiAlphanumeric(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 /// The C0 and C1 controls and DEL, which text input refuses and a layout gives no room.
 constexpr bool isControlCharacter(char32_t character) {
   return character < U' ' || (character >= U'\x7F' && character <= U'\x9F');

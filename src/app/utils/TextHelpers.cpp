@@ -10,8 +10,6 @@ namespace {
 
 int widthOf(std::string_view character) { return character.size() > 1 ? 2 : 1; }
 
-bool isAlphanumeric(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 }  // namespace
 
 NicknameCount getNicknameCharCount(std::string_view text, int limit) {
@@ -114,8 +112,8 @@ std::vector<size_t> richTagEnds(std::string_view text) {
 }
 
 std::string richTagName(std::string_view tag) {
-  const auto first = std::ranges::find_if(tag, isAlphanumeric);
-  return toLower({first, std::find_if_not(first, tag.end(), isAlphanumeric)});
+  const auto first = std::ranges::find_if(tag, isAsciiAlphanumeric);
+  return toLower({first, std::find_if_not(first, tag.end(), isAsciiAlphanumeric)});
 }
 
 std::string sealedRichText(std::string_view text) {

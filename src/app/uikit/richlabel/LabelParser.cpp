@@ -16,8 +16,6 @@ constexpr size_t kNone = std::string_view::npos;
 constexpr size_t kMaxAttributes = 32;
 constexpr int kMaxRepeats = 4;
 
-bool isAlphanumeric(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 bool needsWrapping(std::string_view text) {
   const std::vector<size_t> ends = richTagEnds(text);
   if (text.empty() || ends[0] == kNone || ends[0] == text.size()) return true;
@@ -25,7 +23,7 @@ bool needsWrapping(std::string_view text) {
 }
 
 std::string nameOf(std::string_view tag) {
-  if (std::ranges::none_of(tag, isAlphanumeric)) printInfo("labelparser # error: label name not found");
+  if (std::ranges::none_of(tag, isAsciiAlphanumeric)) printInfo("labelparser # error: label name not found");
   return richTagName(tag);
 }
 
@@ -52,7 +50,7 @@ RichElement readTag(std::string_view tag) {
   RichElement element{.labelname = nameOf(tag)};
   for (size_t equals = tag.find('='); equals != kNone; equals = tag.find('=', equals + 1)) {
     size_t keyStart = equals;
-    while (keyStart > 0 && (isAlphanumeric(tag[keyStart - 1]) || tag[keyStart - 1] == '_')) --keyStart;
+    while (keyStart > 0 && (isAsciiAlphanumeric(tag[keyStart - 1]) || tag[keyStart - 1] == '_')) --keyStart;
     const size_t valueEnd = tag.find_first_of(" \t\r\n\f\v>", equals);
     if (keyStart == equals || valueEnd == equals + 1) continue;
 
