@@ -55,20 +55,25 @@ SendResult callServer(const Owner& owner, std::string_view method, Json params, 
 SendResult callGameServer(const Owner& owner, std::string_view name, Json params,
                           std::function<void(int code, const Json& data)> handler);
 
+/// Why a request of which only one may be on its way is not sent again.
+inline constexpr std::string_view kStillOnItsWayText = "上次联网请求尚未结束";
+
 /// The in-flight mark of a request of which only one may be on its way.
 class SingleCall : public Owner {
  public:
   bool inFlight() const { return inFlight_; }
 
-  /// Does nothing while the last call is unanswered. The mark is gone before the handler runs.
+  /// Refused while the last call is unanswered. The mark is gone before the handler runs.
   template <class Data = NoData, class Handler>
-  void send(std::string_view method, Json params, Handler handler) {
-    if (inFlight_) return;
+  SendResult send(std::string_view method, Json params, Handler handler) {
+    if (inFlight_) return {false, kStillOnItsWayText};
     auto release = [this, handler = std::move(handler)](Answer<Data> answer) mutable {
       inFlight_ = false;
       handler(std::move(answer));
     };
-    inFlight_ = static_cast<bool>(callServer<Data>(*this, method, std::move(params), std::move(release)));
+    const SendResult sent = callServer<Data>(*this, method, std::move(params), std::move(release));
+    inFlight_ = static_cast<bool>(sent);
+    return sent;
   }
 
  private:

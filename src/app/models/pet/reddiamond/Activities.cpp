@@ -103,20 +103,6 @@ void sortPrizes(TimedActivity& draw) {
   }
 }
 
-/// Sends the claim of a watched video, counted in `claims` until its reply: the dialogs offer no further video
-/// meanwhile, for the record they show is older than the claim.
-template <class Handler>
-SendResult sendClaim(const Owner& owner, int& claims, std::string_view method, Handler handler) {
-  ++claims;
-  auto counted = [&claims, handler = std::move(handler)](const Answer<ActivityReply>& answer) mutable {
-    --claims;
-    handler(answer);
-  };
-  const SendResult sent = callServer<ActivityReply>(owner, method, {}, std::move(counted));
-  if (!sent) --claims;
-  return sent;
-}
-
 int sortedPlace(const std::optional<TimedActivity>& draw, std::optional<int> index) {
   if (!draw || !index || *index < 0 || *index >= std::ssize(draw->rdsDict)) return 0;
   return draw->rdsDict.at(*index + 1);
@@ -139,7 +125,7 @@ SendResult Activities::requestGetRdBoxData() {
 }
 
 SendResult Activities::requestRecRdBoxRw() {
-  return sendClaim(*this, boxClaims_, "rcRdBox", [this](const Answer<ActivityReply>& answer) {
+  return boxClaim_.send<ActivityReply>("rcRdBox", {}, [this](const Answer<ActivityReply>& answer) {
     Reward reward;
     if (answer.ok()) {
       answer.data.copyClaimsInto(box_);
@@ -164,7 +150,7 @@ SendResult Activities::requestGetRdDrawData() {
 }
 
 SendResult Activities::requestRecRdDrawRw() {
-  return sendClaim(*this, drawClaims_, "rcRdDraw", [this](const Answer<ActivityReply>& answer) {
+  return drawClaim_.send<ActivityReply>("rcRdDraw", {}, [this](const Answer<ActivityReply>& answer) {
     DrawReward reward;
     if (answer.ok()) {
       answer.data.copyClaimsInto(draw_);

@@ -137,14 +137,14 @@ class Activities : public PetPart {
   SendResult requestGetRdBoxData();
   SendResult requestRecRdBoxRw();
   /// From the claim of a watched video until its reply: no further video may be offered meanwhile.
-  bool isClaimingRdBox() const { return boxClaims_ > 0; }
+  bool isClaimingRdBox() const { return boxClaim_.inFlight(); }
 
   const std::optional<TimedActivity>& getRdDrawData() const { return draw_; }
   void setRdDrawData(std::optional<TimedActivity> draw);
   SendResult requestGetRdDrawData();
   SendResult requestRecRdDrawRw();
   /// As for the box: from the claim of a watched video until its reply.
-  bool isClaimingRdDraw() const { return drawClaims_ > 0; }
+  bool isClaimingRdDraw() const { return drawClaim_.inFlight(); }
 
   const FundData& getHongzuanInvestData() const { return fund_; }
   void setHongzuanInvestData(FundData fund);
@@ -174,9 +174,11 @@ class Activities : public PetPart {
   SendResult moveOnBoard(std::string_view method, Json params, Event<Answer<BoardData>> event);
 
   std::optional<TimedActivity> box_;
-  int boxClaims_ = 0;
+  /// The claim of a watched video, until its reply: the dialogs offer no further video meanwhile, for the record
+  /// they show is older than the claim.
+  SingleCall boxClaim_;
   std::optional<TimedActivity> draw_;
-  int drawClaims_ = 0;
+  SingleCall drawClaim_;
   FundData fund_;
   std::vector<FundDay> fundDays_;
   SingleCall fundPull_;

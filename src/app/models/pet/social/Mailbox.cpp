@@ -144,7 +144,7 @@ SendResult Mailbox::requestPullMails() {
 }
 
 SendResult Mailbox::requestRCMailAttachment(const MailData& mail) {
-  if (collecting_.contains(mail.id)) return {false, "上次联网请求尚未结束"};
+  if (collecting_.contains(mail.id)) return {false, kStillOnItsWayText};
   // Read now: a pull that overtakes the reply shows the mail as taken, or drops it.
   const MailData* listed = findServerMail(mail);
   const MailData& claimed = listed ? *listed : mail;

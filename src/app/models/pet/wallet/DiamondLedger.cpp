@@ -44,7 +44,7 @@ void DiamondLedger::load() {
 
 SendResult DiamondLedger::requestChangeDiamond(DiamondChange change, std::optional<AdPosition> statPosition,
                                                int statIndex) {
-  if (inFlight_) return {false, "上次联网请求尚未结束"};
+  if (inFlight_) return {false, kStillOnItsWayText};
   if (isSpending(change.actId) && statPosition) {
     gZySTMgr->stLERmbFuncActived(adStatId(*statPosition, statIndex), FuncStep::kPaidWithDiamonds);
   }
