@@ -183,6 +183,30 @@ TEST_F(HotUpdateTest, AListStoredForAnotherUpdateIsNotUsed) {
   EXPECT_EQ(running(), "126103 new new new");
 }
 
+TEST_F(HotUpdateTest, AListWhoseFilesHaveBeenPackedAgainIsFetchedAnew) {
+  publish(126102, "new", kForced);
+  server.fail("c.txt", "delay=1000");
+  launch();
+  publish(126102, "other", kForced);
+  fetches("");
+  launch();
+  EXPECT_EQ(running(), "126102 other other other");
+  EXPECT_EQ(fetches("flist.zip"), 1);
+  EXPECT_EQ(handOvers, 1);
+
+  // Files that do not match the list that was fetched in this run: the player's next try fetches it again.
+  const char* stillForced = R"("lastForceVer": 126102,)";
+  publish(126103, "newer", stillForced);
+  writeFileAtomic(served / "res/a.txt", "damaged");
+  launch();
+  EXPECT_EQ(buttons(), "退出游戏|继续下载");
+  EXPECT_EQ(fetches("flist.zip"), 1);
+  publish(126103, "mended", stillForced);
+  tap("Button_yellow");
+  advance(1);
+  EXPECT_EQ(running(), "126103 mended mended mended");
+}
+
 TEST_F(HotUpdateTest, ADamagedOneLeavesTheOldResourcesWhole) {
   publish(126102, "old");
   launch();

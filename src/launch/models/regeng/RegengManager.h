@@ -6,6 +6,7 @@
 #include "base/Owner.h"
 #include "launch/ChannelDocument.h"
 #include "launch/configs/LaunchStatusConfig.h"
+#include "launch/models/regeng/FileFetch.h"
 #include "launch/models/regeng/RegengFolders.h"
 
 namespace lumora::launch {
@@ -61,9 +62,8 @@ class RegengManager : public Owner {
  private:
   static constexpr int kAttempts = 3;
 
-  /// `done` gets null after the last attempt. An empty digest accepts any body.
-  void downloadFile(const std::string& name, const std::string& md5, int attempts,
-                    const std::function<void(const std::string* body)>& done);
+  /// An empty digest accepts any body.
+  void downloadFile(const std::string& name, const std::string& md5, int attempts, const FetchDone& done);
   void downloadFlist();
   void didDownloadFlist(std::string_view deflated);
   void initDownloadQueue();
@@ -72,6 +72,7 @@ class RegengManager : public Owner {
   void nextFileWithDebugAids();
   void updateComplete();
   void updateFail();
+  void dropOutdatedFlist();
   RegengStatus downloadingStatus() const;
   std::string flistSource() const;
 
@@ -86,6 +87,8 @@ class RegengManager : public Owner {
   RegengStatus status_ = RegengStatus::NONE;
   bool backDownload_ = false;
   bool nonWifiDownload_ = false;
+  /// A list fetched in this run is not fetched again by itself, however its files fail.
+  bool didFetchFlist_ = false;
 };
 
 /// Where the files of an offer lie; empty when it names no folder.
