@@ -62,7 +62,8 @@ void RegengManager::downloadFile(const std::string& name, const std::string& md5
 void RegengManager::downloadFlist() {
   dispatchStatus({RegengStatus::FLIST_DOWNLOADING, 0});
   downloadFile(kServerFlistName, "", kAttempts, [this](const Fetched& fetched) {
-    if (!fetched.body || !downloads_.storeFlist(*fetched.body, flistSource())) return updateFail();
+    if (!fetched.body) return updateFail();
+    if (std::error_code error; !downloads_.storeFlist(*fetched.body, flistSource(), error)) return storeFail(error);
     didFetchFlist_ = true;
     didDownloadFlist(*fetched.body);
   });
@@ -101,7 +102,8 @@ void RegengManager::loopDownloadFile() {
   if (queue_.empty()) return updateComplete();
   downloadFile(queue_.front().file, queue_.front().md5, kAttempts, [this](const Fetched& fetched) {
     if (fetched.isMismatch) return dropOutdatedFlist();
-    if (!fetched.body || !downloads_.store(queue_.front(), *fetched.body)) return updateFail();
+    if (!fetched.body) return updateFail();
+    if (std::error_code error; !downloads_.store(queue_.front(), *fetched.body, error)) return storeFail(error);
     queue_.pop_front();
     didDownloadFile();
   });
@@ -139,7 +141,19 @@ void RegengManager::updateComplete() {
   dispatchStatus({RegengStatus::COMPLETE, 1});
 }
 
-void RegengManager::updateFail() { dispatchStatus({RegengStatus::FAIL}); }
+void RegengManager::updateFail(RegengFailure failure) {
+  failure_ = failure;
+  dispatchStatus({RegengStatus::FAIL});
+}
+
+void RegengManager::storeFail(const std::error_code& error) {
+  print_launch("写入失败: {}", error.message());
+  if (!isDiskFull(error)) return updateFail();
+  // The folder has deleted the downloads to free the room, so the next try begins with the lists.
+  update_.reset();
+  queue_.clear();
+  updateFail(RegengFailure::kDiskFull);
+}
 
 void RegengManager::dropOutdatedFlist() {
   // The server keeps sending another file than the list promised: the update was packed again under the same number

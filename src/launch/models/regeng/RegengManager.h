@@ -27,6 +27,8 @@ class RegengManager : public Owner {
   void startDownloadFile();
 
   RegengStatus getStatus() const { return status_; }
+  /// What the last FAIL came from.
+  RegengFailure getFailure() const { return failure_; }
   /// The finished share of the files to install; 0 until they are known.
   double getProgress() const;
   size_t getRemainFileCount() const { return queue_.size(); }
@@ -71,7 +73,9 @@ class RegengManager : public Owner {
   void didDownloadFile();
   void nextFileWithDebugAids();
   void updateComplete();
-  void updateFail();
+  void updateFail(RegengFailure failure = RegengFailure::kNetwork);
+  /// A write into the downloads failed.
+  void storeFail(const std::error_code& error);
   void dropOutdatedFlist();
   RegengStatus downloadingStatus() const;
   std::string flistSource() const;
@@ -85,6 +89,7 @@ class RegengManager : public Owner {
   std::deque<FileRecord> queue_;
   double totalDownloadSize_ = 0;
   RegengStatus status_ = RegengStatus::NONE;
+  RegengFailure failure_ = RegengFailure::kNetwork;
   bool backDownload_ = false;
   bool nonWifiDownload_ = false;
   /// A list fetched in this run is not fetched again by itself, however its files fail.
