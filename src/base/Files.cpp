@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -60,6 +61,14 @@ bool writeDurably(const std::filesystem::path& path, std::string_view bytes, std
   return true;
 }
 
+std::mutex gFaultMutex;
+WriteFault gWriteFault;
+
+std::error_code writeFault(const std::filesystem::path& path, size_t size) {
+  const std::scoped_lock lock(gFaultMutex);
+  return gWriteFault ? gWriteFault(path, size) : std::error_code();
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const std::filesystem::path& path) { return Descriptor(path, O_RDONLY).readAll(); }
@@ -70,7 +79,8 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
 }
 
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error) {
-  error.clear();
+  error = writeFault(path, bytes.size());
+  if (error) return false;
   std::error_code ignored;  // A directory that could not be made shows when the file is opened.
   const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : ".";
   std::filesystem::create_directories(directory, ignored);
@@ -84,6 +94,15 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
   }
   Descriptor(directory, O_RDONLY | O_DIRECTORY).sync();
   return true;
+}
+
+bool isDiskFull(const std::error_code& error) {
+  return error == std::errc::no_space_on_device || error == std::error_condition(EDQUOT, std::generic_category());
+}
+
+void setWriteFault(WriteFault fault) {
+  const std::scoped_lock lock(gFaultMutex);
+  gWriteFault = std::move(fault);
 }
 
 bool isFile(const std::filesystem::path& path) {

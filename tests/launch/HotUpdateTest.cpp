@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "launch/LauncherTest.h"
 #include "support/HotUpdateOffer.h"
+#include "support/SmallDisk.h"
 
 namespace lumora::launch {
 namespace {
@@ -181,6 +182,60 @@ TEST_F(HotUpdateTest, AListStoredForAnotherUpdateIsNotUsed) {
   publish(126103, "new");
   launch();
   EXPECT_EQ(running(), "126103 new new new");
+}
+
+TEST_F(HotUpdateTest, AListWhoseFilesHaveBeenPackedAgainIsFetchedAnew) {
+  publish(126102, "new", kForced);
+  server.fail("c.txt", "delay=1000");
+  launch();
+  publish(126102, "other", kForced);
+  fetches("");
+  launch();
+  EXPECT_EQ(running(), "126102 other other other");
+  EXPECT_EQ(fetches("flist.zip"), 1);
+  EXPECT_EQ(handOvers, 1);
+
+  // Files that do not match the list that was fetched in this run: the player's next try fetches it again.
+  const char* stillForced = R"("lastForceVer": 126102,)";
+  publish(126103, "newer", stillForced);
+  writeFileAtomic(served / "res/a.txt", "damaged");
+  launch();
+  EXPECT_EQ(buttons(), "退出游戏|继续下载");
+  EXPECT_EQ(fetches("flist.zip"), 1);
+  publish(126103, "mended", stillForced);
+  tap("Button_yellow");
+  advance(1);
+  EXPECT_EQ(running(), "126103 mended mended mended");
+}
+
+TEST_F(HotUpdateTest, AFullDiskIsToldAsSuchAndTheDownloadsGiveTheirRoomBack) {
+  const std::string file(100'000, 'x');
+  publish(126102, file, kForced);
+  start();
+  std::optional<SmallDisk> disk(std::in_place, data, SmallDisk::used(data) + 2 * file.size() + 50'000);
+  advance(2.5);
+  EXPECT_EQ(textOf("Text_info"), "存储空间不足，请清理后再试");
+  EXPECT_EQ(buttons(), "退出游戏|继续下载");
+  EXPECT_FALSE(fs::exists(data / "regeng_temp"));
+  EXPECT_TRUE(writeFileAtomic(data / "save", file + file));
+
+  fs::remove(data / "save");
+  disk.reset();
+  tap("Button_yellow");
+  advance(1);
+  EXPECT_EQ(gLaunch->kResVersion, 126102);
+
+  // While the game runs, the toast says it.
+  publish(126103, std::string(file.size(), 'y'), kBig);
+  server.fail("a.txt", "delay=15");
+  launch();
+  advance(9);
+  tap("Button_green");
+  ASSERT_EQ(handOvers, 1);
+  gameAllowsAlerts = false;
+  disk.emplace(data, SmallDisk::used(data) + 50'000);
+  advance(15);
+  EXPECT_THAT(toasts, testing::ElementsAre("存储空间不足，请清理后重新下载"));
 }
 
 TEST_F(HotUpdateTest, ADamagedOneLeavesTheOldResourcesWhole) {

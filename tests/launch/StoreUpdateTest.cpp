@@ -58,6 +58,29 @@ TEST_F(StoreUpdateTest, VersionsAreComparedPartByPart) {
   EXPECT_EQ(versionToCode("1.2a").code, 150);
 }
 
+TEST_F(StoreUpdateTest, AVersionTextThatIsNoVersionOffersNothingAndSaysSo) {
+  struct Case {
+    const char* device;
+    const char* least;
+    const char* newest;
+  };
+  const Case cases[] = {{"t.1.26.1", "t.x.y", "t.z"},
+                        {"t.1.26.1", "t.1.0", "t.z"},
+                        {"1.26.1", "1.30", "2.x"},
+                        {"t", "t.1", "t.2"},
+                        {"1.26.1", ".", "2.0"}};
+  settings.set("kIsDebug", true);
+  for (const auto& [device, least, newest] : cases) {
+    phone->answers["device_getVersion"] = device;
+    offer({{"newAppVer", least}, {"maxVer", newest}});
+    testing::internal::CaptureStderr();
+    start();
+    advance(0.2);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("版本号无法比较")) << least;
+    EXPECT_FALSE(gLaunchMgr->getUpdateManager().hasUpdate()) << least;
+  }
+}
+
 TEST_F(StoreUpdateTest, AForcedAlertFollowsTheDownloadAndHasNoWayPast) {
   offer({{"newAppVer", "1.27"}, {"newVer", "1.31"}, {"maxVerInfo", "{} 新宠物"}});
   launch();

@@ -29,6 +29,9 @@ enum class RegengStatus {
   FLIST_COMPLETE,
 };
 
+/// Why the hot update stands at FAIL. A better network does not mend a full disk, so the player is told apart.
+enum class RegengFailure { kNetwork, kDiskFull };
+
 /// The result codes of the parameter server's answers.
 inline constexpr int kAnswerFailed = 0;
 inline constexpr int kAnswerGood = 200;

@@ -22,6 +22,12 @@ constexpr std::string_view kPaused = "检测到网络变更，下载被暂停";
 constexpr std::string_view kFailedToast = "下载失败，请重新下载";
 constexpr std::string_view kPausedToast = "由于网络问题，下载被暂停啦";
 constexpr std::string_view kRestartToast = "下载完成，请重启游戏完成更新";
+constexpr std::string_view kDiskFull = "存储空间不足，请清理后再试";
+constexpr std::string_view kDiskFullToast = "存储空间不足，请清理后重新下载";
+
+bool isDiskFull(RegengStatus status, RegengFailure failure) {
+  return status == RegengStatus::FAIL && failure == RegengFailure::kDiskFull;
+}
 
 const Texts& texts(RegengStatus status) {
   static constexpr Texts kRunning{kDownloading, "", {}, {kTitleHide}, "正在更新"};
@@ -61,13 +67,16 @@ const Texts& texts(DownloadStatus status) {
 
 }  // namespace
 
-std::string StrRegengInfo(RegengStatus status, double megabytes) {
+std::string StrRegengInfo(RegengStatus status, double megabytes, RegengFailure failure) {
+  if (isDiskFull(status, failure)) return std::string(kDiskFull);
   return fmt::format(fmt::runtime(texts(status).info), megabytes);
 }
 
 std::string_view StrRegengTip(RegengStatus status) { return texts(status).tip; }
 
-std::string_view StrRegengToast(RegengStatus status) { return texts(status).toast; }
+std::string_view StrRegengToast(RegengStatus status, RegengFailure failure) {
+  return isDiskFull(status, failure) ? kDiskFullToast : texts(status).toast;
+}
 
 ButtonTitles StrRegengBtnTitle(bool forced, RegengStatus status) { return texts(status).titles(forced); }
 

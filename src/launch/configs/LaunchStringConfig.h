@@ -30,10 +30,11 @@ struct ButtonTitles {
   std::string_view right;
 };
 
-std::string StrRegengInfo(RegengStatus status, double megabytes);
+/// `failure` tells what a FAIL came from.
+std::string StrRegengInfo(RegengStatus status, double megabytes, RegengFailure failure);
 std::string_view StrRegengTip(RegengStatus status);
 /// Empty for no toast.
-std::string_view StrRegengToast(RegengStatus status);
+std::string_view StrRegengToast(RegengStatus status, RegengFailure failure);
 ButtonTitles StrRegengBtnTitle(bool forced, RegengStatus status);
 
 std::string StrUpdateInfo(DownloadStatus status, std::string_view version);

@@ -29,7 +29,16 @@ VersionCode versionToCode(std::string_view version) {
   return result;
 }
 
+bool isVersion(std::string_view version) {
+  const std::vector<std::string> parts = split(version, ".");
+  const auto numbers = std::ranges::subrange(parts.begin() + 1, parts.end());
+  const bool isWritten =
+      std::ranges::any_of(parts, [](const std::string& part) { return !part.empty() && isWholeNumber(part); });
+  return isWritten && std::ranges::all_of(numbers, isWholeNumber);
+}
+
 std::partial_ordering compareVersions(std::string_view left, std::string_view right) {
+  if (!isVersion(left) || !isVersion(right)) return std::partial_ordering::unordered;
   std::vector<double> leftParts = versionParts(left);
   std::vector<double> rightParts = versionParts(right);
   const size_t count = std::max(leftParts.size(), rightParts.size());

@@ -21,7 +21,11 @@ struct VersionCode {
 /// The parts as the digits of one base-100 number. One that is not a number counts as its first byte, an empty one as
 /// 0.
 VersionCode versionToCode(std::string_view version);
-/// Part by part from the left, a missing part counting as 0. The codes would put 1.27 below 1.26.1.
+/// Numbers between dots, at least one of them written, after a mark such as the test builds' "t" if any. "t.x.y" is
+/// none: no answer of a server can be trusted to order it.
+bool isVersion(std::string_view version);
+/// Part by part from the left, a missing part counting as 0. The codes would put 1.27 below 1.26.1. A text that is no
+/// version is unordered against every other.
 std::partial_ordering compareVersions(std::string_view left, std::string_view right);
 
 /// The two sides of the last "/". Nothing unless something stands before it and the name has an extension.

@@ -41,7 +41,9 @@ void AppVersionRootLayer::onEnter() {
     autoShow(update_, &AppVersionRootLayer::addUpdateAlert, StrUpdateToast(status), gLaunchMgr->dueAlerts().update);
   };
   const auto regengStopped = [this](RegengStatus status) {
-    autoShow(regeng_, &AppVersionRootLayer::addRegengAlert, StrRegengToast(status), gLaunchMgr->dueAlerts().regeng);
+    const RegengFailure failure = gLaunchMgr->getRegengManager().getFailure();
+    autoShow(regeng_, &AppVersionRootLayer::addRegengAlert, StrRegengToast(status, failure),
+             gLaunchMgr->dueAlerts().regeng);
   };
   const auto handleCheckUpdate = [this](const UpdateCheck& check) {
     if (check.isAuto) return;

@@ -117,6 +117,14 @@ void fail(Call& call) {
   if (!call.driver.server().fail(method, how)) throw DriveError(fmt::format("\"{}\" is no way to fail", how));
 }
 
+/// `disk [BYTES]`: room for so many bytes more in the data directory; without a number, room without end again.
+void disk(Call& call) {
+  if (call.arguments.empty()) return call.driver.limitDisk(std::nullopt);
+  const double growth = call.arguments.number();
+  if (growth < 0) throw DriveError("a disk has no room below nothing");
+  call.driver.limitDisk(static_cast<uintmax_t>(growth));
+}
+
 void monkey(Call& call) {
   const auto moves = static_cast<int>(Arguments(call.arguments.word()).number());
   const std::string_view mode = call.arguments.restOrNothing();
@@ -186,6 +194,7 @@ constexpr Command kCommands[] = {
     {"save", [](Call& call) { call.answer.set("values", call.driver.save()); }, true},
     {"requests", requests, true},
     {"fail", fail},
+    {"disk", disk},
     {"grow", [](Call& call) { growTo(call.driver, static_cast<int>(call.arguments.number())); }},
     {"monkey", monkey},
     {"shot", [](Call& call) { call.driver.shot(call.arguments.rest()); }},

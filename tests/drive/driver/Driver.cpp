@@ -85,6 +85,11 @@ void Driver::restart(double secondsLater) {
   start();
 }
 
+void Driver::limitDisk(std::optional<uintmax_t> growth) {
+  disk_.reset();
+  if (growth) disk_.emplace(dataDirectory_, SmallDisk::used(dataDirectory_) + *growth);
+}
+
 bool Driver::hasQuit() const { return !game_ || game_->engine().isQuitting(); }
 
 Json Driver::execute(std::string_view line) {

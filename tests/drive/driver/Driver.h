@@ -16,6 +16,7 @@
 #include "drive/driver/ClockFile.h"
 #include "drive/driver/DriveError.h"
 #include "engine/Engine.h"
+#include "support/SmallDisk.h"
 #include "support/TempDirectory.h"
 
 namespace lumora {
@@ -120,6 +121,9 @@ class Driver {
   void restart(double secondsLater = 0);
   /// Also true when the player has quit.
   bool hasQuit() const;
+  /// From now on the data directory may grow by that many bytes, and a write beyond fails as on a full disk. With
+  /// nothing, the room has no end again.
+  void limitDisk(std::optional<uintmax_t> growth);
 
   /// What the error hook was told and what was found missing, over all runs.
   std::vector<std::string> errors() const;
@@ -154,6 +158,7 @@ class Driver {
   Random random_;
   std::unique_ptr<devserver::StandIn> server_;
   std::unique_ptr<Game> game_;
+  std::optional<SmallDisk> disk_;
 
   std::vector<std::string> earlierErrors_;
   std::vector<std::string> earlierMissing_;

@@ -35,6 +35,7 @@ std::optional<BundleManifest> BundleManifest::parse(std::string_view text, std::
     if (!record || !isSafeRecord(*record) || name == reservedName) return std::nullopt;
     manifest.assets.push_back(std::move(*record));
   }
+  if (!namesEachFileOnce(manifest.assets)) return std::nullopt;
   return manifest;
 }
 

@@ -63,11 +63,11 @@ void BundleUpdater::update() {
 void BundleUpdater::fetchVersion() {
   if (local_->remoteVersionUrl.empty()) return fetchManifest();
   emit({BundleCode::kProgress, BundleStage::kVersionFile, 0});
-  fetchChecked(*this, bundleUrl(local_->remoteVersionUrl), {}, kAttempts, [this](const std::string* body) {
+  fetchChecked(*this, bundleUrl(local_->remoteVersionUrl), {}, kAttempts, [this](const Fetched& fetched) {
     // Without a version file the manifest decides.
-    if (!body) return fetchManifest();
+    if (!fetched.body) return fetchManifest();
     emit({BundleCode::kProgress, BundleStage::kVersionFile, kWhole});
-    if (readBundleVersion(*body) == local_->version) return end(BundleCode::kAlreadyUpToDate);
+    if (readBundleVersion(*fetched.body) == local_->version) return end(BundleCode::kAlreadyUpToDate);
     fetchManifest();
   });
 }
@@ -75,9 +75,9 @@ void BundleUpdater::fetchVersion() {
 void BundleUpdater::fetchManifest() {
   if (local_->remoteManifestUrl.empty()) return end(BundleCode::kManifestDownloadFailed);
   emit({BundleCode::kProgress, BundleStage::kManifest, 0});
-  fetchChecked(*this, bundleUrl(local_->remoteManifestUrl), {}, kAttempts, [this](const std::string* body) {
-    if (!body) return end(BundleCode::kManifestDownloadFailed);
-    didFetchManifest(*body);
+  fetchChecked(*this, bundleUrl(local_->remoteManifestUrl), {}, kAttempts, [this](const Fetched& fetched) {
+    if (!fetched.body) return end(BundleCode::kManifestDownloadFailed);
+    didFetchManifest(*fetched.body);
   });
 }
 
@@ -110,8 +110,9 @@ void BundleUpdater::fetchNextAsset() {
   const FileRecord record = queue_.front();
   const std::string url = bundleUrl(remote_->packageUrl) + percentEncode(record.file, "/");
   const FileCheck check{.md5 = record.md5, .size = static_cast<size_t>(record.size)};
-  fetchChecked(*this, url, check, kAttempts, [this, record](const std::string* body) {
-    if (!body || !downloads_.store(record, *body)) return end(BundleCode::kAssetUpdateError, record.file);
+  fetchChecked(*this, url, check, kAttempts, [this, record](const Fetched& fetched) {
+    if (!fetched.body || !downloads_.store(record, *fetched.body))
+      return end(BundleCode::kAssetUpdateError, record.file);
     queue_.pop_front();
     emit({BundleCode::kAssetUpdated, BundleStage::kAssets, assetPercent(), record.file});
     emit({BundleCode::kProgress, BundleStage::kAssets, assetPercent()});

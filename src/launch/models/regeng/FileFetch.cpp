@@ -32,10 +32,10 @@ void fetchChecked(const Owner& owner, const std::string& url, const FileCheck& c
   HttpService::current().send(owner, std::move(request),
                               [&owner, url, check, attempts, done](const HttpResponse& response) {
                                 print_launch("<==HTTPRequest<=handleReponse: {}", response.status);
-                                if (response.status == kHttpOk && passes(response.body, check))
-                                  return done(&response.body);
+                                const bool isWhole = response.status == kHttpOk;
+                                if (isWhole && passes(response.body, check)) return done({&response.body});
                                 if (attempts > 1) return fetchChecked(owner, url, check, attempts - 1, done);
-                                done(nullptr);
+                                done({.isMismatch = isWhole});
                               });
 }
 

@@ -17,8 +17,15 @@ struct FileCheck {
   std::optional<size_t> size;
 };
 
-/// Gets the checked body, or null once every attempt has failed. Ends with its owner.
-using FetchDone = std::function<void(const std::string* body)>;
+struct Fetched {
+  /// The checked body; null once every attempt has failed.
+  const std::string* body = nullptr;
+  /// The last attempt was answered whole, but not with the promised file: the promise may be out of date.
+  bool isMismatch = false;
+};
+
+/// Ends with its owner.
+using FetchDone = std::function<void(const Fetched& fetched)>;
 
 void fetchChecked(const Owner& owner, const std::string& url, const FileCheck& check, int attempts,
                   const FetchDone& done);

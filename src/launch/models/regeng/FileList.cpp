@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -41,6 +42,19 @@ bool isSafeRecord(const FileRecord& record) {
          std::ranges::all_of(record.md5, [](unsigned char c) { return std::isxdigit(c); });
 }
 
+bool namesEachFileOnce(const FileList& files) {
+  std::set<std::string_view, std::less<>> names;
+  for (const FileRecord& record : files) {
+    if (!names.insert(record.file).second) return false;
+  }
+  // A folder's files need not follow its name at once: "h8.txt" sorts between "h8" and "h8/t.txt".
+  return std::ranges::none_of(names, [&names](std::string_view name) {
+    const std::string folder = std::string(name) + "/";
+    const auto below = names.lower_bound(folder);
+    return below != names.end() && below->starts_with(folder);
+  });
+}
+
 std::optional<FileList> readServerFlist(std::string_view deflated) {
   const Json list = parseDeflated(deflated);
   if (!list["files"].isArray()) return std::nullopt;
@@ -50,6 +64,7 @@ std::optional<FileList> readServerFlist(std::string_view deflated) {
                      std::max(numberOrNumericText(entry["size"]), 0.0)});
     if (!isSafeRecord(files.back())) return std::nullopt;
   }
+  if (!namesEachFileOnce(files)) return std::nullopt;
   return files;
 }
 

@@ -35,8 +35,11 @@ using Md5Map = std::map<std::string, std::string, std::less<>>;
 /// Whether a record may be written below an update's folder: a plain relative name that is none of the updater's own
 /// files, and a well-formed digest.
 bool isSafeRecord(const FileRecord& record);
+/// Whether no name stands twice, nor both as a file and as a folder of another: such a list could never be installed.
+bool namesEachFileOnce(const FileList& files);
 
-/// Nothing when the list is damaged, or when any of its records could write where it must not.
+/// Nothing when the list is damaged, when any of its records could write where it must not, or when it does not name
+/// each file once.
 std::optional<FileList> readServerFlist(std::string_view deflated);
 
 /// A list that cannot be read counts as empty.

@@ -100,14 +100,21 @@ void InstalledFolder::recover() const {
 
 void DownloadFolder::remove() const { removeAll(path_); }
 
+bool DownloadFolder::written(bool isWritten, const std::error_code& error) const {
+  if (!isWritten && isDiskFull(error)) remove();
+  return isWritten;
+}
+
 std::optional<std::string> DownloadFolder::storedFlist(std::string_view source) const {
   if (readFile(path_ / kFlistSourceName) != source) deleteFlist();
   return readFile(path_ / kServerFlistName);
 }
 
-bool DownloadFolder::storeFlist(std::string_view bytes, std::string_view source) const {
+bool DownloadFolder::storeFlist(std::string_view bytes, std::string_view source, std::error_code& error) const {
   deleteFlist();
-  return writeFileAtomic(path_ / kServerFlistName, bytes) && writeFileAtomic(path_ / kFlistSourceName, source);
+  return written(writeFileAtomic(path_ / kServerFlistName, bytes, error) &&
+                     writeFileAtomic(path_ / kFlistSourceName, source, error),
+                 error);
 }
 
 void DownloadFolder::deleteFlist() const {
@@ -127,7 +134,12 @@ bool DownloadFolder::holds(const FileRecord& record) const {
 }
 
 bool DownloadFolder::store(const FileRecord& record, std::string_view bytes) const {
-  if (!writeFileAtomic(path_ / record.file, bytes)) return false;
+  std::error_code ignored;
+  return store(record, bytes, ignored);
+}
+
+bool DownloadFolder::store(const FileRecord& record, std::string_view bytes, std::error_code& error) const {
+  if (!written(writeFileAtomic(path_ / record.file, bytes, error), error)) return false;
   // Should the note be lost, the next run only fetches the file again.
   std::ofstream(path_ / kFlistName, std::ios::app | std::ios::binary) << finishedFlistLine(record);
   return true;

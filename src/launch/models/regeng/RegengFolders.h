@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "launch/models/regeng/FileList.h"
 
@@ -58,17 +59,23 @@ class DownloadFolder {
 
   /// `source` names the update that a list belongs to. A list stored for another is deleted.
   std::optional<std::string> storedFlist(std::string_view source) const;
-  bool storeFlist(std::string_view bytes, std::string_view source) const;
+  bool storeFlist(std::string_view bytes, std::string_view source, std::error_code& error) const;
   void deleteFlist() const;
 
   /// The digests noted for finished files. A damaged list is begun anew.
   Md5Map openFinishedList() const;
   /// Whether the file is there and has the record's digest.
   bool holds(const FileRecord& record) const;
-  /// Writes the file whole or not at all, and notes it as finished.
+  /// Writes the file whole or not at all, and notes it as finished. On a full disk all that the folder holds is
+  /// deleted: the game's saves need the room more than a download that can begin again.
   bool store(const FileRecord& record, std::string_view bytes) const;
+  /// The same, and says why a write failed.
+  bool store(const FileRecord& record, std::string_view bytes, std::error_code& error) const;
 
  private:
+  /// Frees the room of a full disk.
+  bool written(bool isWritten, const std::error_code& error) const;
+
   std::filesystem::path path_;
 };
 

@@ -5,7 +5,6 @@
 #include "base/Text.h"
 #include "common/LaunchState.h"
 #include "launch/LaunchManager.h"
-#include "launch/models/regeng/FileFetch.h"
 #include "launch/utils/LaunchLog.h"
 
 namespace lumora::launch {
@@ -56,16 +55,17 @@ double RegengManager::getProgress() const {
 
 bool RegengManager::isDidDownloadServerFlist() const { return isFile(downloads_.path() / kServerFlistName); }
 
-void RegengManager::downloadFile(const std::string& name, const std::string& md5, int attempts,
-                                 const std::function<void(const std::string* body)>& done) {
+void RegengManager::downloadFile(const std::string& name, const std::string& md5, int attempts, const FetchDone& done) {
   fetchChecked(*this, fileBaseUrl(offer_) + percentEncode(name, "/"), {.md5 = md5}, attempts, done);
 }
 
 void RegengManager::downloadFlist() {
   dispatchStatus({RegengStatus::FLIST_DOWNLOADING, 0});
-  downloadFile(kServerFlistName, "", kAttempts, [this](const std::string* body) {
-    if (!body || !downloads_.storeFlist(*body, flistSource())) return updateFail();
-    didDownloadFlist(*body);
+  downloadFile(kServerFlistName, "", kAttempts, [this](const Fetched& fetched) {
+    if (!fetched.body) return updateFail();
+    if (std::error_code error; !downloads_.storeFlist(*fetched.body, flistSource(), error)) return storeFail(error);
+    didFetchFlist_ = true;
+    didDownloadFlist(*fetched.body);
   });
 }
 
@@ -100,8 +100,10 @@ void RegengManager::initDownloadQueue() {
 
 void RegengManager::loopDownloadFile() {
   if (queue_.empty()) return updateComplete();
-  downloadFile(queue_.front().file, queue_.front().md5, kAttempts, [this](const std::string* body) {
-    if (!body || !downloads_.store(queue_.front(), *body)) return updateFail();
+  downloadFile(queue_.front().file, queue_.front().md5, kAttempts, [this](const Fetched& fetched) {
+    if (fetched.isMismatch) return dropOutdatedFlist();
+    if (!fetched.body) return updateFail();
+    if (std::error_code error; !downloads_.store(queue_.front(), *fetched.body, error)) return storeFail(error);
     queue_.pop_front();
     didDownloadFile();
   });
@@ -139,7 +141,30 @@ void RegengManager::updateComplete() {
   dispatchStatus({RegengStatus::COMPLETE, 1});
 }
 
-void RegengManager::updateFail() { dispatchStatus({RegengStatus::FAIL}); }
+void RegengManager::updateFail(RegengFailure failure) {
+  failure_ = failure;
+  dispatchStatus({RegengStatus::FAIL});
+}
+
+void RegengManager::storeFail(const std::error_code& error) {
+  print_launch("写入失败: {}", error.message());
+  if (!isDiskFull(error)) return updateFail();
+  // The folder has deleted the downloads to free the room, so the next try begins with the lists.
+  update_.reset();
+  queue_.clear();
+  updateFail(RegengFailure::kDiskFull);
+}
+
+void RegengManager::dropOutdatedFlist() {
+  // The server keeps sending another file than the list promised: the update was packed again under the same number
+  // since the list was stored. The files that still match are kept, and the fresh list says which those are.
+  print_launch("文件与列表不符, 重新获取列表: {}", queue_.front().file);
+  downloads_.deleteFlist();
+  update_.reset();
+  // One that was fetched in this run is simply wrong; the player's next try fetches it again.
+  if (didFetchFlist_) return updateFail();
+  start();
+}
 
 RegengStatus RegengManager::downloadingStatus() const {
   return backDownload_ ? RegengStatus::BACK_DOWNLOADING : RegengStatus::DOWNLOADING;

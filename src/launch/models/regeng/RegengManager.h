@@ -6,6 +6,7 @@
 #include "base/Owner.h"
 #include "launch/ChannelDocument.h"
 #include "launch/configs/LaunchStatusConfig.h"
+#include "launch/models/regeng/FileFetch.h"
 #include "launch/models/regeng/RegengFolders.h"
 
 namespace lumora::launch {
@@ -26,6 +27,8 @@ class RegengManager : public Owner {
   void startDownloadFile();
 
   RegengStatus getStatus() const { return status_; }
+  /// What the last FAIL came from.
+  RegengFailure getFailure() const { return failure_; }
   /// The finished share of the files to install; 0 until they are known.
   double getProgress() const;
   size_t getRemainFileCount() const { return queue_.size(); }
@@ -61,9 +64,8 @@ class RegengManager : public Owner {
  private:
   static constexpr int kAttempts = 3;
 
-  /// `done` gets null after the last attempt. An empty digest accepts any body.
-  void downloadFile(const std::string& name, const std::string& md5, int attempts,
-                    const std::function<void(const std::string* body)>& done);
+  /// An empty digest accepts any body.
+  void downloadFile(const std::string& name, const std::string& md5, int attempts, const FetchDone& done);
   void downloadFlist();
   void didDownloadFlist(std::string_view deflated);
   void initDownloadQueue();
@@ -71,7 +73,10 @@ class RegengManager : public Owner {
   void didDownloadFile();
   void nextFileWithDebugAids();
   void updateComplete();
-  void updateFail();
+  void updateFail(RegengFailure failure = RegengFailure::kNetwork);
+  /// A write into the downloads failed.
+  void storeFail(const std::error_code& error);
+  void dropOutdatedFlist();
   RegengStatus downloadingStatus() const;
   std::string flistSource() const;
 
@@ -84,8 +89,11 @@ class RegengManager : public Owner {
   std::deque<FileRecord> queue_;
   double totalDownloadSize_ = 0;
   RegengStatus status_ = RegengStatus::NONE;
+  RegengFailure failure_ = RegengFailure::kNetwork;
   bool backDownload_ = false;
   bool nonWifiDownload_ = false;
+  /// A list fetched in this run is not fetched again by itself, however its files fail.
+  bool didFetchFlist_ = false;
 };
 
 /// Where the files of an offer lie; empty when it names no folder.

@@ -58,8 +58,12 @@ CheckUpdateResult UpdateManager::judge(const StoreUpdate& upd) {
   if (upd.newAppVer.empty() || upd.newAppUrl.empty() || upd.maxVer.empty()) return CheckUpdateResult::NO_UPDATE;
   verInfo_ = upd.maxVerInfo;
 
-  // A test build, which has a letter in its version, is never offered a store build.
   const std::string device = bridge().device_getVersion();
+  if (!isVersion(device) || !isVersion(upd.newAppVer) || !isVersion(upd.maxVer)) {
+    print_launch("版本号无法比较: {} {} {}, 忽略更新", device, upd.newAppVer, upd.maxVer);
+    return CheckUpdateResult::NO_UPDATE;
+  }
+  // A test build, which has a letter in its version, is never offered a store build.
   const auto isOfDeviceKind = [&](const std::string& version) {
     return versionToCode(version).hasLetter == versionToCode(device).hasLetter;
   };

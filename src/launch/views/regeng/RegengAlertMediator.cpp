@@ -50,7 +50,7 @@ void RegengAlertMediator::setStatus(RegengStatus status) {
 
   updateButtons(StrRegengBtnTitle(forced, status), (panel_.contentSize().height - infoPanel_.contentSize().height) / 2);
   countDown(status == RegengStatus::DOWNLOADING && left_.isVisible() ? kSecondsBeforeHiding : 0);
-  info_.setText(StrRegengInfo(status, manager.getTotalDownloadSize() / kBytesPerMegabyte));
+  info_.setText(StrRegengInfo(status, manager.getTotalDownloadSize() / kBytesPerMegabyte, manager.getFailure()));
   updateNowifiWarningLabel();
 
   // A small download bothers the player only when the game cannot start without it. The size is not known before the
