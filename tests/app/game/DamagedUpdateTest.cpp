@@ -54,5 +54,84 @@ TEST(DamagedUpdateTest, AHotUpdateWithAFileTheGameCannotReadIsNotInstalled) {
   }
 }
 
+constexpr const char* kNotice = "text=更新内容无法使用，已恢复原版资源";
+
+/// Plays until the farm shows, or for a minute; answers whether the player was told of an update set aside.
+bool toldOnTheWayToTheFarm(drive::Driver& game) {
+  constexpr double kStep = 0.2;
+  bool told = false;
+  for (double waited = 0; waited < 60 && !game.shows("HomeScene"); waited += kStep) {
+    told = told || game.shows(kNotice);
+    game.wait(kStep);
+  }
+  return told || game.shows(kNotice);
+}
+
+/// As an older build left it: in place, and nothing noted against it.
+void installAsBefore(const fs::path& data, const DamagedFile& damaged) {
+  writeFileAtomic(data / "regeng/res" / damaged.name, damaged.bytes);
+  writeFileAtomic(data / "regeng/RegengInfo.txt", fmt::format("1.26,{}", kOffered));
+}
+
+TEST(DamagedUpdateTest, AStartThatFailsOnAnInstalledUpdateSetsItAsideAndTheNextReachesTheFarm) {
+  std::vector<DamagedFile> cases = damagedFiles();
+  cases.push_back({"ccs/app/pet/layer_home_frame.json", "{}"});
+  for (const DamagedFile& damaged : cases) {
+    SCOPED_TRACE(damaged.name + (": " + damaged.bytes.substr(0, 12)));
+    const TempDirectory data;
+    const TempDirectory resources;
+    installAsBefore(data.path(), damaged);
+    // The channel goes on offering the very same update.
+    writeFileAtomic(resources / damaged.name, damaged.bytes);
+    drive::Driver game({.dataDirectory = data.path(), .prepareServer = [&](devserver::StandIn& server) {
+                          offerHotUpdate(server, resources.path(), kOffered);
+                        }});
+    // Where it can, the start that meets the fault goes on without the update at once; else the next one does.
+    if (!toldOnTheWayToTheFarm(game)) {
+      game.clearErrors();
+      game.restart();
+      EXPECT_TRUE(toldOnTheWayToTheFarm(game));
+    }
+    EXPECT_TRUE(game.shows("HomeScene"));
+    EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+    EXPECT_FALSE(fs::exists(data / "regeng"));
+    game.restart();
+    EXPECT_FALSE(toldOnTheWayToTheFarm(game));
+    EXPECT_TRUE(game.shows("HomeScene"));
+    EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+    game.quit();
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+  }
+}
+
+TEST(DamagedUpdateTest, AKillDuringTheFallbackLeavesAStartThatReachesTheFarm) {
+  const DamagedFile table{"tables/EggsConfig.json", "garbage"};
+  const DamagedFile frame{"ccs/app/pet/layer_home_frame.json", "garbage"};
+  const struct {
+    const char* when;
+    std::vector<const char*> removed;
+  } kills[] = {
+      {"once the failure was noted", {}},
+      {"once the version file had gone", {"regeng/RegengInfo.txt"}},
+      {"halfway through the folder", {"regeng/RegengInfo.txt", "regeng/res/tables/EggsConfig.json"}},
+  };
+  for (const auto& kill : kills) {
+    SCOPED_TRACE(kill.when);
+    const TempDirectory data;
+    installAsBefore(data.path(), table);
+    installAsBefore(data.path(), frame);
+    writeFileAtomic(data / "regeng_failed.txt", fmt::format("1.26,{}", kOffered));
+    for (const char* name : kill.removed) fs::remove(data / name);
+    drive::Driver game({.dataDirectory = data.path()});
+    game.until("HomeScene", 60);
+    EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+    EXPECT_FALSE(fs::exists(data / "regeng"));
+    game.quit();
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace lumora
