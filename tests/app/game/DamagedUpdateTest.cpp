@@ -1,8 +1,12 @@
 // Updates that hold a file the game cannot read: none may end a start.
+#include "app/models/Managers.h"
+#include "app/models/customized/CustomizedManager.h"
+#include "base/Crypto.h"
 #include "base/Files.h"
 #include "common/LaunchState.h"
 #include "engine/render/Bitmap.h"
 #include "support/GameTest.h"
+#include "support/Heard.h"
 #include "support/HotUpdateOffer.h"
 #include "support/TempDirectory.h"
 
@@ -65,6 +69,42 @@ bool toldOnTheWayToTheFarm(drive::Driver& game) {
     game.wait(kStep);
   }
   return told || game.shows(kNotice);
+}
+
+/// Serves a bundle of version 2 that holds one file, and runs the edition's update to its end.
+launch::BundleCode updateBundle(drive::Driver& game, const DamagedFile& file) {
+  const fs::path served = game.server().servedDirectory() / "resfile/lumora/dev/customized";
+  writeFileAtomic(served / "files" / file.name, file.bytes);
+  const Json entry = Json::Object{{"md5", md5Hex(file.bytes)}, {"size", static_cast<double>(file.bytes.size())}};
+  const Json manifest = Json::Object{{"version", "2"},
+                                     {"remoteManifestUrl", "customized/project.manifest"},
+                                     {"packageUrl", "customized/files/"},
+                                     {"assets", Json::Object{{file.name, entry}}}};
+  writeFileAtomic(served / "project.manifest", manifest.dump());
+  const Heard<CustomizedResourceUpdate> ends(EVENT_DID_UPDATE_CUSTOMIZED_RESOURCE);
+  gMgr->getManager<CustomizedManager>().updateResource();
+  for (int frame = 0; frame < 300 && ends.empty(); ++frame) game.wait(0.1);
+  return ends.empty() ? launch::BundleCode::kProgress : ends.back().code;
+}
+
+TEST(DamagedUpdateTest, ABundleWithAFileTheGameCannotReadIsNotInstalled) {
+  std::vector<DamagedFile> cases = damagedFiles();
+  // What the game can read goes in, so that the others are refused for their content.
+  cases.push_back({"tables/DPBoxConfig.json", R"([["rgLv", "limit"], [5, 77]])"});
+  for (const DamagedFile& damaged : cases) {
+    SCOPED_TRACE(damaged.name + (": " + damaged.bytes.substr(0, 12)));
+    drive::Driver game({});
+    game.until("HomeScene", 60);
+    const bool isSound = damaged.name == cases.back().name;
+    EXPECT_EQ(updateBundle(game, damaged),
+              isSound ? launch::BundleCode::kUpdateFinished : launch::BundleCode::kAssetUpdateError);
+    EXPECT_EQ(fs::exists(game.dataDirectory() / "customized_update" / damaged.name), isSound);
+    game.restart();
+    game.until("HomeScene", 60);
+    game.quit();
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+  }
 }
 
 /// As an older build left it: in place, and nothing noted against it.
