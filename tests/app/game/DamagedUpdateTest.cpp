@@ -71,6 +71,20 @@ bool toldOnTheWayToTheFarm(drive::Driver& game) {
   return told || game.shows(kNotice);
 }
 
+TEST(DamagedUpdateTest, AForcedUpdateWithAFileTheGameCannotReadEndsInTheFailAlert) {
+  const TempDirectory resources;
+  writeFileAtomic(resources / "tables/EggsConfig.json", "garbage");
+  drive::Driver game({.prepareServer = [&](devserver::StandIn& server) {
+    offerHotUpdate(server, resources.path(), kOffered, R"("lastForceVer": 126101,)");
+  }});
+  game.until("text=下载失败，请保持网络畅通再试", 60);
+  EXPECT_TRUE(game.shows("text=继续下载"));
+  EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+  EXPECT_FALSE(fs::exists(game.dataDirectory() / "regeng"));
+  game.quit();
+  EXPECT_THAT(game.errors(), testing::IsEmpty());
+}
+
 /// Serves a bundle of version 2 that holds one file, and runs the edition's update to its end.
 launch::BundleCode updateBundle(drive::Driver& game, const DamagedFile& file) {
   const fs::path served = game.server().servedDirectory() / "resfile/lumora/dev/customized";
