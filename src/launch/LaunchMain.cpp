@@ -139,7 +139,9 @@ void LaunchMain::startApp() {
   gLaunchMgr->getRegengManager().setBackDownLoad(true);
   gLaunchMgr->getAppMiddleManager().report_brel_info("load_finish", "");
   handOver_();
-  if (RegengFallback(runtime().writablePath).takeNotice()) gLaunch->launchToApp->showToast(StrRegengSetAside);
+  if (RegengFallback(runtime().writablePath).takeNotice(gLaunch->kResVersion)) {
+    gLaunch->launchToApp->showToast(StrRegengSetAside);
+  }
 }
 
 }  // namespace lumora::launch

@@ -29,9 +29,9 @@ bool RegengFallback::isSetAside(int64_t resVersion) const {
   return note && note->resVersion == resVersion;
 }
 
-bool RegengFallback::takeNotice() const {
+bool RegengFallback::takeNotice(int64_t resVersion) const {
   const auto note = read();
-  if (!note || note->isTold) return false;
+  if (!note || note->isTold || note->resVersion == resVersion) return false;
   writeFileAtomic(note_, fmt::format("{},{},{}", LaunchState::kAppVersion, note->resVersion, kTold));
   return true;
 }

@@ -20,8 +20,9 @@ class RegengFallback {
   /// the next start does it again.
   void setAside(const InstalledFolder& installed) const;
   bool isSetAside(int64_t resVersion) const;
-  /// True once for each update set aside, so that the player hears of it once.
-  bool takeNotice() const;
+  /// True once for each update set aside, so that the player hears of it once; never while `resVersion`, the one in
+  /// use, is still the one that failed.
+  bool takeNotice(int64_t resVersion) const;
 
  private:
   struct Note {
