@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
 #include "app/GameApp.h"
+#include "app/utils/UpdateContent.h"
 #include "common/GameState.h"
+#include "launch/LaunchManager.h"
 
 namespace lumora {
 
@@ -17,6 +19,8 @@ Game::~Game() {
 
 void Game::start() {
   launcher_.emplace([this] { startApp(); });
+  // Nothing is installed before the launcher's first frame.
+  launch::gLaunchMgr->checkUpdateContent = findUpdateFault;
 }
 
 void Game::startApp() {

@@ -4,7 +4,7 @@
 #include "common/LaunchState.h"
 #include "common/NativeSide.h"
 #include "engine/Engine.h"
-#include "launch/models/regeng/RegengFolders.h"
+#include "launch/models/regeng/RegengFallback.h"
 
 namespace lumora::launch {
 namespace {
@@ -28,6 +28,7 @@ void initPath(const std::filesystem::path& regeng) {
 
 void checkRegengVersion(const InstalledFolder& installed) {
   installed.recover();
+  RegengFallback(runtime().writablePath).setAside(installed);
   const int64_t version = installed.getRegengVersion().value_or(0);
   if (version <= LaunchState::kPackagedResVersion) return installed.remove();
   gLaunch->kResVersion = version;

@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "launch/LaunchManager.h"
 #include "launch/SplashAd.h"
+#include "launch/configs/LaunchStringConfig.h"
+#include "launch/models/regeng/RegengFallback.h"
 #include "launch/scenes/LogoScene.h"
 #include "launch/scenes/RegengScene.h"
 #include "launch/scenes/TransitionScene.h"
@@ -137,6 +139,9 @@ void LaunchMain::startApp() {
   gLaunchMgr->getRegengManager().setBackDownLoad(true);
   gLaunchMgr->getAppMiddleManager().report_brel_info("load_finish", "");
   handOver_();
+  if (RegengFallback(runtime().writablePath).takeNotice(gLaunch->kResVersion)) {
+    gLaunch->launchToApp->showToast(StrRegengSetAside);
+  }
 }
 
 }  // namespace lumora::launch

@@ -1,6 +1,12 @@
 // Owns the launcher's managers, which go on serving while the game runs, and answers the game's calls.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Scheduler.h"
 #include "base/Service.h"
 #include "common/LaunchState.h"
 #include "common/Log.h"
@@ -11,6 +17,10 @@
 #include "launch/utils/LaunchAppMiddleManager.h"
 #include "launch/utils/LaunchOnlineParamManager.h"
 #include "launch/utils/LaunchUserDefaultManager.h"
+
+namespace lumora {
+class SearchPaths;
+}
 
 namespace lumora::launch {
 
@@ -34,6 +44,14 @@ class LaunchManager final : public Service<LaunchManager>, public Owner, private
   RegengLaunchManager& getRegengManager() { return regeng_; }
   DueAlerts& dueAlerts() { return dueAlerts_; }
 
+  /// The farm has shown: this start has not failed on the resources in use.
+  void didShowFarm() { failureWatch_.cancel(); }
+
+  /// Reads the named files of an update through `files` as the game will read them, and answers the first fault, so
+  /// that an update that would break a start is never put in place. The game plugs it in; unset, every file passes.
+  std::function<std::optional<std::string>(const SearchPaths& files, const std::vector<std::string>& names)>
+      checkUpdateContent;
+
  private:
   void checkUpdate(bool isAuto) override { update_.requestVersion(isAuto); }
   std::optional<OnlineParams> getOnlineParam(int64_t leastTime) override;
@@ -49,6 +67,7 @@ class LaunchManager final : public Service<LaunchManager>, public Owner, private
   UpdateManager update_;
   RegengLaunchManager regeng_;
   DueAlerts dueAlerts_;
+  Timer failureWatch_;
 };
 
 inline constexpr Global<LaunchManager> gLaunchMgr;

@@ -44,6 +44,7 @@
 #include "app/views/home/Tutorial.h"
 #include "app/views/home/hunt/Warehouse.h"
 #include "app/views/home/seats/EggBuyer.h"
+#include "launch/LaunchManager.h"
 
 namespace lumora {
 namespace {
@@ -96,6 +97,7 @@ void HomeController::onEnterTransitionFinish() {
 
   Production& production = pets().production();
   if (!production.getEnterHomeTime()) production.setEnterHomeTime(ZyTime::GetCurrentTime());
+  if (auto* launcher = launch::LaunchManager::currentOrNull()) launcher->didShowFarm();
   showStartAlert(kEntered);
   production.stopOnlineScoreSchedule();
 

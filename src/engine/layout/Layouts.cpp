@@ -53,6 +53,24 @@ std::shared_ptr<const TimelineData> Layouts::timeline(std::string_view name) {
   return cached;
 }
 
+void Layouts::check(std::string_view name) {
+  Json styles = std::exchange(sharedStyles_, {});
+  auto layouts = std::exchange(layouts_, {});
+  const auto restore = [&] {
+    sharedStyles_ = std::move(styles);
+    layouts_ = std::move(layouts);
+  };
+  try {
+    blamingFile(name, [&] {
+      if (const Json& timeline = expanded(name)["timeline"]; !timeline.isNull()) readTimeline(timeline);
+    });
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+}
+
 void Layouts::dropCache() {
   sharedStyles_ = {};
   layouts_.clear();

@@ -20,6 +20,10 @@ class Layouts : public Service<Layouts> {
   /// The name may end in ".csb".
   std::shared_ptr<const TimelineData> timeline(std::string_view name);
 
+  /// Reads the file with its styles, sub-layouts and timeline as load() does, but builds no node and keeps nothing:
+  /// for a file that is not in use yet. Throws a ResourceError.
+  void check(std::string_view name);
+
   /// Forgets what has been read, after a hot update.
   void dropCache();
 

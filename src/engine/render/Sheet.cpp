@@ -1,5 +1,7 @@
 #include "engine/render/Sheet.h"
 
+#include "base/Runtime.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/ResourceCache.h"
 #include "engine/render/ResourceReader.h"
 
@@ -28,18 +30,30 @@ Image readFrame(const ResourceReader& file, const Json& json, const std::string&
   return image;
 }
 
+template <class Take>
+void readFrames(const ResourceReader& file, const Image& page, Take take) {
+  const float scale = file.numberOr(file["scale"], "scale", 1);
+  file.require(scale > 0, "scale");
+  file.require(file["frames"].isObject(), "frames");
+  for (const auto& [name, json] : file["frames"].members()) take(name, readFrame(file, json, name, page, scale));
+}
+
 }  // namespace
 
 Sheet::Sheet(const ResourceReader& file) {
   const auto texture = ResourceCache::current().texture(file.text(file["texture"], "texture"));
-  const float scale = file.numberOr(file["scale"], "scale", 1);
   file.require(texture != nullptr, "texture");
-  file.require(scale > 0, "scale");
-  file.require(file["frames"].isObject(), "frames");
-  const Image page = Image::of(texture);
-  for (const auto& [name, json] : file["frames"].members()) {
-    frames.emplace(name, std::make_shared<Image>(readFrame(file, json, name, page, scale)));
-  }
+  readFrames(file, Image::of(texture), [this](const std::string& name, Image frame) {
+    frames.emplace(name, std::make_shared<Image>(std::move(frame)));
+  });
+}
+
+void Sheet::check(const ResourceReader& file) {
+  const auto picture = runtime().files.find(file.text(file["texture"], "texture"));
+  file.require(picture.has_value(), "texture");
+  const PixelSize size = Bitmap::load(*picture).size;
+  const Image page{.size = {static_cast<float>(size.width), static_cast<float>(size.height)}};
+  readFrames(file, page, [](const std::string&, const Image&) {});
 }
 
 ImagePtr Sheet::frame(std::string_view name) const {

@@ -14,6 +14,8 @@ inline constexpr const char* StrRegengCountDownFormat = "{}秒后可点击";
 inline constexpr const char* StrProgressFormat = "{}%";
 inline constexpr const char* StrAppCheckUpdateError = "网络异常，无法检查到更新信息";
 inline constexpr const char* StrAppCheckUpdateNone = "当前是最新版本";
+/// Once, after a start that failed on a hot update, which is then set aside.
+inline constexpr const char* StrRegengSetAside = "更新内容无法使用，已恢复原版资源";
 
 /// An alert's button does what its title says.
 inline constexpr std::string_view kTitleExit = "退出游戏";

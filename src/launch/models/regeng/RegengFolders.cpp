@@ -7,8 +7,10 @@
 
 #include "base/Crypto.h"
 #include "base/Files.h"
+#include "base/Runtime.h"
 #include "base/Text.h"
 #include "common/LaunchState.h"
+#include "launch/LaunchManager.h"
 
 namespace lumora::launch {
 namespace {
@@ -50,6 +52,47 @@ bool duplicateTree(const fs::path& from, const fs::path& to) {
   return !error;
 }
 
+/// `path` lies in `folder`, or is it.
+bool isWithin(const fs::path& path, const fs::path& folder) {
+  const fs::path relative = path.lexically_normal().lexically_relative(folder.lexically_normal());
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+/// The search paths as they will be after the swap: the new folder stands where the old one stands, or in front.
+SearchPaths afterSwap(const fs::path& live, const fs::path& next) {
+  std::vector<fs::path> directories;
+  for (const fs::path& directory : runtime().files.directories()) {
+    const bool isInstalled = isWithin(directory, live);
+    directories.push_back(isInstalled ? next / directory.lexically_normal().lexically_relative(live) : directory);
+  }
+  if (std::ranges::none_of(directories, [&](const fs::path& directory) { return isWithin(directory, next); })) {
+    directories.insert(directories.begin(), next);
+  }
+  return SearchPaths(std::move(directories));
+}
+
+/// The name by which the game finds the file: below the deepest search folder that holds it.
+std::string resourceName(const SearchPaths& files, const fs::path& file) {
+  fs::path name = file;
+  for (const fs::path& directory : files.directories()) {
+    const fs::path relative = file.lexically_relative(directory.lexically_normal());
+    if (isWithin(file, directory) && relative.native().size() < name.native().size()) name = relative;
+  }
+  return name.generic_string();
+}
+
+/// Whether the game can read the changed files of the new folder.
+bool isSound(const fs::path& live, const fs::path& next, const FileList& changed) {
+  const LaunchManager* launcher = LaunchManager::currentOrNull();
+  if (!launcher || !launcher->checkUpdateContent) return true;
+  const SearchPaths files = afterSwap(live, next);
+  std::vector<std::string> names;
+  for (const FileRecord& record : changed) names.push_back(resourceName(files, next / record.file));
+  const auto fault = launcher->checkUpdateContent(files, names);
+  if (fault) fmt::print(stderr, "update not installed: {}\n", *fault);
+  return !fault;
+}
+
 }  // namespace
 
 InstalledFolder::InstalledFolder(const fs::path& writablePath, std::string_view name)
@@ -87,6 +130,7 @@ std::vector<InstalledFolder::Step> InstalledFolder::installSteps(const Update& u
           [&update, addChanged] { return std::ranges::all_of(update.changed, addChanged); },
           [this, &update] { return writeFileAtomic(next_ / kFlistName, installedFlistText(update.listed)); },
           [this, version] { return writeFileAtomic(next_ / kRegengVersionName, version); },
+          [this, &update] { return isSound(live_, next_, update.changed); },
           [this] { return !isPresent(live_) || move(live_, previous_); },
           [this] { return move(next_, live_); }};
 }

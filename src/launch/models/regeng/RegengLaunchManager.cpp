@@ -4,6 +4,7 @@
 #include "common/LaunchState.h"
 #include "engine/Engine.h"
 #include "launch/LaunchManager.h"
+#include "launch/models/regeng/RegengFallback.h"
 #include "launch/utils/LaunchLog.h"
 
 namespace lumora::launch {
@@ -12,7 +13,9 @@ void RegengLaunchManager::didGetData(const ChannelDocument* document) {
   if (document) {
     data_ = *document;
     const int64_t newest = getNewResVer();
-    checkStatus_ = newest > gLaunch->kResVersion ? CheckRegengResult::HAS_UPDATE : CheckRegengResult::NO_UPDATE;
+    // An update that a start failed on is never taken again, though the channel may still offer it.
+    const bool isTaken = newest > gLaunch->kResVersion && !RegengFallback(runtime().writablePath).isSetAside(newest);
+    checkStatus_ = isTaken ? CheckRegengResult::HAS_UPDATE : CheckRegengResult::NO_UPDATE;
     if (newest == 0) {
       print_launch("没有热更信息");
     } else if (!hasRegeng()) {

@@ -1,0 +1,191 @@
+// Updates that hold a file the game cannot read: none may end a start.
+#include "app/models/Managers.h"
+#include "app/models/customized/CustomizedManager.h"
+#include "base/Crypto.h"
+#include "base/Files.h"
+#include "common/LaunchState.h"
+#include "engine/render/Bitmap.h"
+#include "support/GameTest.h"
+#include "support/Heard.h"
+#include "support/HotUpdateOffer.h"
+#include "support/TempDirectory.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int64_t kOffered = 126102;
+
+std::string pictureBytes(PixelSize size) {
+  const TempDirectory folder;
+  Bitmap{size, std::vector<Color>(size.area())}.savePng(folder / "picture.png");
+  return readFile(folder / "picture.png").value();
+}
+
+struct DamagedFile {
+  const char* name;
+  std::string bytes;
+};
+
+/// Each breaks a start when it is in use: the launcher's logo, the login's tables, the farm's frame or its pictures.
+std::vector<DamagedFile> damagedFiles() {
+  return {
+      {"ccs/launch/logo/scene_logo.json", "garbage"},
+      {"tables/EggsConfig.json", "{{{ not json"},
+      {"tables/EggsConfig.json", ""},
+      {"tables/EggsConfig.json", R"([["gprice"], [500]])"},
+      {"ccs/app/pet/layer_home_frame.json", "garbage"},
+      {"texture/unc_public.png", "garbage"},
+      {"texture/unc_public.plist", "garbage"},
+      {"texture/unc_public.png", pictureBytes({4, 4})},
+  };
+}
+
+TEST(DamagedUpdateTest, AHotUpdateWithAFileTheGameCannotReadIsNotInstalled) {
+  for (const DamagedFile& damaged : damagedFiles()) {
+    SCOPED_TRACE(damaged.name);
+    const TempDirectory resources;
+    writeFileAtomic(resources / damaged.name, damaged.bytes);
+    drive::Driver game(
+        {.prepareServer = [&](devserver::StandIn& server) { offerHotUpdate(server, resources.path(), kOffered); }});
+    game.until("HomeScene", 60);
+    EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+    EXPECT_FALSE(fs::exists(game.dataDirectory() / "regeng/RegengInfo.txt"));
+    game.quit();
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+  }
+}
+
+constexpr const char* kNotice = "text=更新内容无法使用，已恢复原版资源";
+
+/// Plays until the farm shows, or for a minute; answers whether the player was told of an update set aside.
+bool toldOnTheWayToTheFarm(drive::Driver& game) {
+  constexpr double kStep = 0.2;
+  bool told = false;
+  for (double waited = 0; waited < 60 && !game.shows("HomeScene"); waited += kStep) {
+    told = told || game.shows(kNotice);
+    game.wait(kStep);
+  }
+  return told || game.shows(kNotice);
+}
+
+TEST(DamagedUpdateTest, AForcedUpdateWithAFileTheGameCannotReadEndsInTheFailAlert) {
+  const TempDirectory resources;
+  writeFileAtomic(resources / "tables/EggsConfig.json", "garbage");
+  drive::Driver game({.prepareServer = [&](devserver::StandIn& server) {
+    offerHotUpdate(server, resources.path(), kOffered, R"("lastForceVer": 126101,)");
+  }});
+  game.until("text=下载失败，请保持网络畅通再试", 60);
+  EXPECT_TRUE(game.shows("text=继续下载"));
+  EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+  EXPECT_FALSE(fs::exists(game.dataDirectory() / "regeng"));
+  game.quit();
+  EXPECT_THAT(game.errors(), testing::IsEmpty());
+}
+
+/// Serves a bundle of version 2 that holds one file, and runs the edition's update to its end.
+launch::BundleCode updateBundle(drive::Driver& game, const DamagedFile& file) {
+  const fs::path served = game.server().servedDirectory() / "resfile/lumora/dev/customized";
+  writeFileAtomic(served / "files" / file.name, file.bytes);
+  const Json entry = Json::Object{{"md5", md5Hex(file.bytes)}, {"size", static_cast<double>(file.bytes.size())}};
+  const Json manifest = Json::Object{{"version", "2"},
+                                     {"remoteManifestUrl", "customized/project.manifest"},
+                                     {"packageUrl", "customized/files/"},
+                                     {"assets", Json::Object{{file.name, entry}}}};
+  writeFileAtomic(served / "project.manifest", manifest.dump());
+  const Heard<CustomizedResourceUpdate> ends(EVENT_DID_UPDATE_CUSTOMIZED_RESOURCE);
+  gMgr->getManager<CustomizedManager>().updateResource();
+  for (int frame = 0; frame < 300 && ends.empty(); ++frame) game.wait(0.1);
+  return ends.empty() ? launch::BundleCode::kProgress : ends.back().code;
+}
+
+TEST(DamagedUpdateTest, ABundleWithAFileTheGameCannotReadIsNotInstalled) {
+  std::vector<DamagedFile> cases = damagedFiles();
+  // What the game can read goes in, so that the others are refused for their content.
+  cases.push_back({"tables/DPBoxConfig.json", R"([["rgLv", "limit"], [5, 77]])"});
+  for (const DamagedFile& damaged : cases) {
+    SCOPED_TRACE(damaged.name + (": " + damaged.bytes.substr(0, 12)));
+    drive::Driver game({});
+    game.until("HomeScene", 60);
+    const bool isSound = damaged.name == cases.back().name;
+    EXPECT_EQ(updateBundle(game, damaged),
+              isSound ? launch::BundleCode::kUpdateFinished : launch::BundleCode::kAssetUpdateError);
+    EXPECT_EQ(fs::exists(game.dataDirectory() / "customized_update" / damaged.name), isSound);
+    game.restart();
+    game.until("HomeScene", 60);
+    game.quit();
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+  }
+}
+
+/// As an older build left it: in place, and nothing noted against it.
+void installAsBefore(const fs::path& data, const DamagedFile& damaged) {
+  writeFileAtomic(data / "regeng/res" / damaged.name, damaged.bytes);
+  writeFileAtomic(data / "regeng/RegengInfo.txt", fmt::format("1.26,{}", kOffered));
+}
+
+TEST(DamagedUpdateTest, AStartThatFailsOnAnInstalledUpdateSetsItAsideAndTheNextReachesTheFarm) {
+  std::vector<DamagedFile> cases = damagedFiles();
+  cases.push_back({"ccs/app/pet/layer_home_frame.json", "{}"});
+  for (const DamagedFile& damaged : cases) {
+    SCOPED_TRACE(damaged.name + (": " + damaged.bytes.substr(0, 12)));
+    const TempDirectory data;
+    const TempDirectory resources;
+    installAsBefore(data.path(), damaged);
+    // The channel goes on offering the very same update.
+    writeFileAtomic(resources / damaged.name, damaged.bytes);
+    drive::Driver game({.dataDirectory = data.path(), .prepareServer = [&](devserver::StandIn& server) {
+                          offerHotUpdate(server, resources.path(), kOffered);
+                        }});
+    // Where it can, the start that meets the fault goes on without the update at once; else the next one does.
+    if (!toldOnTheWayToTheFarm(game)) {
+      game.clearErrors();
+      game.restart();
+      EXPECT_TRUE(toldOnTheWayToTheFarm(game));
+    }
+    EXPECT_TRUE(game.shows("HomeScene"));
+    EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+    EXPECT_FALSE(fs::exists(data / "regeng"));
+    game.restart();
+    EXPECT_FALSE(toldOnTheWayToTheFarm(game));
+    EXPECT_TRUE(game.shows("HomeScene"));
+    EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+    game.quit();
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+  }
+}
+
+TEST(DamagedUpdateTest, AKillDuringTheFallbackLeavesAStartThatReachesTheFarm) {
+  const DamagedFile table{"tables/EggsConfig.json", "garbage"};
+  const DamagedFile frame{"ccs/app/pet/layer_home_frame.json", "garbage"};
+  const struct {
+    const char* when;
+    std::vector<const char*> removed;
+  } kills[] = {
+      {"once the failure was noted", {}},
+      {"once the version file had gone", {"regeng/RegengInfo.txt"}},
+      {"halfway through the folder", {"regeng/RegengInfo.txt", "regeng/res/tables/EggsConfig.json"}},
+  };
+  for (const auto& kill : kills) {
+    SCOPED_TRACE(kill.when);
+    const TempDirectory data;
+    installAsBefore(data.path(), table);
+    installAsBefore(data.path(), frame);
+    writeFileAtomic(data / "regeng_failed.txt", fmt::format("1.26,{}", kOffered));
+    for (const char* name : kill.removed) fs::remove(data / name);
+    drive::Driver game({.dataDirectory = data.path()});
+    game.until("HomeScene", 60);
+    EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+    EXPECT_FALSE(fs::exists(data / "regeng"));
+    game.quit();
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace lumora
