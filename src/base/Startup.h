@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,19 +34,31 @@ std::optional<int> parseOptions(CLI::App& options, int argc, char** argv,
 
 /// Keeps the data folder to this process while it lives: a second game or driver on the folder is refused, as two
 /// copies would overwrite each other's saves. The lock is the kernel's, so a killed game leaves none behind.
+///
+/// The folder is the player's alone. Each write below it first checks that the lock is still this process's: one that
+/// was deleted with its file or its folder is taken again; once another copy holds it, nothing more is written there.
 class FolderLock {
  public:
   /// The file in the folder that the lock is taken on.
   static constexpr std::string_view kFileName = "lumora.lock";
 
-  /// Makes the folder when it is missing. Throws a StartupError when it cannot be made or written to, or is in use.
+  /// Makes the folder when it is missing, and narrows one that the game has used before to the player alone. Throws a
+  /// StartupError when it cannot be made or written to, or is in use.
   explicit FolderLock(const std::filesystem::path& folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
 
  private:
+  /// Whether the folder is still this process's, taking the lock again where it has gone.
+  bool holds();
+  /// The lock file, opened and locked anew. Throws a StartupError.
+  int take() const;
+
+  std::filesystem::path folder_;
+  std::mutex mutex_;
   int descriptor_ = -1;
+  bool displaced_ = false;
 };
 
 }  // namespace lumora

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "base/Files.h"
+
 namespace lumora::devserver {
 namespace {
 
@@ -30,8 +32,13 @@ Database::Transaction::~Transaction() {
 void Database::Transaction::commit() { database_.run("COMMIT"); }
 
 Database::Database(const std::filesystem::path& file) : file_(file), handle_(nullptr, sqlite3_close) {
+  // The sessions in it are the player's alone. Its journals take the file's mode; a link at any of the three is
+  // removed, not followed. A file that cannot be readied fails to open below, with the reason.
+  for (const char* suffix : {"-wal", "-shm"}) claimFile(file.string() + suffix, false);
+  claimFile(file, true);
   sqlite3* handle = nullptr;
-  const int result = sqlite3_open(file.c_str(), &handle);
+  const int result =
+      sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   handle_.reset(handle);
   if (result != SQLITE_OK) throwError();
   sqlite3_busy_timeout(handle, kBusyTimeoutMs);
