@@ -1,5 +1,6 @@
 #include "base/Startup.h"
 
+#include <cctype>
 #include <cerrno>
 #include <system_error>
 
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "base/Files.h"
+#include "base/Text.h"
 
 namespace lumora {
 namespace {
@@ -19,12 +21,66 @@ namespace fs = std::filesystem;
 
 std::string reason(int error) { return std::generic_category().message(error); }
 
+/// The library's texts speak of its counts and types ("1 required TEXT missing"); the player needs the option and
+/// what it takes.
+std::string plainWords(const CLI::App& options, const CLI::ParseError& error) {
+  const std::string text = error.what();
+  const size_t colon = text.find(": ");
+  if (colon == text.npos) return text;
+  if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+    return fmt::format("this program takes no {}; --help lists what it takes", text.substr(colon + 2));
+  }
+  const CLI::Option* option = options.get_option_no_throw(text.substr(0, colon));
+  if (!option || !dynamic_cast<const CLI::ArgumentMismatch*>(&error)) return text;
+  std::string takes = option->get_description();
+  if (!takes.empty()) takes[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(takes[0])));
+  const std::string name = option->get_name();
+  if (text.ends_with("missing")) return fmt::format("{} needs a value: {}", name, takes);
+  return fmt::format("{} is given more than once; give it once: {}", name, takes);
+}
+
 class FolderInUse : public StartupError {
  public:
   using StartupError::StartupError;
 };
 
 }  // namespace
+
+std::string refusalBoxText(std::string_view reason) {
+  // Some 500 pixels in the box's font.
+  constexpr size_t kLine = 60;
+  std::vector<std::string> lines;
+  const auto add = [&lines](std::string_view word) {
+    const bool isPath = word.find('/') != word.npos;
+    if (!lines.back().empty() && lines.back().size() + 1 + word.size() <= kLine) {
+      lines.back() += ' ';
+    } else if (!lines.back().empty()) {
+      lines.emplace_back();
+    }
+    while (word.size() > kLine) {
+      size_t cut = word.rfind('/', kLine - 1);
+      cut = cut == word.npos || cut == 0 ? kLine : cut + 1;
+      // Never inside a letter of several bytes.
+      while (cut > 1 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+      lines.back() = word.substr(0, cut);
+      lines.emplace_back();
+      word.remove_prefix(cut);
+    }
+    lines.back() += word;
+    // What a path is followed by is the reason, which then has a line of its own.
+    if (isPath && word.ends_with(':')) lines.emplace_back();
+  };
+  const std::vector<std::string> clauses = split(reason, "; ");
+  for (size_t i = 0; i < clauses.size(); ++i) {
+    lines.emplace_back();
+    for (const std::string& word : split(clauses[i], " ")) add(word);
+    if (lines.back().empty() && lines.size() > 1) lines.pop_back();
+    if (i + 1 < clauses.size()) lines.back() += ';';
+  }
+  std::string text = join(lines, "\n");
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text;
+}
 
 std::string dataFolderProblem(std::string_view text) {
   if (text.empty()) return "an empty text names no folder; give the folder where your farm is to be kept";
@@ -42,7 +98,7 @@ std::optional<int> parseOptions(CLI::App& options, int argc, char** argv,
   } catch (const CLI::ParseError& error) {
     // --help is one too, and is no failure.
     if (error.get_exit_code() == 0) return options.exit(error);
-    return refuse(error.what());
+    return refuse(plainWords(options, error));
   }
 }
 

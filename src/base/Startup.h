@@ -27,6 +27,10 @@ std::string dataFolderProblem(std::string_view text);
 /// Empty when the text names a file that can be a settings file, else why it cannot.
 std::string settingsFileProblem(std::string_view text);
 
+/// A refusal as the message box shows it: a clause a line from a capital, and no line so long that the box would
+/// stretch past a screen; a long path is broken after one of its slashes.
+std::string refusalBoxText(std::string_view reason);
+
 /// Reads the command line into `options`. Empty when the program may go on; else its exit status, once --help has been
 /// printed (no failure) or `refuse` has been given the one line that says what is wrong.
 std::optional<int> parseOptions(CLI::App& options, int argc, char** argv,

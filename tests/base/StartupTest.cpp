@@ -1,3 +1,4 @@
+#include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "base/Files.h"
 #include "base/Settings.h"
 #include "base/Startup.h"
+#include "base/Text.h"
 #include "support/TempDirectory.h"
 
 namespace lumora {
@@ -195,8 +197,17 @@ TEST(StartupTest, ASettingsFileMustKeepTheKindOfEachKey) {
       {R"({"socketHostNames": []})", "takes an object"},
       {R"({"resourceHost": null})", "takes a text"},
       {R"({"resourceHost": "http://127.0.0.1:8080", "replyTimeout": 2.5, "kIsDebug": true})", ""},
-      // A key that the shipped file does not have is the reader's to judge.
-      {R"({"somethingNew": 5})", ""},
+      // A key that the shipped file does not have would leave the one that was meant as it is.
+      {R"({"somethingNew": 5})", R"("somethingNew" is no setting; give keys of config/settings.json)"},
+      {R"({"resourceHst": ""})", R"("resourceHst" is no setting)"},
+      // Inside an object too, each value has the kind of the shipped ones.
+      {R"({"socketHostNames": {"192.0.2.11": 5}})", R"("socketHostNames"."192.0.2.11" is 5, but takes a text)"},
+      {R"({"socketHostNames": {"192.0.2.99": "game9.example"}})", ""},
+      {R"({"replyTimeout": 1e400})", R"("replyTimeout" is 1e400, beyond the largest number)"},
+      {"", "the file is empty; give a JSON object of keys of config/settings.json"},
+      {"  \n", "the file is empty"},
+      {R"({"replyTimeout" 3})", "not JSON at line 1, column 17"},
+      {"[]", "not a JSON object; give a JSON object"},
   };
   for (const auto& [text, refused] : cases) {
     SCOPED_TRACE(text);
@@ -207,6 +218,7 @@ TEST(StartupTest, ASettingsFileMustKeepTheKindOfEachKey) {
     } catch (const ResourceError& failure) {
       error = failure.what();
     }
+    EXPECT_THAT(error, testing::Not(HasSubstr("json.exception")));
     if (*refused) {
       EXPECT_THAT(error, AllOf(HasSubstr(file.string()), HasSubstr(refused)));
     } else {
@@ -215,6 +227,75 @@ TEST(StartupTest, ASettingsFileMustKeepTheKindOfEachKey) {
   }
   writeFileAtomic(file, R"({"replyTimeout": 3})");
   EXPECT_EQ(Settings::load(file)["replyTimeout"].integer(), 3);
+  // What is not a plain file, such as a pipe, is read as it stands.
+  EXPECT_THROW(
+      try { Settings::load("/dev/null"); } catch (const ResourceError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("/dev/null: the file is empty"));
+        throw;
+      },
+      ResourceError);
+}
+
+TEST(StartupTest, OptionsGivenWronglySayWhatTheyTake) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* refusal;
+  } cases[] = {
+      {{"--size", "540x960", "--size", "540x960"},
+       "--size is given more than once; give it once: the window's size, such as 540x960"},
+      {{"--size"}, "--size needs a value: the window's size, such as 540x960"},
+      {{"--size=540x960", "--data-dir"}, "--data-dir needs a value: where your farm is kept"},
+      {{"--sise", "540x960"}, "this program takes no"},
+  };
+  for (const auto& [arguments, wanted] : cases) {
+    SCOPED_TRACE(join(arguments, " "));
+    CLI::App options;
+    std::string size, folder;
+    options.add_option("--size", size, "The window's size, such as 540x960");
+    options.add_option("--data-dir", folder, "Where your farm is kept");
+    std::vector<char*> argv{const_cast<char*>("lumora")};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    std::string refusal;
+    const auto status = parseOptions(options, static_cast<int>(argv.size()), argv.data(), [&](const std::string& text) {
+      refusal = text;
+      return 1;
+    });
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(refusal, HasSubstr(wanted));
+  }
+}
+
+TEST(StartupTest, TheRefusalBoxKeepsItsOpeningWordsAndItsReasonOnTheScreen) {
+  const std::string deep = "/tmp/" + join(std::vector<std::string>(18, "a-folder-of-the-farm"), "/");
+  const std::string unbroken(150, 'x');
+  const struct {
+    std::string reason;
+    const char* first;
+    const char* last;
+  } cases[] = {
+      {"cannot make the data folder " + deep + ": Read-only file system", "Cannot make the data folder",
+       "Read-only file system"},
+      {"cannot write in the data folder /tmp/" + unbroken + ": Permission denied", "Cannot write in the data folder",
+       "Permission denied"},
+      {"another copy of the game is using the data folder " + deep + "; close it first",
+       "Another copy of the game is using the data folder", "close it first"},
+      {"--size 8192x8192 does not fit the screen of 1280x720; of that shape at most 720x720 fits",
+       "--size 8192x8192 does not fit the screen of 1280x720;", "of that shape at most 720x720 fits"},
+  };
+  for (const auto& [reason, first, last] : cases) {
+    SCOPED_TRACE(reason);
+    const std::string text = refusalBoxText(reason);
+    const std::vector<std::string> lines = split(text, "\n");
+    EXPECT_EQ(lines.front(), first);
+    EXPECT_EQ(lines.back(), last);
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 60u) << line;
+    // Nothing is lost but spaces where the lines break.
+    const auto letters = [](std::string words) {
+      std::erase_if(words, [](char c) { return c == ' ' || c == '\n'; });
+      return toLower(words);
+    };
+    EXPECT_EQ(letters(text), letters(reason));
+  }
 }
 
 }  // namespace
