@@ -111,7 +111,8 @@ bool isLinkAt(int folder, const char* name) {
 
 /// Whoever planted it may have meant the game to write where it points.
 void tellRemovedLink(const fs::path& path) {
-  const std::string line = fmt::format("{} was a link; the game writes through no link, so it is removed\n", path.string());
+  const std::string line =
+      fmt::format("{} was a link; the game writes through no link, so it is removed\n", path.string());
   std::fputs(line.c_str(), stderr);
 }
 
@@ -192,8 +193,8 @@ Descriptor openInPlace(const Place& place, int flags) {
 Descriptor createExclusive(const Place& place, const std::string& name) {
   const fs::path shown = place.path.parent_path() / name;
   for (int tries = 0; tries < kTries; ++tries) {
-    Descriptor file(::openat(place.folder.get(), name.c_str(),
-                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode));
+    Descriptor file(
+        ::openat(place.folder.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode));
     if (file) {
       ::fchmod(file.get(), kFileMode);
       return file;

@@ -80,7 +80,8 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
   /// The library's texts open with its own code ("[json.exception.parse_error.101]"), which tells a reader nothing.
   std::string plainWords(const std::string& token, const nlohmann::json::exception& exception) const {
     if (dynamic_cast<const nlohmann::json::out_of_range*>(&exception)) {
-      const std::string where = open_.empty() || open_.back().value.isArray() ? "" : fmt::format("\"{}\" is ", open_.back().key);
+      const std::string where =
+          open_.empty() || open_.back().value.isArray() ? "" : fmt::format("\"{}\" is ", open_.back().key);
       return fmt::format("{}{}, beyond the largest number (about 1.8e308)", where, token);
     }
     std::string text = exception.what();

@@ -33,10 +33,9 @@ const Json* modelOf(const Json& shipped, const std::string* key) {
     if (!first) first = &member;
     return kindOf(member) == kindOf(*first);
   };
-  const bool uniform = shipped.isArray() ? std::ranges::all_of(shipped.elements(), sameKind)
-                                         : std::ranges::all_of(shipped.members(), [&](const auto& m) {
-                                             return sameKind(m.second);
-                                           });
+  const bool uniform = shipped.isArray()
+                           ? std::ranges::all_of(shipped.elements(), sameKind)
+                           : std::ranges::all_of(shipped.members(), [&](const auto& m) { return sameKind(m.second); });
   return uniform ? first : nullptr;
 }
 
@@ -50,7 +49,8 @@ void checkKind(const Json& wanted, const Json& value, const std::string& name, c
   }
   size_t position = 0;
   for (const Json& element : value.elements()) {
-    if (const Json* model = modelOf(wanted, nullptr)) checkKind(*model, element, fmt::format("{}[{}]", name, position), file);
+    if (const Json* model = modelOf(wanted, nullptr))
+      checkKind(*model, element, fmt::format("{}[{}]", name, position), file);
     ++position;
   }
   for (const auto& [key, member] : value.members()) {

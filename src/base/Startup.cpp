@@ -154,7 +154,8 @@ FolderLock::FolderLock(const fs::path& folder) : folder_(folder), descriptor_(ta
 bool FolderLock::holds() {
   const std::scoped_lock lock(mutex_);
   if (displaced_) return false;
-  struct stat mine {}, there {};
+  struct stat mine {
+  }, there{};
   if (::fstat(descriptor_, &mine) == 0 && ::lstat((folder_ / kFileName).c_str(), &there) == 0 &&
       mine.st_dev == there.st_dev && mine.st_ino == there.st_ino) {
     return true;

@@ -37,8 +37,9 @@ Database::Database(const std::filesystem::path& file) : file_(file), handle_(nul
   for (const char* suffix : {"-wal", "-shm"}) claimFile(file.string() + suffix, false);
   claimFile(file, true);
   sqlite3* handle = nullptr;
-  const int result =
-      sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+  // Not with the library's own refusal of links, which also refuses one in the folders above, such as a home folder
+  // that is a link.
+  const int result = sqlite3_open(file.c_str(), &handle);
   handle_.reset(handle);
   if (result != SQLITE_OK) throwError();
   sqlite3_busy_timeout(handle, kBusyTimeoutMs);
