@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/Text.h"
@@ -14,14 +19,40 @@
 namespace lumora {
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr mode_t kFileMode = 0600;
+constexpr mode_t kFolderMode = 0700;
+/// Whoever plants a link again as fast as it is removed gets a failed write, not a loop.
+constexpr int kTries = 3;
+
+bool writeAll(int fd, std::string_view bytes) {
+  if (fd < 0) return false;
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+    if (count < 0 && errno != EINTR) return false;
+    if (count > 0) bytes.remove_prefix(count);
+  }
+  return true;
+}
+
 class Descriptor {
  public:
-  Descriptor(const std::filesystem::path& path, int flags) : fd_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor() = default;
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const fs::path& path, int flags) : fd_(::open(path.c_str(), flags | O_CLOEXEC)) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
   ~Descriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
+
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+  explicit operator bool() const { return fd_ >= 0; }
 
   std::optional<std::string> readAll() const {
     std::string bytes;
@@ -33,66 +64,186 @@ class Descriptor {
     return bytes;
   }
 
-  bool writeAll(std::string_view bytes) const {
-    if (fd_ < 0) return false;
-    while (!bytes.empty()) {
-      const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
-      if (count < 0 && errno != EINTR) return false;
-      if (count > 0) bytes.remove_prefix(count);
-    }
-    return true;
-  }
+  bool writeAll(std::string_view bytes) const { return lumora::writeAll(fd_, bytes); }
 
   bool sync() const { return ::fsync(fd_) == 0; }
 
  private:
-  int fd_;
+  int fd_ = -1;
 };
 
 /// errno is read at once, before a later call can change it.
-bool failed(std::error_code& error) {
-  error = std::error_code(errno, std::generic_category());
+bool failed(std::error_code& error, int code = errno) {
+  error = std::error_code(code, std::generic_category());
   return false;
 }
 
-bool writeDurably(const std::filesystem::path& path, std::string_view bytes, std::error_code& error) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!file.writeAll(bytes) || !file.sync()) return failed(error);
+fs::path normalised(const fs::path& path) {
+  std::error_code ignored;
+  fs::path whole = fs::absolute(path, ignored).lexically_normal();
+  return whole.has_filename() || whole == whole.root_path() ? whole : whole.parent_path();
+}
+
+struct Keeper {
+  fs::path folder;
+  std::function<bool()> mayWrite;
+};
+
+std::mutex keepersMutex;
+std::vector<Keeper> keepers;
+
+size_t depthOf(const fs::path& path) { return std::distance(path.begin(), path.end()); }
+
+/// The kept folder that the path lies below, if any.
+std::optional<Keeper> keeperOf(const fs::path& path) {
+  const std::scoped_lock lock(keepersMutex);
+  for (const Keeper& keeper : keepers) {
+    const auto [inFolder, inPath] = std::mismatch(keeper.folder.begin(), keeper.folder.end(), path.begin(), path.end());
+    if (inFolder == keeper.folder.end() && inPath != path.end()) return keeper;
+  }
+  return std::nullopt;
+}
+
+bool isLinkAt(int folder, const char* name) {
+  struct stat status {};
+  return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
+}
+
+/// Whoever planted it may have meant the game to write where it points.
+void tellRemovedLink(const fs::path& path) {
+  const std::string line =
+      fmt::format("{} was a link; the game writes through no link, so it is removed\n", path.string());
+  std::fputs(line.c_str(), stderr);
+}
+
+/// Removes what stands at the name when it is a link, and says so.
+bool removeLinkAt(int folder, const char* name, const fs::path& shown) {
+  if (!isLinkAt(folder, name) || ::unlinkat(folder, name, 0) != 0) return false;
+  tellRemovedLink(shown);
   return true;
 }
 
 std::mutex gFaultMutex;
 WriteFault gWriteFault;
 
-std::error_code writeFault(const std::filesystem::path& path, size_t size) {
+std::error_code writeFault(const fs::path& path, size_t size) {
   const std::scoped_lock lock(gFaultMutex);
   return gWriteFault ? gWriteFault(path, size) : std::error_code();
 }
 
+/// Opens the folder, making what is missing of it. Links are followed in its first `followed` parts only.
+Descriptor openFolder(const fs::path& folder, size_t followed, std::error_code& error) {
+  Descriptor current(folder.root_path(), O_RDONLY | O_DIRECTORY);
+  fs::path walked = folder.root_path();
+  size_t depth = 1;
+  for (const fs::path& part : folder.relative_path()) {
+    walked /= part;
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (++depth > followed ? O_NOFOLLOW : 0);
+    Descriptor next;
+    for (int tries = 0; tries < kTries; ++tries) {
+      next = Descriptor(::openat(current.get(), part.c_str(), flags));
+      if (next) break;
+      const int failure = errno;
+      if (failure == ENOENT) {
+        if (::mkdirat(current.get(), part.c_str(), kFolderMode) != 0 && errno != EEXIST) break;
+      } else if ((failure != ELOOP && failure != ENOTDIR) || !(flags & O_NOFOLLOW) ||
+                 !removeLinkAt(current.get(), part.c_str(), walked)) {
+        errno = failure;
+        break;
+      }
+    }
+    if (!next) {
+      failed(error);
+      return next;
+    }
+    current = std::move(next);
+  }
+  return current;
+}
+
+/// The open folder that a file is to be written in, and the file's name in it.
+struct Place {
+  Descriptor folder;
+  fs::path path;
+  std::string name;
+};
+
+std::optional<Place> placeOf(const fs::path& file, std::error_code& error) {
+  Place place{.path = normalised(file)};
+  place.name = place.path.filename().string();
+  size_t followed = SIZE_MAX;
+  if (const auto keeper = keeperOf(place.path)) {
+    if (!keeper->mayWrite()) {
+      failed(error, EBUSY);
+      return std::nullopt;
+    }
+    followed = depthOf(keeper->folder);
+  }
+  place.folder = openFolder(place.path.parent_path(), followed, error);
+  if (!place.folder) return std::nullopt;
+  return place;
+}
+
+/// Opens the name without following a link; a link there is removed first and said so.
+Descriptor openInPlace(const Place& place, int flags) {
+  for (int tries = 0; tries < kTries; ++tries) {
+    Descriptor file(::openat(place.folder.get(), place.name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, kFileMode));
+    if (file) {
+      ::fchmod(file.get(), kFileMode);
+      return file;
+    }
+    if (errno != ELOOP || !removeLinkAt(place.folder.get(), place.name.c_str(), place.path)) return file;
+  }
+  return Descriptor();
+}
+
+/// Made anew and by this call alone: whatever stood at the name is removed first, unless it is a folder.
+Descriptor createExclusive(const Place& place, const std::string& name) {
+  const fs::path shown = place.path.parent_path() / name;
+  for (int tries = 0; tries < kTries; ++tries) {
+    Descriptor file(
+        ::openat(place.folder.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode));
+    if (file) {
+      ::fchmod(file.get(), kFileMode);
+      return file;
+    }
+    if (errno != EEXIST) break;
+    if (!removeLinkAt(place.folder.get(), name.c_str(), shown) && ::unlinkat(place.folder.get(), name.c_str(), 0) != 0)
+      break;
+  }
+  return Descriptor();
+}
+
 }  // namespace
 
-std::optional<std::string> readFile(const std::filesystem::path& path) { return Descriptor(path, O_RDONLY).readAll(); }
+std::optional<std::string> readFile(const fs::path& path) { return Descriptor(path, O_RDONLY).readAll(); }
 
-bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
   std::error_code ignored;
   return writeFileAtomic(path, bytes, ignored);
 }
 
-bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error) {
+bool writeFileAtomic(const fs::path& path, std::string_view bytes, std::error_code& error) {
   error = writeFault(path, bytes.size());
   if (error) return false;
-  std::error_code ignored;  // A directory that could not be made shows when the file is opened.
-  const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : ".";
-  std::filesystem::create_directories(directory, ignored);
-
-  const std::filesystem::path temporary = path.string() + ".writing~";
-  const bool written =
-      writeDurably(temporary, bytes, error) && (std::rename(temporary.c_str(), path.c_str()) == 0 || failed(error));
-  if (!written) {
-    ::unlink(temporary.c_str());
+  const auto place = placeOf(path, error);
+  if (!place) return false;
+  const int folder = place->folder.get();
+  const std::string temporary = place->name + ".writing~";
+  const Descriptor file = createExclusive(*place, temporary);
+  if (!file.writeAll(bytes) || !file.sync()) {
+    failed(error);
+    ::unlinkat(folder, temporary.c_str(), 0);
     return false;
   }
-  Descriptor(directory, O_RDONLY | O_DIRECTORY).sync();
+  // The rename replaces a link at the name, and never follows it.
+  if (isLinkAt(folder, place->name.c_str())) tellRemovedLink(place->path);
+  if (::renameat(folder, temporary.c_str(), folder, place->name.c_str()) != 0) {
+    failed(error);
+    ::unlinkat(folder, temporary.c_str(), 0);
+    return false;
+  }
+  place->folder.sync();
   return true;
 }
 
@@ -105,9 +256,51 @@ void setWriteFault(WriteFault fault) {
   gWriteFault = std::move(fault);
 }
 
-bool isFile(const std::filesystem::path& path) {
+bool makeFolder(const fs::path& folder, std::error_code& error) {
+  error.clear();
+  const fs::path whole = normalised(folder);
+  const auto keeper = keeperOf(whole);
+  if (keeper && !keeper->mayWrite()) return failed(error, EBUSY);
+  return static_cast<bool>(openFolder(whole, keeper ? depthOf(keeper->folder) : SIZE_MAX, error));
+}
+
+bool claimFile(const fs::path& path, bool make) {
+  std::error_code error;
+  const auto place = placeOf(path, error);
+  if (!place) return false;
+  const Descriptor file = openInPlace(*place, O_RDONLY | (make ? O_CREAT : 0));
+  return file || (!make && errno == ENOENT);
+}
+
+AppendFile::AppendFile(const fs::path& path) {
+  std::error_code error;
+  if (const auto place = placeOf(path, error)) {
+    descriptor_ = openInPlace(*place, O_WRONLY | O_APPEND | O_CREAT).release();
+  }
+}
+
+AppendFile::~AppendFile() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+bool AppendFile::append(std::string_view bytes) const { return writeAll(descriptor_, bytes); }
+
+bool appendToFile(const fs::path& path, std::string_view bytes) { return AppendFile(path).append(bytes); }
+
+void keepFolder(const fs::path& folder, std::function<bool()> mayWrite) {
+  const std::scoped_lock lock(keepersMutex);
+  keepers.push_back({normalised(folder), std::move(mayWrite)});
+}
+
+void releaseFolder(const fs::path& folder) {
+  const std::scoped_lock lock(keepersMutex);
+  const auto kept = std::ranges::find(keepers, normalised(folder), &Keeper::folder);
+  if (kept != keepers.end()) keepers.erase(kept);
+}
+
+bool isFile(const fs::path& path) {
   std::error_code ignored;
-  return std::filesystem::is_regular_file(path, ignored);
+  return fs::is_regular_file(path, ignored);
 }
 
 bool isSafeRelativePath(std::string_view name) {

@@ -14,7 +14,8 @@ std::filesystem::path defaultDataDirectory() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   if (dataHome && dataHome[0] == '/') return std::filesystem::path(dataHome) / "lumora";
   const char* home = std::getenv("HOME");
-  return std::filesystem::path(home ? home : ".") / ".local/share/lumora";
+  if (home && home[0] == '/') return std::filesystem::path(home) / ".local/share/lumora";
+  return {};
 }
 
 }  // namespace lumora

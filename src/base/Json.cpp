@@ -40,8 +40,8 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
 
-  bool parse_error(size_t, const std::string&, const nlohmann::json::exception& exception) override {
-    error = exception.what();
+  bool parse_error(size_t, const std::string& token, const nlohmann::json::exception& exception) override {
+    error = plainWords(token, exception);
     return false;
   }
 
@@ -75,6 +75,21 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
       top.value.set(top.key, std::move(value));
     }
     return true;
+  }
+
+  /// The library's texts open with its own code ("[json.exception.parse_error.101]"), which tells a reader nothing.
+  std::string plainWords(const std::string& token, const nlohmann::json::exception& exception) const {
+    if (dynamic_cast<const nlohmann::json::out_of_range*>(&exception)) {
+      const std::string where =
+          open_.empty() || open_.back().value.isArray() ? "" : fmt::format("\"{}\" is ", open_.back().key);
+      return fmt::format("{}{}, beyond the largest number (about 1.8e308)", where, token);
+    }
+    std::string text = exception.what();
+    if (const size_t code = text.find("] "); text.starts_with("[json.exception.") && code != text.npos) {
+      text.erase(0, code + 2);
+    }
+    if (text.starts_with("parse error at ")) text.replace(0, 15, "not JSON at ");
+    return text;
   }
 
   std::vector<Container> open_;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/Files.h"
 #include "base/Install.h"
 
 namespace lumora {
@@ -19,7 +20,9 @@ Runtime::Runtime(const Clock& clock, Options options)
       random(options.seed),
       files(packagedResourceDirectories()) {
   if (current) throw std::logic_error("a run is already under way");
-  std::filesystem::create_directories(writablePath);
+  if (std::error_code error; !makeFolder(writablePath, error)) {
+    throw std::filesystem::filesystem_error("cannot make the folder", writablePath, error);
+  }
   current = this;
 }
 

@@ -1,5 +1,6 @@
 #include "base/Startup.h"
 
+#include <cctype>
 #include <cerrno>
 #include <system_error>
 
@@ -7,7 +8,11 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "base/Files.h"
+#include "base/Text.h"
 
 namespace lumora {
 namespace {
@@ -16,7 +21,66 @@ namespace fs = std::filesystem;
 
 std::string reason(int error) { return std::generic_category().message(error); }
 
+/// The library's texts speak of its counts and types ("1 required TEXT missing"); the player needs the option and
+/// what it takes.
+std::string plainWords(const CLI::App& options, const CLI::ParseError& error) {
+  const std::string text = error.what();
+  const size_t colon = text.find(": ");
+  if (colon == text.npos) return text;
+  if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+    return fmt::format("this program takes no {}; --help lists what it takes", text.substr(colon + 2));
+  }
+  const CLI::Option* option = options.get_option_no_throw(text.substr(0, colon));
+  if (!option || !dynamic_cast<const CLI::ArgumentMismatch*>(&error)) return text;
+  std::string takes = option->get_description();
+  if (!takes.empty()) takes[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(takes[0])));
+  const std::string name = option->get_name();
+  if (text.ends_with("missing")) return fmt::format("{} needs a value: {}", name, takes);
+  return fmt::format("{} is given more than once; give it once: {}", name, takes);
+}
+
+class FolderInUse : public StartupError {
+ public:
+  using StartupError::StartupError;
+};
+
 }  // namespace
+
+std::string refusalBoxText(std::string_view reason) {
+  // Some 500 pixels in the box's font.
+  constexpr size_t kLine = 60;
+  std::vector<std::string> lines;
+  const auto add = [&lines](std::string_view word) {
+    const bool isPath = word.find('/') != word.npos;
+    if (!lines.back().empty() && lines.back().size() + 1 + word.size() <= kLine) {
+      lines.back() += ' ';
+    } else if (!lines.back().empty()) {
+      lines.emplace_back();
+    }
+    while (word.size() > kLine) {
+      size_t cut = word.rfind('/', kLine - 1);
+      cut = cut == word.npos || cut == 0 ? kLine : cut + 1;
+      // Never inside a letter of several bytes.
+      while (cut > 1 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+      lines.back() = word.substr(0, cut);
+      lines.emplace_back();
+      word.remove_prefix(cut);
+    }
+    lines.back() += word;
+    // What a path is followed by is the reason, which then has a line of its own.
+    if (isPath && word.ends_with(':')) lines.emplace_back();
+  };
+  const std::vector<std::string> clauses = split(reason, "; ");
+  for (size_t i = 0; i < clauses.size(); ++i) {
+    lines.emplace_back();
+    for (const std::string& word : split(clauses[i], " ")) add(word);
+    if (lines.back().empty() && lines.size() > 1) lines.pop_back();
+    if (i + 1 < clauses.size()) lines.back() += ';';
+  }
+  std::string text = join(lines, "\n");
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text;
+}
 
 std::string dataFolderProblem(std::string_view text) {
   if (text.empty()) return "an empty text names no folder; give the folder where your farm is to be kept";
@@ -34,7 +98,7 @@ std::optional<int> parseOptions(CLI::App& options, int argc, char** argv,
   } catch (const CLI::ParseError& error) {
     // --help is one too, and is no failure.
     if (error.get_exit_code() == 0) return options.exit(error);
-    return refuse(error.what());
+    return refuse(plainWords(options, error));
   }
 }
 
@@ -48,30 +112,72 @@ std::string settingsFileProblem(std::string_view text) {
   return {};
 }
 
-FolderLock::FolderLock(const fs::path& folder) {
+int FolderLock::take() const {
   std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) throw StartupError(fmt::format("cannot make the data folder {}: {}", folder.string(), error.message()));
+  const bool existed = fs::exists(folder_ / kFileName, error) || fs::is_symlink(folder_ / kFileName, error);
+  if (!makeFolder(folder_, error)) {
+    throw StartupError(fmt::format("cannot make the data folder {}: {}", folder_.string(), error.message()));
+  }
+  // A folder that the game has used before is its own: earlier builds left it open to every user.
+  if (existed) fs::permissions(folder_, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, error);
   const auto unwritable = [&] {
-    return StartupError(fmt::format("cannot write in the data folder {}: {}", folder.string(), reason(errno)));
+    return StartupError(fmt::format("cannot write in the data folder {}: {}", folder_.string(), reason(errno)));
   };
   // The lock file may be left from an earlier run in a folder that has since been made read-only.
-  if (::access(folder.c_str(), W_OK) != 0) throw unwritable();
+  if (::access(folder_.c_str(), W_OK) != 0) throw unwritable();
+  const fs::path file = folder_ / kFileName;
   // Not handed to any program that the game starts, which would keep the folder after the game had ended.
-  descriptor_ = ::open((folder / kFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (descriptor_ < 0) throw unwritable();
-  if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
-    const int failure = errno;
-    ::close(descriptor_);
-    if (failure == EWOULDBLOCK) {
-      throw StartupError(
-          fmt::format("another copy of the game is using the data folder {}; close it first", folder.string()));
-    }
-    throw StartupError(fmt::format("cannot lock the data folder {}: {}", folder.string(), reason(failure)));
+  int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  // A link would have the lock made wherever it points.
+  if (descriptor < 0 && errno == ELOOP && fs::is_symlink(file, error) && ::unlink(file.c_str()) == 0) {
+    fmt::print(stderr, "{} was a link; the game writes through no link, so it is removed\n", file.string());
+    descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   }
+  if (descriptor < 0) throw unwritable();
+  ::fchmod(descriptor, 0600);
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const int failure = errno;
+    ::close(descriptor);
+    if (failure == EWOULDBLOCK) {
+      throw FolderInUse(
+          fmt::format("another copy of the game is using the data folder {}; close it first", folder_.string()));
+    }
+    throw StartupError(fmt::format("cannot lock the data folder {}: {}", folder_.string(), reason(failure)));
+  }
+  return descriptor;
+}
+
+FolderLock::FolderLock(const fs::path& folder) : folder_(folder), descriptor_(take()) {
+  keepFolder(folder_, [this] { return holds(); });
+}
+
+bool FolderLock::holds() {
+  const std::scoped_lock lock(mutex_);
+  if (displaced_) return false;
+  struct stat mine {
+  }, there{};
+  if (::fstat(descriptor_, &mine) == 0 && ::lstat((folder_ / kFileName).c_str(), &there) == 0 &&
+      mine.st_dev == there.st_dev && mine.st_ino == there.st_ino) {
+    return true;
+  }
+  try {
+    const int descriptor = take();
+    ::close(std::exchange(descriptor_, descriptor));
+    fmt::print(stderr, "the lock of the data folder {} had gone; it is taken again\n", folder_.string());
+    return true;
+  } catch (const FolderInUse&) {
+    // Its saves are the newer ones from now on.
+    displaced_ = true;
+    fmt::print(stderr, "another copy of the game has taken the data folder {}; this one writes nothing more there\n",
+               folder_.string());
+  } catch (const StartupError& error) {
+    fmt::print(stderr, "{}\n", error.what());
+  }
+  return false;
 }
 
 FolderLock::~FolderLock() {
+  releaseFolder(folder_);
   if (descriptor_ >= 0) ::close(descriptor_);
 }
 

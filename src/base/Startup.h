@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,10 @@ std::string dataFolderProblem(std::string_view text);
 /// Empty when the text names a file that can be a settings file, else why it cannot.
 std::string settingsFileProblem(std::string_view text);
 
+/// A refusal as the message box shows it: a clause a line from a capital, and no line so long that the box would
+/// stretch past a screen; a long path is broken after one of its slashes.
+std::string refusalBoxText(std::string_view reason);
+
 /// Reads the command line into `options`. Empty when the program may go on; else its exit status, once --help has been
 /// printed (no failure) or `refuse` has been given the one line that says what is wrong.
 std::optional<int> parseOptions(CLI::App& options, int argc, char** argv,
@@ -33,19 +38,31 @@ std::optional<int> parseOptions(CLI::App& options, int argc, char** argv,
 
 /// Keeps the data folder to this process while it lives: a second game or driver on the folder is refused, as two
 /// copies would overwrite each other's saves. The lock is the kernel's, so a killed game leaves none behind.
+///
+/// The folder is the player's alone. Each write below it first checks that the lock is still this process's: one that
+/// was deleted with its file or its folder is taken again; once another copy holds it, nothing more is written there.
 class FolderLock {
  public:
   /// The file in the folder that the lock is taken on.
   static constexpr std::string_view kFileName = "lumora.lock";
 
-  /// Makes the folder when it is missing. Throws a StartupError when it cannot be made or written to, or is in use.
+  /// Makes the folder when it is missing, and narrows one that the game has used before to the player alone. Throws a
+  /// StartupError when it cannot be made or written to, or is in use.
   explicit FolderLock(const std::filesystem::path& folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
 
  private:
+  /// Whether the folder is still this process's, taking the lock again where it has gone.
+  bool holds();
+  /// The lock file, opened and locked anew. Throws a StartupError.
+  int take() const;
+
+  std::filesystem::path folder_;
+  std::mutex mutex_;
   int descriptor_ = -1;
+  bool displaced_ = false;
 };
 
 }  // namespace lumora

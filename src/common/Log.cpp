@@ -109,11 +109,11 @@ std::string dumpOrigin(const std::source_location& caller) {
 void LogFile::writeLine(std::string_view text) {
   if (options_.linesPerFile > 0 && lineCount_ >= options_.linesPerFile) {
     lineCount_ = 0;
-    file_.close();
+    file_.reset();
   }
   ++lineCount_;
-  if (!file_.is_open()) open();
-  file_ << text << std::endl;
+  if (!file_) open();
+  if (file_) file_->append(fmt::format("{}\n", text));
 }
 
 std::string LogFile::writeTagged(std::string_view tag, std::string_view text) {
@@ -130,7 +130,7 @@ void LogFile::open() {
   const std::string directory = options_.directory();
   if (directory.empty()) return;
   const std::string stamp = wallClockText("%Y%m%d_%H%M_%S", runtime().clock.seconds());
-  file_.open(fmt::format("{}{}{}.txt", directory, options_.prefix, stamp), std::ios::app);
+  file_ = std::make_unique<AppendFile>(fmt::format("{}{}{}.txt", directory, options_.prefix, stamp));
 }
 
 }  // namespace lumora

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
+#include <memory>
 #include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/Files.h"
 #include "base/Json.h"
 
 namespace lumora {
@@ -49,7 +50,7 @@ class LogFile {
   void open();
 
   Options options_;
-  std::ofstream file_;
+  std::unique_ptr<AppendFile> file_;
   int64_t lineCount_ = 0;
   int64_t stampedSecond_ = -1;
   std::string stamp_;

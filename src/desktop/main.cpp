@@ -1,6 +1,4 @@
 // The game in a desktop window.
-#include <cctype>
-
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
@@ -8,8 +6,8 @@
 #include "base/Errors.h"
 #include "base/Install.h"
 #include "base/Startup.h"
-#include "base/Text.h"
 #include "devserver/BuiltIn.h"
+#include "engine/platform/Window.h"
 
 namespace lumora {
 namespace {
@@ -22,12 +20,7 @@ constexpr const char* kRefusalTitle = "Lumora cannot start";
 /// for whoever started the game from a menu.
 int refuseStart(const std::string& reason) {
   fmt::print(stderr, "lumora: {}\n", reason);
-  // The box has no width of its own: a long path would stretch it past the screen, so each clause has a line.
-  std::string sentence = replaceAll(reason, "; ", ";\n");
-  if (!sentence.empty() && std::islower(static_cast<unsigned char>(sentence[0]))) {
-    sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
-  }
-  showErrorBox(kRefusalTitle, sentence);
+  showErrorBox(kRefusalTitle, refusalBoxText(reason));
   return 1;
 }
 
@@ -61,15 +54,18 @@ struct CommandLine {
     }
   }
 
-  std::string dataDirectory = defaultDataDirectory();
+  std::string dataDirectory = defaultDataDirectory().string();
   std::optional<std::string> settingsFile;
   std::string size;
   bool debug = false;
 };
 
 int play(const CommandLine& commandLine) {
+  if (commandLine.dataDirectory.empty()) throw StartupError(kNoDataHome);
   const SystemClock clock;
   Settings settings = commandLine.settings();
+  // A refused start touches nothing: the screen is asked before the data folder is made.
+  Window::checkScreen(parseWindowSize(commandLine.size));
   // Before anything reads or writes the folder: a second copy on it would overwrite this one's saves.
   const FolderLock lock(commandLine.dataDirectory);
   // The logo comes first: the stand-in opens its database meanwhile, and any fault of it ends the game after.

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "base/Files.h"
+
 namespace lumora::devserver {
 namespace {
 
@@ -30,7 +32,13 @@ Database::Transaction::~Transaction() {
 void Database::Transaction::commit() { database_.run("COMMIT"); }
 
 Database::Database(const std::filesystem::path& file) : file_(file), handle_(nullptr, sqlite3_close) {
+  // The sessions in it are the player's alone. Its journals take the file's mode; a link at any of the three is
+  // removed, not followed. A file that cannot be readied fails to open below, with the reason.
+  for (const char* suffix : {"-wal", "-shm"}) claimFile(file.string() + suffix, false);
+  claimFile(file, true);
   sqlite3* handle = nullptr;
+  // Not with the library's own refusal of links, which also refuses one in the folders above, such as a home folder
+  // that is a link.
   const int result = sqlite3_open(file.c_str(), &handle);
   handle_.reset(handle);
   if (result != SQLITE_OK) throwError();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Crypto.h"
+#include "base/Files.h"
 #include "base/JsonFields.h"
 #include "base/Settings.h"
 #include "devserver/CustomizedBundle.h"
@@ -30,7 +31,9 @@ Json withoutSecrets(std::string_view method, Json params) {
 Json serverList(const std::string& url) { return Json::Array{Json::Object{{"url", url}, {"wt", 1}}}; }
 
 std::filesystem::path made(std::filesystem::path directory) {
-  std::filesystem::create_directories(directory);
+  if (std::error_code error; !makeFolder(directory, error)) {
+    throw std::filesystem::filesystem_error("cannot make the folder", directory, error);
+  }
   return directory;
 }
 

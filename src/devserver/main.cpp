@@ -41,6 +41,7 @@ int main(int argc, char** argv) try {
   options.add_option("--settings", settingsFile, "Overrides single keys of config/settings.json");
   options.add_option("--online-rules", onlineRules, "The table literal handed out at login, such as {netErrLog = 1}");
   CLI11_PARSE(options, argc, argv);
+  if (dataDirectory.empty()) throw std::runtime_error(kNoDataHome);
 
   const sigset_t stopSignals = blockStopSignals();
   const SystemClock clock;

@@ -1,17 +1,29 @@
+#include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "base/Errors.h"
 #include "base/Files.h"
 #include "base/Settings.h"
 #include "base/Startup.h"
+#include "base/Text.h"
 #include "support/TempDirectory.h"
 
 namespace lumora {
 namespace {
 
+namespace fs = std::filesystem;
+
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+constexpr fs::perms kPlayersFile = fs::perms::owner_read | fs::perms::owner_write;
+constexpr fs::perms kPlayersFolder = fs::perms::owner_all;
 
 std::string refusal(const std::filesystem::path& folder) {
   try {
@@ -33,6 +45,123 @@ TEST(StartupTest, OneFolderServesOneGameAtATime) {
     EXPECT_THAT(refusal(folder / "."), HasSubstr("another copy"));
   }
   EXPECT_EQ(refusal(folder), "") << "free again once the first has gone";
+}
+
+TEST(StartupTest, TheLockHoldsWhileTheGameRuns) {
+  const TempDirectory directory;
+  const auto folder = directory / "farm";
+  const auto lockFile = folder / FolderLock::kFileName;
+  const FolderLock lock(folder);
+  // Deleted with its file or with the whole folder, the lock is taken again at the next write.
+  for (const fs::path& deleted : {lockFile, folder}) {
+    SCOPED_TRACE(deleted);
+    fs::remove_all(deleted);
+    CaptureStderr();
+    EXPECT_TRUE(writeFileAtomic(folder / "save", "mine"));
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("taken again"));
+    EXPECT_THAT(refusal(folder), HasSubstr("another copy"));
+  }
+
+  // Once another copy has taken it, this one writes nothing more there, even after that copy has gone.
+  fs::remove(lockFile);
+  const int other = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  CaptureStderr();
+  std::error_code error;
+  EXPECT_FALSE(writeFileAtomic(folder / "save", "theirs", error));
+  EXPECT_TRUE(error);
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("another copy of the game has taken the data folder " + folder.string()));
+  ::close(other);
+  EXPECT_FALSE(writeFileAtomic(folder / "save", "theirs"));
+  EXPECT_FALSE(appendToFile(folder / "log.txt", "line"));
+  EXPECT_FALSE(makeFolder(folder / "regeng", error));
+  EXPECT_EQ(readFile(folder / "save"), "mine");
+  EXPECT_FALSE(fs::exists(folder / "log.txt"));
+}
+
+// Whoever can write in a shared data folder must not get the game to write the player's other files.
+TEST(StartupTest, NoWriteGoesThroughALinkPlantedInTheDataFolder) {
+  const TempDirectory directory;
+  const auto folder = directory / "farm";
+  const auto outside = directory / "outside";
+  const auto precious = outside / "file";
+  writeFileAtomic(precious, "the player's other file");
+  const auto unchanged = [&] {
+    EXPECT_EQ(readFile(precious), "the player's other file");
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
+  };
+
+  // A link at the lock's name, to a file that does not exist yet.
+  fs::create_directories(folder);
+  fs::create_symlink(outside / "made", folder / FolderLock::kFileName);
+  CaptureStderr();
+  const FolderLock lock(folder);
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("was a link"));
+  unchanged();
+
+  const struct {
+    const char* link;
+    fs::path target;
+    const char* written;
+    bool appends;
+  } cases[] = {
+      {"lm_u1001.data", precious, "lm_u1001.data", false},
+      {"lm_u1001.data.writing~", precious, "lm_u1001.data", false},
+      {"drive-clock.json.writing~", outside / "made", "drive-clock.json", false},
+      {"regeng_temp", outside, "regeng_temp/res/image/a.png", false},
+      {"regeng_new/res", outside, "regeng_new/res/a.png", false},
+      {"regeng_temp/flist", precious, "regeng_temp/flist", true},
+      {"app_log.txt", precious, "app_log.txt", true},
+  };
+  for (const auto& [link, target, written, appends] : cases) {
+    SCOPED_TRACE(link);
+    fs::create_directories((folder / link).parent_path());
+    fs::create_symlink(target, folder / link);
+    CaptureStderr();
+    EXPECT_TRUE(appends ? appendToFile(folder / written, "new") : writeFileAtomic(folder / written, "new"));
+    EXPECT_THAT(GetCapturedStderr(), AllOf(HasSubstr((folder / link).string()), HasSubstr("was a link")));
+    unchanged();
+    EXPECT_FALSE(fs::is_symlink(folder / link));
+    EXPECT_EQ(readFile(folder / written), "new");
+  }
+  EXPECT_TRUE(claimFile(folder / "lm_u1001.data", false)) << "a file that is there";
+  fs::create_symlink(precious, folder / "accounts.sqlite-wal");
+  EXPECT_TRUE(claimFile(folder / "accounts.sqlite-wal", false));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "accounts.sqlite-wal"))) << "removed, not made";
+  unchanged();
+}
+
+TEST(StartupTest, TheDataFolderAndItsFilesAreThePlayersAlone) {
+  const TempDirectory directory;
+  const auto mode = [](const fs::path& path) { return fs::symlink_status(path).permissions(); };
+  const auto made = directory / "new";
+  {
+    const FolderLock lock(made);
+    writeFileAtomic(made / "regeng/res/a.png", "a");
+    appendToFile(made / "app_log.txt", "line");
+    EXPECT_EQ(mode(made), kPlayersFolder);
+    EXPECT_EQ(mode(made / "regeng/res"), kPlayersFolder);
+    for (const char* file : {"lumora.lock", "regeng/res/a.png", "app_log.txt"}) {
+      EXPECT_EQ(mode(made / file), kPlayersFile) << file;
+    }
+    // A file that was open to all is narrowed when it is written again.
+    fs::permissions(made / "regeng/res/a.png", fs::perms(0644));
+    writeFileAtomic(made / "regeng/res/a.png", "b");
+    EXPECT_EQ(mode(made / "regeng/res/a.png"), kPlayersFile);
+  }
+  // A folder that an earlier build left open to all is narrowed; one that the game has never used is the player's to
+  // keep as it is.
+  fs::permissions(made, fs::perms(0755));
+  fs::permissions(made / "lumora.lock", fs::perms(0644));
+  const auto own = directory / "own";
+  fs::create_directory(own);
+  fs::permissions(own, fs::perms(0755));
+  const FolderLock earlier(made);
+  const FolderLock players(own);
+  EXPECT_EQ(mode(made), kPlayersFolder);
+  EXPECT_EQ(mode(made / "lumora.lock"), kPlayersFile);
+  EXPECT_EQ(mode(own), fs::perms(0755));
+  EXPECT_EQ(mode(own / "lumora.lock"), kPlayersFile);
 }
 
 TEST(StartupTest, AFolderThatCannotBeMadeIsNamed) {
@@ -68,8 +197,17 @@ TEST(StartupTest, ASettingsFileMustKeepTheKindOfEachKey) {
       {R"({"socketHostNames": []})", "takes an object"},
       {R"({"resourceHost": null})", "takes a text"},
       {R"({"resourceHost": "http://127.0.0.1:8080", "replyTimeout": 2.5, "kIsDebug": true})", ""},
-      // A key that the shipped file does not have is the reader's to judge.
-      {R"({"somethingNew": 5})", ""},
+      // A key that the shipped file does not have would leave the one that was meant as it is.
+      {R"({"somethingNew": 5})", R"("somethingNew" is no setting; give keys of config/settings.json)"},
+      {R"({"resourceHst": ""})", R"("resourceHst" is no setting)"},
+      // Inside an object too, each value has the kind of the shipped ones.
+      {R"({"socketHostNames": {"192.0.2.11": 5}})", R"("socketHostNames"."192.0.2.11" is 5, but takes a text)"},
+      {R"({"socketHostNames": {"192.0.2.99": "game9.example"}})", ""},
+      {R"({"replyTimeout": 1e400})", R"("replyTimeout" is 1e400, beyond the largest number)"},
+      {"", "the file is empty; give a JSON object of keys of config/settings.json"},
+      {"  \n", "the file is empty"},
+      {R"({"replyTimeout" 3})", "not JSON at line 1, column 17"},
+      {"[]", "not a JSON object; give a JSON object"},
   };
   for (const auto& [text, refused] : cases) {
     SCOPED_TRACE(text);
@@ -80,6 +218,7 @@ TEST(StartupTest, ASettingsFileMustKeepTheKindOfEachKey) {
     } catch (const ResourceError& failure) {
       error = failure.what();
     }
+    EXPECT_THAT(error, testing::Not(HasSubstr("json.exception")));
     if (*refused) {
       EXPECT_THAT(error, AllOf(HasSubstr(file.string()), HasSubstr(refused)));
     } else {
@@ -88,6 +227,75 @@ TEST(StartupTest, ASettingsFileMustKeepTheKindOfEachKey) {
   }
   writeFileAtomic(file, R"({"replyTimeout": 3})");
   EXPECT_EQ(Settings::load(file)["replyTimeout"].integer(), 3);
+  // What is not a plain file, such as a pipe, is read as it stands.
+  EXPECT_THROW(
+      try { Settings::load("/dev/null"); } catch (const ResourceError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("/dev/null: the file is empty"));
+        throw;
+      },
+      ResourceError);
+}
+
+TEST(StartupTest, OptionsGivenWronglySayWhatTheyTake) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* refusal;
+  } cases[] = {
+      {{"--size", "540x960", "--size", "540x960"},
+       "--size is given more than once; give it once: the window's size, such as 540x960"},
+      {{"--size"}, "--size needs a value: the window's size, such as 540x960"},
+      {{"--size=540x960", "--data-dir"}, "--data-dir needs a value: where your farm is kept"},
+      {{"--sise", "540x960"}, "this program takes no"},
+  };
+  for (const auto& [arguments, wanted] : cases) {
+    SCOPED_TRACE(join(arguments, " "));
+    CLI::App options;
+    std::string size, folder;
+    options.add_option("--size", size, "The window's size, such as 540x960");
+    options.add_option("--data-dir", folder, "Where your farm is kept");
+    std::vector<char*> argv{const_cast<char*>("lumora")};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    std::string refusal;
+    const auto status = parseOptions(options, static_cast<int>(argv.size()), argv.data(), [&](const std::string& text) {
+      refusal = text;
+      return 1;
+    });
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(refusal, HasSubstr(wanted));
+  }
+}
+
+TEST(StartupTest, TheRefusalBoxKeepsItsOpeningWordsAndItsReasonOnTheScreen) {
+  const std::string deep = "/tmp/" + join(std::vector<std::string>(18, "a-folder-of-the-farm"), "/");
+  const std::string unbroken(150, 'x');
+  const struct {
+    std::string reason;
+    const char* first;
+    const char* last;
+  } cases[] = {
+      {"cannot make the data folder " + deep + ": Read-only file system", "Cannot make the data folder",
+       "Read-only file system"},
+      {"cannot write in the data folder /tmp/" + unbroken + ": Permission denied", "Cannot write in the data folder",
+       "Permission denied"},
+      {"another copy of the game is using the data folder " + deep + "; close it first",
+       "Another copy of the game is using the data folder", "close it first"},
+      {"--size 8192x8192 does not fit the screen of 1280x720; of that shape at most 720x720 fits",
+       "--size 8192x8192 does not fit the screen of 1280x720;", "of that shape at most 720x720 fits"},
+  };
+  for (const auto& [reason, first, last] : cases) {
+    SCOPED_TRACE(reason);
+    const std::string text = refusalBoxText(reason);
+    const std::vector<std::string> lines = split(text, "\n");
+    EXPECT_EQ(lines.front(), first);
+    EXPECT_EQ(lines.back(), last);
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 60u) << line;
+    // Nothing is lost but spaces where the lines break.
+    const auto letters = [](std::string words) {
+      std::erase_if(words, [](char c) { return c == ' ' || c == '\n'; });
+      return toLower(words);
+    };
+    EXPECT_EQ(letters(text), letters(reason));
+  }
 }
 
 }  // namespace

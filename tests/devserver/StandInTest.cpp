@@ -242,3 +242,39 @@ TEST_F(StandInTest, HoldsADelayedReplyUntilTheClockHasMovedOrTheServerStops) {
 
 }  // namespace
 }  // namespace lumora::devserver
+
+namespace lumora::devserver {
+namespace {
+
+std::filesystem::perms permissionsOf(const std::filesystem::path& path) {
+  return std::filesystem::symlink_status(path).permissions();
+}
+
+}  // namespace
+
+// The database holds every player's session in the clear.
+TEST_F(StandInTest, TheDatabaseAndItsJournalsAreThePlayersAlone) {
+  namespace fs = std::filesystem;
+  const fs::path database = directory / "accounts.sqlite";
+  const std::vector<fs::path> files{database, database.string() + "-wal", database.string() + "-shm"};
+  for (const fs::path& file : files) EXPECT_EQ(permissionsOf(file), fs::perms::owner_read | fs::perms::owner_write);
+
+  // An earlier build's files are narrowed, and a link planted at a journal's name is removed, not followed.
+  server.reset();
+  const fs::path outside = directory / "outside";
+  writeFileAtomic(outside, "the player's other file");
+  for (const fs::path& file : files) {
+    if (fs::exists(file)) fs::permissions(file, fs::perms(0644));
+  }
+  fs::remove(files[1]);
+  fs::create_symlink(outside, files[1]);
+  testing::internal::CaptureStderr();
+  restart();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("was a link"));
+  login();
+  EXPECT_EQ(call("pullData").code, 0);
+  EXPECT_EQ(readFile(outside), "the player's other file");
+  for (const fs::path& file : files) EXPECT_EQ(permissionsOf(file), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+}  // namespace lumora::devserver

@@ -56,7 +56,7 @@ std::vector<std::string> headPicturesIn(const std::string& directory) {
 
 DownloadManager::DownloadManager() : imageDirPath_(getFilePath("image/")) {
   std::error_code ignored;
-  std::filesystem::create_directories(imageDirPath_, ignored);
+  makeFolder(imageDirPath_, ignored);
   runtime().files.addFront(imageDirPath_);
 }
 

@@ -148,6 +148,11 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::optional<Pix
   return window;
 }
 
+void Window::checkScreen(std::optional<PixelSize> size) {
+  const Window display(desktopDriver());
+  if (size) checkFits(*size);
+}
+
 std::unique_ptr<Window> Window::openOffscreen() {
   // Nobody would read the event that SDL makes of Ctrl-C.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

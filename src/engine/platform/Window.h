@@ -68,6 +68,9 @@ class Window {
   /// throws a WindowSizeError. Both throw a DisplayError.
   static std::unique_ptr<Window> open(const std::string& title, std::optional<PixelSize> size, Size shape);
   static std::unique_ptr<Window> openOffscreen();
+  /// Throws as open() would where there is no display or the size does not fit the screen, so that a start can be
+  /// refused before it has made anything.
+  static void checkScreen(std::optional<PixelSize> size);
 
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

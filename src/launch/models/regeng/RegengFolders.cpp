@@ -1,7 +1,6 @@
 #include "launch/models/regeng/RegengFolders.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <fmt/format.h>
 
@@ -37,7 +36,7 @@ bool move(const fs::path& from, const fs::path& to) {
 /// By a second name where the file system allows it. What stood at `to` is unlinked, never written through.
 bool duplicate(const fs::path& from, const fs::path& to) {
   std::error_code error;
-  fs::create_directories(to.parent_path(), error);
+  makeFolder(to.parent_path(), error);
   fs::remove(to, error);
   fs::create_hard_link(from, to, error);
   if (error) fs::copy_file(from, to, error);
@@ -185,7 +184,7 @@ bool DownloadFolder::store(const FileRecord& record, std::string_view bytes) con
 bool DownloadFolder::store(const FileRecord& record, std::string_view bytes, std::error_code& error) const {
   if (!written(writeFileAtomic(path_ / record.file, bytes, error), error)) return false;
   // Should the note be lost, the next run only fetches the file again.
-  std::ofstream(path_ / kFlistName, std::ios::app | std::ios::binary) << finishedFlistLine(record);
+  appendToFile(path_ / kFlistName, finishedFlistLine(record));
   return true;
 }
 
