@@ -270,6 +270,8 @@ struct Account {
   int64_t diamond = 0;
   int64_t redDiamond = 0;
   std::string lastActKey;
+  /// The keys of the latest changes applied, oldest first, so that one sent again is not applied twice.
+  std::vector<std::string> appliedActKeys;
   int64_t lastDiamondDrawDay = 0;
   int64_t videos = 0;
 
@@ -327,6 +329,7 @@ struct Account {
     field("diamond", self.diamond);
     field("redDiamond", self.redDiamond);
     field("lastActKey", self.lastActKey);
+    field("appliedActKeys", self.appliedActKeys);
     field("lastDiamondDrawDay", self.lastDiamondDrawDay);
     field("videos", self.videos);
     field("activitiesEnd", self.activitiesEnd);

@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include "app/uikit/dialog/AlertLayerBase.h"
+#include "app/views/test/layers/TestFightLayer.h"
 #include "base/SearchPaths.h"
 #include "drive/driver/Driver.h"
+#include "engine/widget/EditBox.h"
 
 namespace lumora::drive {
 namespace {
@@ -205,6 +207,30 @@ void longSession(benchmark::State& state) {
   }
 }
 BENCHMARK(longSession)->Iterations(8)->Unit(benchmark::kSecond);
+
+/// "模拟对战" at its largest count, on the developer's build: the memory before the panel opens and after it has
+/// closed.
+void simulatorRun(benchmark::State& state) {
+  Driver game({.debug = true});
+  settle(game);
+  const double before = residentMegabytes();
+  for ([[maybe_unused]] const auto iteration : state) {
+    game.execute(R"(open TestFightLayer {"name": "模拟对战"})");
+    game.until("TestFightLayer");
+    game.node<EditBox>("nodeTotal/EditBox").setText(std::to_string(TestFightLayer::kMaxCount));
+    game.tap("btnOk");
+    const auto& panel = game.node<TestFightLayer>("TestFightLayer");
+    game.waitFor(
+        "the run", [&] { return !panel.isFighting(); }, static_cast<double>(TestFightLayer::kMaxCount));
+    state.counters["battles"] = static_cast<double>(panel.getFightCount());
+    game.tap("TestFightLayer/btnClose");
+    game.gone("TestFightLayer");
+  }
+  for (int frame = 0; frame < kLingeringFrames; ++frame) draw(game);
+  state.counters["beforeMB"] = before;
+  state.counters["afterMB"] = residentMegabytes();
+}
+BENCHMARK(simulatorRun)->Iterations(2)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace lumora::drive

@@ -103,6 +103,11 @@ TEST_F(MethodsTest, ADiamondChangeAppliesOnceAndNeverOverdraws) {
   EXPECT_THAT(change(-21, -1, "c"), testing::Pair(94, 20));
   EXPECT_EQ(call("pullData")["total"]["actKey"], "a");
   EXPECT_THAT(change(-20, -1, "d"), testing::Pair(0, 0));
+
+  // A change sent again after later ones, as a retry after a lost reply does, is answered as done.
+  for (const auto& [key, balance] : {std::pair{"e", 60}, {"f", 120}, {"e", 120}, {"f", 120}, {"e", 120}})
+    EXPECT_THAT(change(60, 1, key), testing::Pair(0, balance)) << key;
+  EXPECT_EQ(call("pullData")["total"]["actKey"], "f");
 }
 
 TEST_F(MethodsTest, TheWheelPaysTheSectorThatItNames) {

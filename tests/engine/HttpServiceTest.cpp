@@ -1,12 +1,71 @@
 #include <atomic>
+#include <functional>
 #include <thread>
 
+#include "base/TcpSocket.h"
 #include "engine/net/HttpService.h"
 #include "support/LoopbackServer.h"
 #include "support/RuntimeTest.h"
 
 namespace lumora {
 namespace {
+
+/// A loopback server that answers each request on its connection with the pieces that the script gives for its path,
+/// each after its pause: so that a reply can trickle in, stop short or come twice.
+class ScriptedServer {
+  // First, for the host names its port.
+  TcpSocket listener_ = TcpSocket::listenOnLoopback(0);
+
+ public:
+  struct Piece {
+    std::string bytes;
+    double pauseBefore = 0;
+  };
+  using Script = std::function<std::vector<Piece>(const std::string& path)>;
+
+  explicit ScriptedServer(Script script) : script_(std::move(script)) {
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~ScriptedServer() {
+    stop_ = true;
+    thread_.join();
+  }
+
+  static std::string reply(const std::string& body) {
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+  }
+
+  const std::string host = "http://127.0.0.1:" + std::to_string(listener_.localPort());
+  std::atomic<int> connections = 0;
+
+ private:
+  void serve() {
+    std::vector<std::pair<TcpSocket, std::string>> peers;
+    while (!stop_) {
+      if (auto accepted = listener_.accept()) {
+        peers.emplace_back(std::move(*accepted), "");
+        ++connections;
+      }
+      for (auto& [peer, heard] : peers) {
+        heard += peer.read().bytes;
+        const size_t end = heard.find("\r\n\r\n");
+        if (end == std::string::npos) continue;
+        const size_t path = heard.find(' ') + 1;
+        for (const Piece& piece : script_(heard.substr(path, heard.find(' ', path) - path))) {
+          std::this_thread::sleep_for(std::chrono::duration<double>(piece.pauseBefore));
+          for (std::string_view rest = piece.bytes; !rest.empty();)
+            rest.remove_prefix(peer.send(rest).value_or(rest.size()));
+        }
+        heard.erase(0, end + 4);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  Script script_;
+  std::atomic<bool> stop_ = false;
+  std::thread thread_;
+};
 
 class HttpServiceTest : public RuntimeTest {
  protected:
@@ -78,6 +137,40 @@ TEST_F(HttpServiceTest, EveryFailureCompletesOnce) {
     EXPECT_FALSE(reply.ok());
     EXPECT_EQ(reply.body, "");
   }
+}
+
+TEST_F(HttpServiceTest, OnlyASilenceEndsAReplyWhereverItStands) {
+  constexpr double kSilence = 0.1;
+  const std::string answer = ScriptedServer::reply("ok");
+  ScriptedServer server([&](const std::string& path) {
+    std::vector<ScriptedServer::Piece> pieces;
+    if (path == "/trickle") {
+      for (const char byte : answer) pieces.push_back({std::string(1, byte), kSilence / 5});
+    } else {
+      pieces = {{answer.substr(0, 20)}, {answer.substr(20), kSilence * 4}};
+    }
+    return pieces;
+  });
+  const std::pair<std::string, HttpFailure> cases[] = {{"/trickle", HttpFailure::kNone},
+                                                       {"/pause-in-a-header", HttpFailure::kTimeout}};
+  for (const auto& [path, failure] : cases) {
+    const HttpResponse reply = fetch({.url = server.host + path, .stallTimeout = kSilence});
+    EXPECT_EQ(reply.failure, failure) << path << " " << reply.error;
+    EXPECT_EQ(reply.body, failure == HttpFailure::kNone ? "ok" : "") << path;
+  }
+}
+
+TEST_F(HttpServiceTest, AReplyThatComesTwiceAnswersNoLaterRequest) {
+  ScriptedServer server([](const std::string& path) {
+    const std::string reply = ScriptedServer::reply(path);
+    if (path == "/twice") return std::vector<ScriptedServer::Piece>{{reply}, {reply, 0.05}};
+    return std::vector<ScriptedServer::Piece>{{reply}};
+  });
+  EXPECT_EQ(fetch({.url = server.host + "/twice"}).body, "/twice");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(fetch({.url = server.host + "/next"}).body, "/next");
+  EXPECT_EQ(fetch({.url = server.host + "/kept"}).body, "/kept");
+  EXPECT_EQ(server.connections, 2) << "a connection that heard nothing unasked is kept";
 }
 
 TEST_F(HttpServiceTest, ALocalServerAppliesTheFramesPostsInTheOrderOfSending) {

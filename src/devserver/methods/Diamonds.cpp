@@ -6,6 +6,19 @@ namespace {
 
 /// The action of the daily diamond wheel.
 constexpr int64_t kDailyDraw = 99;
+/// The client settles each change before it sends the next, so its retries reach back a few changes at most.
+constexpr size_t kKeptActKeys = 32;
+
+bool isApplied(const Account& account, const std::string& key) {
+  return key == account.lastActKey || std::ranges::find(account.appliedActKeys, key) != account.appliedActKeys.end();
+}
+
+void remember(Account& account, std::string key) {
+  std::vector<std::string>& keys = account.appliedActKeys;
+  if (keys.size() >= kKeptActKeys) keys.erase(keys.begin(), keys.end() - (kKeptActKeys - 1));
+  keys.push_back(key);
+  account.lastActKey = std::move(key);
+}
 
 Reply changeDiamond(Call& call) {
   Account& account = call.account;
@@ -15,7 +28,7 @@ Reply changeDiamond(Call& call) {
   if (key.empty()) throw BadRequest("actKey");
 
   const Json::Object unchanged{{"diamond", account.diamond}};
-  if (key == account.lastActKey) return unchanged;
+  if (isApplied(account, key)) return unchanged;
   if (account.diamond + change < 0) return {Code::kNotEnough, unchanged};
   if (action == kDailyDraw) {
     if (account.lastDiamondDrawDay == call.today()) return Code::kSignedToday;
@@ -23,7 +36,7 @@ Reply changeDiamond(Call& call) {
   }
 
   account.diamond += change;
-  account.lastActKey = key;
+  remember(account, key);
   return Json::Object{{"diamond", account.diamond}};
 }
 

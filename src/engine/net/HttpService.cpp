@@ -1,9 +1,16 @@
 #include "engine/net/HttpService.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "base/Runtime.h"
 #include "base/Text.h"
@@ -40,6 +47,16 @@ bool isWellFormed(const HttpRequest& request) {
          });
 }
 
+/// Every byte that the connection has carried either way, headers and partial lines included, as the system counts
+/// them; 0 when it cannot tell.
+uint64_t bytesOnTheWire(curl_socket_t socket) {
+  if (socket == CURL_SOCKET_BAD) return 0;
+  tcp_info info{};
+  socklen_t size = sizeof info;
+  if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return 0;
+  return info.tcpi_bytes_received + info.tcpi_bytes_acked;
+}
+
 HttpFailure failureOf(CURLcode code) {
   switch (code) {
     case CURLE_OK:
@@ -58,14 +75,60 @@ HttpFailure failureOf(CURLcode code) {
 
 }  // namespace
 
+/// The sockets of curl's connections, so that a kept connection that has heard something unasked is not reused: a
+/// server that answers twice would have its second copy read as the answer to the next request.
+struct HttpService::Connections {
+  static int close(void* self, curl_socket_t socket) {
+    std::erase(static_cast<Connections*>(self)->sockets, socket);
+    return ::close(socket);
+  }
+
+  /// The socket of the connection between the two ports, new or kept.
+  curl_socket_t between(int localPort, int peerPort) const {
+    const auto portOf = [](int (*name)(int, sockaddr*, socklen_t*), curl_socket_t socket) {
+      sockaddr_storage address{};
+      socklen_t size = sizeof address;
+      if (name(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return -1;
+      return static_cast<int>(ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(address).sin6_port
+                                                                  : reinterpret_cast<sockaddr_in&>(address).sin_port));
+    };
+    const auto found = std::ranges::find_if(sockets, [&](curl_socket_t socket) {
+      return portOf(getsockname, socket) == localPort && portOf(getpeername, socket) == peerPort;
+    });
+    return found == sockets.end() ? CURL_SOCKET_BAD : *found;
+  }
+
+  /// Ends the idle connections on which anything has arrived, a close included. curl finds them ended when it looks
+  /// for one to reuse, and connects anew.
+  void dropStale(const std::vector<curl_socket_t>& busy) const {
+    for (const curl_socket_t socket : sockets) {
+      pollfd heard{.fd = socket, .events = POLLIN};
+      if (std::ranges::find(busy, socket) != busy.end() || ::poll(&heard, 1, 0) <= 0) continue;
+      ::shutdown(socket, SHUT_RDWR);
+      std::array<char, 4096> unasked{};
+      while (::recv(socket, unasked.data(), unasked.size(), MSG_DONTWAIT) > 0) {
+      }
+    }
+  }
+
+  std::vector<curl_socket_t> sockets;
+};
+
 struct HttpService::Transfer {
   ~Transfer() { close(); }
 
-  void open(CURLM* into) {
+  void open(CURLM* into, Connections& connections) {
     if (easy || ended) return;
     multi = into;
     lastMove = RealClock::now();
     easy = curl_easy_init();
+    this->connections = &connections;
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &Transfer::openSocket);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &Connections::close);
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, &connections);
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Transfer::connected);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -101,6 +164,25 @@ struct HttpService::Transfer {
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(std::exchange(easy, nullptr));
     curl_slist_free_all(std::exchange(headers, nullptr));
+    socket = CURL_SOCKET_BAD;
+    sockets.clear();
+  }
+
+  static curl_socket_t openSocket(void* self, curlsocktype, curl_sockaddr* address) {
+    auto& transfer = *static_cast<Transfer*>(self);
+    const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
+    if (socket == CURL_SOCKET_BAD) return socket;
+    transfer.connections->sockets.push_back(socket);
+    transfer.sockets.push_back(socket);
+    return socket;
+  }
+
+  /// Called once the connection is there, new or kept, before the request goes out.
+  static int connected(void* self, char*, char*, int peerPort, int localPort) {
+    auto& transfer = *static_cast<Transfer*>(self);
+    transfer.socket = transfer.connections->between(localPort, peerPort);
+    transfer.sockets.push_back(transfer.socket);
+    return CURL_PREREQFUNC_OK;
   }
 
   static size_t receive(char* bytes, size_t, size_t count, void* self) {
@@ -117,9 +199,11 @@ struct HttpService::Transfer {
     return value;
   }
 
-  /// Connecting has a limit of its own; the stall limit counts from there.
+  /// Connecting has a limit of its own; the stall limit counts from there. Any byte either way ends a silence: a
+  /// status line that trickles in is no more silent than a body that does.
   bool hasStalled() {
-    const curl_off_t moved = info(CURLINFO_SIZE_DOWNLOAD_T) + info(CURLINFO_SIZE_UPLOAD_T);
+    const uint64_t moved = bytesOnTheWire(socket) + static_cast<uint64_t>(info(CURLINFO_SIZE_DOWNLOAD_T)) +
+                           static_cast<uint64_t>(info(CURLINFO_SIZE_UPLOAD_T));
     if (info(CURLINFO_PRETRANSFER_TIME_T) == 0 || std::exchange(movedBytes, moved) != moved)
       lastMove = RealClock::now();
     return secondsSince(lastMove) > request.stallTimeout;
@@ -145,13 +229,18 @@ struct HttpService::Transfer {
   /// Null unless the transfer is under way.
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
+  Connections* connections = nullptr;
+  /// The connection's, once it is there.
+  curl_socket_t socket = CURL_SOCKET_BAD;
+  /// Every socket that the transfer has opened or taken over, connecting or connected.
+  std::vector<curl_socket_t> sockets;
   size_t total = 0;
   size_t reportedBytes = 0;
-  curl_off_t movedBytes = 0;
+  uint64_t movedBytes = 0;
   RealClock::time_point lastMove;
 };
 
-HttpService::HttpService() {
+HttpService::HttpService() : connections_(std::make_unique<Connections>()) {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
 }
@@ -207,7 +296,7 @@ void HttpService::poll() {
 void HttpService::waitForReplies(double limit) {
   const auto start = RealClock::now();
   for (const auto& transfer : transfers_) {
-    transfer->open(multi_);
+    open(*transfer);
     for (pump(); isAwaitingReply(); pump()) {
       if (secondsSince(start) > limit) return;
       curl_multi_poll(multi_, nullptr, 0, kWaitSliceMs, nullptr);
@@ -223,9 +312,19 @@ void HttpService::openWaiting() {
   bool isTurnTaken = false;
   for (const auto& transfer : transfers_) {
     if (transfer->ended || (transfer->takesTurns && std::exchange(isTurnTaken, true))) continue;
-    transfer->open(multi_);
+    open(*transfer);
   }
   pump();
+}
+
+void HttpService::open(Transfer& transfer) {
+  if (transfer.easy || transfer.ended) return;
+  std::vector<curl_socket_t> busy;
+  for (const auto& running : transfers_) {
+    if (running->easy) busy.insert(busy.end(), running->sockets.begin(), running->sockets.end());
+  }
+  connections_->dropStale(busy);
+  transfer.open(multi_, *connections_);
 }
 
 void HttpService::pump() {

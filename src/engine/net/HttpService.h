@@ -80,12 +80,16 @@ class HttpService : public Service<HttpService> {
 
  private:
   struct Transfer;
+  struct Connections;
 
   void openWaiting();
+  void open(Transfer& transfer);
   void pump();
   void finish(Transfer& transfer, HttpFailure failure, std::string error);
   bool isAwaitingReply() const;
 
+  /// Outlives the connections that curl keeps in `multi_`.
+  std::unique_ptr<Connections> connections_;
   void* multi_ = nullptr;
   std::vector<std::shared_ptr<Transfer>> transfers_;
   std::vector<std::shared_ptr<Transfer>> polled_;

@@ -122,22 +122,35 @@ TEST_F(BattleTest, BuffsReplaceAndReleaseEachOther) {
   EXPECT_EQ(tower.getTrialBoughtCount(9), 0);
 }
 
-TEST_F(BattleTest, OnlyThePlayersOwnResetDropsTheBuffs) {
+TEST_F(BattleTest, EachGenerationDropsTheBuffsAndAWonFloorStopsTheGenerationOnView) {
   Tower& tower = pets().tower();
   const PetPtr pet = seat({10})[0];
-  const PetPtr guardian = tower.getTowerNpcDatas()[0].warDatas[0];
-  tower.buyTrialBuff(7, BuffPayment::kDiamonds);
-  tower.changePetProperty(*pet, 7);
+  const auto holdBuffs = [&] {
+    tower.buyTrialBuff(7, BuffPayment::kDiamonds);
+    tower.changePetProperty(*pet, 7);
+    tower.buyTrialBuff(1, BuffPayment::kDiamonds);
+  };
+  const auto expectHeld = [&](bool held) {
+    EXPECT_EQ(tower.getTrialBoughtCount(7), held ? 1 : 0);
+    EXPECT_EQ(tower.getTrialBoughtCount(1), held ? 1 : 0);
+    EXPECT_EQ(pet->property2, held ? kHammer : kNone);
+  };
 
+  PetPtr guardian = tower.getTowerNpcDatas()[0].warDatas[0];
+  holdBuffs();
   EXPECT_NE(tower.getTowerNpcDatas()[0].warDatas[0], guardian);
-  EXPECT_EQ(tower.getTrialBoughtCount(7), 1);
-  EXPECT_EQ(pet->property2, kHammer);
+  expectHeld(false);
 
+  holdBuffs();
   tower.saveTowerData(1, 100);
+  guardian = tower.getTowerNpcDatas()[0].warDatas[0];
+  EXPECT_EQ(tower.getTowerNpcDatas()[0].warDatas[0], guardian);
+  EXPECT_EQ(tower.getPassedTowerId(), 1);
+  expectHeld(true);
+
   tower.resetTowerNpcDatas();
   EXPECT_EQ(tower.getPassedTowerId(), 0);
-  EXPECT_EQ(tower.getTrialBoughtCount(7), 0);
-  EXPECT_EQ(pet->property2, kNone);
+  expectHeld(false);
 }
 
 TEST_F(BattleTest, PlunderChancesComeBackByTheFullHour) {

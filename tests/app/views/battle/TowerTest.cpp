@@ -132,6 +132,34 @@ TEST_F(TowerTest, AnElementIsForcedOnThePickedPetWhichKeepsItsPlace) {
   expectRefusal("btnTrial", ToastId::kBuyBuffRefuseByProperty);
 }
 
+TEST_F(TowerTest, UntilAFloorIsWonEachVisitEndsTheTrialRunAndItsItems) {
+  constexpr int kForceHammer = 7;
+  constexpr int kClothToScissors = 1;
+  pets().wallet().addTrial(20000);
+  const PetPtr pet = pets().roster().getPetDataById(3);
+  for (const bool won : {false, true}) {
+    if (won) tower().saveTowerData(1, 0);
+    press("btnStore");
+    press("buff7");
+    press("pet3");
+    press("btnTrial");
+    back();
+    press("buff1");
+    press("btnTrial");
+    while (alertRoot().isExistsAlert()) back();
+    ASSERT_EQ(pet->property2, PetElement::kHammer);
+    const PetPtr guardian = tower().getTowerNpcDataById(1)->warDatas[0];
+
+    back();
+    game.until("HomeScene");
+    enter(TowerSceneParams{}, "TowerMainLayer");
+    EXPECT_EQ(tower().getTowerNpcDataById(1)->warDatas[0] == guardian, won);
+    EXPECT_EQ(tower().getTrialBoughtCount(kForceHammer), won ? 1 : 0) << won;
+    EXPECT_EQ(tower().getTrialBoughtCount(kClothToScissors), won ? 1 : 0) << won;
+    EXPECT_EQ(pet->property2, won ? PetElement::kHammer : PetElement::kNone) << won;
+  }
+}
+
 TEST_F(TowerTest, AGuardianShowsItsChangeOfElementInItsFirstDuel) {
   constexpr int kScissorsToCloth = 4;
   tower().buyTrialBuff(kScissorsToCloth, BuffPayment::kDiamonds);

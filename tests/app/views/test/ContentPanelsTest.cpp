@@ -200,6 +200,21 @@ TEST_F(ContentPanelsTest, OneBattleGoesToTheStrongerTeamAndASurvivorKeepsItsWoun
   EXPECT_LT(firstWins, 60);
 }
 
+TEST_F(ContentPanelsTest, TheSimulatorKeepsTheLogOfTheBattleThatItRunsOnly) {
+  openPanel("TestFightLayer");
+  typeInto("nodeTotal", "300");
+  typeInto("nodeTeam1", "{{40, 2}}");
+  typeInto("nodeTeam2", "{{1, 2}}");
+  driver().tap("btnOk");
+  auto& panel = driver().node<TestFightLayer>("TestFightLayer");
+  driver().waitFor(
+      "the run", [&] { return !panel.isFighting(); }, 20);
+  // A battle of a strong pet against a weak one takes a few strikes.
+  const size_t lines = gMgr->getPetManager().battle().getFightLogs().size();
+  EXPECT_GT(lines, 0u);
+  EXPECT_LT(lines, 10u);
+}
+
 TEST_F(ContentPanelsTest, TheSimulatorRunsTheWantedBattlesAndStopsWhenAsked) {
   openPanel("TestFightLayer");
   typeInto("nodeTotal", "50");

@@ -66,7 +66,7 @@ void Tower::saveTrialData() { pets_.save().setValueForKey(kTrialData, data_); }
 
 const std::vector<TowerFloorData>& Tower::getTowerNpcDatas() {
   const bool everWon = gUserDefaultMgr->findValue(petkey::kTowerNpcDatasInitTime).has_value();
-  if (data_.npcDatas.empty() || !everWon) generateFloors();
+  if (data_.npcDatas.empty() || !everWon) resetTowerNpcDatas();
   return data_.npcDatas;
 }
 
@@ -74,18 +74,16 @@ const TowerFloorData* Tower::getTowerNpcDataById(int id) const {
   return findBy(data_.npcDatas, &TowerFloorData::ID, id);
 }
 
+// Every generation starts a new trial run: the items and trial elements of the last one end with its floors.
 void Tower::resetTowerNpcDatas() {
-  data_.buffDatas.clear();
-  for (const PetPtr& pet : pets_.roster().records()) pet->property2 = PetElement::kNone;
-  generateFloors();
-}
-
-void Tower::generateFloors() {
-  data_.npcDatas.clear();
-  data_.passedId = 0;
+  data_ = {};
   for (int id = 1; id <= kFloorCount; ++id) data_.npcDatas.push_back(makeFloor(gTables->trialFloors().at(id)));
-  for (const PetPtr& pet : pets_.roster().records()) pet->config.reset();
   saveTrialData();
+  for (const PetPtr& pet : pets_.roster().records()) {
+    pet->property2 = PetElement::kNone;
+    pet->config.reset();
+  }
+  pets_.save().saveRecords();
 }
 
 TowerFloorData Tower::makeFloor(const TrialRow& row) const {

@@ -100,10 +100,10 @@ class Tower : public PetPart {
   using PetPart::PetPart;
   void load();
 
-  /// Until the first floor is ever won, each call makes new floors to match the top pet.
+  /// Until the first floor is ever won, each call resets the tower, to match the top pet.
   const std::vector<TowerFloorData>& getTowerNpcDatas();
   const TowerFloorData* getTowerNpcDataById(int id) const;
-  /// The player's reset: new floors, and no progress, buffs or trial elements.
+  /// New floors, and no progress, buffs or trial elements: the player's reset, and every generation.
   void resetTowerNpcDatas();
   RandomLineUp getTowerNpcData() const;
 
@@ -133,7 +133,6 @@ class Tower : public PetPart {
   void delTrialData(const PetData& pet);
 
  private:
-  void generateFloors();
   TowerFloorData makeFloor(const TrialRow& row) const;
   const BuffRow* heldBuffRow(int buffId) const;
   void saveTrialData();

@@ -216,6 +216,8 @@ void TestFightLayer::startFight() {
   if (labProgress_) labProgress_->setText(std::to_string(fightCount_) + "/" + std::to_string(maxCount_));
   for (Fighter& fighter : team1_) resetData(fighter);
   for (Fighter& fighter : team2_) resetData(fighter);
+  // Each battle has a log of its own, as a real fight does: a million of them would otherwise hold a gigabyte.
+  gMgr->getPetManager().battle().setFightLogs();
   if (fight(team1_, team2_)) {
     ++winCount1_;
   } else {
