@@ -58,11 +58,13 @@ void storeStated(Key<T> key, const Stated<T>& field) {
 }
 
 /// A server switch in the developer's panel makes the other server's account the current one at once, and a start
-/// may run on another server than the one chosen there. Each login takes back the account that its own server knows.
+/// may run on another server than the one chosen there: such a login takes back the account that its own server knows.
+/// A uuid that a developer has typed in is nobody's copy, and stays.
 void takeThisServersAccount() {
   const bool isDev = gLaunch->isDevelopmentServer();
   const std::string uuid = getValue(isDev ? kDevUuid : kPdenvUuid);
-  if (uuid.empty() || uuid == getValue(kUuid)) return;
+  const std::string current = getValue(kUuid);
+  if (uuid.empty() || uuid == current || current != getValue(isDev ? kPdenvUuid : kDevUuid)) return;
   const int64_t pid = getValue(isDev ? kDevPid : kPdenvPid);
   setValue(kUuid, uuid);
   setValue(kPid, pid);
