@@ -77,7 +77,7 @@ void takeThisServersAccount() {
 std::string storedUuid() {
   const int loginType = getValue(kLoginType);
   if (loginType == kPhoneLoginType || loginType == kSdkLoginType) {
-    const std::string uuid = getValue(loginType == kPhoneLoginType ? kPhUuid : kSdkUuid);
+    std::string uuid = getValue(loginType == kPhoneLoginType ? kPhUuid : kSdkUuid);
     if (!uuid.empty()) return uuid;
   }
   if (std::string uuid = getValue(kUuid); !uuid.empty()) return uuid;
