@@ -223,7 +223,18 @@ class Unwritable {
     }
   }
   ~Unwritable() {
-    if (made_ && geteuid() == 0) setImmutable(false);
+    if (!made_) return;
+    if (geteuid() != 0) {
+      // SQLite gives its journals the mode of the database.
+      for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path file = file_.string() + suffix;
+        std::error_code missing;
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     missing);
+      }
+    } else {
+      setImmutable(false);
+    }
   }
   bool made() const { return made_; }
 

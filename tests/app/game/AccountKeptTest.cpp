@@ -1,5 +1,6 @@
 // A start that has lost or mixed up its ids still logs in as the player whose farm it holds.
 #include <filesystem>
+#include <functional>
 
 #include <unistd.h>
 
@@ -40,13 +41,15 @@ class AccountKeptTest : public DebugTest {
   }
 
   /// Starts again after the game has been ended, in its folder or in a copy of it, which has another device id.
-  void startAgain(bool inCopy, bool debug = false) {
+  /// `change` is done to the folder before.
+  void startAgain(bool inCopy, const std::function<void(const fs::path&)>& change = {}, bool debug = false) {
     stop();
     fs::path data = folder.path();
     if (inCopy) {
       data = copies.path() / "copy";
       fs::copy(folder.path(), data, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     }
+    if (change) change(data);
     start({.dataDirectory = data, .debug = debug}).until("HomeMainLayer", 60);
     driver().wait(2);
   }
@@ -64,8 +67,6 @@ class AccountKeptTest : public DebugTest {
     EXPECT_EQ(driver().save()["mypetdatas"].elements().size(), player.records);
     EXPECT_EQ(gMgr->getPetManager().wallet().getDiamond(), kDiamonds);
   }
-
-  fs::path userStore() const { return folder.path() / kUserDefaultFileName; }
 
   TempDirectory folder;
   TempDirectory copies;
@@ -105,9 +106,7 @@ class DamagedUserStoreTest : public AccountKeptTest, public testing::WithParamIn
 TEST_P(DamagedUserStoreTest, LogsInAsTheSamePlayerFromTheLaunchersStore) {
   const auto [damage, inCopy] = GetParam();
   const Player player = reachFarm();
-  stop();
-  kDamages[damage].apply(userStore());
-  startAgain(inCopy);
+  startAgain(inCopy, [damage](const fs::path& data) { kDamages[damage].apply(data / kUserDefaultFileName); });
   expectSamePlayer(player);
 }
 
