@@ -2,11 +2,17 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "base/JsonFields.h"
 
 namespace lumora::devserver {
 
 AccountStore::AccountStore(const std::filesystem::path& file) : database_(file) {
+  // It would answer every call that writes with a fault, which the game tells as a network failure.
+  if (database_.isReadOnly()) {
+    throw std::runtime_error(fmt::format("the stand-in's database {} is read-only", file.string()));
+  }
   auto transaction = begin();
   // An account is one JSON text; what it is searched by stands beside it.
   database_.run(
@@ -14,6 +20,13 @@ AccountStore::AccountStore(const std::filesystem::path& file) : database_(file) 
       " invite_code TEXT, parent_pid INTEGER, invited_at INTEGER, state TEXT NOT NULL)");
   database_.run("CREATE TABLE IF NOT EXISTS sessions (id TEXT UNIQUE NOT NULL, pid INTEGER NOT NULL)");
   database_.run("CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+  // A database from a later stand-in may have more columns, which our rows leave alone; one that lacks ours is refused
+  // here, and not at the first login.
+  for (const char* columns :
+       {"SELECT pid, uuid, udid, name, invite_code, parent_pid, invited_at, state FROM accounts LIMIT 0",
+        "SELECT id, pid FROM sessions LIMIT 0", "SELECT name, value FROM counters LIMIT 0"}) {
+    database_.run(columns);
+  }
   transaction.commit();
 }
 
@@ -23,10 +36,6 @@ std::optional<Account> AccountStore::byPid(int64_t pid) {
 
 std::optional<Account> AccountStore::byUuid(std::string_view uuid) {
   return first("SELECT state FROM accounts WHERE uuid = ? AND uuid <> ''", {uuid});
-}
-
-std::optional<Account> AccountStore::byUdid(std::string_view udid) {
-  return first("SELECT state FROM accounts WHERE udid = ? AND udid <> '' ORDER BY pid DESC", {udid});
 }
 
 std::optional<Account> AccountStore::byName(std::string_view name) {
@@ -51,18 +60,36 @@ std::vector<Account> AccountStore::invitedBy(int64_t pid) {
 
 void AccountStore::save(const Account& account) {
   const Invitation& invitation = account.invitation;
-  database_.run("REPLACE INTO accounts VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                {account.pid, account.uuid, account.udid, account.name, invitation.code, invitation.parentPid,
-                 invitation.acceptedAt, toJson(account).dump()});
+  database_.run(
+      "INSERT INTO accounts (pid, uuid, udid, name, invite_code, parent_pid, invited_at, state)"
+      " VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (pid) DO UPDATE SET uuid = excluded.uuid, udid = excluded.udid,"
+      " name = excluded.name, invite_code = excluded.invite_code, parent_pid = excluded.parent_pid,"
+      " invited_at = excluded.invited_at, state = excluded.state",
+      {account.pid, account.uuid, account.udid, account.name, invitation.code, invitation.parentPid,
+       invitation.acceptedAt, stateToKeep(account).dump()});
+}
+
+Json AccountStore::stateToKeep(const Account& account) {
+  Json state = toJson(account);
+  const auto stored = database_.run("SELECT state FROM accounts WHERE pid = ?", {account.pid});
+  if (stored.empty()) return state;
+  // What a later stand-in remembers of the player, and this one does not know, stays as it was.
+  const Json old = Json::parse(stored.front()).value_or(Json());
+  if (!old.isObject()) return state;
+  Json::Object unknown = old.members();
+  Account::fields(account, [&](std::string_view name, const auto&) { unknown.erase(std::string(name)); });
+  for (auto& [name, value] : unknown) state.set(name, std::move(value));
+  return state;
 }
 
 void AccountStore::addSession(std::string_view session, int64_t pid) {
-  database_.run("INSERT INTO sessions VALUES (?, ?)", {session, pid});
+  database_.run("INSERT INTO sessions (id, pid) VALUES (?, ?)", {session, pid});
 }
 
 int64_t AccountStore::nextNumber(std::string_view counter) {
   const auto rows = database_.run(
-      "INSERT INTO counters VALUES (?, 1) ON CONFLICT (name) DO UPDATE SET value = value + 1 RETURNING value",
+      "INSERT INTO counters (name, value) VALUES (?, 1) ON CONFLICT (name) DO UPDATE SET value = value + 1 RETURNING "
+      "value",
       {counter});
   return parseInteger(rows.at(0)).value();
 }

@@ -12,6 +12,7 @@ namespace lumora::devserver {
 
 class AccountStore {
  public:
+  /// Throws for a database that cannot be written or lacks a column that this stand-in needs.
   explicit AccountStore(const std::filesystem::path& file);
 
   Database::Transaction begin() { return Database::Transaction(database_); }
@@ -19,7 +20,6 @@ class AccountStore {
   std::optional<Account> byPid(int64_t pid);
   /// An empty text finds nobody.
   std::optional<Account> byUuid(std::string_view uuid);
-  std::optional<Account> byUdid(std::string_view udid);
   std::optional<Account> byName(std::string_view name);
   std::optional<Account> byInviteCode(std::string_view code);
   std::optional<Account> bySession(std::string_view session);
@@ -36,6 +36,8 @@ class AccountStore {
  private:
   std::vector<Account> select(const char* sql, std::initializer_list<Database::Parameter> parameters);
   std::optional<Account> first(const char* sql, std::initializer_list<Database::Parameter> parameters);
+  /// The account's state with the members that this stand-in does not know kept from the stored one.
+  Json stateToKeep(const Account& account);
 
   Database database_;
 };

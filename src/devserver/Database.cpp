@@ -48,6 +48,8 @@ Database::Database(const std::filesystem::path& file) : file_(file), handle_(nul
   run("PRAGMA journal_mode = WAL");
 }
 
+bool Database::isReadOnly() const { return sqlite3_db_readonly(handle_.get(), "main") == 1; }
+
 std::vector<std::string> Database::run(const char* sql, std::initializer_list<Parameter> parameters) {
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v2(handle_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) throwError();

@@ -35,6 +35,9 @@ class Database {
 
   explicit Database(const std::filesystem::path& file);
 
+  /// Opened for reading only, as a file without write permission is.
+  bool isReadOnly() const;
+
   /// Runs one statement and gives the first column of each row.
   std::vector<std::string> run(const char* sql, std::initializer_list<Parameter> parameters = {});
 

@@ -28,6 +28,21 @@ TEST_F(MethodsTest, AnAccountIsNewUntilItsFirstUploadAndKnowsOnlyThatLevel) {
   EXPECT_EQ(login().code, 102);
 }
 
+TEST_F(MethodsTest, AnAuthWithoutAUuidMakesANewAccountAlsoForAKnownDevice) {
+  const int64_t first = server->account().pid;
+  upload(6);
+  const std::string uuid = uuids["device"];
+  for (int fresh = 1; fresh <= 2; ++fresh) {
+    uuids.clear();
+    EXPECT_EQ(login()["isNew"], 1);
+    EXPECT_EQ(server->account().pid, first + fresh);
+    EXPECT_NE(uuids["device"], uuid);
+  }
+  uuids["device"] = uuid;
+  EXPECT_EQ(login()["isNew"], 0);
+  EXPECT_EQ(call("switch")["pid"], first);
+}
+
 TEST_F(MethodsTest, EveryQueryAnswers) {
   const std::pair<const char*, const char*> queries[] = {
       {"ht", "svrTp"},           {"fetchSignActivityData", "activity_cfg"},

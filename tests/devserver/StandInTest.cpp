@@ -2,13 +2,18 @@
 
 #include <future>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/Crypto.h"
 #include "base/Files.h"
 #include "base/JsonFields.h"
+#include "devserver/Database.h"
 
 namespace lumora::devserver {
 
@@ -25,8 +30,11 @@ void StandInTest::restart() {
 }
 
 StandInTest::Answer StandInTest::login(const std::string& device) {
-  Answer answer = post("/auth", envelope(Json::Object{{"F", "auth"}, {"D", Json::Object{{"udid", device}}}}));
+  std::string& uuid = uuids[device];
+  const Json params = Json::Object{{"udid", device}, {"uuid", uuid}};
+  Answer answer = post("/auth", envelope(Json::Object{{"F", "auth"}, {"D", params}}));
   session = answer["session"].string().value_or("");
+  if (const auto given = answer["uuid"].string()) uuid = *given;
   call("pullData");
   return answer;
 }
@@ -177,6 +185,93 @@ TEST_F(StandInTest, OpenedInTheBackgroundItAnswersOnceReadyAndReportsADatabaseTh
   EXPECT_THROW(server->waitUntilOpen(), std::exception);
   EXPECT_THROW(server->takeRequests(), std::exception);
   EXPECT_EQ(login().code, kNoReply);
+}
+
+TEST_F(StandInTest, ServesADatabaseOfALaterStandInAndKeepsWhatThatOneAdded) {
+  upload(6);
+  const int64_t pid = server->account().pid;
+  server.reset();
+  const std::filesystem::path file = directory.path() / "accounts.sqlite";
+  {
+    Database later(file);
+    later.run("ALTER TABLE accounts ADD COLUMN tower_keys TEXT");
+    later.run("ALTER TABLE sessions ADD COLUMN made_at INTEGER");
+    later.run("UPDATE accounts SET tower_keys = 'k1', state = json_set(state, '$.towerKeys', json('[\"k1\"]'))");
+  }
+  restart();
+  EXPECT_EQ(login().code, 0);
+  upload(7);
+  server.reset();
+
+  Database written(file);
+  EXPECT_THAT(written.run("SELECT tower_keys FROM accounts WHERE pid = ?", {pid}), ElementsAre("k1"));
+  EXPECT_THAT(written.run("SELECT json_extract(state, '$.towerKeys') FROM accounts WHERE pid = ?", {pid}),
+              ElementsAre(R"(["k1"])"));
+  EXPECT_THAT(written.run("SELECT json_extract(state, '$.upload.player.level') FROM accounts WHERE pid = ?", {pid}),
+              ElementsAre("7"));
+}
+
+/// Writing is refused as the file mode says, and root, whom no mode stops, meets an immutable file instead.
+class Unwritable {
+ public:
+  explicit Unwritable(std::filesystem::path file) : file_(std::move(file)) {
+    if (geteuid() != 0) {
+      std::filesystem::permissions(file_, std::filesystem::perms::owner_read);
+      made_ = true;
+    } else {
+      made_ = setImmutable(true);
+    }
+  }
+  ~Unwritable() {
+    if (!made_) return;
+    if (geteuid() != 0) {
+      // SQLite gives its journals the mode of the database.
+      for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path file = file_.string() + suffix;
+        std::error_code missing;
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     missing);
+      }
+    } else {
+      setImmutable(false);
+    }
+  }
+  bool made() const { return made_; }
+
+ private:
+  bool setImmutable(bool on) const {
+    const int fd = open(file_.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    close(fd);
+    return done;
+  }
+
+  std::filesystem::path file_;
+  bool made_ = false;
+};
+
+TEST_F(StandInTest, RefusesToOpenADatabaseThatItCannotUse) {
+  server.reset();
+  const std::filesystem::path file = directory.path() / "accounts.sqlite";
+  const auto openingFails = [&](const std::string& why) {
+    try {
+      restart();
+      ADD_FAILURE() << "opened";
+    } catch (const std::exception& error) {
+      EXPECT_THAT(error.what(), HasSubstr(why));
+    }
+  };
+  {
+    const Unwritable readOnly(file);
+    if (!readOnly.made()) GTEST_SKIP() << "this file system cannot make a file immutable for root";
+    openingFails("is read-only");
+  }
+  Database(file).run("ALTER TABLE sessions RENAME COLUMN pid TO player");
+  openingFails("no such column: pid");
 }
 
 TEST_F(StandInTest, AnswersThePlatformAndLogAddresses) {

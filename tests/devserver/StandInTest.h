@@ -1,7 +1,9 @@
 // A stand-in server and a client of its own that speaks to it over HTTP.
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,7 +32,7 @@ class StandInTest : public testing::Test {
   StandInTest();
 
   void restart();
-  /// Logs in and pulls, as the game does; later calls are this player's.
+  /// Logs in and pulls, as the game does; later calls are this player's. Each device keeps the uuid it was given.
   Answer login(const std::string& device = "device");
   /// `params` is JSON text.
   Answer call(const std::string& method, std::string_view params = "{}");
@@ -47,6 +49,7 @@ class StandInTest : public testing::Test {
   std::optional<StandIn> server;
   int port = 0;
   std::string session;
+  std::map<std::string, std::string> uuids;
 };
 
 }  // namespace lumora::devserver

@@ -15,15 +15,18 @@ namespace lumora {
 ///     EXPECT_EQ(game.text("labGold"), "12000");
 class GameTest : public testing::Test {
  protected:
-  ~GameTest() override {
+  ~GameTest() override { stop(); }
+
+  /// Once a test, or again after stop().
+  drive::Driver& start(drive::Driver::Options options = {}) { return driver_.emplace(std::move(options)); }
+  /// Ends the game with its stand-in, so that the next start may use its data folder or a copy of it.
+  void stop() {
     if (!driver_) return;
     driver_->quit();
     EXPECT_THAT(driver_->errors(), testing::IsEmpty());
     EXPECT_THAT(driver_->missing(), testing::IsEmpty());
+    driver_.reset();
   }
-
-  /// Once a test.
-  drive::Driver& start(drive::Driver::Options options = {}) { return driver_.emplace(std::move(options)); }
   drive::Driver& driver() { return driver_.value(); }
 
  private:

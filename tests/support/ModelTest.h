@@ -103,7 +103,7 @@ class ModelTest : public testing::Test {
     start();
   }
 
-  /// Starts again without any save file. The server still knows the device.
+  /// Starts again without any save file, as a new player: the server keeps the old account, which nothing names now.
   void reinstall() {
     game_.reset();
     std::filesystem::remove_all(run.writablePath);

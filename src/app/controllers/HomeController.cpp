@@ -108,8 +108,7 @@ void HomeController::onExitTransitionStart() {
   ControllerBase::onExitTransitionStart();
   // A save on the way to a new login would wipe out the time that the player has been away.
   if (!gMgr->getLoginManager().getIsLogin()) return;
-  pets().roster().savePetDatas();
-  if (pets().sync().hasUnsentChanges()) pets().sync().requestUpload();
+  pets().sync().saveAndUploadChanges();
   pets().production().startOnlineScoreSchedule();
 }
 

@@ -18,9 +18,9 @@ void countLoginDay(Account& account, const World& world) {
   ++account.loginDays;
 }
 
-Account findOrRegister(World& world, const std::string& uuid, const std::string& udid) {
-  // A device that has lost its saves comes without a uuid, and gets its old account back.
-  if (auto known = uuid.empty() ? world.store.byUdid(udid) : world.store.byUuid(uuid)) return std::move(*known);
+/// Without a uuid the player asks for a new account, as on the real server: the device id is no proof of an account.
+Account findOrRegister(World& world, const std::string& uuid) {
+  if (auto known = world.store.byUuid(uuid)) return std::move(*known);
   Account account = world.store.lastLoggedIn() ? newAccount(world) : firstAccount(world);
   if (!uuid.empty()) account.uuid = uuid;
   return account;
@@ -118,7 +118,7 @@ Reply heartBeat(Call& call) {
 
 Reply auth(World& world, const Params& params, const std::string& playerUrl) {
   const std::string udid = params.textOrEmpty("udid");
-  Account account = findOrRegister(world, params.textOrEmpty("uuid"), udid);
+  Account account = findOrRegister(world, params.textOrEmpty("uuid"));
   if (account.refused) return Code::kLoginRefused;
 
   account.udid = udid;

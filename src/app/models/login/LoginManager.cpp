@@ -57,9 +57,32 @@ void storeStated(Key<T> key, const Stated<T>& field) {
   }
 }
 
+/// A server switch in the developer's panel makes the other server's account the current one at once, and a start
+/// may run on another server than the one chosen there: such a login takes back the account that its own server knows.
+/// A uuid that a developer has typed in is nobody's copy, and stays.
+void takeThisServersAccount() {
+  const bool isDev = gLaunch->isDevelopmentServer();
+  const std::string uuid = getValue(isDev ? kDevUuid : kPdenvUuid);
+  const std::string current = getValue(kUuid);
+  if (uuid.empty() || uuid == current || current != getValue(isDev ? kPdenvUuid : kDevUuid)) return;
+  const int64_t pid = getValue(isDev ? kDevPid : kPdenvPid);
+  setValue(kUuid, uuid);
+  setValue(kPid, pid);
+  gLaunch->appToLaunch->setValueForKey(kLuanchUuid, uuid);
+  gLaunch->appToLaunch->setValueForKey(kLuanchUid, pid);
+}
+
+/// An "auth" without a uuid makes a new account and clears the farm for it, so every stored id of the player is tried
+/// before none is sent.
 std::string storedUuid() {
   const int loginType = getValue(kLoginType);
-  return getValue(loginType == kPhoneLoginType ? kPhUuid : loginType == kSdkLoginType ? kSdkUuid : kUuid);
+  if (loginType == kPhoneLoginType || loginType == kSdkLoginType) {
+    std::string uuid = getValue(loginType == kPhoneLoginType ? kPhUuid : kSdkUuid);
+    if (!uuid.empty()) return uuid;
+  }
+  if (std::string uuid = getValue(kUuid); !uuid.empty()) return uuid;
+  // A user store that was damaged starts afresh; the launcher's store, written at every login, still names the account.
+  return gLaunch->appToLaunch->getValueForKey(kLuanchUuid);
 }
 
 std::string sdkAuthAppId() {
@@ -159,8 +182,10 @@ SendResult LoginManager::requestAuth(const std::optional<std::string>& uuid) {
     addToast(std::string(kRestartText));
     return {false, kRestartText};
   }
+  if (!newAccount) takeThisServersAccount();
+  const std::string sentUuid = uuid && !runtime().kIsRelease ? *uuid : newAccount ? "" : storedUuid();
   AppMiddleManager& device = *gAppMiddleMgr;
-  const Json::Object params{{"uuid", uuid && !runtime().kIsRelease ? *uuid : storedUuid()},
+  const Json::Object params{{"uuid", sentUuid},
                             {"udid", device.device_getUDID()},
                             {"idfa", device.device_getIDFA()},
                             {"channel", device.device_getChannelId()},
@@ -182,8 +207,9 @@ void LoginManager::didAuthorize(const AuthReply& reply) {
   ZyTime::InitCheckIsSameDay();
   isNew_ = reply.isNew == 1;
   storeStated(gLaunch->isDevelopmentServer() ? kDevUuid : kPdenvUuid, reply.uuid);
-  if (const std::string uuid = reply.uuid.value.value_or(""); !uuid.empty() && uuid != getValue(kUuid)) {
-    setValue(kUuid, uuid);
+  if (const std::string uuid = reply.uuid.value.value_or(""); !uuid.empty()) {
+    if (uuid != getValue(kUuid)) setValue(kUuid, uuid);
+    // Also when only the launcher's copy differs: it is what names the account once the user store is damaged.
     gLaunch->appToLaunch->setValueForKey(kLuanchUuid, uuid);
   }
   gUserDefaultMgr->delaySave();

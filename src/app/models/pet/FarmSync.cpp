@@ -187,6 +187,11 @@ bool FarmSync::hasUnsentChanges() const {
   return save.getValueForKey(petkey::kPetsChangeTime) > save.getValueForKey(petkey::kUploadSuccessTime);
 }
 
+void FarmSync::saveAndUploadChanges() {
+  pets_.roster().savePetDatas();
+  if (hasUnsentChanges()) requestUpload();
+}
+
 bool FarmSync::didDownloadComplete(const Json& data) {
   // The per-field defaults are for a copy with fields missing. Taken for no copy at all, they would leave an empty
   // farm, and the next upload would make that the server's copy too. Not even an empty list passes, which elsewhere

@@ -19,6 +19,8 @@ class FarmSync : public PetPart {
   SendResult requestUpload();
   /// Whether the pets have changed since the server last accepted an upload.
   bool hasUnsentChanges() const;
+  /// For a player who leaves the farm: saves it, and sends it unless the server has it already.
+  void saveAndUploadChanges();
 
   /// Rebuilds the farm from the data of a successful "getData". Data that is no record is no copy of a farm, and
   /// answers false: nothing is restored from it.

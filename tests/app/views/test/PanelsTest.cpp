@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <map>
+#include <ranges>
 
 #include "app/models/advertisement/AdNetworks.h"
 #include "app/models/login/LoginManager.h"
@@ -211,7 +212,10 @@ TEST_P(FreshAccountTest, IsAskedForOnceByTheLoginScene) {
   driver().wait(2);
   std::vector<Json> auths;
   std::map<std::string, int> counts;
-  for (const auto& call : driver().server().takeRequests()) {
+  const auto requests = driver().server().takeRequests();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.front().method, "updateData") << "the farm left behind goes to its own account first";
+  for (const auto& call : requests | std::views::drop(1)) {
     ++counts[call.method];
     if (call.method == "auth") auths.push_back(call.params);
   }
@@ -225,6 +229,28 @@ TEST_P(FreshAccountTest, IsAskedForOnceByTheLoginScene) {
 
 INSTANTIATE_TEST_SUITE_P(PanelsTest, FreshAccountTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "AfterASwitchOfServer" : "OnTheSameServer"; });
+
+TEST_F(PanelsTest, AFreshAccountIsANewOneAndTheFarmLeftBehindReachesItsOwnAccountFirst) {
+  startDebug();
+  const auto records = [] { return gMgr->getPetManager().roster().getPetDatas(true).size(); };
+  for (int egg = 0; egg < 3; ++egg) press("btnBuy");
+  const size_t farm = records();
+  const devserver::Account old = driver().server().account();
+  openPanel("TestChangeServerLayer");
+  press("btnReg");
+  driver().until("HomeMainLayer", 60);
+  driver().wait(2);
+  EXPECT_NE(driver().server().account().pid, old.pid);
+  EXPECT_NE(getValue(kUuid), old.uuid);
+  EXPECT_LT(records(), farm);
+
+  // Back on the old account, the server's copy holds the eggs bought last.
+  closeDialogs();
+  ASSERT_TRUE(gMgr->getLoginManager().requestAuth(old.uuid));
+  driver().wait(3);
+  EXPECT_EQ(driver().server().account().pid, old.pid);
+  EXPECT_EQ(records(), farm);
+}
 
 TEST_F(PanelsTest, AFreshAccountAskedForEarlierLetsNoLoginPastALaterSwitch) {
   startDebug();

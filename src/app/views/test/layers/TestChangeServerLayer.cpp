@@ -4,6 +4,8 @@
 
 #include "app/models/Managers.h"
 #include "app/models/login/LoginManager.h"
+#include "app/models/pet/FarmSync.h"
+#include "app/models/pet/PetManager.h"
 #include "app/network/HttpClient.h"
 #include "app/network/NetCode.h"
 #include "app/network/Services.h"
@@ -93,6 +95,9 @@ void TestChangeServerLayer::onClickChangeSrv(size_t index) {
 }
 
 void TestChangeServerLayer::onClickReg() {
+  // The farm goes to its own account while the session still names it: the new account's login clears it, and the
+  // home screen, which sends it on leaving, finds nobody logged in by then.
+  if (gMgr->getLoginManager().getIsLogin()) gMgr->getPetManager().sync().saveAndUploadChanges();
   gUserDefaultMgr->write(kUuid.name, Json());
   gUserDefaultMgr->write(kPid.name, Json());
   gLaunch->appToLaunch->setValueForKey(kLuanchUuid, "");
