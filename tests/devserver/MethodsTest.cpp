@@ -77,6 +77,21 @@ TEST_F(MethodsTest, ARewardClaimedTwicePaysOnce) {
   }
 }
 
+TEST_F(MethodsTest, AMailsCountsAtTheEndOfTheirRangeStopAtTheLimitOfExactNumbers) {
+  server->editAccount([](Account& account) {
+    account.diamond = std::numeric_limits<int64_t>::max() - 5;
+    account.mails.push_back({.id = 90, .attachment = {{ItemId::kDiamond, 1e30}, {ItemId::kRedDiamond, 1e30}}});
+    account.mails.push_back({.id = 91, .attachment = {{ItemId::kRedDiamond, -1e30}, {ItemId::kRedDiamond, 1e300}}});
+  });
+  const Answer first = call("rcMailAttachment", R"({"id": 90})");
+  EXPECT_EQ(first["diamond"], std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(first["rDiamond"], server->account().redDiamond);
+  const int64_t redDiamonds = server->account().redDiamond;
+  EXPECT_GT(redDiamonds, 0);
+  call("rcMailAttachment", R"({"id": 91})");
+  EXPECT_GE(server->account().redDiamond, redDiamonds);
+}
+
 TEST_F(MethodsTest, DailyRewardsComeBackAtMidnightInChina) {
   const auto sign = [&] { return call("signIn2", R"({"optId": 1})"); };
   EXPECT_EQ(sign()["addRd"], 500);

@@ -19,7 +19,7 @@ struct GoodsItem {
 
   static void fields(auto& self, auto&& field) {
     field("id", self.id);
-    field("count", self.count);
+    field("count", asCount(self.count));
     field("isFirstGift", self.isFirstGift);
   }
   bool operator==(const GoodsItem&) const = default;

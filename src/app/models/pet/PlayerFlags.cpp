@@ -34,7 +34,7 @@ constexpr int kAdultAge = 18;
 struct Attestation {
   std::optional<int64_t> diamond;
 
-  static void fields(auto& self, auto&& field) { field("diamond", self.diamond); }
+  static void fields(auto& self, auto&& field) { field("diamond", asCount(self.diamond)); }
 };
 
 /// As the device's calendar shows it.

@@ -22,7 +22,7 @@ struct SignActReceipt {
   std::optional<int> total;
 
   static void fields(auto& self, auto&& field) {
-    field("rd", self.rd);
+    field("rd", asCount(self.rd));
     field("rc_lv", self.total);
   }
 };
@@ -54,8 +54,8 @@ class SignActivity : public Owner {
     int64_t rd = 0;
 
     static void fields(auto& self, auto&& field) {
-      field("total", self.total);
-      field("rd", self.rd);
+      field("total", asCount(self.total));
+      field("rd", asCount(self.rd));
     }
   };
   struct ActivityReply;

@@ -42,8 +42,8 @@ struct SignInfo {
   std::optional<std::vector<DayInfo>> dayInfoList;
 
   static void fields(auto& self, auto&& field) {
-    field("totalTimes", self.totalTimes);
-    field("lstTime", self.lstTime);
+    field("totalTimes", asCount(self.totalTimes));
+    field("lstTime", asWhole(self.lstTime));
     field("gotStates", self.gotStates);
     field("rdSignDay", self.rdSignDay);
     field("dayInfoList", self.dayInfoList);

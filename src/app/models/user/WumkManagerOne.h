@@ -33,7 +33,7 @@ struct WumkGroupTotal {
 
   static void fields(auto& self, auto&& field) {
     field("group", self.group);
-    field("total", self.total);
+    field("total", asCount(self.total));
   }
 };
 

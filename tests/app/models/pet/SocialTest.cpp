@@ -168,6 +168,21 @@ TEST_F(SocialTest, EachMailIsClaimedAsItselfAndNoCountBelowZeroIsPaid) {
   EXPECT_EQ(pets().mailbox().findMail(mails[0])->t, MailKind::kPlunderReport);
 }
 
+TEST_F(SocialTest, AMailWithoutAKnownKindIsAServiceMail) {
+  answerWith(R"({"mails": [{"id": 1, "tp": 10, "title": "无类", "attachment": [{"i": 101, "c": 5000}]},
+      {"id": 2, "t": 7, "tp": 20, "title": "七类"}, {"id": 3, "t": "x", "tp": 30, "title": "字类"}]})");
+  pets().mailbox().requestPullMails();
+  settle();
+  const std::vector<MailData> mails = pets().mailbox().getMailDatas().value();
+  ASSERT_THAT(mails, SizeIs(3));
+  for (const MailData& mail : mails) EXPECT_EQ(mail.t, MailKind::kService) << mail.title;
+
+  const double gold = wallet().getGold();
+  pets().mailbox().requestRCMailAttachment(mails.back());
+  settle();
+  EXPECT_EQ(wallet().getGold(), gold + 5000);
+}
+
 TEST_F(SocialTest, FriendsComeInPagesOfTen) {
   Invitations& invitations = pets().invitations();
   for (const auto [start, rows, held, hasMore] :

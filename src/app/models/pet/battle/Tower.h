@@ -58,7 +58,7 @@ struct HeldBuff {
 
   static void fields(auto& self, auto&& field) {
     field("id", self.id);
-    field("count", self.count);
+    field("count", asCount(self.count));
   }
 };
 

@@ -27,7 +27,7 @@ struct FreeEggRecord {
 
   static void fields(auto& self, auto&& field) {
     field("level", self.level);
-    field("count", self.count);
+    field("count", asCount(self.count));
   }
 };
 

@@ -46,7 +46,7 @@ struct ActivityReply : RedDiamondGrant {
   static void fields(auto& self, auto&& field) {
     RedDiamondGrant::fields(self, field);
     field("rds", self.rds);
-    field("count", self.count);
+    field("count", asCount(self.count));
     field("rcEndTp", self.rcEndTp);
     field("index", self.index);
   }
@@ -60,7 +60,7 @@ struct FundPull {
   struct Balance {
     std::optional<int64_t> rDiamond;
 
-    static void fields(auto& self, auto&& field) { field("rDiamond", self.rDiamond); }
+    static void fields(auto& self, auto&& field) { field("rDiamond", asCount(self.rDiamond)); }
   };
 
   std::optional<FundData> fund;

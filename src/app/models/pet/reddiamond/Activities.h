@@ -29,7 +29,7 @@ struct TimedActivity {
   static void fields(auto& self, auto&& field) {
     field("endTp", self.endTp);
     field("rcEndTp", self.rcEndTp);
-    field("count", self.count);
+    field("count", asCount(self.count));
     field("rds", self.rds);
   }
 };
@@ -84,7 +84,7 @@ struct BoardData {
 
     static void fields(auto& self, auto&& field) {
       field("t", self.t);
-      field("c", self.c);
+      field("c", asWhole(self.c));
     }
   };
 
@@ -106,7 +106,7 @@ struct BoardData {
     field("dice", self.dice);
     field("adCount", self.adCount);
     field("info", self.info);
-    field("rDiamond", self.rDiamond);
+    field("rDiamond", asCount(self.rDiamond));
   }
 };
 

@@ -32,8 +32,8 @@ struct RedDiamondGrant {
   int64_t addRd = 0;
 
   static void fields(auto& self, auto&& field) {
-    field("rDiamond", self.rDiamond);
-    field("addRd", self.addRd);
+    field("rDiamond", asCount(self.rDiamond));
+    field("addRd", asCount(self.addRd));
   }
 };
 

@@ -55,7 +55,7 @@ struct AchieveReply : RedDiamondGrant {
 struct CountReply {
   std::optional<int> count;
 
-  static void fields(auto& self, auto&& field) { field("count", self.count); }
+  static void fields(auto& self, auto&& field) { field("count", asCount(self.count)); }
 };
 
 struct FriendsReply {

@@ -33,7 +33,7 @@ struct InviteAchieve {
   static void fields(auto& self, auto&& field) {
     field("tl", self.tl);
     field("lv", self.lv);
-    field("rd", self.rd);
+    field("rd", asCount(self.rd));
     field("status", self.status);
   }
 };

@@ -17,8 +17,8 @@ struct BalanceRecord {
   std::string actKey;
 
   static void fields(auto& self, auto&& field) {
-    field("diamond", self.diamond);
-    field("rDiamond", self.rDiamond);
+    field("diamond", asCount(self.diamond));
+    field("rDiamond", asCount(self.rDiamond));
     field("actKey", self.actKey);
   }
 };

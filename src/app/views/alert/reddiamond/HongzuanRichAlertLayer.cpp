@@ -18,6 +18,7 @@
 #include "engine/action/Actions.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/render/Sprite.h"
+#include "base/Bounded.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 
@@ -296,7 +297,7 @@ void RichgameAlertLayer::dealwithPointData(const BoardData::Landing& info) {
       if (std::exchange(guessWon_, false)) dealwithPointData({.t = BoardCell::kFingerGuess, .c = kGuessWonValue});
       return;
     }
-    if (isMove(info.t) && info.c != 0) return goAhead(static_cast<int>(info.c), BoardMove::kByCell);
+    if (isMove(info.t) && info.c != 0) return goAhead(narrowWhole<int>(info.c), BoardMove::kByCell);
     phase_ = Phase::kRest;
     reloadData();
   });
