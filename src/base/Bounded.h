@@ -28,14 +28,20 @@ enum class Bound { kCount, kWhole };
 template <class T>
 constexpr T lowestOf(Bound bound) {
   if (bound == Bound::kCount) return T{0};
-  if constexpr (std::floating_point<T>) return -kAmountLimit;
-  else return std::is_signed_v<T> ? static_cast<T>(-kWholeLimit<T>) : T{0};
+  if constexpr (std::floating_point<T>) {
+    return static_cast<T>(-kAmountLimit);
+  } else {
+    return std::is_signed_v<T> ? static_cast<T>(-kWholeLimit<T>) : T{0};
+  }
 }
 
 template <class T>
 constexpr T highestOf() {
-  if constexpr (std::floating_point<T>) return static_cast<T>(kAmountLimit);
-  else return kWholeLimit<T>;
+  if constexpr (std::floating_point<T>) {
+    return static_cast<T>(kAmountLimit);
+  } else {
+    return kWholeLimit<T>;
+  }
 }
 
 /// The value inside the bounds of its kind.

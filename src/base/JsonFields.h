@@ -156,7 +156,7 @@ bool readBounded(const Json& json, T& value) {
       value = bounded(static_cast<T>(*number), kind);
     }
     return true;
-  } else if constexpr (requires(T& held) { held.has_value(); }) {
+  } else if constexpr (requires(T & held) { held.has_value(); }) {
     typename T::value_type inner = value.value_or(typename T::value_type{});
     if (!readBounded<kind>(json, inner)) return false;
     value = inner;

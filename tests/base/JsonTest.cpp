@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <tuple>
+
+#include <gtest/gtest.h>
 
 #include "base/JsonFields.h"
 
@@ -117,7 +117,8 @@ TEST(JsonFieldsTest, ANumberFromOutsideStaysWithinTheBoundsOfItsKind) {
   for (const auto& c : cases) {
     Balances read{.streak = 1, .diamonds = 1, .gold = 1};
     const std::string v = c.value;
-    const std::string text = R"({"streak":)" + v + R"(,"diamonds":)" + v + R"(,"change":)" + v + R"(,"gold":)" + v + "}";
+    const std::string text =
+        R"({"streak":)" + v + R"(,"diamonds":)" + v + R"(,"change":)" + v + R"(,"gold":)" + v + "}";
     ASSERT_TRUE(readJson(*Json::parse(text), read)) << c.value;
     EXPECT_EQ(read.streak, c.streak) << c.value;
     EXPECT_EQ(read.diamonds, c.diamonds) << c.value;
@@ -131,11 +132,11 @@ TEST(JsonFieldsTest, ANumberFromOutsideStaysWithinTheBoundsOfItsKind) {
 
 TEST(JsonFieldsTest, ADoubleBecomesAWholeNumberOnlyWithinRange) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (const auto [value, whole, count] : {std::tuple<double, int64_t, int64_t>{1e30, 1LL << 53, 1LL << 53},
-                                           {-1e30, -(1LL << 53), 0},
-                                           {-7.9, -7, 0},
-                                           {7.9, 7, 7},
-                                           {nan, 0, 0}}) {
+  for (const auto& [value, whole, count] : {std::tuple<double, int64_t, int64_t>{1e30, 1LL << 53, 1LL << 53},
+                                            {-1e30, -(1LL << 53), 0},
+                                            {-7.9, -7, 0},
+                                            {7.9, 7, 7},
+                                            {nan, 0, 0}}) {
     EXPECT_EQ(wholeOf<int64_t>(value), whole) << value;
     EXPECT_EQ(wholeOf<int64_t>(value, Bound::kCount), count) << value;
   }

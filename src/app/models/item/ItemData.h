@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "base/JsonFields.h"
+
 namespace lumora {
 
 class Json;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/models/item/ItemData.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 

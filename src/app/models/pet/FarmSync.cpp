@@ -23,6 +23,7 @@
 #include "app/models/user/WumkManager.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/ZyTime.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 namespace {
@@ -104,7 +105,7 @@ struct PulledData {
 Json levelRecord(int level) { return Json::Object{{"level", level}}; }
 
 /// What a copy of a farm holds besides the player's level, which alone is no farm.
-constexpr std::array kFarmFields{"total", "feeder", "stockman", "hatchery", "pets",
+constexpr std::array kFarmFields{"total",   "feeder",   "stockman",    "hatchery", "pets",
                                  "boughts", "dwnBoxTl", "dwnBoxCount", "lhBoxs"};
 
 bool isFarmCopy(const Json& data) {

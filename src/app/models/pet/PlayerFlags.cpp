@@ -18,6 +18,7 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/WeightedChoice.h"
 #include "app/utils/ZyTime.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 namespace {

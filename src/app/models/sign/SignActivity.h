@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/models/ServerCall.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 

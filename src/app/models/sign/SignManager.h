@@ -10,6 +10,7 @@
 #include "app/models/pet/Reward.h"
 #include "app/models/sign/SignActivity.h"
 #include "app/models/sign/SignWheel.h"
+#include "base/JsonFields.h"
 #include "common/Key.h"
 
 namespace lumora {

@@ -7,6 +7,7 @@
 
 #include "app/configs/AccountIds.h"
 #include "base/Json.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 

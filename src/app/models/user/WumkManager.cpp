@@ -15,6 +15,7 @@
 #include "app/utils/MsgManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/ZyTime.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 namespace {

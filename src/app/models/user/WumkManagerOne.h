@@ -12,6 +12,7 @@
 #include "app/configs/rows/RedDiamondRows.h"
 #include "app/models/ManagerBase.h"
 #include "app/models/ServerCall.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 

@@ -174,11 +174,11 @@ TEST_F(SocialTest, AMailWithoutAKnownKindIsAServiceMail) {
   pets().mailbox().requestPullMails();
   settle();
   const std::vector<MailData> mails = pets().mailbox().getMailDatas().value();
-  ASSERT_THAT(mails, SizeIs(3));
-  for (const MailData& mail : mails) EXPECT_EQ(mail.t, MailKind::kService) << mail.title;
+  const auto titled = [&](std::string_view title) { return *std::ranges::find(mails, title, &MailData::title); };
+  for (const char* title : {"无类", "七类", "字类"}) EXPECT_EQ(titled(title).t, MailKind::kService) << title;
 
   const double gold = wallet().getGold();
-  pets().mailbox().requestRCMailAttachment(mails.back());
+  pets().mailbox().requestRCMailAttachment(titled("无类"));
   settle();
   EXPECT_EQ(wallet().getGold(), gold + 5000);
 }

@@ -180,7 +180,8 @@ TEST_F(SyncTest, APulledStreakOrBalanceAtTheEndOfItsRangeOverflowsNoSum) {
   sign.signDrawSuccess(1);
   EXPECT_GT(sign.activity().getSignCount(), 0);
 
-  const SendResult spend = pets().diamonds().requestChangeDiamond({.actId = kDiamondBuyEgg, .chgValue = -10, .level = 1});
+  const SendResult spend =
+      pets().diamonds().requestChangeDiamond({.actId = kDiamondBuyEgg, .chgValue = -10, .level = 1});
   EXPECT_FALSE(spend);
   EXPECT_EQ(spend.message, "钻石不足");
 }

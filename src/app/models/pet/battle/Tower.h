@@ -7,6 +7,7 @@
 
 #include "app/models/pet/PetData.h"
 #include "app/models/pet/PetPart.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/models/pet/PetPart.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 

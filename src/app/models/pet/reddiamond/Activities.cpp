@@ -13,6 +13,7 @@
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/ZyTime.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 namespace {

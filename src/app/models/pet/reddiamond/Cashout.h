@@ -9,6 +9,7 @@
 #include "app/configs/AccountIds.h"
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetPart.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 

@@ -21,6 +21,7 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/WeightedChoice.h"
+#include "base/JsonFields.h"
 #include "base/Runtime.h"
 
 namespace lumora {

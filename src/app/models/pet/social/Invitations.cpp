@@ -15,6 +15,7 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/ZyTime.h"
+#include "base/JsonFields.h"
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
 

@@ -11,6 +11,7 @@
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/Reward.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 

@@ -7,6 +7,7 @@
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/wallet/DiamondChange.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 

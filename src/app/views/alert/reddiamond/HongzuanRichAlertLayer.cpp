@@ -14,11 +14,11 @@
 #include "app/utils/NumberText.h"
 #include "app/utils/ResourceNames.h"
 #include "app/views/alert/reddiamond/Pulse.h"
+#include "base/Bounded.h"
 #include "base/Runtime.h"
 #include "engine/action/Actions.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/render/Sprite.h"
-#include "base/Bounded.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 

@@ -131,7 +131,8 @@ TEST_F(RewardPopupTest, ItemsStandInARowAndNoItemsOpenNothing) {
 
 TEST_F(RewardPopupTest, NoGrantThatIsNotAboveZeroIsShown) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_FALSE(showGainAwardAlert({redDiamonds(-5000), {ItemId::kDiamond, -7}, {ItemId::kGold, 0}, {ItemId::kGold, nan}}));
+  EXPECT_FALSE(
+      showGainAwardAlert({redDiamonds(-5000), {ItemId::kDiamond, -7}, {ItemId::kGold, 0}, {ItemId::kGold, nan}}));
   EXPECT_EQ(controller().getAlertCount(), 0u);
 
   showGainAwardAlert({redDiamonds(-5000), {ItemId::kDiamond, 7}});
