@@ -141,9 +141,9 @@ TEST_F(RewardPopupTest, NoGrantThatIsNotAboveZeroIsShown) {
 }
 
 TEST_F(RewardPopupTest, ALargeCountFitsItsCell) {
-  // The cells stand 332 points apart.
+  // The cells stand 332 points apart. Red diamonds show every digit of their yuan.
   for (const double count : {1e13, 1e30}) {
-    showGainAwardAlert({{ItemId::kDiamond, count}});
+    showGainAwardAlert({{ItemId::kRedDiamond, count}});
     const Rect label = game.node("GotItemAlertLayer/labValue").worldBox();
     EXPECT_LE(label.width, 300) << count;
     EXPECT_NEAR(label.x + label.width / 2, 360, 1) << count;
