@@ -12,14 +12,23 @@
 //
 // Reading is lenient, for save files and replies: a missing or mistyped value leaves what was there, and a mistyped
 // element is left out of its list. Writing leaves out empty optionals.
+//
+// A number that is summed or compared with a balance is named with its kind, so that an edge of its range cannot
+// overflow what is done with it (base/Bounded.h):
+//
+//       field("gold", asCount(self.gold));     // below zero reads as 0, above the limit as the limit
+//       field("change", asWhole(self.change)); // kept within plus or minus the limit
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/Bounded.h"
 #include "base/Json.h"
 #include "base/Text.h"
 
@@ -27,7 +36,7 @@ namespace lumora {
 
 template <class T>
 concept HasFields = requires(T& value) {
-  T::fields(value, [](std::string_view, auto&) {});
+  T::fields(value, [](std::string_view, auto&&) {});
 };
 
 /// Specialise this for a type with a form of its own. `read` answers whether the value was of the right kind.
@@ -115,6 +124,65 @@ struct JsonForm<T> {
   static Json write(T value) { return value; }
 };
 
+/// A field named with the kind of its number; see the top of this file.
+template <class T, Bound kind>
+struct BoundedField {
+  T& value;
+};
+
+template <class T>
+BoundedField<T, Bound::kCount> asCount(T& value) {
+  return {value};
+}
+
+template <class T>
+BoundedField<T, Bound::kWhole> asWhole(T& value) {
+  return {value};
+}
+
+namespace detail {
+
+template <Bound kind, class T>
+bool readBounded(const Json& json, T& value) {
+  if constexpr (std::is_arithmetic_v<T> && !std::same_as<T, bool>) {
+    const auto number = json.number();
+    if (!number || !std::isfinite(*number)) return false;
+    if constexpr (std::integral<T>) {
+      // Beyond 2^53 the double is rounded; the whole number is kept as it came.
+      const auto whole = json.exactInteger();
+      value = whole ? static_cast<T>(std::clamp<int64_t>(*whole, lowestOf<T>(kind), kWholeLimit<T>))
+                    : wholeOf<T>(*number, kind);
+    } else {
+      value = bounded(static_cast<T>(*number), kind);
+    }
+    return true;
+  } else if constexpr (requires(T & held) { held.has_value(); }) {
+    typename T::value_type inner = value.value_or(typename T::value_type{});
+    if (!readBounded<kind>(json, inner)) return false;
+    value = inner;
+    return true;
+  } else {
+    static_assert(!sizeof(T*), "a bounded field is a number or an optional number");
+    return false;
+  }
+}
+
+}  // namespace detail
+
+template <class T, Bound kind>
+struct JsonForm<BoundedField<T, kind>> {
+  static bool read(const Json& json, BoundedField<T, kind>& field) {
+    return detail::readBounded<kind>(json, field.value);
+  }
+  static Json write(const BoundedField<T, kind>& field) { return toJson(field.value); }
+};
+
+/// For a bounded reading outside a field list: `readJson(json, asCount(amount))`.
+template <class T, Bound kind>
+bool readJson(const Json& json, BoundedField<T, kind>&& field) {
+  return JsonForm<BoundedField<T, kind>>::read(json, field);
+}
+
 template <class T>
 struct JsonForm<std::optional<T>> {
   static bool read(const Json& json, std::optional<T>& value) {
@@ -185,12 +253,12 @@ template <HasFields T>
 struct JsonForm<T> {
   static bool read(const Json& json, T& record) {
     if (!json.isObject() && !isEmptyTable(json)) return false;
-    T::fields(record, [&](std::string_view name, auto& value) { readJson(json[name], value); });
+    T::fields(record, [&](std::string_view name, auto&& value) { readJson(json[name], value); });
     return true;
   }
   static Json write(const T& record) {
     Json json = Json::Object{};
-    T::fields(record, [&](std::string_view name, const auto& value) {
+    T::fields(record, [&](std::string_view name, auto&& value) {
       if (Json member = toJson(value); !member.isNull()) json.set(name, std::move(member));
     });
     return json;

@@ -9,6 +9,7 @@
 
 #include "app/configs/Item.h"
 #include "base/Json.h"
+#include "base/JsonFields.h"
 
 namespace lumora::devserver {
 
@@ -122,7 +123,7 @@ struct Attachment {
 
   static void fields(auto& self, auto&& field) {
     field("i", self.item);
-    field("c", self.count);
+    field("c", asCount(self.count));
   }
 };
 
@@ -326,8 +327,8 @@ struct Account {
     field("birthYear", self.birthYear);
     field("upload", self.upload);
     field("levelSeen", self.levelSeen);
-    field("diamond", self.diamond);
-    field("redDiamond", self.redDiamond);
+    field("diamond", asCount(self.diamond));
+    field("redDiamond", asCount(self.redDiamond));
     field("lastActKey", self.lastActKey);
     field("appliedActKeys", self.appliedActKeys);
     field("lastDiamondDrawDay", self.lastDiamondDrawDay);

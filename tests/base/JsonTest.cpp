@@ -1,3 +1,6 @@
+#include <limits>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "base/JsonFields.h"
@@ -73,6 +76,75 @@ TEST(JsonFieldsTest, NonsenseNeverWipesAGoodValue) {
   Record record{.level = 7, .gold = 5, .seen = {{3, true}}};
   readJson(*Json::parse(R"({"level":1e30,"gold":"much","names":["a",4,"b"],"seen":9})"), record);
   EXPECT_EQ(toJson(record).dump(), R"({"gold":5,"kind":0,"level":7,"names":["a","b"],"seen":{"3":true}})");
+}
+
+struct Balances {
+  int streak = 0;
+  int64_t diamonds = 0;
+  std::optional<int64_t> change;
+  double gold = 0;
+
+  static void fields(auto& self, auto&& field) {
+    field("streak", asCount(self.streak));
+    field("diamonds", asCount(self.diamonds));
+    field("change", asWhole(self.change));
+    field("gold", asCount(self.gold));
+  }
+};
+
+TEST(JsonFieldsTest, ANumberFromOutsideStaysWithinTheBoundsOfItsKind) {
+  constexpr int64_t kLimit = kWholeLimit<int64_t>;
+  constexpr int kIntLimit = kWholeLimit<int>;
+  const struct {
+    const char* value;
+    int streak;
+    int64_t diamonds;
+    std::optional<int64_t> change;
+    double gold;
+  } cases[] = {
+      {"2147483647", kIntLimit, 2147483647, 2147483647, 2147483647},
+      {"-2147483648", 0, 0, -2147483648, 0},
+      {"9007199254740993", kIntLimit, kLimit, kLimit, 9007199254740992.0},
+      {"9223372036854775807", kIntLimit, kLimit, kLimit, 9223372036854775807.0},
+      {"-9223372036854775808", 0, 0, -kLimit, 0},
+      {"1e30", kIntLimit, kLimit, kLimit, 1e30},
+      {"-1e30", 0, 0, -kLimit, 0},
+      {"1e308", kIntLimit, kLimit, kLimit, kAmountLimit},
+      {"2.75", 2, 2, 2, 2.75},
+      {"-2.75", 0, 0, -2, 0},
+      {"\"12\"", 1, 1, std::nullopt, 1},
+  };
+  for (const auto& c : cases) {
+    Balances read{.streak = 1, .diamonds = 1, .gold = 1};
+    const std::string v = c.value;
+    const std::string text =
+        R"({"streak":)" + v + R"(,"diamonds":)" + v + R"(,"change":)" + v + R"(,"gold":)" + v + "}";
+    ASSERT_TRUE(readJson(*Json::parse(text), read)) << c.value;
+    EXPECT_EQ(read.streak, c.streak) << c.value;
+    EXPECT_EQ(read.diamonds, c.diamonds) << c.value;
+    EXPECT_EQ(read.change, c.change) << c.value;
+    EXPECT_EQ(read.gold, c.gold) << c.value;
+    // What was read leaves room for a sum.
+    EXPECT_GT(read.streak + 1, read.streak) << c.value;
+  }
+  EXPECT_EQ(toJson(Balances{.streak = 3, .change = -4}).dump(), R"({"change":-4,"diamonds":0,"gold":0,"streak":3})");
+}
+
+TEST(JsonFieldsTest, ADoubleBecomesAWholeNumberOnlyWithinRange) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const auto& [value, whole, count] : {std::tuple<double, int64_t, int64_t>{1e30, 1LL << 53, 1LL << 53},
+                                            {-1e30, -(1LL << 53), 0},
+                                            {-7.9, -7, 0},
+                                            {7.9, 7, 7},
+                                            {nan, 0, 0}}) {
+    EXPECT_EQ(wholeOf<int64_t>(value), whole) << value;
+    EXPECT_EQ(wholeOf<int64_t>(value, Bound::kCount), count) << value;
+  }
+  EXPECT_EQ(wholeOf<int>(1e30), kWholeLimit<int>);
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  EXPECT_EQ(addSaturating(kMax, int64_t{1}), kMax);
+  EXPECT_EQ(addSaturating(-kMax, int64_t{-5}), std::numeric_limits<int64_t>::lowest());
+  EXPECT_EQ(addSaturating(40, 2), 42);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "base/Bounded.h"
 #include "devserver/StandInTest.h"
 
 namespace lumora::devserver {
@@ -90,6 +91,20 @@ TEST_F(MethodsTest, ARewardClaimedTwicePaysOnce) {
     EXPECT_EQ(call(method, params).code, again) << method;
     EXPECT_EQ(server->account().redDiamond, after) << method;
   }
+}
+
+TEST_F(MethodsTest, AMailsCountsBeyondTheRangeOfABalancePayTheLimitOfExactNumbers) {
+  constexpr int64_t kLimit = kWholeLimit<int64_t>;
+  const int64_t redDiamonds = server->account().redDiamond;
+  server->editAccount([](Account& account) {
+    account.diamond = 5;
+    account.mails.push_back({.id = 90, .attachment = {{ItemId::kDiamond, 1e30}, {ItemId::kRedDiamond, -1e30}}});
+    account.mails.push_back({.id = 91, .attachment = {{ItemId::kRedDiamond, 1e300}}});
+  });
+  const Answer first = call("rcMailAttachment", R"({"id": 90})");
+  EXPECT_EQ(first["diamond"], 5 + kLimit);
+  EXPECT_EQ(first["rDiamond"], redDiamonds);
+  EXPECT_EQ(call("rcMailAttachment", R"({"id": 91})")["rDiamond"], redDiamonds + kLimit);
 }
 
 TEST_F(MethodsTest, DailyRewardsComeBackAtMidnightInChina) {

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "base/JsonFields.h"
+
 namespace lumora {
 
 /// The ids 1001 to 1999 are free eggs: see freeEggItem().
@@ -35,7 +37,7 @@ struct Item {
 
   static void fields(auto& self, auto&& field) {
     field("id", self.id);
-    field("count", self.count);
+    field("count", asCount(self.count));
   }
 };
 

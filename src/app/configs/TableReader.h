@@ -78,11 +78,17 @@ struct Strict {
     for (size_t i = 0; i < kSize; ++i) read(json.at(i), list[i], place);
   }
 
+  /// The game's own tables are read strictly, whatever bounds a reply or a save.
+  template <class T, Bound kind>
+  static void read(const Json& json, BoundedField<T, kind>& field, const TablePlace& place) {
+    read(json, field.value, place);
+  }
+
   template <HasFields T>
   static void read(const Json& json, T& record, const TablePlace& place) {
     if (!json.isObject()) place.refuse("must be a record");
     std::vector<std::string_view> known;
-    T::fields(record, [&](std::string_view name, auto& value) {
+    T::fields(record, [&](std::string_view name, auto&& value) {
       known.push_back(name);
       if (!json[name].isNull() || !mayBeAbsent<T>(name)) read(json[name], value, place.inside(name));
     });

@@ -27,7 +27,7 @@ std::optional<Record> create(const Json& data) {
   if (!data.isObject() && !isEmptyTable(data)) return std::nullopt;
   const Json properties = normalised(data);
   Record record;
-  Record::fields(record, [&](std::string_view name, auto& value) { readJson(properties[setterName(name)], value); });
+  Record::fields(record, [&](std::string_view name, auto&& value) { readJson(properties[setterName(name)], value); });
   return record;
 }
 

@@ -14,10 +14,11 @@ Reply claimAttachment(Call& call) {
   if (mail == account.mails.end()) throw BadRequest("id");
   if (std::exchange(mail->status, Mail::Status::kClaimed) == Mail::Status::kClaimed) return Code::kAlreadyClaimed;
 
-  // Gold and trial coins are the client's to add.
+  // Gold and trial coins are the client's to add. A count set by hand may be anything.
   for (const auto& [item, count] : mail->attachment) {
-    if (item == ItemId::kDiamond) account.diamond += static_cast<int64_t>(count);
-    if (item == ItemId::kRedDiamond) account.redDiamond += static_cast<int64_t>(count);
+    const auto whole = wholeOf<int64_t>(count, Bound::kCount);
+    if (item == ItemId::kDiamond) account.diamond = addSaturating(account.diamond, whole);
+    if (item == ItemId::kRedDiamond) account.redDiamond = addSaturating(account.redDiamond, whole);
   }
   return call.balances();
 }

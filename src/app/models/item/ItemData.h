@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "base/JsonFields.h"
+
 namespace lumora {
 
 class Json;
@@ -62,7 +64,7 @@ class ItemData {
     field("enableComposite", self.enableComposite);
     field("price", self.price);
     field("hasLastDate", self.hasLastDate);
-    field("count", self.count);
+    field("count", asCount(self.count));
     field("isGift", self.isGift);
     field("isFirstGift", self.isFirstGift);
     field("ver", self.ver);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/models/item/ItemData.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 
@@ -19,7 +20,7 @@ struct GoodsItem {
 
   static void fields(auto& self, auto&& field) {
     field("id", self.id);
-    field("count", self.count);
+    field("count", asCount(self.count));
     field("isFirstGift", self.isFirstGift);
   }
   bool operator==(const GoodsItem&) const = default;

@@ -1,6 +1,7 @@
 #include "app/models/pet/FarmSync.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdManager.h"
@@ -22,6 +23,7 @@
 #include "app/models/user/WumkManager.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/ZyTime.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 namespace {
@@ -36,7 +38,7 @@ struct UploadedPet {
   int picId = 0;
 
   static void fields(auto& self, auto&& field) {
-    field("id", self.id);
+    field("id", asCount(self.id));
     field("level", self.level);
     field("property", self.property);
     field("picId", self.picId);
@@ -50,7 +52,7 @@ struct HeldBoxes {
 
   static void fields(auto& self, auto&& field) {
     field("t", self.t);
-    field("c", self.c);
+    field("c", asCount(self.c));
   }
 };
 
@@ -62,15 +64,15 @@ struct PulledData {
 
     static void fields(auto& self, auto&& field) {
       field("day", self.day);
-      field("total", self.total);
-      field("activity_end_tp", self.activityEnd);
+      field("total", asCount(self.total));
+      field("activity_end_tp", asWhole(self.activityEnd));
     }
   };
 
   struct Withdrawal {
     std::optional<int64_t> freeTaskEnd;
 
-    static void fields(auto& self, auto&& field) { field("free_task_end_tp", self.freeTaskEnd); }
+    static void fields(auto& self, auto&& field) { field("free_task_end_tp", asWhole(self.freeTaskEnd)); }
   };
 
   Stated<std::vector<MailData>> plunderMsgList;
@@ -102,11 +104,27 @@ struct PulledData {
 
 Json levelRecord(int level) { return Json::Object{{"level", level}}; }
 
-/// A field of the server's copy: 0 or empty when it is missing, nothing when it or its record is nonsense.
+/// What a copy of a farm holds besides the player's level, which alone is no farm.
+constexpr std::array kFarmFields{"total",   "feeder",   "stockman",    "hatchery", "pets",
+                                 "boughts", "dwnBoxTl", "dwnBoxCount", "lhBoxs"};
+
+bool isFarmCopy(const Json& data) {
+  return data.isObject() && std::ranges::any_of(kFarmFields, [&](const char* name) { return !data[name].isNull(); });
+}
+
+/// A field of the server's copy: 0 or empty when it is missing, nothing when it or its record is nonsense. Its numbers
+/// (amounts, levels, counts) are all counts.
 template <class T>
 std::optional<T> copied(const Json& record, std::string_view name) {
   if (!record.isNull() && !record.isObject() && !isEmptyTable(record)) return std::nullopt;
-  return record[name].isNull() ? T{} : fromJson<T>(record[name]);
+  T value{};
+  if (record[name].isNull()) return value;
+  if constexpr (std::is_arithmetic_v<T>) {
+    if (!readJson(record[name], asCount(value))) return std::nullopt;
+  } else if (!readJson(record[name], value)) {
+    return std::nullopt;
+  }
+  return value;
 }
 
 PetList rebuildRecords(const PetManager& pets, const std::vector<UploadedPet>& uploaded, const Json& data) {
@@ -129,7 +147,7 @@ PetList rebuildRecords(const PetManager& pets, const std::vector<UploadedPet>& u
       pets.boxes().makeBox(*list.back(), quality, BoxSyncFlag::kAccepted);
     }
   };
-  addBoxes(0, fromJsonOr(data["dwnBoxCount"], 0));
+  addBoxes(0, copied<int>(data, "dwnBoxCount").value_or(0));
   for (const HeldBoxes& held : fromJsonOr<std::vector<HeldBoxes>>(data["lhBoxs"])) {
     if (pets.boxes().getLHBoxData(held.t)) addBoxes(held.t, held.c);
   }
@@ -194,10 +212,10 @@ void FarmSync::saveAndUploadChanges() {
 
 bool FarmSync::didDownloadComplete(const Json& data) {
   // The per-field defaults are for a copy with fields missing. Taken for no copy at all, they would leave an empty
-  // farm, and the next upload would make that the server's copy too. Not even an empty list passes, which elsewhere
-  // may stand for an empty record: a farm's copy always has fields, and a refused restore can be tried again where a
-  // wiped farm is lost.
-  if (!data.isObject()) return false;
+  // farm, and the next upload would make that the server's copy too. Not even an empty list or record passes, which
+  // elsewhere may stand for an empty record: a farm's copy always has fields of the farm, and a refused restore can be
+  // tried again where a wiped farm is lost.
+  if (!isFarmCopy(data)) return false;
   gMgr->getGuideManager().setAllGuideComplete();
 
   PetSave& save = pets_.save();

@@ -46,7 +46,7 @@ struct FightConfig : BattleStats {
   static void fields(auto& self, auto&& field) {
     BattleStats::fields(self, field);
     BattleStats::fields(self.addValue,
-                        [&](std::string_view stat, auto& value) { field(std::string(stat) + "AddValue", value); });
+                        [&](std::string_view stat, auto&& value) { field(std::string(stat) + "AddValue", value); });
     field("action", self.action);
     field("level2", self.level2);
   }

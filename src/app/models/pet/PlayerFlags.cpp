@@ -18,6 +18,7 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/WeightedChoice.h"
 #include "app/utils/ZyTime.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 namespace {
@@ -34,7 +35,7 @@ constexpr int kAdultAge = 18;
 struct Attestation {
   std::optional<int64_t> diamond;
 
-  static void fields(auto& self, auto&& field) { field("diamond", self.diamond); }
+  static void fields(auto& self, auto&& field) { field("diamond", asCount(self.diamond)); }
 };
 
 /// As the device's calendar shows it.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/models/ServerCall.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 
@@ -22,7 +23,7 @@ struct SignActReceipt {
   std::optional<int> total;
 
   static void fields(auto& self, auto&& field) {
-    field("rd", self.rd);
+    field("rd", asCount(self.rd));
     field("rc_lv", self.total);
   }
 };
@@ -54,8 +55,8 @@ class SignActivity : public Owner {
     int64_t rd = 0;
 
     static void fields(auto& self, auto&& field) {
-      field("total", self.total);
-      field("rd", self.rd);
+      field("total", asCount(self.total));
+      field("rd", asCount(self.rd));
     }
   };
   struct ActivityReply;

@@ -10,6 +10,7 @@
 #include "app/models/pet/Reward.h"
 #include "app/models/sign/SignActivity.h"
 #include "app/models/sign/SignWheel.h"
+#include "base/JsonFields.h"
 #include "common/Key.h"
 
 namespace lumora {
@@ -42,8 +43,8 @@ struct SignInfo {
   std::optional<std::vector<DayInfo>> dayInfoList;
 
   static void fields(auto& self, auto&& field) {
-    field("totalTimes", self.totalTimes);
-    field("lstTime", self.lstTime);
+    field("totalTimes", asCount(self.totalTimes));
+    field("lstTime", asWhole(self.lstTime));
     field("gotStates", self.gotStates);
     field("rdSignDay", self.rdSignDay);
     field("dayInfoList", self.dayInfoList);

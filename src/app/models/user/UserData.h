@@ -7,6 +7,7 @@
 
 #include "app/configs/AccountIds.h"
 #include "base/Json.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 
@@ -60,7 +61,7 @@ struct UserData {
     field("lose", self.lose);
     field("tie", self.tie);
     field("wins", self.wins);
-    field("gold", self.gold);
+    field("gold", asCount(self.gold));
     field("city", self.city);
     field("gameId", self.gameId);
     field("roomId", self.roomId);

@@ -97,7 +97,7 @@ void UserManager::responseBrelCashInfo(const Answer<Json>& answer) {
   if (answer.ok()) {
     cashInfoFetched_ = true;
     replaceField(brelDesc_, answer.data["pay_title"]);
-    BrelBindInfo::fields(brelBind_, [&](std::string_view name, auto& value) {
+    BrelBindInfo::fields(brelBind_, [&](std::string_view name, auto&& value) {
       replaceField(value, answer.data[name == "alipay_nickname" ? "alipay_nick_name" : name]);
     });
     setValue(kBrelBindInfo, brelBind_);

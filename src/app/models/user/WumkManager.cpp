@@ -15,6 +15,7 @@
 #include "app/utils/MsgManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/ZyTime.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 namespace {
@@ -27,7 +28,7 @@ struct ListReply {
   std::vector<LadderLevel> tasks;
 
   static void fields(auto& self, auto&& field) {
-    field("amount", self.amount);
+    field("amount", asCount(self.amount));
     field("wd_tl", self.withdrawals);
     field("tasks", self.tasks);
   }
@@ -39,7 +40,7 @@ struct AwardReply {
   WumkAward award;
 
   static void fields(auto& self, auto&& field) {
-    field("amount", self.amount);
+    field("amount", asCount(self.amount));
     field("task", self.task);
     field("add_amount", self.award.addAmount);
     field("group", self.award.group);

@@ -16,6 +16,7 @@
 #include "app/models/user/UserManager.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/ZyTime.h"
+#include "base/Bounded.h"
 
 namespace lumora {
 namespace {
@@ -164,7 +165,7 @@ SendResult WumkManagerOne::requestFetchWumkListData() {
                              .txstate = reply.wd_total.value_or(0)};
     for (const WumkGroupTotal& total : reply.task_total_list) {
       if (total.group == LadderGroup::kSignIns) {
-        gMgr->getSignManager().activity().setSignCount(static_cast<int>(total.total));
+        gMgr->getSignManager().activity().setSignCount(narrowWhole<int>(total.total, Bound::kCount));
       } else if (total.group == LadderGroup::kVideos) {
         gMgr->getAdManager().setAdTotal(total.total);
       }

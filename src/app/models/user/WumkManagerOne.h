@@ -12,6 +12,7 @@
 #include "app/configs/rows/RedDiamondRows.h"
 #include "app/models/ManagerBase.h"
 #include "app/models/ServerCall.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 
@@ -33,7 +34,7 @@ struct WumkGroupTotal {
 
   static void fields(auto& self, auto&& field) {
     field("group", self.group);
-    field("total", self.total);
+    field("total", asCount(self.total));
   }
 };
 

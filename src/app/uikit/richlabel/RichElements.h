@@ -14,14 +14,18 @@ namespace lumora {
 class Node;
 
 /// Serves one text. The mark-up may come from a server: whatever is wrong in it is logged and skipped, and a text that
-/// needs more nodes than any screen could show is cut off.
+/// needs more nodes than its label allows is cut off.
 class RichElementBuilder {
  public:
   using Nodes = std::vector<std::unique_ptr<Node>>;
 
+  /// More than any screen could show at once.
   static constexpr size_t kMaxNodes = 4000;
+  /// For a label in a scroll area, which shows a long text whole: far above the longest letter or notice.
+  static constexpr size_t kMaxScrolledNodes = 40'000;
 
-  explicit RichElementBuilder(const TextStyle& defaults) : defaults_(defaults) {}
+  explicit RichElementBuilder(const TextStyle& defaults, size_t maxNodes = kMaxNodes)
+      : defaults_(defaults), nodesLeft_(maxNodes) {}
 
   Nodes build(const RichElement& element);
 
@@ -31,7 +35,7 @@ class RichElementBuilder {
   bool isUsablePicture(const std::string& source);
 
   TextStyle defaults_;
-  size_t nodesLeft_ = kMaxNodes;
+  size_t nodesLeft_;
   /// Checking a file means decoding it, so each is checked once.
   std::map<std::string, bool> usablePictures_;
 };

@@ -67,7 +67,8 @@ void RichLabel::build() {
                               .color = params_.fontColor,
                               .bold = params_.bold,
                               .outline = params_.outline,
-                              .shadow = params_.shadow});
+                              .shadow = params_.shadow},
+                             params_.maxNodes);
   for (const RichElement& element : parseRichText(*text_, params_.type)) {
     Line& group = groups_.emplace_back();
     for (auto& node : builder.build(element)) group.push_back(container_->addChild(std::move(node)));

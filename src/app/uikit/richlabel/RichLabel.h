@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/uikit/richlabel/LabelParser.h"
+#include "app/uikit/richlabel/RichElements.h"
 #include "engine/scene/Node.h"
 #include "engine/text/TextStyle.h"
 
@@ -31,6 +32,8 @@ class RichLabel : public Node {
     /// For text whose tag says nothing else.
     bool bold = false;
     std::optional<TextOutline> outline;
+    /// One a character: a text that needs more is cut off there.
+    size_t maxNodes = RichElementBuilder::kMaxNodes;
   };
   using Line = std::vector<Node*>;
 

@@ -183,7 +183,8 @@ TEST_F(LoginTest, ADownloadThatHoldsNoFarmFailsAndLeavesTheFarmAsItWas) {
 
   const Heard downloads(EVENT_RESPONSE_DOWNLOAD);
   const Heard restores(EVENT_FARM_RESTORED);
-  for (const char* notAFarm : {"null", "[]", R"([{"pets": []}])", R"("farm")", "0"}) {
+  for (const char* notAFarm :
+       {"null", "[]", R"([{"pets": []}])", R"("farm")", "0", "{}", R"({"player": {"level": 13}})"}) {
     data = notAFarm;
     manager().requestDownload();
     settle();

@@ -168,6 +168,21 @@ TEST_F(SocialTest, EachMailIsClaimedAsItselfAndNoCountBelowZeroIsPaid) {
   EXPECT_EQ(pets().mailbox().findMail(mails[0])->t, MailKind::kPlunderReport);
 }
 
+TEST_F(SocialTest, AMailWithoutAKnownKindIsAServiceMail) {
+  answerWith(R"({"mails": [{"id": 1, "tp": 10, "title": "无类", "attachment": [{"i": 101, "c": 5000}]},
+      {"id": 2, "t": 7, "tp": 20, "title": "七类"}, {"id": 3, "t": "x", "tp": 30, "title": "字类"}]})");
+  pets().mailbox().requestPullMails();
+  settle();
+  const std::vector<MailData> mails = pets().mailbox().getMailDatas().value();
+  const auto titled = [&](std::string_view title) { return *std::ranges::find(mails, title, &MailData::title); };
+  for (const char* title : {"无类", "七类", "字类"}) EXPECT_EQ(titled(title).t, MailKind::kService) << title;
+
+  const double gold = wallet().getGold();
+  pets().mailbox().requestRCMailAttachment(titled("无类"));
+  settle();
+  EXPECT_EQ(wallet().getGold(), gold + 5000);
+}
+
 TEST_F(SocialTest, FriendsComeInPagesOfTen) {
   Invitations& invitations = pets().invitations();
   for (const auto [start, rows, held, hasMore] :

@@ -151,6 +151,41 @@ TEST_F(SyncTest, APurchaseCountBelowZeroInARestoreReadsAsNone) {
   EXPECT_EQ(pets().eggs().getEggBoughtData(2)->gCount, 2147483647);
 }
 
+TEST_F(SyncTest, ARestoreReadsNoAmountBelowZeroAndNoIdAtTheEndOfItsRange) {
+  pets().sync().didDownloadComplete(json(R"({"total": {"gold": -1e9, "storage": -5, "trial": -7},
+      "pets": [{"id": 9223372036854775807, "level": 3}], "dwnBoxCount": 2})"));
+  EXPECT_EQ(wallet().getGold(), 0);
+  EXPECT_EQ(wallet().getStorage(), 0);
+  EXPECT_EQ(wallet().getTrial(), 0);
+  std::vector<PetId> ids;
+  for (const PetPtr& pet : roster().records()) ids.push_back(pet->id);
+  ASSERT_THAT(ids, testing::SizeIs(3));
+  EXPECT_GT(ids[0], 0);
+  EXPECT_EQ(ids[1], ids[0] + 1);
+  EXPECT_EQ(ids[2], ids[0] + 2);
+  EXPECT_GT(roster().getPet(1)->id, ids[2]);
+
+  pets().sync().requestUpload();
+  settle();
+  EXPECT_EQ(server.account().upload["total"].dump(), R"({"gold":0,"storage":0,"trial":0})");
+}
+
+TEST_F(SyncTest, APulledStreakOrBalanceAtTheEndOfItsRangeOverflowsNoSum) {
+  answerWith(R"({"sign": {"total": 2147483647}, "total": {"diamond": -9223372036854775808, "rDiamond": 1e30}})");
+  pets().sync().requestPullData();
+  settle();
+  EXPECT_EQ(wallet().getDiamond(), 0);
+  EXPECT_EQ(wallet().getRedDiamond(), kWholeLimit<int64_t>);
+  SignManager& sign = gMgr->getSignManager();
+  sign.signDrawSuccess(1);
+  EXPECT_GT(sign.activity().getSignCount(), 0);
+
+  const SendResult spend =
+      pets().diamonds().requestChangeDiamond({.actId = kDiamondBuyEgg, .chgValue = -10, .level = 1});
+  EXPECT_FALSE(spend);
+  EXPECT_EQ(spend.message, "钻石不足");
+}
+
 TEST_F(SyncTest, APullClearsWhatIsMissingButNotWhatIsGarbled) {
   pets().flags().setPlayerIDCard("110101199001010000");
   answerWith(R"({"IDCard": 5, "loginDayTl": "x", "rdBox": 1, "ljbData": true})");

@@ -7,6 +7,7 @@
 
 #include "app/models/pet/PetData.h"
 #include "app/models/pet/PetPart.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 
@@ -58,7 +59,7 @@ struct HeldBuff {
 
   static void fields(auto& self, auto&& field) {
     field("id", self.id);
-    field("count", self.count);
+    field("count", asCount(self.count));
   }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/models/pet/PetPart.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 
@@ -27,7 +28,7 @@ struct FreeEggRecord {
 
   static void fields(auto& self, auto&& field) {
     field("level", self.level);
-    field("count", self.count);
+    field("count", asCount(self.count));
   }
 };
 

@@ -13,6 +13,7 @@
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/ZyTime.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 namespace {
@@ -46,7 +47,7 @@ struct ActivityReply : RedDiamondGrant {
   static void fields(auto& self, auto&& field) {
     RedDiamondGrant::fields(self, field);
     field("rds", self.rds);
-    field("count", self.count);
+    field("count", asCount(self.count));
     field("rcEndTp", self.rcEndTp);
     field("index", self.index);
   }
@@ -60,7 +61,7 @@ struct FundPull {
   struct Balance {
     std::optional<int64_t> rDiamond;
 
-    static void fields(auto& self, auto&& field) { field("rDiamond", self.rDiamond); }
+    static void fields(auto& self, auto&& field) { field("rDiamond", asCount(self.rDiamond)); }
   };
 
   std::optional<FundData> fund;

@@ -10,6 +10,7 @@
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/Reward.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 
@@ -29,7 +30,7 @@ struct TimedActivity {
   static void fields(auto& self, auto&& field) {
     field("endTp", self.endTp);
     field("rcEndTp", self.rcEndTp);
-    field("count", self.count);
+    field("count", asCount(self.count));
     field("rds", self.rds);
   }
 };
@@ -84,7 +85,7 @@ struct BoardData {
 
     static void fields(auto& self, auto&& field) {
       field("t", self.t);
-      field("c", self.c);
+      field("c", asWhole(self.c));
     }
   };
 
@@ -106,7 +107,7 @@ struct BoardData {
     field("dice", self.dice);
     field("adCount", self.adCount);
     field("info", self.info);
-    field("rDiamond", self.rDiamond);
+    field("rDiamond", asCount(self.rDiamond));
   }
 };
 

@@ -9,6 +9,7 @@
 #include "app/configs/AccountIds.h"
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetPart.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 
@@ -22,7 +23,7 @@ struct InviteLimit {
 
   static void fields(auto& self, auto&& field) {
     field("level", self.level);
-    field("count", self.count);
+    field("count", asCount(self.count));
   }
 };
 
@@ -98,7 +99,7 @@ struct CashoutOrder {
     field("id", self.id);
     field("t", self.t);
     field("code", self.code);
-    field("money", self.money);
+    field("money", asCount(self.money));
     field("tp", self.tp);
     field("status", self.status);
     field("status_code", self.status_code);
@@ -118,7 +119,7 @@ struct CashoutResult {
   WireText exCode;
 
   static void fields(auto& self, auto&& field) {
-    field("rDiamond", self.rDiamond);
+    field("rDiamond", asCount(self.rDiamond));
     field("opt", self.opt);
     field("exCode", self.exCode);
   }

@@ -21,6 +21,7 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/WeightedChoice.h"
+#include "base/JsonFields.h"
 #include "base/Runtime.h"
 
 namespace lumora {
@@ -35,7 +36,7 @@ struct MergeReply : RedDiamondGrant {
 
   static void fields(auto& self, auto&& field) {
     RedDiamondGrant::fields(self, field);
-    field("count", self.count);
+    field("count", asCount(self.count));
   }
 };
 
@@ -60,8 +61,8 @@ struct SignReply : BalanceRecord {
   static void fields(auto& self, auto&& field) {
     BalanceRecord::fields(self, field);
     field("signDay", self.signDay);
-    field("addRd", self.addRd);
-    field("chgValue", self.chgValue);
+    field("addRd", asCount(self.addRd));
+    field("chgValue", asCount(self.chgValue));
   }
 };
 

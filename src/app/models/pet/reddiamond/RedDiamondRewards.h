@@ -9,6 +9,7 @@
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/Reward.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 
@@ -32,8 +33,8 @@ struct RedDiamondGrant {
   int64_t addRd = 0;
 
   static void fields(auto& self, auto&& field) {
-    field("rDiamond", self.rDiamond);
-    field("addRd", self.addRd);
+    field("rDiamond", asCount(self.rDiamond));
+    field("addRd", asCount(self.addRd));
   }
 };
 

@@ -15,6 +15,7 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/ZyTime.h"
+#include "base/JsonFields.h"
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
 
@@ -55,7 +56,7 @@ struct AchieveReply : RedDiamondGrant {
 struct CountReply {
   std::optional<int> count;
 
-  static void fields(auto& self, auto&& field) { field("count", self.count); }
+  static void fields(auto& self, auto&& field) { field("count", asCount(self.count)); }
 };
 
 struct FriendsReply {

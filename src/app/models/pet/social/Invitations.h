@@ -9,6 +9,7 @@
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/Reward.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 
@@ -33,7 +34,7 @@ struct InviteAchieve {
   static void fields(auto& self, auto&& field) {
     field("tl", self.tl);
     field("lv", self.lv);
-    field("rd", self.rd);
+    field("rd", asCount(self.rd));
     field("status", self.status);
   }
 };

@@ -32,9 +32,12 @@ struct PulledMails {
 
 bool isUnread(const MailData& mail) { return mail.status == MailStatus::kUnread; }
 
-/// A count below zero would take what it claims to give.
-void dropNegativeCounts(std::vector<MailData>& mails) {
-  for (MailData& mail : mails) std::erase_if(mail.attachment, [](const MailItem& item) { return !(item.count >= 0); });
+/// A count below zero would take what it claims to give: it reads as 0, and an attachment of nothing is none.
+void readAsMails(std::vector<MailData>& mails) {
+  for (MailData& mail : mails) {
+    std::erase_if(mail.attachment, [](const MailItem& item) { return !(item.count > 0); });
+    if (mail.t != MailKind::kPlunderReport && mail.t != MailKind::kNotice) mail.t = MailKind::kService;
+  }
 }
 
 double countOf(const Items& items, ItemId id) {
@@ -76,7 +79,10 @@ void Mailbox::clearList() {
 
 void Mailbox::setPlunderReports(std::vector<MailData> reports) {
   reports_ = std::move(reports);
-  for (MailData& report : reports_) report.status = MailStatus::kUnread;
+  for (MailData& report : reports_) {
+    report.t = MailKind::kPlunderReport;
+    report.status = MailStatus::kUnread;
+  }
   rebuildList(std::nullopt);
 }
 
@@ -135,7 +141,7 @@ SendResult Mailbox::requestPullMails() {
     const auto& [mails, readable] = answer.data.mails;
     if (answer.ok() && readable) {
       std::vector<MailData> pulled = mails.value_or(std::vector<MailData>{});
-      dropNegativeCounts(pulled);
+      readAsMails(pulled);
       settleFromList(pulled, pull);
       rebuildList(std::move(pulled));
     }

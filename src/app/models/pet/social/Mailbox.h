@@ -11,6 +11,7 @@
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/Reward.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 
@@ -23,13 +24,15 @@ enum class MailStatus { kUnread = 0, kRead = 1, kTaken = 2 };
 struct MailItem : Item {
   static void fields(auto& self, auto&& field) {
     field("i", self.id);
-    field("c", self.count);
+    field("c", asCount(self.count));
   }
 };
 
 struct MailData {
   int64_t id = 0;
-  MailKind t = MailKind::kPlunderReport;
+  /// A mail of the server's list that names no kind, or one unknown, is a service mail: drawn as a raid report it
+  /// could never be claimed, and a tap would raid nobody. The reports of a pull are raid reports whatever they say.
+  MailKind t = MailKind::kService;
   /// When it was sent.
   int64_t tp = 0;
   MailStatus status = MailStatus::kUnread;
@@ -59,7 +62,7 @@ struct MailData {
     field("pid", self.pid);
     field("name", self.name);
     field("level", self.level);
-    field("gold", self.gold);
+    field("gold", asCount(self.gold));
   }
 };
 
@@ -72,7 +75,7 @@ struct MailClaim {
 
   static void fields(auto& self, auto&& field) {
     field("id", self.id);
-    field("gold", self.gold);
+    field("gold", asCount(self.gold));
     field("trial", self.trial);
   }
 };

@@ -68,11 +68,11 @@ struct DiamondChange {
 
   static void fields(auto& self, auto&& field) {
     field("actId", self.actId);
-    field("chgValue", self.chgValue);
+    field("chgValue", asWhole(self.chgValue));
     field("exgData", self.exgData);
     field("level", self.level);
     field("skillIds", self.skillIds);
-    field("gold", self.gold);
+    field("gold", asCount(self.gold));
     field("pos", self.pos);
     field("items", self.items);
     field("bought", self.bought);

@@ -7,6 +7,7 @@
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/wallet/DiamondChange.h"
+#include "base/JsonFields.h"
 
 namespace lumora {
 
@@ -17,8 +18,8 @@ struct BalanceRecord {
   std::string actKey;
 
   static void fields(auto& self, auto&& field) {
-    field("diamond", self.diamond);
-    field("rDiamond", self.rDiamond);
+    field("diamond", asCount(self.diamond));
+    field("rDiamond", asCount(self.rDiamond));
     field("actKey", self.actKey);
   }
 };

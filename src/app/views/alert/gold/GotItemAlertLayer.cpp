@@ -95,6 +95,8 @@ void GotItemAlertLayer::showDoubled(int rate) {
 }
 
 Weak<GotItemAlertLayer> showGainAwardAlert(Items items, std::optional<AlertId> fromAlertId, int signPos) {
+  // A grant of nothing, or of a count that a server sent below zero, is no gain.
+  std::erase_if(items, [](const Item& item) { return !(item.count > 0); });
   if (items.empty()) return nullptr;
   return pushAlert<GotItemAlertLayer>(std::move(items), fromAlertId, signPos);
 }

@@ -43,7 +43,8 @@ class GotItemAlertLayer : public AlertLayerBase {
   VideoButton video_;
 };
 
-/// Opens nothing for no items. A sign-in award comes from AlertId::kDailySign, with its slot on the wheel.
+/// Opens nothing for no items; an item whose count is not above zero is left out. A sign-in award comes from
+/// AlertId::kDailySign, with its slot on the wheel.
 Weak<GotItemAlertLayer> showGainAwardAlert(Items items, std::optional<AlertId> fromAlertId = std::nullopt,
                                            int signPos = 0);
 

@@ -14,6 +14,7 @@
 #include "app/utils/NumberText.h"
 #include "app/utils/ResourceNames.h"
 #include "app/views/alert/reddiamond/Pulse.h"
+#include "base/Bounded.h"
 #include "base/Runtime.h"
 #include "engine/action/Actions.h"
 #include "engine/anim/Skeleton.h"
@@ -296,7 +297,7 @@ void RichgameAlertLayer::dealwithPointData(const BoardData::Landing& info) {
       if (std::exchange(guessWon_, false)) dealwithPointData({.t = BoardCell::kFingerGuess, .c = kGuessWonValue});
       return;
     }
-    if (isMove(info.t) && info.c != 0) return goAhead(static_cast<int>(info.c), BoardMove::kByCell);
+    if (isMove(info.t) && info.c != 0) return goAhead(narrowWhole<int>(info.c), BoardMove::kByCell);
     phase_ = Phase::kRest;
     reloadData();
   });

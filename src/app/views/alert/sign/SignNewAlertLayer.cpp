@@ -23,6 +23,7 @@
 #include "app/views/alert/sign/SignPointer.h"
 #include "app/views/public/Countdown.h"
 #include "app/views/public/Offers.h"
+#include "base/Bounded.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -39,7 +40,7 @@ constexpr float kHeightWithoutActivity = 680;
 std::string signPrizeText(const Item& prize) {
   if (prize.id != ItemId::kRedDiamond) return getNumberStr(prize.count);
   if (prize.count < kRedDiamondsPerYuan) return fmt::format("{:.2f}元", prize.count / kRedDiamondsPerYuan);
-  const int64_t cents = static_cast<int64_t>(prize.count) * 100 / kRedDiamondsPerYuan;
+  const int64_t cents = wholeOf<int64_t>(prize.count) * 100 / kRedDiamondsPerYuan;
   return fmt::format("{}.{:02}元", cents / 100, cents % 100);
 }
 

@@ -68,8 +68,11 @@ void MailDetailAlertLayer::initFrame(const MailData& mail) {
 
 void MailDetailAlertLayer::initContent(const MailData& mail) {
   Node& panel = view(*this, "pnlScrollTxt");
-  auto text = create<RichLabel>(RichLabel::Params{
-      .fontSize = 25, .fontColor = Color::rgb(0x8B6220), .maxWidth = panel.contentSize().width, .lineSpace = 5});
+  auto text = create<RichLabel>(RichLabel::Params{.fontSize = 25,
+                                                  .fontColor = Color::rgb(0x8B6220),
+                                                  .maxWidth = panel.contentSize().width,
+                                                  .lineSpace = 5,
+                                                  .maxNodes = RichElementBuilder::kMaxScrolledNodes});
   text->setName("labContent");
   text->setString(mail.content);
   panel.addChild(createScrollText(panel.contentSize(), std::move(text)));

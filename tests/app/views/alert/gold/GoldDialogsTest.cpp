@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/models/pet/battle/Plunder.h"
 #include "app/models/pet/battle/Tower.h"
 #include "app/models/pet/save/SaveKeys.h"
@@ -125,6 +127,28 @@ TEST_F(RewardPopupTest, ItemsStandInARowAndNoItemsOpenNothing) {
   EXPECT_EQ(takeReward(), "0.29元");
   EXPECT_THAT(phone.calls,
               testing::Contains(testing::Field(&RecordingNativeSide::Call::method, "ad_loadAndShowInterstitial")));
+}
+
+TEST_F(RewardPopupTest, NoGrantThatIsNotAboveZeroIsShown) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_FALSE(
+      showGainAwardAlert({redDiamonds(-5000), {ItemId::kDiamond, -7}, {ItemId::kGold, 0}, {ItemId::kGold, nan}}));
+  EXPECT_EQ(controller().getAlertCount(), 0u);
+
+  showGainAwardAlert({redDiamonds(-5000), {ItemId::kDiamond, 7}});
+  EXPECT_EQ(game.text("GotItemNode/labValue"), "7");
+  EXPECT_EQ(game.node("GotItemNode").worldPosition().x, 360);
+}
+
+TEST_F(RewardPopupTest, ALargeCountFitsItsCell) {
+  // The cells stand 332 points apart. Red diamonds show every digit of their yuan.
+  for (const double count : {1e13, 1e30}) {
+    showGainAwardAlert({{ItemId::kRedDiamond, count}});
+    const Rect label = game.node("GotItemAlertLayer/labValue").worldBox();
+    EXPECT_LE(label.width, 300) << count;
+    EXPECT_NEAR(label.x + label.width / 2, 360, 1) << count;
+    takeReward();
+  }
 }
 
 TEST_F(RewardPopupTest, ASignInIsDoubledOnTheServersWord) {

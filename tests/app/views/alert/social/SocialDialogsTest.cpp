@@ -12,6 +12,7 @@
 #include "app/utils/MsgManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/alert/MenuTest.h"
+#include "base/Text.h"
 #include "devserver/Seed.h"
 
 namespace lumora {
@@ -195,6 +196,19 @@ TEST_F(SocialDialogsTest, EveryRowOpensAsItsOwnMailWhenTwoShareAnId) {
   press("text=同号的信");
   EXPECT_EQ(game.text("MailDetailAlertLayer/labContent"), "另一封");
   EXPECT_TRUE(game.shows("btnClose2")) << "a mail without an attachment";
+}
+
+TEST_F(SocialDialogsTest, ALongNoticeIsShownWholeToItsEnding) {
+  std::string content;
+  for (int line = 1; content.size() < 15'000; ++line) content += "第" + std::to_string(line) + "条：农场公告的内容。\n";
+  content += "以上，祝您游戏愉快！";
+  auto& game = begin({.account = [&](Account& account) {
+    account.mails.push_back({.id = 77, .kind = devserver::Mail::Kind::kNotice, .title = "长公告", .content = content});
+  }});
+  ASSERT_GT(utf8Characters(content).size(), 5000u);
+  openFromMenu("btnMail");
+  press("text=长公告");
+  EXPECT_EQ(game.text("MailDetailAlertLayer/labContent"), content);
 }
 
 TEST_F(SocialDialogsTest, ALateAnswerForOneMailLeavesAnotherAlone) {
