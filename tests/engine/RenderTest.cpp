@@ -36,6 +36,18 @@ TEST_F(RenderTest, SpritesStretchFlipAndKeepNinePatchBorders) {
   EXPECT_THAT(colorsAt({{14, 186}, {18, 186}, {14, 182}, {100, 100}}), ElementsAre(kRed, kGreen, kBlue, kBlack));
 }
 
+TEST_F(RenderTest, ASpriteExtendedSidewaysRepeatsItselfMirroredAtEachSeam) {
+  Sprite* sprite = place(scene().add<Sprite>("quarters.png", Size{100, 100}), {200, 0});
+  sprite->extendSideways(100);
+  EXPECT_THAT(sprite->children(), testing::IsEmpty()) << "as wide as the row already";
+  sprite->extendSideways(500);
+  EXPECT_EQ(sprite->children().size(), 4u);
+  // From the left: straight, mirrored, the sprite (red, green), mirrored, straight.
+  EXPECT_THAT(
+      colorsAt({{10, 75}, {90, 75}, {110, 75}, {190, 75}, {210, 75}, {290, 75}, {310, 75}, {390, 75}, {410, 75}}),
+      ElementsAre(kRed, kGreen, kGreen, kRed, kRed, kGreen, kGreen, kRed, kRed));
+}
+
 TEST_F(RenderTest, AHueShiftTurnsOneSpritesColours) {
   place(scene().add<Sprite>("quarters.png"), {})->setHue(HueShift{.all = 120, .blue = -120});
   place(scene().add<Sprite>("quarters.png"), {100, 0});

@@ -39,8 +39,8 @@ class SceneTest : public StageTest {
     return node;
   }
 
-  /// The held node at (5, 5) hears no tap for `seconds` more, and hears the first after them.
-  void expectHeldForAnother(double seconds) {
+  /// The held node at (5, 5) hears no tap for `seconds` more, and hears the first after them, as does what it lets by.
+  void expectHeldForAnother(double seconds, std::string_view heardAfter = "hH") {
     constexpr double kBeforeTheEnd = 0.1;
     log.clear();
     advance(seconds - kBeforeTheEnd);
@@ -49,7 +49,7 @@ class SceneTest : public StageTest {
     advance(kBeforeTheEnd);
     EXPECT_FALSE(stage.input().holdsTouches());
     tap({5, 5});
-    EXPECT_EQ(log, "hH");
+    EXPECT_EQ(log, heardAfter);
   }
 
   std::string log;
@@ -219,18 +219,24 @@ TEST_F(SceneTest, WhatATouchOpensOnItsWayDownIsTheLastToBeOfferedIt) {
 }
 
 TEST_F(SceneTest, AHeldNodeHearsNoTouchButStillKeepsItFromWhatLiesBelow) {
-  addListener(scene(), 'b', 0, false);
-  Node* held = addListener(scene(), 'h', 1, true);
-  held->setContentSize({10, 10});
-  stage.input().holdTouches(*held, 0.3);
-  EXPECT_TRUE(stage.input().holdsTouches());
-  tap({50, 50});
-  EXPECT_EQ(log, "bB") << "beside the held node";
-  expectHeldForAnother(0.3);
+  // Even one that lets touches through: the second tap of a double tap must not reach what lies below it either.
+  for (const bool swallows : {true, false}) {
+    SCOPED_TRACE(swallows);
+    log.clear();
+    addListener(scene(), 'b', 0, false);
+    Node* held = addListener(scene(), 'h', 1, swallows);
+    held->setContentSize({10, 10});
+    stage.input().holdTouches(*held, 0.3);
+    EXPECT_TRUE(stage.input().holdsTouches());
+    tap({50, 50});
+    EXPECT_EQ(log, "bB") << "beside the held node";
+    expectHeldForAnother(0.3, swallows ? "hH" : "hbHB");
 
-  stage.input().holdTouches(*held, 1);
-  held->setVisible(false);
-  EXPECT_FALSE(stage.input().holdsTouches()) << "what does not show holds nothing back";
+    stage.input().holdTouches(*held, 1);
+    held->setVisible(false);
+    EXPECT_FALSE(stage.input().holdsTouches()) << "what does not show holds nothing back";
+    scene().removeAllChildren();
+  }
 }
 
 TEST_F(SceneTest, AHoldMadeWhileAFingerIsDownRunsFromItsLifting) {

@@ -71,9 +71,12 @@ void Input::touchBegan(Vec2 location) {
   if (focus_ && !focus_->textArea().contains(location)) setFocus(nullptr);
 
   const auto nodes = topmostFirst([](const Node& node) { return !node.touchListeners_.empty(); });
+  const std::vector<const Node*> holders = holdersAt(location);
   const Weak<Node>* swallower = nullptr;
   for (const Weak<Node>& node : nodes) {
     if (!node) continue;
+    // What a held node keeps the touch from would otherwise hear the second tap of a double tap.
+    if (std::ranges::any_of(holders, [&](const Node* holder) { return !isDrawnAbove(*node, *holder); })) return;
     // A held node hears nothing, but still keeps from what lies below the touches that it would claim.
     if (isHeld(*node)) {
       if (!swallower && wouldSwallow(*node, location)) swallower = &node;
@@ -165,6 +168,21 @@ bool Input::holdsTouches() const {
   return std::ranges::any_of(holds_, [&](const Hold& hold) {
     return isHolding(hold, now) && hold.node->isRunning() && hold.node->isRealVisible();
   });
+}
+
+bool Input::holdsTouchesOn(const Node& node) const {
+  const double now = runtime().scheduler.now();
+  return std::ranges::any_of(holds_, [&](const Hold& hold) { return hold.node == &node && isHolding(hold, now); });
+}
+
+std::vector<const Node*> Input::holdersAt(Vec2 location) const {
+  const double now = runtime().scheduler.now();
+  std::vector<const Node*> holders;
+  for (const Hold& hold : holds_) {
+    if (isHolding(hold, now) && hold.node->isRunning() && hold.node->isHit(location))
+      holders.push_back(hold.node.get());
+  }
+  return holders;
 }
 
 bool Input::isHeld(const Node& node) const {

@@ -51,12 +51,14 @@ class Input {
   /// Whether a touch is being offered, moved, ended or cancelled: what a callback does now, a touch has done.
   bool isDispatchingTouch() const { return dispatching_ > 0; }
 
-  /// For that long after the finger that is down now lifts (from now, when none is), a touch that begins reaches
-  /// neither the node nor its descendants. Where they would have claimed and swallowed it, nothing below hears it
-  /// either.
+  /// For that long after the finger that is down now lifts (from now, when none is), a touch that begins on the node
+  /// reaches nothing at all: neither the node, nor its descendants, nor what is drawn below it, even where the node
+  /// would let it through. Beside the node, what its descendants would claim and swallow is still kept from below.
   void holdTouches(const Node& node, double seconds);
   /// Whether a node that shows is held.
   bool holdsTouches() const;
+  /// Whether a hold of this very node has yet to end.
+  bool holdsTouchesOn(const Node& node) const;
 
   /// The mouse wheel turned with the pointer there, standing for a drag of `shift` that no finger makes. It goes to
   /// the topmost listener that takes it, and no further than one that would claim a touch there.
@@ -94,6 +96,8 @@ class Input {
   void liftFinger();
   static bool isHolding(const Hold& hold, double now);
   bool isHeld(const Node& node) const;
+  /// The held nodes that show and that a touch there would land on.
+  std::vector<const Node*> holdersAt(Vec2 location) const;
   /// Whether one of the node's listeners would claim a touch there and hide it from what lies below.
   static bool wouldSwallow(const Node& node, Vec2 location);
 

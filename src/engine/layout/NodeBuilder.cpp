@@ -242,6 +242,9 @@ NodePtr buildNode(const Json& json, Size parentSize) {
   node->setPosition(position.within(parentSize));
   node->setAnchoring({position.share, size && make != makeText ? size->share : Vec2()});
   readCommon(p, *node);
+  if (auto* sprite = dynamic_cast<Sprite*>(node.get()); p.flag("extendSideways") && sprite) {
+    sprite->extendSideways(screenSize().width);
+  }
 
   auto* scrollView = dynamic_cast<ScrollView*>(node.get());
   Node& holder = scrollView ? scrollView->container() : *node;

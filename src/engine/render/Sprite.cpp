@@ -1,8 +1,16 @@
 #include "engine/render/Sprite.h"
 
+#include <cmath>
+
 #include "engine/render/ResourceCache.h"
 
 namespace lumora {
+namespace {
+
+/// A gap narrower than that at the screen's sides needs no copy.
+constexpr float kSeamSlack = 0.01f;
+
+}  // namespace
 
 Sprite::Sprite(std::string_view source) : Sprite() { setImage(source); }
 
@@ -12,6 +20,26 @@ void Sprite::setImage(std::string_view source) {
   std::string name(source);  // `source` may view source_.
   setImage(name.empty() ? nullptr : ResourceCache::current().image(name));
   source_ = std::move(name);
+}
+
+void Sprite::extendSideways(float width) {
+  const float own = contentSize().width * std::abs(scale().x);
+  if (!image_ || own <= 0) return;
+  const int copies = static_cast<int>(std::ceil((width - own) / 2 / own - kSeamSlack));
+  for (int step = 1; step <= copies; ++step) {
+    for (const int side : {-1, 1}) {
+      Sprite* copy = add<Sprite>();
+      copy->setImage(image_);
+      copy->setContentSize(contentSize());
+      copy->setInsets(insets_);
+      copy->setAnchorPoint({});
+      copy->setPosition({static_cast<float>(side * step) * contentSize().width, 0});
+      copy->setFlippedX(flippedX_ != (step % 2 == 1));
+      copy->setFlippedY(flippedY_);
+      copy->setBlend(blend_);
+      copy->setZOrder(-1);
+    }
+  }
 }
 
 void Sprite::setImage(ImagePtr image) {

@@ -38,6 +38,10 @@ class Sprite : public Node {
   bool isFlippedX() const { return flippedX_; }
   bool isFlippedY() const { return flippedY_; }
 
+  /// Repeats the picture on both sides of itself, mirrored at each seam so that the edges meet, until a row `width`
+  /// wide centred on the sprite is covered: a backdrop drawn for the design width then fills a wider screen.
+  void extendSideways(float width);
+
   void setBlend(Blend blend) { blend_ = blend; }
   void setAdditive(bool additive) { blend_ = additive ? Blend::kAdditive : Blend::kNormal; }
   /// For this sprite's own picture, at the price of a draw call.

@@ -79,7 +79,7 @@ TEST_F(DialogStackTest, DialogsCloseAndOpenOneAnotherFromTheirHandlers) {
 
   alertRoot().removeAlertLayerWithId(kServiceAndSecret);
   game.tap(kOutside);
-  game.wait(0.1);
+  game.wait(0.4);
   EXPECT_EQ(emptied.size(), 1u);
   EXPECT_THAT(alertRoot().children(), testing::IsEmpty());
 }
@@ -147,6 +147,8 @@ TEST_F(DialogStackTest, OnlyADialogThatATouchOpenedHoldsTheNextTouchBack) {
   const Vec2 confirm = game.node("btnRight").worldBox().center();
   stroke({confirm});
   EXPECT_FALSE(alertRoot().isExistsAlert()) << "one that the game opened by itself hears at once";
+  // A dialog that a touch has closed holds the next touch back from what lay beneath it, as one that a touch opened.
+  game.wait(0.3);
 
   // The hold runs from the lifting of the finger that opened the dialog, however long it was down.
   for (const auto& [opensOn, heldFor] :
@@ -168,7 +170,7 @@ TEST_F(DialogStackTest, OnlyADialogThatATouchOpenedHoldsTheNextTouchBack) {
     stroke({confirm});
     EXPECT_FALSE(alertRoot().isExistsAlert());
     opener.removeFromParent();
-    game.frame();
+    game.wait(0.3);
   }
 }
 

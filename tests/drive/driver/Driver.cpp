@@ -146,7 +146,7 @@ void Driver::requireFreeFinger() const {
 }
 
 void Driver::waitForHeldTouches() {
-  // A dialog that a held touch has opened holds touches back until that touch is released.
+  // A dialog that a held touch has opened or closed holds touches back until that touch is released.
   requireFreeFinger();
   waitFor("touches to be heard again", [&] { return hasQuit() || !engine().input().holdsTouches(); });
 }

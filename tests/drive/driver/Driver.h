@@ -62,7 +62,7 @@ class Driver {
   void until(std::string_view target, double patience = kDefaultPatience);
   void gone(std::string_view target, double patience = kDefaultPatience);
 
-  /// A touch waits, as a player's finger does, until no dialog that a touch has opened holds touches back.
+  /// A touch waits, as a player's finger does, until no dialog that a touch has opened or closed holds touches back.
   void tap(std::string_view target) {
     waitForHeldTouches();
     tap(pointOf(target));

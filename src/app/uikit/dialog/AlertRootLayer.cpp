@@ -17,6 +17,7 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TextHelpers.h"
 #include "app/utils/UserDefaultManager.h"
+#include "base/Runtime.h"
 #include "engine/scene/Stage.h"
 
 namespace lumora {
@@ -26,6 +27,23 @@ constexpr int kTopZ = 100;
 /// How long a dialog that a touch has opened hears no touch, so that the second tap of a quick double tap does not
 /// press what the first has opened.
 constexpr double kTouchHoldSeconds = 0.3;
+
+/// Stands where a dialog that a touch has closed stood, holding touches back as the dialog would, so that the second
+/// tap of a quick double tap on its close button presses nothing that lay beneath it. It goes once the hold has ended.
+class ClosedAlertStandIn : public LayerBase {
+ protected:
+  void init() override {
+    runtime().scheduler.everyFrame(*this, [this](double) {
+      if (!Stage::current().input().holdsTouchesOn(*this)) removeFromParent();
+    });
+  }
+};
+
+/// Holds touches back from a dialog that comes or goes by a touch.
+void holdTouchesOn(const Node& dialog) {
+  Input& input = Stage::current().input();
+  if (input.isDispatchingTouch()) input.holdTouches(dialog, kTouchHoldSeconds);
+}
 
 }  // namespace
 
@@ -37,13 +55,14 @@ void AlertRootLayer::push(std::unique_ptr<AlertLayerBase> dialog) {
   pushed->setAlertTarget({this, *this});
   addChild(std::move(dialog), isTopId(pushed->getId()) ? kTopZ : 0);
   // A drag under the dialog ends there: what it would have dropped on is covered now.
-  Input& input = Stage::current().input();
-  if (input.isDispatchingTouch()) input.holdTouches(*pushed, kTouchHoldSeconds);
-  input.cancelTouchUnder(*pushed);
+  holdTouchesOn(*pushed);
+  Stage::current().input().cancelTouchUnder(*pushed);
   sendMsg(EVENT_UI_DID_PUSH_ALERT, {pushed});
 }
 
 void AlertRootLayer::didCloseAlertLayer(AlertLayerBase& alert) {
+  if (Stage::current().input().isDispatchingTouch() && alert.parent() == this)
+    holdTouchesOn(*addChild(create<ClosedAlertStandIn>(), alert.zOrder()));
   if (std::erase(alerts_, &alert) > 0 && alerts_.empty()) sendMsg(EVENT_UI_CLOSE_ALL_ALERT);
 }
 

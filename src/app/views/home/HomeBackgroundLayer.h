@@ -18,8 +18,10 @@ class HomeBackgroundLayer : public SceneBackgroundLayer {
  protected:
   void init() override {
     SceneBackgroundLayer::init();
-    guoduBg_ = add<Sprite>(guoduImage_);
-    guoduBg_->setPosition(contentSize().center());
+    Sprite* clouds = add<Sprite>(guoduImage_);
+    clouds->setPosition(contentSize().center());
+    clouds->extendSideways(contentSize().width);
+    guoduBg_ = clouds;
   }
 
  private:

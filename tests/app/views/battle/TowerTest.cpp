@@ -173,5 +173,28 @@ TEST_F(TowerTest, AGuardianShowsItsChangeOfElementInItsFirstDuel) {
   EXPECT_EQ(element.source(), "#public_property_22_3.png");
 }
 
+class WideTowerTest : public BattleTest, public testing::WithParamInterface<PixelSize> {};
+
+// On a screen wider than the design, the road stands in its middle, and the picture reaches both edges.
+TEST_P(WideTowerTest, StandsInTheMiddleOfTheScreenOverAPictureFromEdgeToEdge) {
+  drive::Driver& game = begin({12, 11, 10, 9, 8}, {.size = GetParam()});
+  enter(TowerSceneParams{}, "TowerMainLayer");
+  const float width = game.root().contentSize().width;
+  const Node& backdrop = game.node("pnlMain/imgBg");
+  EXPECT_NEAR(backdrop.worldBox().center().x, width / 2, 0.01);
+  EXPECT_NEAR(game.node("nodeGk1").worldPosition().x - width / 2, 530 - 360, 0.01);
+  EXPECT_NEAR(game.node("btnReturn").worldPosition().x - width / 2, 56 - 360, 0.01);
+  Rect covered = backdrop.worldBox();
+  for (const auto& copy : backdrop.children()) {
+    covered.width = std::max(covered.right(), copy->worldBox().right()) - std::min(covered.x, copy->worldBox().x);
+    covered.x = std::min(covered.x, copy->worldBox().x);
+  }
+  EXPECT_LE(covered.x, 0);
+  EXPECT_GE(covered.right(), width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WideTowerTest,
+                         testing::Values(PixelSize{1280, 720}, PixelSize{768, 1024}, PixelSize{1080, 1800}));
+
 }  // namespace
 }  // namespace lumora
