@@ -73,7 +73,10 @@ void RewardedVideo::showVedioAd(AdPosition position, AwardRecord record, int ind
     // The caller has disabled its button, and waits for an event.
     return sendMsg(EVENT_MGR_AD_SHOWED, {Reply::kTransportFailure, AdType::kVideo, position});
   }
+  // A claim in doubt has had its video: the same claim goes again, and its answer comes as for a video.
+  const bool paidFor = ads_.rewards().isPaidFor(position, record);
   ads_.rewards().setAwardRecord(position, std::move(record));
+  if (paidFor) return ads_.rewards().getPositionAward(position);
   statIds_[position] = adStatId(position, index);
   openPosition_ = position;
   status_ = VedioStatus::kNone;
