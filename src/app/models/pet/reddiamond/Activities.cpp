@@ -129,6 +129,7 @@ SendResult Activities::requestGetRdBoxData() {
 
 SendResult Activities::requestRecRdBoxRw() {
   return boxClaim_.send<ActivityReply>("rcRdBox", {}, [this](const Answer<ActivityReply>& answer) {
+    pets_.doubts().settle({"rcRdBox"}, answer.code, {});
     Reward reward;
     if (answer.ok()) {
       answer.data.copyClaimsInto(box_);
@@ -154,6 +155,7 @@ SendResult Activities::requestGetRdDrawData() {
 
 SendResult Activities::requestRecRdDrawRw() {
   return drawClaim_.send<ActivityReply>("rcRdDraw", {}, [this](const Answer<ActivityReply>& answer) {
+    pets_.doubts().settle({"rcRdDraw"}, answer.code, {});
     DrawReward reward;
     if (answer.ok()) {
       answer.data.copyClaimsInto(draw_);

@@ -109,7 +109,9 @@ SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amoun
 SendResult RedDiamondRewards::requestRecvMergePetRw(int level, int multiple, bool newPet) {
   const Json::Object params{{"lv", level}, {"mt", multiple}, {"newPet", newPet ? 1 : 0}};
   return callServer<LevelReply>(*this, "recvMergePetRw", params, [this, level, multiple, newPet](const auto& answer) {
-    pets_.doubts().settle({"recvMergePetRw", level}, answer.code, {});
+    const bool paidEarlier = pets_.doubts().settle({"recvMergePetRw", level}, answer.code, {kLevelPacketTaken}) ==
+                             ClaimDoubts::Outcome::kPaidEarlier;
+    if (paidEarlier) return sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {NetCode::OK, {{}, newPet}});
     Item paid = redDiamonds(0);
     if (answer.ok()) {
       accept(answer.data);
