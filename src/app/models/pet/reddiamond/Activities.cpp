@@ -184,11 +184,16 @@ int Activities::getHongzuanInvestUnread() const {
 
 SendResult Activities::requestHongzuanInvest() {
   return callServer<RedDiamondGrant>(*this, "buyFund", {}, [this](const auto& answer) {
-    if (answer.ok()) {
-      pets_.rewards().accept(answer.data);
+    const bool paidEarlier =
+        pets_.doubts().settle({"buyFund"}, answer.code, {kFundBought}) == ClaimDoubts::Outcome::kPaidEarlier;
+    // Bought by a send whose reply was lost: the pull brings the days as the server counts them.
+    if (paidEarlier) requestHongzuanInvestData();
+    if (answer.ok() || paidEarlier) {
+      if (answer.ok()) pets_.rewards().accept(answer.data);
       for (FundDay& day : fundDays_) day.status = FundStatus::kNotDue;
       setHongzuanInvestData({.buyed = 1, .loginTl = 1});
     }
+    if (paidEarlier) return sendMsg(EVENT_RESPONSE_HONGZUAN_INVEST, {NetCode::OK});
     toastFailure(answer.code, {{kFundBought, "不能重复购买红钻基金"}, {kFundDayTaken, "不能重复领取红钻投资奖励"}},
                  kCannotClaimText);
     if (answer.code == kFundBought) requestHongzuanInvestData();
@@ -226,6 +231,7 @@ SendResult Activities::requestGetHongzuanbonus(int dayId) {
 
 SendResult Activities::requestRotDraw() {
   return callServer<WheelReply>(*this, "rotDw", {}, [this](const auto& answer) {
+    pets_.doubts().settle({"rotDw"}, answer.code, {});
     if (answer.ok()) {
       pets_.rewards().accept(answer.data);
       oldWheel_.freeCount = answer.data.freeCount.value_or(oldWheel_.freeCount);

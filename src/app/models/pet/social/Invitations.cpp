@@ -106,6 +106,8 @@ void Invitations::requestGetInviteData() {
     if (answer.ok()) {
       const InviteReply& reply = answer.data;
       reply.copyInto(info_);
+      // The server's record tells whether an invitation whose reply was lost went through.
+      if (info_ && info_->parentPid != 0) pets_.doubts().forget({"acceptInvite"});
       if (reply.achs.readable) {
         achievements_ = reply.achs.value.value_or(std::vector<InviteAchieve>{});
         std::ranges::stable_sort(*achievements_, {}, &InviteAchieve::tl);
@@ -117,6 +119,8 @@ void Invitations::requestGetInviteData() {
   });
 }
 
+bool Invitations::isInvitationInDoubt() const { return pets_.doubts().inDoubt({"acceptInvite"}); }
+
 SendResult Invitations::requestSetParentCode(const std::string& code) {
   return callServer<InviteReply>(*this, "acceptInvite", Json::Object{{"parentCode", code}}, [this](const auto& answer) {
     if (pets_.doubts().settle({"acceptInvite"}, answer.code, {kAlreadyInvited}) == ClaimDoubts::Outcome::kPaidEarlier) {
@@ -124,6 +128,7 @@ SendResult Invitations::requestSetParentCode(const std::string& code) {
       requestGetInviteData();
       return sendMsg(EVENT_RESPONSE_SET_PARENT_CODE, {NetCode::OK});
     }
+    if (isInvitationInDoubt()) requestGetInviteData();
     if (answer.ok()) answer.data.copyInto(info_);
     toastInviteFailure(answer.code, {{kAlreadyInvited, "您已经被人邀请过了"},
                                      {964, "邀请码解析错误"},

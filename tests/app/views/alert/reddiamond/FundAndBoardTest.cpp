@@ -82,7 +82,7 @@ TEST_F(FundAndBoardTest, AFundBoughtWhoseAnswerWasLostShowsAsBoughtOnTheRetry) {
   game.server().takeRequests();
   press("HongbaoInvestAlertLayer/btnInvest");
   game.wait(0.5);
-  EXPECT_TRUE(toasts("不能重复购买红钻基金"));
+  EXPECT_TRUE(toasts("上次联网请求成功了！"));
   const auto sent = game.server().takeRequests();
   EXPECT_EQ(std::ranges::count(sent, "buyFund", &devserver::RecordedCall::method), 1);
   EXPECT_EQ(std::ranges::count(sent, "pullData", &devserver::RecordedCall::method), 1);
