@@ -132,7 +132,8 @@ void HomeController::listenToAwards() {
 
   const auto boxOpened = [this](const Answer<BoxReward>& answer) {
     if (!answer.ok()) return;
-    app->showGainAward(answer.data.items);
+    // A box whose earlier claim was found paid has nothing new to show.
+    if (!answer.data.items.empty()) app->showGainAward(answer.data.items);
     farm().eggs().didPetDataRdBoxGotRw(answer.data.seatId);
     farm().display().reloadRedDiamond();
   };

@@ -10,6 +10,7 @@
 #include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/sign/SignManager.h"
@@ -20,6 +21,34 @@ namespace {
 
 /// Whatever the item's count says.
 constexpr int kPlunderChancesOfAVideo = 3;
+
+/// The claim that a video of the position makes, named as its model names it.
+std::optional<ClaimKey> claimOf(AdPosition position, const AwardRecord& record) {
+  if (const auto* award = std::get_if<BoxAward>(&record)) {
+    if (!award->box) return std::nullopt;
+    return ClaimKey{award->box->isSkyDropBox() ? "rcDwnBox" : "rcLhBox", award->box->id};
+  }
+  if (const auto* award = std::get_if<ItemsAward>(&record)) {
+    for (const AwardItem& item : award->items) {
+      if (item.id == ItemId::kRedDiamond && item.day) return ClaimKey{"recvFundItem", *item.day};
+    }
+    return std::nullopt;
+  }
+  if (const auto* packet = std::get_if<NewPetAward>(&record)) return ClaimKey{"recvMergePetRw", packet->level};
+  if (std::holds_alternative<SignAward>(record)) return ClaimKey{"signInRetOpenAd2"};
+  if (const auto* activity = std::get_if<SignActAward>(&record))
+    return ClaimKey{"rcSignActivityReward", activity->total};
+  switch (position) {
+    case kAdRegisterRD:
+      return ClaimKey{"newRecvRd"};
+    case kAdRdBox:
+      return ClaimKey{"rcRdBox"};
+    case kAdRdDraw:
+      return ClaimKey{"rcRdDraw"};
+    default:
+      return std::nullopt;
+  }
+}
 
 /// For the positions whose reward the server decides without being told more.
 void claimFromServer(AdPosition position) {
@@ -120,6 +149,11 @@ void PositionRewards::grantItem(AdPosition position, const AwardItem& item, cons
       evolve(item.petData);
       break;
   }
+}
+
+bool PositionRewards::isPaidFor(AdPosition position, const AwardRecord& record) const {
+  const std::optional<ClaimKey> claim = claimOf(position, record);
+  return claim && gMgr->getPetManager().doubts().inDoubt(*claim);
 }
 
 void PositionRewards::receiptRelieve() { positions_.setAdTaskComplete(kAdPosRelieve); }

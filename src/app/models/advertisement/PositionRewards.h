@@ -33,6 +33,8 @@ class PositionRewards {
   void setAwardRecord(AdPosition position, AwardRecord record) { records_[position] = std::move(record); }
   /// Grants the record kept for the position.
   void getPositionAward(AdPosition position);
+  /// The video was watched for that claim already, and its reply was lost: it is claimed again without one.
+  bool isPaidFor(AdPosition position, const AwardRecord& record) const;
 
   /// These start the cool-downs of the gold relief and of the egg store's video.
   void receiptRelieve();

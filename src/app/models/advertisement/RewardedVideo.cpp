@@ -73,7 +73,13 @@ void RewardedVideo::showVedioAd(AdPosition position, AwardRecord record, int ind
     // The caller has disabled its button, and waits for an event.
     return sendMsg(EVENT_MGR_AD_SHOWED, {Reply::kTransportFailure, AdType::kVideo, position});
   }
+  // A claim in doubt has had its video: the same claim goes again, and the dialog hears of it as of a video watched.
+  const bool paidFor = ads_.rewards().isPaidFor(position, record);
   ads_.rewards().setAwardRecord(position, std::move(record));
+  if (paidFor) {
+    ads_.rewards().getPositionAward(position);
+    return sendMsg(EVENT_MGR_AD_CLOSED, {kNativeSuccess, AdType::kVideo, position, true});
+  }
   statIds_[position] = adStatId(position, index);
   openPosition_ = position;
   status_ = VedioStatus::kNone;

@@ -21,6 +21,7 @@
 #include "app/models/pet/save/TamperGuard.h"
 #include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/social/Mailbox.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 
@@ -36,6 +37,7 @@ struct PetManager::Parts {
   PetSave save{pets};
   Wallet wallet{pets};
   DiamondLedger diamonds{pets};
+  ClaimDoubts doubts{pets};
   Roster roster{pets};
   EggShop eggs{pets};
   SkyDrop skyDrop{pets};
@@ -70,6 +72,7 @@ void PetManager::didChangeDay() { mailbox().requestPullMails(); }
 void PetManager::initData(bool loading) {
   wallet().load();
   diamonds().load();
+  doubts().load();
   eggs().load();
   skyDrop().load();
   // Before the roster, whose report of a new top level names the buildings' levels.
@@ -94,6 +97,7 @@ TamperGuard& PetManager::guard() const { return parts_->guard; }
 PetSave& PetManager::save() const { return parts_->save; }
 Wallet& PetManager::wallet() const { return parts_->wallet; }
 DiamondLedger& PetManager::diamonds() const { return parts_->diamonds; }
+ClaimDoubts& PetManager::doubts() const { return parts_->doubts; }
 Roster& PetManager::roster() const { return parts_->roster; }
 EggShop& PetManager::eggs() const { return parts_->eggs; }
 SkyDrop& PetManager::skyDrop() const { return parts_->skyDrop; }

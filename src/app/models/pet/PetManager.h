@@ -10,6 +10,7 @@ namespace lumora {
 class Activities;
 class BattleRules;
 class Cashout;
+class ClaimDoubts;
 class DiamondLedger;
 class EggShop;
 class FarmSync;
@@ -59,6 +60,7 @@ class PetManager : public ManagerBase {
   // wallet/
   Wallet& wallet() const;
   DiamondLedger& diamonds() const;
+  ClaimDoubts& doubts() const;
 
   // farm/
   Roster& roster() const;

@@ -13,6 +13,7 @@
 #include "app/models/pet/battle/Tower.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
@@ -77,9 +78,11 @@ Items PlayerFlags::getAttestReward() const { return {{ItemId::kDiamond, kAttestD
 SendResult PlayerFlags::requestAttest(const std::string& name, const std::string& idCard) {
   const Json::Object params{{"name", name}, {"IDCard", idCard}};
   return callServer<Attestation>(*this, "realNameAuth", params, [this, idCard](const auto& answer) {
+    const bool paidEarlier =
+        pets_.doubts().settle({"realNameAuth"}, answer.code, {kAlreadyAttested}) == ClaimDoubts::Outcome::kPaidEarlier;
     if (answer.ok()) pets_.wallet().setTotalDiamond(answer.data.diamond);
     if (answer.ok() || answer.code == kAlreadyAttested) setPlayerIDCard(idCard);
-    sendMsg(EVENT_RESPONSE_ATTEST, {answer.code, {getAttestReward()}});
+    sendMsg(EVENT_RESPONSE_ATTEST, {paidEarlier ? NetCode::OK : answer.code, {getAttestReward()}});
   });
 }
 

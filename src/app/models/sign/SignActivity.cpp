@@ -5,11 +5,18 @@
 #include "app/models/Managers.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/pet/PetManager.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/ZyTime.h"
 
 namespace lumora {
+namespace {
+
+/// The server's word that the reward of that many sign-ins was taken already.
+constexpr int kRewardTaken = 303;
+
+}  // namespace
 namespace {
 
 constexpr int64_t kActivitySeconds = 7 * kSecondsPerDay;
@@ -70,6 +77,11 @@ SendResult SignActivity::requestContinuousSignData() {
 
 SendResult SignActivity::requestRecSignActReward(int total) {
   const auto responseRecSignAward = [this, total](const Answer<SignActReceipt>& answer) {
+    if (gMgr->getPetManager().doubts().settle({"rcSignActivityReward", total}, answer.code, {kRewardTaken}) ==
+        ClaimDoubts::Outcome::kPaidEarlier) {
+      received_.push_back(total);
+      return sendMsg(EVENT_RESPONSE_REC_SIGN_AWARD, {NetCode::OK});
+    }
     if (answer.ok()) {
       gMgr->getPetManager().wallet().setTotalRedDiamond(answer.data.rd);
       received_.push_back(answer.data.total.value_or(total));

@@ -138,6 +138,8 @@ void HomeFrameLayer::listenToDiamonds() {
   regMsg(this, whenOk(true), EVENT_RESPONSE_SIGN_AD_AWARD);
   regMsg(this, whenOk(true), EVENT_RESPONSE_REC_SIGN_AWARD);
   regMsg(this, whenOk(false), EVENT_RESPONSE_RC_MAIL_ATTACHMENT);
+  regMsg(
+      this, [this] { reloadDiamond(false); }, EVENT_BALANCE_CHANGED);
 
   const auto changed = [this](const DiamondAnswer& answer) {
     if (answer.toldBalance()) reloadDiamond(answer.diamondUp);

@@ -7,9 +7,15 @@
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/models/pet/save/SaveKeys.h"
+#include "app/models/pet/social/Invitations.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/models/user/UserManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/ZyTime.h"
+#include "devserver/Account.h"
+#include "devserver/Seed.h"
 
 namespace lumora {
 namespace {
@@ -188,6 +194,63 @@ TEST_F(RedDiamondTest, AgeGoesByTheYearAlone) {
     EXPECT_EQ(pets().flags().isPlayerGrownUp(), grownUp) << card;
   }
   EXPECT_EQ(pets().flags().getPlayerIDCard(), std::nullopt);
+}
+
+// A claim whose reply is lost is settled by its retry, where the server's "done already" counts as paid, or by the
+// server's record where there is one.
+TEST_F(RedDiamondTest, AClaimWhoseReplyIsLostIsSettledByItsRetry) {
+  server.editAccount([](devserver::Account& account) { account.redDiamond = 20000; });
+  pets().cashout().requestRedPacketPullData();
+  settle();
+  struct Claim {
+    std::string_view method;
+    std::function<void()> send;
+    std::function<bool()> done;
+    bool byRecord = false;
+  };
+  const Claim claims[] = {
+      {"signIn2", [&] { pets().rewards().requestGetSignDrawAward(1); },
+       [] { return getTodayValue(petkey::kTodayDrawed); }},
+      {"acceptInvite", [&] { pets().invitations().requestSetParentCode(std::string(devserver::kNeighbourInviteCode)); },
+       [&] { return pets().invitations().getInviteInfoData()->parentPid != 0; }, true},
+      {"brlWithdraw", [&] { pets().cashout().requestBrelCashout(kOneTimeCashoutId, kBrelAuthWX); },
+       [&] { return pets().cashout().getRedPacketData()->onceOpt == 1; }},
+      {"realNameAuth", [&] { pets().flags().requestAttest("我", "110101199001011234"); },
+       [&] { return pets().flags().getPlayerIDCard().has_value(); }},
+      {"buyFund", [&] { pets().activities().requestHongzuanInvest(); },
+       [&] { return pets().activities().getHongzuanInvestData().buyed == 1; }},
+  };
+  for (const auto& [method, send, done, byRecord] : claims) {
+    SCOPED_TRACE(method);
+    server.fail(method, "lose-reply");
+    send();
+    advance(25);
+    const int64_t paid = server.account().redDiamond;
+    const int64_t diamonds = server.account().diamond;
+    EXPECT_EQ(wallet().getRedDiamond(), paid);
+    EXPECT_EQ(done(), byRecord);
+    EXPECT_EQ(pets().doubts().idInDoubt(method).has_value(), !byRecord);
+    if (byRecord) continue;
+
+    host.toasts.clear();
+    server.takeRequests();
+    send();
+    settle();
+    EXPECT_TRUE(done());
+    EXPECT_THAT(host.toasts, ElementsAre("上次联网请求成功了！"));
+    EXPECT_EQ(std::ranges::count(server.takeRequests(), method, &devserver::RecordedCall::method), 1);
+    EXPECT_EQ(server.account().redDiamond, paid);
+    EXPECT_EQ(server.account().diamond, diamonds);
+    EXPECT_EQ(wallet().getRedDiamond(), paid);
+    EXPECT_EQ(wallet().getDiamond(), diamonds);
+    EXPECT_FALSE(pets().doubts().idInDoubt(method));
+
+    // Once settled, the same answer is the plain refusal again.
+    host.toasts.clear();
+    send();
+    settle();
+    EXPECT_THAT(host.toasts, testing::Not(testing::Contains("上次联网请求成功了！")));
+  }
 }
 
 }  // namespace

@@ -127,6 +127,25 @@ TEST_F(SocialTest, AClaimWhoseAnswerIsLostIsPaidOnceTheServerIsKnownToHaveTakenI
   }
 }
 
+TEST_F(SocialTest, AFirstClaimAnsweredAlreadyTakenPaysNothing) {
+  server.editAccount([](devserver::Account& account) {
+    for (const char* title : {"一", "二"}) {
+      account.mails.push_back({.id = 5, .title = title, .attachment = {{ItemId::kGold, 999}}});
+    }
+  });
+  pets().mailbox().requestPullMails();
+  settle();
+  const std::vector<MailData> mails = pets().mailbox().getMailDatas().value();
+  for (const MailData& mail : mails) {
+    if (mail.id != 5) continue;
+    pets().mailbox().requestRCMailAttachment(mail);
+    settle();
+  }
+  // The server took id 5 once: the second mail's claim is its plain refusal.
+  EXPECT_EQ(wallet().getGold(), 12000 + 999);
+  EXPECT_THAT(pendingClaims(), IsEmpty());
+}
+
 TEST_F(SocialTest, AClaimIsForgottenOnlyWhenTheMailIsKnownToBeUntaken) {
   int64_t id = 900;
   for (const auto& [fault, kept] : {std::pair{"13", false}, {"2", false}, {"refuse", true}, {"garbage", true}}) {

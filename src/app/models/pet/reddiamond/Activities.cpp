@@ -10,6 +10,7 @@
 #include "app/models/pet/Lookup.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/ZyTime.h"
@@ -55,6 +56,8 @@ struct ActivityReply : RedDiamondGrant {
 
 /// The server's word that the fund is bought already.
 constexpr int kFundBought = 301;
+/// And that the day was claimed already.
+constexpr int kFundDayTaken = 303;
 
 /// Of the data pull, what the fund's dialog shows.
 struct FundPull {
@@ -127,6 +130,7 @@ SendResult Activities::requestGetRdBoxData() {
 
 SendResult Activities::requestRecRdBoxRw() {
   return boxClaim_.send<ActivityReply>("rcRdBox", {}, [this](const Answer<ActivityReply>& answer) {
+    pets_.doubts().settle({"rcRdBox"}, answer.code, {});
     Reward reward;
     if (answer.ok()) {
       answer.data.copyClaimsInto(box_);
@@ -152,6 +156,7 @@ SendResult Activities::requestGetRdDrawData() {
 
 SendResult Activities::requestRecRdDrawRw() {
   return drawClaim_.send<ActivityReply>("rcRdDraw", {}, [this](const Answer<ActivityReply>& answer) {
+    pets_.doubts().settle({"rcRdDraw"}, answer.code, {});
     DrawReward reward;
     if (answer.ok()) {
       answer.data.copyClaimsInto(draw_);
@@ -165,7 +170,10 @@ SendResult Activities::requestRecRdDrawRw() {
 void Activities::setHongzuanInvestData(FundData fund) {
   fund_ = std::move(fund);
   for (FundDay& day : fundDays_) {
-    if (std::ranges::count(fund_.recvIds, day.id) > 0) day.status = FundStatus::kPaid;
+    if (std::ranges::count(fund_.recvIds, day.id) > 0) {
+      day.status = FundStatus::kPaid;
+      pets_.doubts().forget({"recvFundItem", day.id});
+    }
     if (day.status == FundStatus::kNotDue && day.id <= fund_.loginTl) day.status = FundStatus::kDue;
   }
 }
@@ -177,12 +185,17 @@ int Activities::getHongzuanInvestUnread() const {
 
 SendResult Activities::requestHongzuanInvest() {
   return callServer<RedDiamondGrant>(*this, "buyFund", {}, [this](const auto& answer) {
-    if (answer.ok()) {
-      pets_.rewards().accept(answer.data);
+    const bool paidEarlier =
+        pets_.doubts().settle({"buyFund"}, answer.code, {kFundBought}) == ClaimDoubts::Outcome::kPaidEarlier;
+    // Bought by a send whose reply was lost: the pull brings the days as the server counts them.
+    if (paidEarlier) requestHongzuanInvestData();
+    if (answer.ok() || paidEarlier) {
+      if (answer.ok()) pets_.rewards().accept(answer.data);
       for (FundDay& day : fundDays_) day.status = FundStatus::kNotDue;
       setHongzuanInvestData({.buyed = 1, .loginTl = 1});
     }
-    toastFailure(answer.code, {{kFundBought, "不能重复购买红钻基金"}, {303, "不能重复领取红钻投资奖励"}},
+    if (paidEarlier) return sendMsg(EVENT_RESPONSE_HONGZUAN_INVEST, {NetCode::OK});
+    toastFailure(answer.code, {{kFundBought, "不能重复购买红钻基金"}, {kFundDayTaken, "不能重复领取红钻投资奖励"}},
                  kCannotClaimText);
     if (answer.code == kFundBought) requestHongzuanInvestData();
     sendMsg(EVENT_RESPONSE_HONGZUAN_INVEST, {answer.code});
@@ -203,20 +216,23 @@ SendResult Activities::requestGetHongzuanbonus(int dayId) {
   const Json::Object params{{"id", dayId}};
   return callServer<RedDiamondGrant>(*this, "recvFundItem", params, [this, dayId](const auto& answer) {
     Reward reward;
-    if (answer.ok()) {
-      pets_.rewards().accept(answer.data);
+    const bool paidEarlier = pets_.doubts().settle({"recvFundItem", dayId}, answer.code, {kFundDayTaken}) ==
+                             ClaimDoubts::Outcome::kPaidEarlier;
+    if (answer.ok() || paidEarlier) {
+      if (answer.ok()) pets_.rewards().accept(answer.data);
       fund_.recvIds.push_back(dayId);
       if (FundDay* day = findBy(fundDays_, &FundDay::id, dayId)) {
         day->status = FundStatus::kPaid;
         reward.items = {redDiamonds(day->reward)};
       }
     }
-    sendMsg(EVENT_RESPONSE_GET_HONGZUAN_BONUS, {answer.code, reward});
+    sendMsg(EVENT_RESPONSE_GET_HONGZUAN_BONUS, {paidEarlier ? NetCode::OK : answer.code, reward});
   });
 }
 
 SendResult Activities::requestRotDraw() {
   return callServer<WheelReply>(*this, "rotDw", {}, [this](const auto& answer) {
+    pets_.doubts().settle({"rotDw"}, answer.code, {});
     if (answer.ok()) {
       pets_.rewards().accept(answer.data);
       oldWheel_.freeCount = answer.data.freeCount.value_or(oldWheel_.freeCount);

@@ -8,12 +8,19 @@
 #include "app/models/pet/Lookup.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/PetTables.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/ZyTime.h"
 
 namespace lumora {
+namespace {
+
+/// The server's word that the once-only tier has been used: by a cash-out in doubt, that one.
+constexpr int kTierUsedUp = 705;
+
+}  // namespace
 
 void Cashout::initRdConfigs() {
   tiers_.clear();
@@ -62,24 +69,34 @@ SendResult Cashout::requestBrelCashout(int tierId, BrelWallet wallet) {
                             {"tk", toJson(device.tk)},
                             {"tuid", toJson(device.tuid)},
                             {"wd_type", std::to_string(static_cast<int>(wallet))}};
-  return callServer<CashoutResult>(*this, "brlWithdraw", params,
-                                   [this](const auto& answer) { didCashOut(answer, EVENT_RESPONSE_BREL_CASHOUT); });
+  return callServer<CashoutResult>(*this, "brlWithdraw", params, [this, tierId](const auto& answer) {
+    didCashOut(answer, EVENT_RESPONSE_BREL_CASHOUT, {"brlWithdraw", tierId});
+  });
 }
 
 SendResult Cashout::requestWxCashout(int tierId, double yuan) {
   return callServer<CashoutResult>(*this, "redPacketWxCashout", Json::Object{{"id", tierId}, {"money", yuan}},
-                                   [this](const auto& answer) { didCashOut(answer, EVENT_RESPONSE_WX_CASHOUT); });
+                                   [this, tierId](const auto& answer) {
+                                     didCashOut(answer, EVENT_RESPONSE_WX_CASHOUT, {"redPacketWxCashout", tierId});
+                                   });
 }
 
 SendResult Cashout::requestAliCashout(const std::string& account, const std::string& name, int tierId, double yuan) {
   const Json::Object params{{"IDCid", ""}, {"IDCname", name}, {"account", account}, {"id", tierId}, {"money", yuan}};
-  return callServer<CashoutResult>(*this, "redPacketAlipayCashout", params, [this, account, name](const auto& answer) {
+  return callServer<CashoutResult>(*this, "redPacketAlipayCashout", params, [=, this](const auto& answer) {
     if (answer.ok()) setAlipayData(account, name);
-    didCashOut(answer, EVENT_RESPONSE_ALI_CASHOUT);
+    didCashOut(answer, EVENT_RESPONSE_ALI_CASHOUT, {"redPacketAlipayCashout", tierId});
   });
 }
 
-void Cashout::didCashOut(const Answer<CashoutResult>& answer, Event<Answer<CashoutResult>> event) {
+void Cashout::didCashOut(const Answer<CashoutResult>& answer, Event<Answer<CashoutResult>> event,
+                         const ClaimKey& claim) {
+  if (pets_.doubts().settle(claim, answer.code, {kTierUsedUp}) == ClaimDoubts::Outcome::kPaidEarlier) {
+    // The tier's state and the order are the server's to tell.
+    if (claim.id == kOneTimeCashoutId && redPacket_) redPacket_->onceOpt = 1;
+    requestRedPacketPullData();
+    return sendMsg(event, {NetCode::OK});
+  }
   if (answer.ok()) pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
   if (const auto& used = answer.data.opt; used && answer.ok()) {
     if (CashoutTier* tier = findTier(used->id)) {

@@ -13,6 +13,8 @@
 
 namespace lumora {
 
+struct ClaimKey;
+
 /// `count` invited friends of at least `level`.
 struct InviteLimit {
   int level = 0;
@@ -179,7 +181,7 @@ class Cashout : public PetPart {
   void requestGetLjbCode();
 
  private:
-  void didCashOut(const Answer<CashoutResult>& answer, Event<Answer<CashoutResult>> event);
+  void didCashOut(const Answer<CashoutResult>& answer, Event<Answer<CashoutResult>> event, const ClaimKey& claim);
 
   std::vector<CashoutTier> tiers_;
   std::optional<RedPacketData> redPacket_;

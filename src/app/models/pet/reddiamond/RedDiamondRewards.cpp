@@ -14,6 +14,7 @@
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/save/SaveKeys.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/sign/SignManager.h"
@@ -26,6 +27,8 @@
 
 namespace lumora {
 namespace {
+
+constexpr std::string_view kDrawClaim = "signIn2";
 
 /// Merges further below the top level earn nothing.
 constexpr int kRewardedLevels = 10;
@@ -94,6 +97,7 @@ std::optional<int64_t> RedDiamondRewards::getMergeRDReward(int level) const {
 SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amount) {
   const Json::Object params{{"nowLv", pets_.roster().getTopPetLevel()}, {"lv", level}, {"rd", amount}};
   return callServer<MergeReply>(*this, "rcWtMergePetRw", params, [this, level, amount](const auto& answer) {
+    pets_.doubts().settle({"rcWtMergePetRw", level}, answer.code, {});
     if (answer.ok()) {
       accept(answer.data);
       Roster& roster = pets_.roster();
@@ -106,6 +110,9 @@ SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amoun
 SendResult RedDiamondRewards::requestRecvMergePetRw(int level, int multiple, bool newPet) {
   const Json::Object params{{"lv", level}, {"mt", multiple}, {"newPet", newPet ? 1 : 0}};
   return callServer<LevelReply>(*this, "recvMergePetRw", params, [this, level, multiple, newPet](const auto& answer) {
+    const bool paidEarlier = pets_.doubts().settle({"recvMergePetRw", level}, answer.code, {kLevelPacketTaken}) ==
+                             ClaimDoubts::Outcome::kPaidEarlier;
+    if (paidEarlier) return sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {NetCode::OK, {{}, newPet}});
     Item paid = redDiamonds(0);
     if (answer.ok()) {
       accept(answer.data);
@@ -117,9 +124,18 @@ SendResult RedDiamondRewards::requestRecvMergePetRw(int level, int multiple, boo
 }
 
 SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
-  return callServer<SignReply>(*this, "signIn2", Json::Object{{"optId", slot}}, [this, slot](const auto& answer) {
+  // A draw whose reply was lost is drawn again as it was: the server may have paid that slot.
+  slot = static_cast<int>(pets_.doubts().idInDoubt(kDrawClaim).value_or(slot));
+  return callServer<SignReply>(*this, kDrawClaim, Json::Object{{"optId", slot}}, [this, slot](const auto& answer) {
     const SignReply& reply = answer.data;
     SignDrawReward reward;
+    if (pets_.doubts().settle({std::string(kDrawClaim), slot}, answer.code, {kAlreadyDrawn}) ==
+        ClaimDoubts::Outcome::kPaidEarlier) {
+      // The draw's own items are the dialog's to show; the balances are on their way.
+      gMgr->getSignManager().signDrawSuccess(gMgr->getSignManager().getSignInfo().rdSignDay.value_or(0) + 1);
+      reward.pos = slot;
+      return sendMsg(EVENT_RESPONSE_GET_SIGN_DRAW_AWARD, {NetCode::OK, reward});
+    }
     if (answer.ok()) {
       gMgr->getSignManager().signDrawSuccess(reply.signDay);
       pets_.wallet().setTotalDiamond(reply.diamond);
@@ -137,6 +153,10 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
 SendResult RedDiamondRewards::requestSignAdAward(int slot, int extraMultiple) {
   const Json::Object params{{"optId", slot}, {"rdMt", extraMultiple}};
   return callServer<BalanceRecord>(*this, "signInRetOpenAd2", params, [this](const auto& answer) {
+    if (pets_.doubts().settle({"signInRetOpenAd2"}, answer.code, {kSignAdAlreadyTaken}) ==
+        ClaimDoubts::Outcome::kPaidEarlier) {
+      return sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {NetCode::OK});
+    }
     if (answer.ok()) {
       pets_.wallet().setTotalDiamond(answer.data.diamond);
       pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
@@ -149,19 +169,28 @@ SendResult RedDiamondRewards::requestSignAdAward(int slot, int extraMultiple) {
 SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
   const std::string_view method = type == TaskType::kOnce ? "recvTaskRw" : "recvDayTaskRw";
   const Json::Object params{{"id", id}, {"type", type}};
-  return callServer<RedDiamondGrant>(*this, method, params, [this, id, type](const auto& answer) {
+  return callServer<RedDiamondGrant>(*this, method, params, [this, method, id, type](const auto& answer) {
     Reward reward;
+    int code = answer.code;
+    if (pets_.doubts().settle({std::string(method), static_cast<int64_t>(id)}, code, {kTaskAlreadyTaken}) ==
+        ClaimDoubts::Outcome::kPaidEarlier) {
+      code = NetCode::OK;
+    }
     if (answer.ok()) accept(answer.data);
-    if (answer.ok() || answer.code == kTaskAlreadyTaken) {
+    if (code == NetCode::OK || code == kTaskAlreadyTaken) {
       reward.items = gMgr->getAdManager().tasks().didRecvTaskRw(id, type).value_or(Items{});
     }
-    toastFailure(answer.code, {{kTaskAlreadyTaken, "今日任务奖励已经领取"}}, kCannotClaimText);
-    sendMsg(EVENT_RESPONSE_RECV_TASK_RW, {answer.code, reward});
+    toastFailure(code, {{kTaskAlreadyTaken, "今日任务奖励已经领取"}}, kCannotClaimText);
+    sendMsg(EVENT_RESPONSE_RECV_TASK_RW, {code, reward});
   });
 }
 
 SendResult RedDiamondRewards::requestRegisterRw() {
   return callServer<RedDiamondGrant>(*this, "newRecvRd", {}, [this](const auto& answer) {
+    if (pets_.doubts().settle({"newRecvRd"}, answer.code, {kPacketAlreadyTaken}) ==
+        ClaimDoubts::Outcome::kPaidEarlier) {
+      return sendMsg(EVENT_RESPONSE_RECV_REG_RW, {NetCode::OK});
+    }
     if (answer.ok()) accept(answer.data);
     toastFailure(answer.code, {{kPacketAlreadyTaken, "新人专属红包已经领取过"}}, kCannotClaimText);
     sendMsg(EVENT_RESPONSE_RECV_REG_RW, answer);

@@ -50,6 +50,7 @@ class RedDiamondRewards : public PetPart {
  public:
   /// Codes that the dialogs tell apart.
   static constexpr int kAlreadyDrawn = 100;
+  static constexpr int kLevelPacketTaken = 153;
   static constexpr int kSignAdAlreadyTaken = 601;
   static constexpr int kPacketAlreadyTaken = 709;
   static constexpr int kTaskAlreadyTaken = 801;

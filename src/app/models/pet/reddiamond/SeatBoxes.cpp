@@ -10,6 +10,7 @@
 #include "app/models/pet/farm/SkyDrop.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/WeightedChoice.h"
 #include "base/Runtime.h"
@@ -118,16 +119,24 @@ SendResult SeatBoxes::open(PetId id, Json params, const Opening& kind) {
         const PetPtr box = findBox(id);
         BoxReward reward;
         reward.seatId = box ? box->seatId : 0;
-        if (answer.ok()) {
+        int code = answer.code;
+        // A box that the server no longer knows, after a claim whose reply was lost, is the box it paid for.
+        if (pets_.doubts().settle({std::string(kind.method), id}, code, {kUnknownBox}) ==
+            ClaimDoubts::Outcome::kPaidEarlier) {
+          code = NetCode::OK;
+        } else if (answer.ok()) {
           reward.items = pets_.rewards().accept(answer.data).items;
-          pets_.roster().removePetData(box);
-          pets_.roster().resetPetDataDict();
         } else if (answer.code == kUnknownBox) {
           setFlag(id, BoxSyncFlag::kRefused);
           if (kind.refusalStopsDrops) pets_.skyDrop().stopBoxes();
         }
-        toastFailure(answer.code, {{kUnknownBox, kind.unknownText}}, tryLaterText(answer.code));
-        sendMsg(kind.event, {answer.code, reward});
+        if (code == NetCode::OK) {
+          pets_.roster().removePetData(box);
+          pets_.roster().resetPetDataDict();
+        } else {
+          toastFailure(code, {{kUnknownBox, kind.unknownText}}, tryLaterText(code));
+        }
+        sendMsg(kind.event, {code, reward});
       });
   if (!sent) opening_.erase(id);
   return sent;

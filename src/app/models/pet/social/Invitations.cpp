@@ -8,6 +8,7 @@
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/save/SaveKeys.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/network/HttpClient.h"
 #include "app/utils/AppMiddleManager.h"
@@ -21,6 +22,10 @@
 
 namespace lumora {
 namespace {
+
+/// The server's words for a claim made already.
+constexpr int kAlreadyInvited = 963;
+constexpr int kAchieveTaken = 962;
 
 constexpr size_t kPageSize = 10;
 constexpr int64_t kCountFreshSeconds = 300;
@@ -102,6 +107,8 @@ void Invitations::requestGetInviteData() {
     if (answer.ok()) {
       const InviteReply& reply = answer.data;
       reply.copyInto(info_);
+      // The server's record tells whether an invitation whose reply was lost went through.
+      if (info_ && info_->parentPid != 0) pets_.doubts().forget({"acceptInvite"});
       if (reply.achs.readable) {
         achievements_ = reply.achs.value.value_or(std::vector<InviteAchieve>{});
         std::ranges::stable_sort(*achievements_, {}, &InviteAchieve::tl);
@@ -113,10 +120,18 @@ void Invitations::requestGetInviteData() {
   });
 }
 
+bool Invitations::isInvitationInDoubt() const { return pets_.doubts().inDoubt({"acceptInvite"}); }
+
 SendResult Invitations::requestSetParentCode(const std::string& code) {
   return callServer<InviteReply>(*this, "acceptInvite", Json::Object{{"parentCode", code}}, [this](const auto& answer) {
+    if (pets_.doubts().settle({"acceptInvite"}, answer.code, {kAlreadyInvited}) == ClaimDoubts::Outcome::kPaidEarlier) {
+      // Only the server's record names the inviter.
+      requestGetInviteData();
+      return sendMsg(EVENT_RESPONSE_SET_PARENT_CODE, {NetCode::OK});
+    }
+    if (isInvitationInDoubt()) requestGetInviteData();
     if (answer.ok()) answer.data.copyInto(info_);
-    toastInviteFailure(answer.code, {{963, "您已经被人邀请过了"},
+    toastInviteFailure(answer.code, {{kAlreadyInvited, "您已经被人邀请过了"},
                                      {964, "邀请码解析错误"},
                                      {965, "邀请码不存在"},
                                      {967, "对方邀请人数已经超过上限"},
@@ -141,6 +156,13 @@ void Invitations::requestRecInviteAchieve(int tl, int lv) {
   achieveCall_.send<AchieveReply>(
       "rcInviteAchieve", Json::Object{{"lv", lv}, {"tl", tl}}, [this, tl](const auto& answer) {
         Reward reward;
+        const bool paidEarlier = pets_.doubts().settle({"rcInviteAchieve", tl}, answer.code, {kAchieveTaken}) ==
+                                 ClaimDoubts::Outcome::kPaidEarlier;
+        if (paidEarlier && achievements_) {
+          if (InviteAchieve* held = findBy(*achievements_, &InviteAchieve::tl, tl))
+            held->status = AchieveStatus::kClaimed;
+          return sendMsg(EVENT_RESPONSE_REC_INVITE_ACHIEVE, {{NetCode::OK, reward}, tl});
+        }
         if (answer.ok()) {
           reward = pets_.rewards().accept(answer.data);
           const std::optional<InviteAchieve>& claimed = answer.data.ach;
@@ -148,7 +170,7 @@ void Invitations::requestRecInviteAchieve(int tl, int lv) {
               claimed && achievements_ ? findBy(*achievements_, &InviteAchieve::tl, claimed->tl) : nullptr;
           if (held) *held = *claimed;
         }
-        toastInviteFailure(answer.code, {{961, "当前任务条件未达成"}, {962, "该奖励已经领取"}});
+        toastInviteFailure(answer.code, {{961, "当前任务条件未达成"}, {kAchieveTaken, "该奖励已经领取"}});
         sendMsg(EVENT_RESPONSE_REC_INVITE_ACHIEVE, {{answer.code, reward}, tl});
       });
 }

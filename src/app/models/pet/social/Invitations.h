@@ -99,6 +99,8 @@ class Invitations : public PetPart {
   using PetPart::PetPart;
 
   const std::optional<InviteInfo>& getInviteInfoData() const { return info_; }
+  /// An invitation was sent and its reply lost: only the server's record tells whether it went through.
+  bool isInvitationInDoubt() const;
   /// Fewest friends first.
   const std::optional<std::vector<InviteAchieve>>& getInviteAchieveDatas() const { return achievements_; }
   const std::vector<FriendCount>& getInviteFriendInfo() const { return friendCounts_; }

@@ -8,6 +8,7 @@
 #include "app/models/ModelUi.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/MsgManager.h"
@@ -22,7 +23,6 @@ constexpr Key<std::vector<MailClaim>> kMailClaims{"kMailClaims"};
 constexpr int64_t kFreshSeconds = 300;
 /// The server's answer to a claim of a mail that it had already marked as taken.
 constexpr int kAlreadyTaken = 303;
-constexpr std::string_view kEarlierClaimPaid = "上次联网请求成功了！";
 
 struct PulledMails {
   Stated<std::vector<MailData>> mails;
@@ -157,6 +157,8 @@ SendResult Mailbox::requestRCMailAttachment(const MailData& mail) {
   const Items items = claimed.status != MailStatus::kTaken ? claimed.items() : Items{};
 
   const std::vector<MailClaim> before = claims_;
+  // A claim of this id still on disk was sent before, and never answered.
+  const bool sentBefore = std::ranges::count(claims_, mail.id, &MailClaim::id) > 0;
   const MailClaim claim{
       .id = mail.id, .gold = countOf(items, ItemId::kGold), .trial = countOf(items, ItemId::kTrialCoin)};
   const bool recorded = claim.gold > 0 || claim.trial > 0;
@@ -172,9 +174,9 @@ SendResult Mailbox::requestRCMailAttachment(const MailData& mail) {
       return {false, kUnsavedText};
     }
   }
-  const SendResult sent =
-      callServer<BalanceRecord>(*this, "rcMailAttachment", Json::Object{{"id", mail.id}},
-                                [this, mail, items](const auto& answer) { answerClaim(mail, items, answer); });
+  const SendResult sent = callServer<BalanceRecord>(
+      *this, "rcMailAttachment", Json::Object{{"id", mail.id}},
+      [this, mail, items, sentBefore](const auto& answer) { answerClaim(mail, items, sentBefore, answer); });
   if (sent) {
     collecting_.insert(mail.id);
   } else if (recorded) {
@@ -184,7 +186,8 @@ SendResult Mailbox::requestRCMailAttachment(const MailData& mail) {
   return sent;
 }
 
-void Mailbox::answerClaim(const MailData& mail, const Items& items, const Answer<BalanceRecord>& answer) {
+void Mailbox::answerClaim(const MailData& mail, const Items& items, bool sentBefore,
+                          const Answer<BalanceRecord>& answer) {
   collecting_.erase(mail.id);
   Reward reward;
   if (answer.ok() || answer.code == kAlreadyTaken) {
@@ -195,10 +198,13 @@ void Mailbox::answerClaim(const MailData& mail, const Items& items, const Answer
     pets_.wallet().setTotalDiamond(answer.data.diamond);
     if (paidIds_.insert(mail.id).second) reward.items = items;
     settleClaim(mail.id);
+  } else if (answer.code == kAlreadyTaken && !sentBefore) {
+    // Another mail of that id, or a claim from another device: nothing of this one was paid here.
+    dropClaim(mail.id);
   } else if (answer.code == kAlreadyTaken) {
     // The reply of an earlier claim was lost: the server paid its part then, and this is the game's.
     if (settleClaim(mail.id)) {
-      addToast(std::string(kEarlierClaimPaid));
+      addToast(std::string(kEarlierClaimPaidText));
       pets_.diamonds().requestGetDiamond();
     }
   } else if (answer.code == Reply::kTransportFailure) {
@@ -236,7 +242,7 @@ void Mailbox::settleFromList(const std::vector<MailData>& serverMails, int64_t p
     const auto taken = [&](const MailData& mail) { return sameId(mail) && mail.status == MailStatus::kTaken; };
     if (std::ranges::any_of(serverMails, taken)) {
       settleClaim(claim.id);
-      addToast(std::string(kEarlierClaimPaid));
+      addToast(std::string(kEarlierClaimPaidText));
       // The server paid its part when it took the mail, and only it knows the balances since.
       pets_.diamonds().requestGetDiamond();
     } else if (listedAfterTheClaim && std::ranges::any_of(serverMails, sameId)) {

@@ -120,7 +120,8 @@ class Mailbox : public PetPart {
   /// A report has nothing to take.
   MailData* findServerMail(const MailData& mail);
 
-  void answerClaim(const MailData& mail, const Items& items, const Answer<BalanceRecord>& answer);
+  /// `sentBefore`: a claim of that id was sent earlier and never answered.
+  void answerClaim(const MailData& mail, const Items& items, bool sentBefore, const Answer<BalanceRecord>& answer);
   /// Pays what the claim of that id adds, in the same save that forgets the claim. False without one.
   bool settleClaim(int64_t id);
   void dropClaim(int64_t id);

@@ -12,6 +12,7 @@
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/farm/Skills.h"
 #include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/st/STManager.h"
@@ -139,7 +140,7 @@ void DiamondLedger::setTotalData(const BalanceRecord& total) {
   const bool applied = !total.actKey.empty() && total.actKey == pendingKey_;
   clearPending();
   if (!applied) return;
-  addToast("上次联网请求成功了！");
+  addToast(std::string(kEarlierClaimPaidText));
   dealWithChangeDiamond(fromJsonOr<DiamondChange>(Json::parse(total.actKey).value_or(Json())));
 }
 

@@ -1,5 +1,7 @@
 #include "app/models/pet/wallet/Wallet.h"
 
+#include <utility>
+
 #include "app/configs/Item.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/save/PetSave.h"
@@ -82,11 +84,15 @@ void Wallet::payLocalItems(const Items& items) {
 }
 
 void Wallet::setTotalDiamond(std::optional<int64_t> balance) {
-  diamond_ = balance.value_or(diamond_);
+  const int64_t before = std::exchange(diamond_, balance.value_or(diamond_));
   pets_.guard().refreshCheckValue();
+  if (diamond_ != before) sendMsg(EVENT_BALANCE_CHANGED);
 }
 
-void Wallet::setTotalRedDiamond(std::optional<int64_t> balance) { redDiamond_ = balance.value_or(redDiamond_); }
+void Wallet::setTotalRedDiamond(std::optional<int64_t> balance) {
+  const int64_t before = std::exchange(redDiamond_, balance.value_or(redDiamond_));
+  if (redDiamond_ != before) sendMsg(EVENT_BALANCE_CHANGED);
+}
 
 void Wallet::addConsumed(double ConsumedData::*purpose, double amount) {
   consumed_.*purpose += amount;

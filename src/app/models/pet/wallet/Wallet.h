@@ -22,6 +22,8 @@ inline constexpr Event<> EVENT_CHANGE_TRIAL{"event_change_trial"};
 inline constexpr Event<> EVENT_ADD_DIAMOND{"event_add_diamond"};
 inline constexpr Event<GoldChange> EVENT_RES_CHANGE{"event_res_change"};
 inline constexpr Event<GoldChange> EVENT_GOLD_EXCHANGE{"event_gold_exchange"};
+/// A balance of diamonds or red diamonds has changed, whoever changed it: every figure of one follows this.
+inline constexpr Event<> EVENT_BALANCE_CHANGED{"event_balance_changed"};
 
 /// The totals spent, by purpose.
 struct ConsumedData {

@@ -93,6 +93,8 @@ void HongzuanAlertLayer::initTiers() {
 void HongzuanAlertLayer::onEnterTransitionFinish() {
   regMsg(
       this, [this] { reloadView(); }, EVENT_RESPONSE_RED_PACKET_PULL_DATA);
+  regMsg(
+      this, [this] { reloadView(); }, EVENT_BALANCE_CHANGED);
   const auto onFriendCount = [this](const FriendCountAnswer& answer) {
     if (answer.ok() && answer.optId == selectedId_) refreshCondition();
   };

@@ -237,6 +237,9 @@ void SignAlertLayer::spinTo(int pos, Items items) {
 void SignAlertLayer::handleResponseGetSignDrawAward(const Answer<SignDrawReward>& answer) {
   if (state_ != DrawState::kDrawing) return;
   if (!answer.ok()) return drawRefused(answer.code, DrawState::kDrawn);
+  const auto slot = std::ranges::find(slots_, answer.data.pos, &SignSlot::id);
+  // An earlier draw, found paid, comes without its items: they are the slot's.
+  if (answer.data.items.empty() && slot != slots_.end()) return spinTo(answer.data.pos, Items{slot->item});
   spinTo(answer.data.pos, answer.data.items);
 }
 

@@ -125,9 +125,11 @@ void SignNewAlertLayer::handleResponseGetSignDrawAward(const Answer<SignDrawRewa
   }
   setDrawBtnStatus(DrawState::kDrawing);
   const double target = signSlotRotation(slot->angle);
-  spinPointer(*this, *btnDraw_, kLastDrawAngle, target, [this, reward = answer.data] {
+  // An earlier draw, found paid, comes without its items: they are the slot's.
+  const Items items = answer.data.items.empty() ? Items{slot->item} : answer.data.items;
+  spinPointer(*this, *btnDraw_, kLastDrawAngle, target, [this, reward = answer.data, items] {
     setDrawBtnStatus(DrawState::kDrawn);
-    showGainAwardAlert(reward.items, AlertId::kDailySign, reward.pos);
+    showGainAwardAlert(items, AlertId::kDailySign, reward.pos);
     reloadView();
   });
 }

@@ -85,7 +85,7 @@ void ShareAlertLayer::onEnterTransitionFinish() {
   regMsg(
       this, [this] { btnCopy_->setEnabled(true); }, EVENT_RESPONSE_SHARE_LINK);
 
-  if (!invitations().getInviteInfoData()) invitations().requestGetInviteData();
+  if (!invitations().getInviteInfoData() || invitations().isInvitationInDoubt()) invitations().requestGetInviteData();
   if (!getTodayValue(petkey::kShareAlertOpened)) setTodayValue(petkey::kShareAlertOpened, true);
 }
 

@@ -1,4 +1,6 @@
 #include "app/models/login/LoginManager.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/alert/MenuTest.h"
 #include "app/views/alert/account/AttestAlertLayer.h"
@@ -105,9 +107,11 @@ TEST_F(AccountDialogsTest, ACompulsoryAttestationEndsOnlyWithAnAnswerEvenWhenThe
   game.server().fail("realNameAuth", "lose-reply");
   submitIdentity("张三", "11010519491231002X");
   press("btnRight");
-  EXPECT_TRUE(toasts("已经进行过实名认证"));
+  // The retry finds the first one done.
+  EXPECT_TRUE(toasts("上次联网请求成功了！"));
   EXPECT_FALSE(game.shows("AttestAlertLayer"));
   EXPECT_EQ(game.server().account().diamond, 100);
+  EXPECT_EQ(pets().wallet().getDiamond(), 100);
 }
 
 TEST_F(AccountDialogsTest, AnEnforcedPlayLimitCannotBeClosed) {

@@ -2,6 +2,7 @@
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Activities.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/reddiamond/CohortPrizes.h"
 #include "app/views/alert/reddiamond/HongzuanDPBoxAlertLayer.h"
@@ -15,8 +16,10 @@ namespace {
 
 class BoxesTest : public RedDiamondTest {
  protected:
+  /// Of a pet of the farm's: a box that is opened leaves its seat.
   static PetPtr newBox(int quality) {
     PetPtr box = pets().roster().getPet(1);
+    if (!box) box = pets().roster().getPetDatas(/*withoutBoxes=*/true).front();
     pets().boxes().makeBox(*box, quality, BoxSyncFlag::kUnreported);
     return box;
   }
@@ -192,29 +195,44 @@ class VideoOffersTest : public BoxesTest {
       {[] { showHongzuanLHBoxAlert(newBox(2)); }, "node_btn_vedio_upfree/button", "rcLhBox"},
       {showSignAlertLayer, "node_c1/btnGet", "rcSignActivityReward"},
   };
+
+  /// Whether its reply is lost or comes late, a claim is paid once for one video, and the screen shows what the
+  /// server holds. A lost one is sent again, without a second video.
+  void claimAfter(const char* way, size_t sends) {
+    drive::Driver& game = driver();
+    for (const auto& [open, button, method] : offers) {
+      SCOPED_TRACE(std::string(method) + " " + way);
+      const int64_t before = paid();
+      open();
+      game.wait(0.3);
+      game.server().fail(method, way);
+      watchVideo(button);
+      game.wait(32);
+      const int64_t once = paid();
+      EXPECT_GT(once, before);
+      EXPECT_EQ(held(), once);
+
+      if (sends > 1) {
+        if (!game.shows(button)) open();
+        ASSERT_TRUE(isEnabled(button));
+        press(button);
+        EXPECT_FALSE(game.shows("ADTestAlertLayer"));
+        game.wait(1);
+        EXPECT_TRUE(!game.shows(button) || isEnabled(button));
+      }
+      EXPECT_EQ(calls(method).size(), sends);
+      EXPECT_EQ(paid(), once);
+      EXPECT_EQ(held(), once);
+      EXPECT_FALSE(pets().doubts().idInDoubt(method));
+      closeDialogs();
+      game.wait(0.3);
+    }
+  }
 };
 
-TEST_F(VideoOffersTest, ALostReplyLeavesTheButtonAliveAndIsNotPaidAgain) {
-  drive::Driver& game = driver();
-  for (const auto& [open, button, method] : offers) {
-    SCOPED_TRACE(method);
-    const int64_t before = paid();
-    open();
-    game.wait(0.3);
-    game.server().fail(method, "lose-reply");
-    watchVideo(button);
-    const int64_t once = paid();
-    EXPECT_GT(once, before);
+TEST_F(VideoOffersTest, ALostReplyIsClaimedAgainWithoutASecondVideoAndPaidOnce) { claimAfter("lose-reply", 2); }
 
-    ASSERT_TRUE(isEnabled(button));
-    watchVideo(button);
-    EXPECT_EQ(calls(method).size(), 2);
-    EXPECT_EQ(paid(), once);
-    EXPECT_TRUE(!game.shows(button) || isEnabled(button));
-    closeDialogs();
-    game.wait(0.3);
-  }
-}
+TEST_F(VideoOffersTest, ALateReplyIsPaidOnce) { claimAfter("delay=30", 1); }
 
 TEST_F(VideoOffersTest, NoButtonStaysDeadAndEachPaysOnce) {
   drive::Driver& game = driver();
@@ -224,10 +242,18 @@ TEST_F(VideoOffersTest, NoButtonStaysDeadAndEachPaysOnce) {
     open();
     game.wait(0.3);
     abandonVideo(button);
-    for (const char* failure : {"13", "refuse", "garbage"}) {
+    game.server().fail(method, "13");
+    watchVideo(button);
+    // A call that found no answer has had its video: the next goes without one, until the server answers.
+    for (const char* failure : {"refuse", "garbage", "13"}) {
       ASSERT_TRUE(isEnabled(button)) << "before " << failure;
       game.server().fail(method, failure);
-      watchVideo(button);
+      if (failure == std::string_view("refuse")) {
+        watchVideo(button);
+      } else {
+        press(button);
+        EXPECT_FALSE(game.shows("ADTestAlertLayer")) << failure;
+      }
     }
     EXPECT_EQ(held(), before);
 

@@ -54,15 +54,19 @@ TEST_F(FundAndBoardTest, TheFundIsBoughtThenPaysItsDaysOnceEvenWhenAnAnswerIsLos
   EXPECT_TRUE(isEnabled(day(1)));
   EXPECT_FALSE(isEnabled(day(2)));
 
-  // The server pays, the answer is lost: the button comes back, and a second go is refused.
+  // The server pays, the answer is lost: the button comes back, and the server's "taken already" to the second go
+  // stamps the day.
   game.server().fail("recvFundItem", "lose-reply");
   press(day(1));
   game.wait(25);
   EXPECT_TRUE(isEnabled(day(1)));
   EXPECT_EQ(game.server().account().redDiamond, 600);
   press(day(1));
-  EXPECT_FALSE(game.shows("GotItemAlertLayer"));
+  EXPECT_TRUE(toasts("上次联网请求成功了！"));
+  dismissReward();
+  EXPECT_TRUE(game.shows("cellDay1/imgYlq"));
   EXPECT_EQ(game.server().account().redDiamond, 600);
+  EXPECT_EQ(held(), 600);
 }
 
 TEST_F(FundAndBoardTest, AFundBoughtWhoseAnswerWasLostShowsAsBoughtOnTheRetry) {
@@ -78,7 +82,7 @@ TEST_F(FundAndBoardTest, AFundBoughtWhoseAnswerWasLostShowsAsBoughtOnTheRetry) {
   game.server().takeRequests();
   press("HongbaoInvestAlertLayer/btnInvest");
   game.wait(0.5);
-  EXPECT_TRUE(toasts("不能重复购买红钻基金"));
+  EXPECT_TRUE(toasts("上次联网请求成功了！"));
   const auto sent = game.server().takeRequests();
   EXPECT_EQ(std::ranges::count(sent, "buyFund", &devserver::RecordedCall::method), 1);
   EXPECT_EQ(std::ranges::count(sent, "pullData", &devserver::RecordedCall::method), 1);

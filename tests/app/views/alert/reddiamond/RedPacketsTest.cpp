@@ -1,4 +1,6 @@
 #include "RedDiamondTest.h"
+#include "app/models/pet/reddiamond/Activities.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/utils/NumberText.h"
 #include "app/views/alert/reddiamond/NewPetHongzuanAlertLayer.h"
 #include "app/views/alert/reddiamond/RegisterHongzuanAlertLayer.h"
@@ -23,6 +25,30 @@ TEST_F(RedPacketsTest, ANewPlayerIsGreetedWithAPacketThatPaysOnce) {
   game.until("HomeFrameLayer");
   game.wait(2);
   EXPECT_FALSE(game.shows("RegisterHongzuanAlertLayer"));
+}
+
+TEST_F(RedPacketsTest, TheHomeFiguresFollowEveryChangeOfTheBalances) {
+  drive::Driver& game = begin();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"asked for",
+       [&] {
+         game.server().editAccount([](Account& account) {
+           account.redDiamond = 123456;
+           account.diamond = 77;
+         });
+         pets().diamonds().requestGetDiamond();
+       }},
+      {"spent on the fund", [] { pets().activities().requestHongzuanInvest(); }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    game.wait(0.5);
+    EXPECT_EQ(held(), game.server().account().redDiamond) << change;
+    EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(held()), "")) << change;
+    EXPECT_EQ(game.text("HomeFrameLayer/labDiamond"),
+              getNumberStr(static_cast<double>(game.server().account().diamond)))
+        << change;
+  }
 }
 
 TEST_F(RedPacketsTest, ALowLevelPaysAtOnceAndAHigherOneMultipliedForAVideo) {

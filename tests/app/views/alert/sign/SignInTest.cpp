@@ -54,14 +54,20 @@ TEST_F(SignInTest, AFailedDrawIsOfferedAgainUnlessTodaysIsDone) {
   }
 }
 
-TEST_F(SignInTest, ADrawWhoseReplyIsLostIsNotPaidAgain) {
+TEST_F(SignInTest, ADrawWhoseReplyIsLostIsNotPaidAgainAndShowsWhatItWon) {
   drive::Driver& game = arrive();
   game.server().fail("signIn2", "lose-reply");
   press("btnDraw");
   const int64_t paid = game.server().account().redDiamond;
+  const Json first = calls("signIn2").at(0);
   press("btnDraw");
+  EXPECT_TRUE(toasts("上次联网请求成功了！"));
+  dismissReward();
   EXPECT_TRUE(game.shows("imgDrawed"));
   EXPECT_EQ(game.server().account().redDiamond, paid);
+  EXPECT_EQ(held(), paid);
+  // The same draw went again.
+  EXPECT_EQ(calls("signIn2"), std::vector{first});
 }
 
 TEST_F(SignInTest, ARowCollectedDuringTheDrawDoesNotUnlockTheDialog) {

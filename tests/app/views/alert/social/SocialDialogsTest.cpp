@@ -94,13 +94,16 @@ TEST_P(ClaimTest, SurvivesFailuresAndPaysOnceForADoubleTap) {
   EXPECT_EQ(redDiamonds(), claim.redDiamonds);
 }
 
-TEST_P(ClaimTest, IsNotPaidAgainAfterALostReply) {
+TEST_P(ClaimTest, IsNotPaidAgainAfterALostReplyAndShowsAsTaken) {
   driver().server().fail(claim.method, "lose-reply");
   press(claim.button);
   press(claim.button);
+  EXPECT_TRUE(toasts("上次联网请求成功了！"));
+  if (driver().shows("GotItemAlertLayer")) dismissReward();
   EXPECT_THAT(calls(claim.method), SizeIs(2));
-  EXPECT_FALSE(driver().shows("GotItemAlertLayer"));
+  EXPECT_TRUE(driver().shows(claim.stamp));
   EXPECT_EQ(redDiamonds(), claim.redDiamonds);
+  EXPECT_EQ(pets().wallet().getRedDiamond(), driver().server().account().redDiamond);
 }
 
 INSTANTIATE_TEST_SUITE_P(SocialDialogs, ClaimTest, testing::Range<size_t>(0, std::size(kClaims)),
