@@ -127,7 +127,7 @@ void BundleUpdater::install() {
   InstalledFolder::Update update{.listed = remote_->assets, .changed = changed_, .downloads = downloads_.path()};
   update.listed.push_back(manifest);
   update.changed.push_back(manifest);
-  if (!downloads_.store(manifest, remoteText_) || !installed_.install(update)) {
+  if (std::error_code ignored; !downloads_.store(manifest, remoteText_) || !installed_.install(update, ignored)) {
     print_launch("资源包安装失败 {}", storage_.string());
     return end(BundleCode::kAssetUpdateError);
   }
