@@ -3,6 +3,7 @@
 #include "app/models/customized/CustomizedManager.h"
 #include "base/Crypto.h"
 #include "base/Files.h"
+#include "base/Runtime.h"
 #include "common/LaunchState.h"
 #include "engine/render/Bitmap.h"
 #include "support/GameTest.h"
@@ -153,6 +154,46 @@ TEST(DamagedUpdateTest, AStartThatFailsOnAnInstalledUpdateSetsItAsideAndTheNextR
     EXPECT_FALSE(toldOnTheWayToTheFarm(game));
     EXPECT_TRUE(game.shows("HomeScene"));
     EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+    game.quit();
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+  }
+}
+
+/// A bundle of version 2 with the one file, as an older build installed it.
+void installBundleAsBefore(const fs::path& data, const DamagedFile& damaged) {
+  const fs::path bundle = data / "customized_update";
+  writeFileAtomic(bundle / damaged.name, damaged.bytes);
+  const Json entry = Json::Object{{"md5", md5Hex(damaged.bytes)}, {"size", static_cast<double>(damaged.bytes.size())}};
+  const Json manifest = Json::Object{{"version", "2"},
+                                     {"remoteManifestUrl", "customized/project.manifest"},
+                                     {"packageUrl", "customized/files/"},
+                                     {"assets", Json::Object{{damaged.name, entry}}}};
+  writeFileAtomic(bundle / kCustomizedManifestName, manifest.dump());
+  writeFileAtomic(bundle / launch::kFlistName, "");
+  writeFileAtomic(bundle / "RegengInfo.txt", "1.26,0");
+}
+
+TEST(DamagedUpdateTest, ABundleThatTheGameFailsOnIsSetAsideAtTheNextStartAndNotTakenAgain) {
+  for (const DamagedFile& damaged : {DamagedFile{"tables/EggsConfig.json", "{{{ not json"},
+                                     DamagedFile{"ccs/app/pet/layer_home_frame.json", "garbage"}}) {
+    SCOPED_TRACE(damaged.name);
+    const TempDirectory data;
+    installBundleAsBefore(data.path(), damaged);
+    drive::Driver game({.dataDirectory = data.path()});
+    game.until("HomeScene", 60);
+    // The edition takes its bundle into use as the game runs; the game then reads the file through its search paths.
+    gMgr->getManager<CustomizedManager>();
+    runtime().errors.guard([&] { runtime().files.readJson(damaged.name); });
+    game.wait(0.1);
+    game.clearErrors();
+    game.restart();
+    game.until("HomeScene", 60);
+    gMgr->getManager<CustomizedManager>();
+    EXPECT_FALSE(fs::exists(data / "customized_update" / damaged.name));
+    EXPECT_FALSE(runtime().files.read(damaged.name) == damaged.bytes);
+    // The stand-in goes on offering a bundle of the same version, which is not taken again.
+    EXPECT_EQ(updateBundle(game, damaged), launch::BundleCode::kAlreadyUpToDate);
     game.quit();
     EXPECT_THAT(game.errors(), testing::IsEmpty());
     EXPECT_THAT(game.missing(), testing::IsEmpty());
