@@ -86,16 +86,21 @@ TEST(DamagedUpdateTest, AForcedUpdateWithAFileTheGameCannotReadEndsInTheFailAler
   EXPECT_THAT(game.errors(), testing::IsEmpty());
 }
 
+/// The manifest of a bundle of version 2 that holds the one file.
+std::string bundleManifest(const DamagedFile& file) {
+  const Json entry = Json::Object{{"md5", md5Hex(file.bytes)}, {"size", static_cast<double>(file.bytes.size())}};
+  return Json(Json::Object{{"version", "2"},
+                           {"remoteManifestUrl", "customized/project.manifest"},
+                           {"packageUrl", "customized/files/"},
+                           {"assets", Json::Object{{file.name, entry}}}})
+      .dump();
+}
+
 /// Serves a bundle of version 2 that holds one file, and runs the edition's update to its end.
 launch::BundleCode updateBundle(drive::Driver& game, const DamagedFile& file) {
   const fs::path served = game.server().servedDirectory() / "resfile/lumora/dev/customized";
   writeFileAtomic(served / "files" / file.name, file.bytes);
-  const Json entry = Json::Object{{"md5", md5Hex(file.bytes)}, {"size", static_cast<double>(file.bytes.size())}};
-  const Json manifest = Json::Object{{"version", "2"},
-                                     {"remoteManifestUrl", "customized/project.manifest"},
-                                     {"packageUrl", "customized/files/"},
-                                     {"assets", Json::Object{{file.name, entry}}}};
-  writeFileAtomic(served / "project.manifest", manifest.dump());
+  writeFileAtomic(served / "project.manifest", bundleManifest(file));
   const Heard<CustomizedResourceUpdate> ends(EVENT_DID_UPDATE_CUSTOMIZED_RESOURCE);
   gMgr->getManager<CustomizedManager>().updateResource();
   for (int frame = 0; frame < 300 && ends.empty(); ++frame) game.wait(0.1);
@@ -164,12 +169,7 @@ TEST(DamagedUpdateTest, AStartThatFailsOnAnInstalledUpdateSetsItAsideAndTheNextR
 void installBundleAsBefore(const fs::path& data, const DamagedFile& damaged) {
   const fs::path bundle = data / "customized_update";
   writeFileAtomic(bundle / damaged.name, damaged.bytes);
-  const Json entry = Json::Object{{"md5", md5Hex(damaged.bytes)}, {"size", static_cast<double>(damaged.bytes.size())}};
-  const Json manifest = Json::Object{{"version", "2"},
-                                     {"remoteManifestUrl", "customized/project.manifest"},
-                                     {"packageUrl", "customized/files/"},
-                                     {"assets", Json::Object{{damaged.name, entry}}}};
-  writeFileAtomic(bundle / kCustomizedManifestName, manifest.dump());
+  writeFileAtomic(bundle / kCustomizedManifestName, bundleManifest(damaged));
   writeFileAtomic(bundle / launch::kFlistName, "");
   writeFileAtomic(bundle / "RegengInfo.txt", "1.26,0");
 }
