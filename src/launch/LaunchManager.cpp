@@ -1,5 +1,7 @@
 #include "launch/LaunchManager.h"
 
+#include <algorithm>
+
 #include "base/Runtime.h"
 #include "launch/models/regeng/RegengFallback.h"
 
@@ -19,6 +21,22 @@ LaunchManager::LaunchManager()
     }
     RegengFallback(runtime().writablePath).noteFailure(gLaunch->kResVersion);
     failureWatch_.cancel();
+  });
+}
+
+void LaunchManager::useBundle(const RegengFallback& fallback, const BundleManifest& manifest) {
+  // The bundle comes into use as the game runs, so it is blamed only for errors that name one of its files, at any
+  // time: those lie in its content, since the packaged files are sound.
+  bundleWatch_ = runtime().scheduler.everyFrame(*this, [this, fallback, manifest, seen = size_t(0)](double) mutable {
+    const auto& errors = runtime().errors.errors();
+    for (seen = std::min(seen, errors.size()); seen < errors.size(); ++seen) {
+      const auto isNamed = [&](const FileRecord& record) {
+        return errors[seen].find(record.file) != std::string::npos;
+      };
+      if (std::ranges::none_of(manifest.assets, isNamed)) continue;
+      fallback.noteFailure(manifest.version);
+      return bundleWatch_.cancel();
+    }
   });
 }
 

@@ -4,12 +4,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Scheduler.h"
 #include "base/Service.h"
 #include "common/LaunchState.h"
 #include "common/Log.h"
+#include "launch/models/bundle/BundleManifest.h"
+#include "launch/models/regeng/RegengFallback.h"
 #include "launch/models/regeng/RegengLaunchManager.h"
 #include "launch/models/st/STManager.h"
 #include "launch/models/update/UpdateManager.h"
@@ -46,6 +49,9 @@ class LaunchManager final : public Service<LaunchManager>, public Owner, private
 
   /// The farm has shown: this start has not failed on the resources in use.
   void didShowFarm() { failureWatch_.cancel(); }
+  /// The bundle is in use from now on: should an error of this run name one of its files, the fallback notes it, and
+  /// the next start goes without it.
+  void useBundle(const RegengFallback& fallback, const BundleManifest& manifest);
 
   /// Reads the named files of an update through `files` as the game will read them, and answers the first fault, so
   /// that an update that would break a start is never put in place. The game plugs it in; unset, every file passes.
@@ -68,6 +74,7 @@ class LaunchManager final : public Service<LaunchManager>, public Owner, private
   RegengLaunchManager regeng_;
   DueAlerts dueAlerts_;
   Timer failureWatch_;
+  Timer bundleWatch_;
 };
 
 inline constexpr Global<LaunchManager> gLaunchMgr;

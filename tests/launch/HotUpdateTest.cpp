@@ -238,6 +238,23 @@ TEST_F(HotUpdateTest, AFullDiskIsToldAsSuchAndTheDownloadsGiveTheirRoomBack) {
   EXPECT_THAT(toasts, testing::ElementsAre("存储空间不足，请清理后重新下载"));
 }
 
+TEST_F(HotUpdateTest, AFullDiskDuringTheInstallIsToldAsSuch) {
+  const std::string file(100'000, 'x');
+  publish(126102, file, kForced);
+  start();
+  // Room for the downloads, but not for the new folder beside the old one, which counts each file again.
+  std::optional<SmallDisk> disk(std::in_place, data, SmallDisk::used(data) + 3 * file.size() + 50'000);
+  advance(2.5);
+  EXPECT_EQ(textOf("Text_info"), "存储空间不足，请清理后再试");
+  EXPECT_EQ(buttons(), "退出游戏|继续下载");
+  EXPECT_FALSE(fs::exists(data / "regeng_temp") || fs::exists(data / "regeng_new"));
+
+  disk.reset();
+  tap("Button_yellow");
+  advance(1);
+  EXPECT_EQ(gLaunch->kResVersion, 126102);
+}
+
 TEST_F(HotUpdateTest, ADamagedOneLeavesTheOldResourcesWhole) {
   publish(126102, "old");
   launch();
@@ -287,7 +304,8 @@ TEST_F(HotUpdateTest, AKillAtAnyStepOfTheInstallLeavesTheOldOrTheNew) {
     writeFileAtomic(resources / update.changed.back().file, "new");
   }
   const InstalledFolder folder(data);
-  const auto steps = folder.installSteps(update);
+  std::error_code error;
+  const auto steps = folder.installSteps(update, error);
 
   for (size_t done = 0; done <= steps.size(); ++done) {
     folder.remove();

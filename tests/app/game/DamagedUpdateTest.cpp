@@ -3,6 +3,7 @@
 #include "app/models/customized/CustomizedManager.h"
 #include "base/Crypto.h"
 #include "base/Files.h"
+#include "base/Runtime.h"
 #include "common/LaunchState.h"
 #include "engine/render/Bitmap.h"
 #include "support/GameTest.h"
@@ -85,16 +86,21 @@ TEST(DamagedUpdateTest, AForcedUpdateWithAFileTheGameCannotReadEndsInTheFailAler
   EXPECT_THAT(game.errors(), testing::IsEmpty());
 }
 
+/// The manifest of a bundle of version 2 that holds the one file.
+std::string bundleManifest(const DamagedFile& file) {
+  const Json entry = Json::Object{{"md5", md5Hex(file.bytes)}, {"size", static_cast<double>(file.bytes.size())}};
+  return Json(Json::Object{{"version", "2"},
+                           {"remoteManifestUrl", "customized/project.manifest"},
+                           {"packageUrl", "customized/files/"},
+                           {"assets", Json::Object{{file.name, entry}}}})
+      .dump();
+}
+
 /// Serves a bundle of version 2 that holds one file, and runs the edition's update to its end.
 launch::BundleCode updateBundle(drive::Driver& game, const DamagedFile& file) {
   const fs::path served = game.server().servedDirectory() / "resfile/lumora/dev/customized";
   writeFileAtomic(served / "files" / file.name, file.bytes);
-  const Json entry = Json::Object{{"md5", md5Hex(file.bytes)}, {"size", static_cast<double>(file.bytes.size())}};
-  const Json manifest = Json::Object{{"version", "2"},
-                                     {"remoteManifestUrl", "customized/project.manifest"},
-                                     {"packageUrl", "customized/files/"},
-                                     {"assets", Json::Object{{file.name, entry}}}};
-  writeFileAtomic(served / "project.manifest", manifest.dump());
+  writeFileAtomic(served / "project.manifest", bundleManifest(file));
   const Heard<CustomizedResourceUpdate> ends(EVENT_DID_UPDATE_CUSTOMIZED_RESOURCE);
   gMgr->getManager<CustomizedManager>().updateResource();
   for (int frame = 0; frame < 300 && ends.empty(); ++frame) game.wait(0.1);
@@ -153,6 +159,41 @@ TEST(DamagedUpdateTest, AStartThatFailsOnAnInstalledUpdateSetsItAsideAndTheNextR
     EXPECT_FALSE(toldOnTheWayToTheFarm(game));
     EXPECT_TRUE(game.shows("HomeScene"));
     EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+    game.quit();
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+  }
+}
+
+/// A bundle of version 2 with the one file, as an older build installed it.
+void installBundleAsBefore(const fs::path& data, const DamagedFile& damaged) {
+  const fs::path bundle = data / "customized_update";
+  writeFileAtomic(bundle / damaged.name, damaged.bytes);
+  writeFileAtomic(bundle / kCustomizedManifestName, bundleManifest(damaged));
+  writeFileAtomic(bundle / launch::kFlistName, "");
+  writeFileAtomic(bundle / "RegengInfo.txt", "1.26,0");
+}
+
+TEST(DamagedUpdateTest, ABundleThatTheGameFailsOnIsSetAsideAtTheNextStartAndNotTakenAgain) {
+  for (const DamagedFile& damaged : {DamagedFile{"tables/EggsConfig.json", "{{{ not json"},
+                                     DamagedFile{"ccs/app/pet/layer_home_frame.json", "garbage"}}) {
+    SCOPED_TRACE(damaged.name);
+    const TempDirectory data;
+    installBundleAsBefore(data.path(), damaged);
+    drive::Driver game({.dataDirectory = data.path()});
+    game.until("HomeScene", 60);
+    // The edition takes its bundle into use as the game runs; the game then reads the file through its search paths.
+    gMgr->getManager<CustomizedManager>();
+    runtime().errors.guard([&] { runtime().files.readJson(damaged.name); });
+    game.wait(0.1);
+    game.clearErrors();
+    game.restart();
+    game.until("HomeScene", 60);
+    gMgr->getManager<CustomizedManager>();
+    EXPECT_FALSE(fs::exists(data / "customized_update" / damaged.name));
+    EXPECT_FALSE(runtime().files.read(damaged.name) == damaged.bytes);
+    // The stand-in goes on offering a bundle of the same version, which is not taken again.
+    EXPECT_EQ(updateBundle(game, damaged), launch::BundleCode::kAlreadyUpToDate);
     game.quit();
     EXPECT_THAT(game.errors(), testing::IsEmpty());
     EXPECT_THAT(game.missing(), testing::IsEmpty());

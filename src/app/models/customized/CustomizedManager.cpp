@@ -14,6 +14,7 @@
 #include "app/utils/UserDefaultManager.h"
 #include "base/JsonFields.h"
 #include "base/Runtime.h"
+#include "launch/LaunchManager.h"
 
 namespace lumora {
 namespace {
@@ -42,8 +43,14 @@ void CustomizedManager::init() {
   ManagerBase::init();
   needAutoShow_ = true;
   initGameState();
-  // A bundle that a former run installed stays in use; an unfinished one was never installed.
-  if (launch::BundleUpdater::hasInstalledBundle(bundleFolder(), kCustomizedManifestName)) reloadFiles();
+  // A bundle that a former run installed stays in use, unless the game failed on it; an unfinished one was never
+  // installed.
+  const auto installed = launch::BundleUpdater::installedBundle(bundleFolder(), kCustomizedManifestName);
+  if (!installed) return;
+  reloadFiles();
+  if (auto* launcher = launch::LaunchManager::currentOrNull()) {
+    launcher->useBundle(launch::BundleUpdater::fallback(bundleFolder()), *installed);
+  }
 }
 
 void CustomizedManager::didChangeDay() {

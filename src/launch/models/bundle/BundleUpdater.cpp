@@ -47,10 +47,27 @@ BundleUpdater::BundleUpdater(std::string manifestName, const fs::path& storage)
   local_ = loadLocalManifest(storage_, manifestName_);
 }
 
-bool BundleUpdater::hasInstalledBundle(const fs::path& storage, std::string_view manifestName) {
+std::optional<BundleManifest> BundleUpdater::installedBundle(const fs::path& storage, std::string_view manifestName) {
   const fs::path folder = withoutSeparator(storage);
-  InstalledFolder(folder.parent_path(), folderName(folder)).recover();
-  return isFile(folder / manifestName) && isFile(folder / kFlistName);
+  const InstalledFolder installed(folder.parent_path(), folderName(folder));
+  installed.recover();
+  if (!isFile(folder / kFlistName)) return std::nullopt;
+  auto manifest = BundleManifest::parse(readFile(folder / manifestName).value_or(""), manifestName);
+  if (!manifest) return std::nullopt;
+  fallback(folder).setAside(installed, manifest->version);
+  if (isFile(folder / manifestName)) return manifest;
+  print_launch("资源包 {} 曾使游戏出错, 已移除", manifest->version);
+  return std::nullopt;
+}
+
+RegengFallback BundleUpdater::fallback(const fs::path& folder) {
+  return RegengFallback(folder.parent_path(), folderName(folder));
+}
+
+bool BundleUpdater::isSetAside(std::string_view version) const {
+  if (!fallback(storage_).isSetAside(version)) return false;
+  print_launch("资源包 {} 曾使游戏出错, 不再下载", version);
+  return true;
 }
 
 void BundleUpdater::update() {
@@ -67,7 +84,8 @@ void BundleUpdater::fetchVersion() {
     // Without a version file the manifest decides.
     if (!fetched.body) return fetchManifest();
     emit({BundleCode::kProgress, BundleStage::kVersionFile, kWhole});
-    if (readBundleVersion(*fetched.body) == local_->version) return end(BundleCode::kAlreadyUpToDate);
+    const auto version = readBundleVersion(*fetched.body);
+    if (version == local_->version || (version && isSetAside(*version))) return end(BundleCode::kAlreadyUpToDate);
     fetchManifest();
   });
 }
@@ -85,7 +103,7 @@ void BundleUpdater::didFetchManifest(const std::string& text) {
   emit({BundleCode::kProgress, BundleStage::kManifest, kWhole});
   remote_ = BundleManifest::parse(text, manifestName_);
   if (!remote_) return end(BundleCode::kManifestParseFailed);
-  if (remote_->version == local_->version) return end(BundleCode::kAlreadyUpToDate);
+  if (remote_->version == local_->version || isSetAside(remote_->version)) return end(BundleCode::kAlreadyUpToDate);
   emit({BundleCode::kNewVersionFound, BundleStage::kManifest, kWhole});
   remoteText_ = text;
 
@@ -127,7 +145,7 @@ void BundleUpdater::install() {
   InstalledFolder::Update update{.listed = remote_->assets, .changed = changed_, .downloads = downloads_.path()};
   update.listed.push_back(manifest);
   update.changed.push_back(manifest);
-  if (!downloads_.store(manifest, remoteText_) || !installed_.install(update)) {
+  if (std::error_code ignored; !downloads_.store(manifest, remoteText_) || !installed_.install(update, ignored)) {
     print_launch("资源包安装失败 {}", storage_.string());
     return end(BundleCode::kAssetUpdateError);
   }

@@ -11,6 +11,7 @@
 
 #include "base/Owner.h"
 #include "launch/models/bundle/BundleManifest.h"
+#include "launch/models/regeng/RegengFallback.h"
 #include "launch/models/regeng/RegengFolders.h"
 
 namespace lumora::launch {
@@ -59,10 +60,15 @@ class BundleUpdater : public Owner {
   void update();
   bool isUpdating() const { return isUpdating_; }
 
-  /// Whether the folder holds an installed bundle, after putting right what an unfinished install left.
-  static bool hasInstalledBundle(const std::filesystem::path& storage, std::string_view manifestName);
+  /// The manifest of the bundle that the folder holds, after putting right what an unfinished install left and
+  /// removing one that the game failed on; nothing when it holds none.
+  static std::optional<BundleManifest> installedBundle(const std::filesystem::path& storage,
+                                                       std::string_view manifestName);
+  /// The note of the bundles that the game failed on, which are never taken again.
+  static RegengFallback fallback(const std::filesystem::path& storage);
 
  private:
+  bool isSetAside(std::string_view version) const;
   void fetchVersion();
   void fetchManifest();
   void didFetchManifest(const std::string& text);

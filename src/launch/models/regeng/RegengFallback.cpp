@@ -14,34 +14,31 @@ constexpr std::string_view kTold = "told";
 
 }  // namespace
 
-void RegengFallback::noteFailure(int64_t resVersion) const {
-  if (isSetAside(resVersion)) return;
-  writeFileAtomic(note_, fmt::format("{},{}", LaunchState::kAppVersion, resVersion));
+void RegengFallback::noteFailure(std::string_view code) const {
+  if (isSetAside(code)) return;
+  writeFileAtomic(note_, fmt::format("{},{}", LaunchState::kAppVersion, code));
 }
 
-void RegengFallback::setAside(const InstalledFolder& installed) const {
-  const auto version = installed.getRegengVersion();
-  if (version && isSetAside(*version)) installed.remove();
+void RegengFallback::setAside(const InstalledFolder& installed, std::string_view code) const {
+  if (isSetAside(code)) installed.remove();
 }
 
-bool RegengFallback::isSetAside(int64_t resVersion) const {
+bool RegengFallback::isSetAside(std::string_view code) const {
   const auto note = read();
-  return note && note->resVersion == resVersion;
+  return note && note->code == code;
 }
 
-bool RegengFallback::takeNotice(int64_t resVersion) const {
+bool RegengFallback::takeNotice(std::string_view inUse) const {
   const auto note = read();
-  if (!note || note->isTold || note->resVersion == resVersion) return false;
-  writeFileAtomic(note_, fmt::format("{},{},{}", LaunchState::kAppVersion, note->resVersion, kTold));
+  if (!note || note->isTold || note->code == inUse) return false;
+  writeFileAtomic(note_, fmt::format("{},{},{}", LaunchState::kAppVersion, note->code, kTold));
   return true;
 }
 
 std::optional<RegengFallback::Note> RegengFallback::read() const {
   const auto fields = split(readFile(note_).value_or(""), ",");
-  if (fields.size() < 2 || fields[0] != LaunchState::kAppVersion) return std::nullopt;
-  const auto version = parseInteger(fields[1]);
-  if (!version) return std::nullopt;
-  return Note{.resVersion = *version, .isTold = fields.size() > 2 && fields[2] == kTold};
+  if (fields.size() < 2 || fields[0] != LaunchState::kAppVersion || fields[1].empty()) return std::nullopt;
+  return Note{.code = std::string(fields[1]), .isTold = fields.size() > 2 && fields[2] == kTold};
 }
 
 }  // namespace lumora::launch

@@ -34,8 +34,7 @@ bool move(const fs::path& from, const fs::path& to) {
 }
 
 /// By a second name where the file system allows it. What stood at `to` is unlinked, never written through.
-bool duplicate(const fs::path& from, const fs::path& to) {
-  std::error_code error;
+bool duplicate(const fs::path& from, const fs::path& to, std::error_code& error) {
   makeFolder(to.parent_path(), error);
   fs::remove(to, error);
   fs::create_hard_link(from, to, error);
@@ -43,10 +42,11 @@ bool duplicate(const fs::path& from, const fs::path& to) {
   return !error;
 }
 
-bool duplicateTree(const fs::path& from, const fs::path& to) {
-  std::error_code error;
+bool duplicateTree(const fs::path& from, const fs::path& to, std::error_code& error) {
   for (fs::recursive_directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error)) {
-    if (isFile(entry->path()) && !duplicate(entry->path(), to / entry->path().lexically_relative(from))) return false;
+    if (isFile(entry->path()) && !duplicate(entry->path(), to / entry->path().lexically_relative(from), error)) {
+      return false;
+    }
   }
   return !error;
 }
@@ -113,25 +113,26 @@ void InstalledFolder::remove() const {
   removeAll(live_);
 }
 
-bool InstalledFolder::install(const Update& update) const {
-  const bool installed = std::ranges::all_of(installSteps(update), [](const Step& step) { return step(); });
+bool InstalledFolder::install(const Update& update, std::error_code& error) const {
+  const bool installed = std::ranges::all_of(installSteps(update, error), [](const Step& step) { return step(); });
   recover();
   return installed;
 }
 
-std::vector<InstalledFolder::Step> InstalledFolder::installSteps(const Update& update) const {
+std::vector<InstalledFolder::Step> InstalledFolder::installSteps(const Update& update, std::error_code& error) const {
   const auto addChanged = [&](const FileRecord& record) {
-    return duplicate(update.downloads / record.file, next_ / record.file);
+    return duplicate(update.downloads / record.file, next_ / record.file, error);
   };
   const std::string version = fmt::format("{},{}", LaunchState::kAppVersion, update.resVersion);
-  return {[this] { return removeAll(next_) && removeAll(previous_); },
-          [this] { return !isPresent(live_) || duplicateTree(live_, next_); },
-          [&update, addChanged] { return std::ranges::all_of(update.changed, addChanged); },
-          [this, &update] { return writeFileAtomic(next_ / kFlistName, installedFlistText(update.listed)); },
-          [this, version] { return writeFileAtomic(next_ / kRegengVersionName, version); },
-          [this, &update] { return isSound(live_, next_, update.changed); },
-          [this] { return !isPresent(live_) || move(live_, previous_); },
-          [this] { return move(next_, live_); }};
+  return {
+      [this] { return removeAll(next_) && removeAll(previous_); },
+      [this, &error] { return !isPresent(live_) || duplicateTree(live_, next_, error); },
+      [&update, addChanged] { return std::ranges::all_of(update.changed, addChanged); },
+      [this, &update, &error] { return writeFileAtomic(next_ / kFlistName, installedFlistText(update.listed), error); },
+      [this, version, &error] { return writeFileAtomic(next_ / kRegengVersionName, version, error); },
+      [this, &update] { return isSound(live_, next_, update.changed); },
+      [this] { return !isPresent(live_) || move(live_, previous_); },
+      [this] { return move(next_, live_); }};
 }
 
 void InstalledFolder::recover() const {

@@ -35,10 +35,11 @@ class InstalledFolder {
   Md5Map digests() const;
   void remove() const;
 
-  /// Builds the new folder beside the old one and swaps them. After a failure the old one stands.
-  bool install(const Update& update) const;
+  /// Builds the new folder beside the old one and swaps them. After a failure the old one stands, and `error` says
+  /// why a write failed, if one did.
+  bool install(const Update& update, std::error_code& error) const;
   /// What install() does, in order. The process may be killed after any of them.
-  std::vector<Step> installSteps(const Update& update) const;
+  std::vector<Step> installSteps(const Update& update, std::error_code& error) const;
   /// Puts right whatever an unfinished install has left.
   void recover() const;
 

@@ -131,10 +131,12 @@ void RegengManager::nextFileWithDebugAids() {
 
 void RegengManager::updateComplete() {
   if (backDownload_) return dispatchStatus({RegengStatus::BACK_COMPLETE, 1});
-  if (!installed_.install(*update_)) {
+  if (std::error_code error; !installed_.install(*update_, error)) {
     // A download may have gone missing, so another try looks at all of them again.
     update_.reset();
-    return updateFail();
+    if (!isDiskFull(error)) return updateFail();
+    downloads_.remove();
+    return storeFail(error);
   }
   didInstall(update_->resVersion);
   downloads_.remove();

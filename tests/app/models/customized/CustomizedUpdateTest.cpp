@@ -144,7 +144,8 @@ TEST_F(CustomizedUpdateTest, AnInstallCutShortLeavesTheOldBundleToTheNextStart) 
   const launch::FileRecord record{.file = kFile, .md5 = md5Hex("new"), .size = 3};
   const launch::InstalledFolder::Update next{.listed = {record}, .changed = {record}, .downloads = downloads};
   const launch::InstalledFolder folder(run.writablePath, "customized_update");
-  const auto steps = folder.installSteps(next);
+  std::error_code error;
+  const auto steps = folder.installSteps(next, error);
   // Killed after the old folder has been moved aside, before the new one takes its place.
   for (size_t step = 0; step + 1 < steps.size(); ++step) ASSERT_TRUE(steps[step]()) << step;
   ASSERT_FALSE(fs::exists(bundle()));
