@@ -166,11 +166,15 @@ TEST_F(HttpServiceTest, AReplyThatComesTwiceAnswersNoLaterRequest) {
     if (path == "/twice") return std::vector<ScriptedServer::Piece>{{reply}, {reply, 0.05}};
     return std::vector<ScriptedServer::Piece>{{reply}};
   });
-  EXPECT_EQ(fetch({.url = server.host + "/twice"}).body, "/twice");
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_EQ(fetch({.url = server.host + "/next"}).body, "/next");
-  EXPECT_EQ(fetch({.url = server.host + "/kept"}).body, "/kept");
-  EXPECT_EQ(server.connections, 2) << "a connection that heard nothing unasked is kept";
+  // A post never shares its connection; the get after it still finds the one that the first get left clean.
+  for (const auto& [method, connections] : {std::pair{HttpMethod::kGet, 2}, {HttpMethod::kPost, 3}}) {
+    const char* name = method == HttpMethod::kGet ? "get" : "post";
+    EXPECT_EQ(fetch({.method = method, .url = server.host + "/twice", .body = "x"}).body, "/twice") << name;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(fetch({.url = server.host + "/next"}).body, "/next") << name;
+    EXPECT_EQ(fetch({.url = server.host + "/kept"}).body, "/kept") << name;
+    EXPECT_EQ(server.connections, connections) << name << ": a connection that heard nothing unasked is kept";
+  }
 }
 
 TEST_F(HttpServiceTest, ALocalServerAppliesTheFramesPostsInTheOrderOfSending) {
