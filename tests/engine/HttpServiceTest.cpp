@@ -10,8 +10,9 @@
 namespace lumora {
 namespace {
 
-/// A loopback server that answers each request on its connection with the pieces that the script gives for its path,
-/// each after its pause: so that a reply can trickle in, stop short or come twice.
+/// A loopback server that answers each request on its connection, once its body is in, with the pieces that the script
+/// gives for its path, each after its pause: so that a reply can trickle in, stop short or come twice. It takes in
+/// at most `bytesPerSecond` when given, so that an upload can be slow too.
 class ScriptedServer {
   // First, for the host names its port.
   TcpSocket listener_ = TcpSocket::listenOnLoopback(0);
@@ -23,7 +24,8 @@ class ScriptedServer {
   };
   using Script = std::function<std::vector<Piece>(const std::string& path)>;
 
-  explicit ScriptedServer(Script script) : script_(std::move(script)) {
+  explicit ScriptedServer(Script script, double bytesPerSecond = 0)
+      : script_(std::move(script)), bytesPerSecond_(bytesPerSecond) {
     thread_ = std::thread([this] { serve(); });
   }
   ~ScriptedServer() {
@@ -41,28 +43,40 @@ class ScriptedServer {
  private:
   void serve() {
     std::vector<std::pair<TcpSocket, std::string>> peers;
+    const auto start = std::chrono::steady_clock::now();
+    size_t taken = 0;
     while (!stop_) {
       if (auto accepted = listener_.accept()) {
         peers.emplace_back(std::move(*accepted), "");
         ++connections;
       }
       for (auto& [peer, heard] : peers) {
-        heard += peer.read().bytes;
+        const double allowed =
+            bytesPerSecond_ * std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const size_t budget =
+            bytesPerSecond_ > 0 ? static_cast<size_t>(std::max(0.0, allowed - taken)) : TcpSocket::kReadLimit;
+        const size_t before = heard.size();
+        if (budget > 0) heard += peer.read(budget).bytes;
+        taken += heard.size() - before;
         const size_t end = heard.find("\r\n\r\n");
         if (end == std::string::npos) continue;
+        const size_t length = heard.find("Content-Length: ");
+        const size_t bodySize = length < end ? std::stoul(heard.substr(length + 16)) : 0;
+        if (heard.size() < end + 4 + bodySize) continue;
         const size_t path = heard.find(' ') + 1;
         for (const Piece& piece : script_(heard.substr(path, heard.find(' ', path) - path))) {
           std::this_thread::sleep_for(std::chrono::duration<double>(piece.pauseBefore));
           for (std::string_view rest = piece.bytes; !rest.empty();)
             rest.remove_prefix(peer.send(rest).value_or(rest.size()));
         }
-        heard.erase(0, end + 4);
+        heard.erase(0, end + 4 + bodySize);
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
 
   Script script_;
+  double bytesPerSecond_;
   std::atomic<bool> stop_ = false;
   std::thread thread_;
 };
@@ -160,17 +174,35 @@ TEST_F(HttpServiceTest, OnlyASilenceEndsAReplyWhereverItStands) {
   }
 }
 
+TEST_F(HttpServiceTest, AnUploadThatTheServerTakesInSlowlyIsNoSilence) {
+  // Taken in at a megabyte a second, the body waits in the system's buffers for longer than the silence allowed, and
+  // leaves them bit by bit.
+  constexpr double kMegabyte = 1 << 20;
+  ScriptedServer server(
+      [](const std::string&) { return std::vector<ScriptedServer::Piece>{{ScriptedServer::reply("ok")}}; }, kMegabyte);
+  const HttpResponse reply = fetch({.method = HttpMethod::kPost,
+                                    .url = server.host + "/upload",
+                                    .body = std::string(3 << 20, 'x'),
+                                    .stallTimeout = 0.8});
+  EXPECT_EQ(reply.failure, HttpFailure::kNone) << reply.error;
+  EXPECT_EQ(reply.body, "ok");
+}
+
 TEST_F(HttpServiceTest, AReplyThatComesTwiceAnswersNoLaterRequest) {
   ScriptedServer server([](const std::string& path) {
     const std::string reply = ScriptedServer::reply(path);
     if (path == "/twice") return std::vector<ScriptedServer::Piece>{{reply}, {reply, 0.05}};
     return std::vector<ScriptedServer::Piece>{{reply}};
   });
-  EXPECT_EQ(fetch({.url = server.host + "/twice"}).body, "/twice");
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_EQ(fetch({.url = server.host + "/next"}).body, "/next");
-  EXPECT_EQ(fetch({.url = server.host + "/kept"}).body, "/kept");
-  EXPECT_EQ(server.connections, 2) << "a connection that heard nothing unasked is kept";
+  // A post never shares its connection; the get after it still finds the one that the first get left clean.
+  for (const auto& [method, connections] : {std::pair{HttpMethod::kGet, 2}, {HttpMethod::kPost, 3}}) {
+    const char* name = method == HttpMethod::kGet ? "get" : "post";
+    EXPECT_EQ(fetch({.method = method, .url = server.host + "/twice", .body = "x"}).body, "/twice") << name;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(fetch({.url = server.host + "/next"}).body, "/next") << name;
+    EXPECT_EQ(fetch({.url = server.host + "/kept"}).body, "/kept") << name;
+    EXPECT_EQ(server.connections, connections) << name << ": a connection that heard nothing unasked is kept";
+  }
 }
 
 TEST_F(HttpServiceTest, ALocalServerAppliesTheFramesPostsInTheOrderOfSending) {

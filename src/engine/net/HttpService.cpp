@@ -181,7 +181,7 @@ struct HttpService::Transfer {
   static int connected(void* self, char*, char*, int peerPort, int localPort) {
     auto& transfer = *static_cast<Transfer*>(self);
     transfer.socket = transfer.connections->between(localPort, peerPort);
-    transfer.sockets.push_back(transfer.socket);
+    if (transfer.socket != CURL_SOCKET_BAD) transfer.sockets.push_back(transfer.socket);
     return CURL_PREREQFUNC_OK;
   }
 

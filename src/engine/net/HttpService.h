@@ -24,7 +24,7 @@ struct HttpRequest {
   std::string url;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
-  /// Seconds of real time allowed for connecting, and for a stretch in which nothing arrives.
+  /// Seconds of real time allowed for connecting, and for a stretch in which not a byte moves either way.
   double connectTimeout = 10;
   double stallTimeout = 20;
   size_t maxBytes = kDefaultMaxBytes;

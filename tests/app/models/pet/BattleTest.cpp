@@ -153,6 +153,23 @@ TEST_F(BattleTest, EachGenerationDropsTheBuffsAndAWonFloorStopsTheGenerationOnVi
   expectHeld(false);
 }
 
+TEST_F(BattleTest, FloorsFoundDamagedAtLoadAreMadeAnewWithoutTheLastRunsItems) {
+  const PetId id = seat({10})[0]->id;
+  pets().tower().saveTowerData(1, 0);
+  pets().tower().buyTrialBuff(7, BuffPayment::kDiamonds);
+  pets().tower().changePetProperty(*roster().getPetDataById(id), 7);
+  save().saveRecords();
+  save().write("trialdata",
+               json(R"({"npcDatas": [{"warDatas": [{}]}], "passedId": 1, "buffDatas": [{"id": 7, "count": 1}]})"));
+  pets().initData(true);
+  ASSERT_EQ(roster().getPetDataById(id)->property2, kHammer);
+
+  EXPECT_EQ(pets().tower().getTowerNpcDatas().size(), Tower::kFloorCount);
+  EXPECT_EQ(pets().tower().getPassedTowerId(), 0);
+  EXPECT_EQ(pets().tower().getTrialBoughtCount(7), 0);
+  EXPECT_EQ(roster().getPetDataById(id)->property2, kNone);
+}
+
 TEST_F(BattleTest, PlunderChancesComeBackByTheFullHour) {
   Plunder& plunder = pets().plunder();
   for (int raid = 0; raid < 10; ++raid) plunder.plunderOfflineUser();
