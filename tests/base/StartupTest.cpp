@@ -245,7 +245,7 @@ TEST(StartupTest, OptionsGivenWronglySayWhatTheyTake) {
        "--size is given more than once; give it once: the window's size, such as 540x960"},
       {{"--size"}, "--size needs a value: the window's size, such as 540x960"},
       {{"--size=540x960", "--data-dir"}, "--data-dir needs a value: where your farm is kept"},
-      {{"--sise", "540x960"}, "this program takes no"},
+      {{"--sise", "540x960"}, "this program takes no --sise 540x960; --help lists what it takes"},
   };
   for (const auto& [arguments, wanted] : cases) {
     SCOPED_TRACE(join(arguments, " "));
