@@ -238,6 +238,15 @@ TEST(StartupTest, ASettingsFileMustKeepTheKindOfEachKey) {
         throw;
       },
       ResourceError);
+  // The game, the driver and the stand-in program name the file by the option that gave it.
+  writeFileAtomic(file, R"({"resourceHst": ""})");
+  EXPECT_THROW(
+      try { settingsOption(file.string()); } catch (const StartupError& error) {
+        EXPECT_THAT(error.what(),
+                    testing::StartsWith("--settings " + file.string() + ": \"resourceHst\" is no setting"));
+        throw;
+      },
+      StartupError);
 }
 
 TEST(StartupTest, OptionsGivenWronglySayWhatTheyTake) {
