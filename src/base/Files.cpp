@@ -272,9 +272,9 @@ bool claimFile(const fs::path& path, bool make) {
   return file || (!make && errno == ENOENT);
 }
 
-AppendFile::AppendFile(const fs::path& path) {
+AppendFile::AppendFile(const fs::path& path) : path_(normalised(path)) {
   std::error_code error;
-  if (const auto place = placeOf(path, error)) {
+  if (const auto place = placeOf(path_, error)) {
     descriptor_ = openInPlace(*place, O_WRONLY | O_APPEND | O_CREAT).release();
   }
 }
@@ -283,7 +283,11 @@ AppendFile::~AppendFile() {
   if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-bool AppendFile::append(std::string_view bytes) const { return writeAll(descriptor_, bytes); }
+bool AppendFile::append(std::string_view bytes) const {
+  // A log kept open in a folder that another copy of the game has since taken is that copy's to write in now.
+  if (const auto keeper = keeperOf(path_); keeper && !keeper->mayWrite()) return false;
+  return writeAll(descriptor_, bytes);
+}
 
 bool appendToFile(const fs::path& path, std::string_view bytes) { return AppendFile(path).append(bytes); }
 

@@ -36,7 +36,8 @@ bool makeFolder(const std::filesystem::path& folder, std::error_code& error);
 /// player alone, and made empty when `make` and it is missing.
 bool claimFile(const std::filesystem::path& path, bool make);
 
-/// A file that takes bytes at its end, such as a log, opened as writeFileAtomic() opens its files. Never throws.
+/// A file that takes bytes at its end, such as a log, opened as writeFileAtomic() opens its files, and written only
+/// while its folder may be written (see keepFolder()). Never throws.
 class AppendFile {
  public:
   explicit AppendFile(const std::filesystem::path& path);
@@ -48,6 +49,7 @@ class AppendFile {
   bool append(std::string_view bytes) const;
 
  private:
+  std::filesystem::path path_;
   int descriptor_ = -1;
 };
 

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/Errors.h"
 #include "base/Files.h"
 #include "base/Text.h"
 
@@ -28,7 +29,8 @@ std::string plainWords(const CLI::App& options, const CLI::ParseError& error) {
   const size_t colon = text.find(": ");
   if (colon == text.npos) return text;
   if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
-    return fmt::format("this program takes no {}; --help lists what it takes", text.substr(colon + 2));
+    // In the order given: the library's own text lists them backwards.
+    return fmt::format("this program takes no {}; --help lists what it takes", join(options.remaining(), " "));
   }
   const CLI::Option* option = options.get_option_no_throw(text.substr(0, colon));
   if (!option || !dynamic_cast<const CLI::ArgumentMismatch*>(&error)) return text;
@@ -110,6 +112,15 @@ std::string settingsFileProblem(std::string_view text) {
   if (!fs::exists(status)) return fmt::format("{}: no such file; give {}", text, kWanted);
   if (fs::is_directory(status)) return fmt::format("{} is a folder; give {}", text, kWanted);
   return {};
+}
+
+Settings settingsOption(const std::optional<std::string>& file) {
+  if (!file) return Settings::load();
+  try {
+    return Settings::load(*file);
+  } catch (const ResourceError& error) {
+    throw StartupError(fmt::format("--settings {}", error.what()));
+  }
 }
 
 int FolderLock::take() const {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Settings.h"
+
 namespace CLI {
 class App;
 }  // namespace CLI
@@ -26,6 +28,10 @@ class StartupError : public std::runtime_error {
 std::string dataFolderProblem(std::string_view text);
 /// Empty when the text names a file that can be a settings file, else why it cannot.
 std::string settingsFileProblem(std::string_view text);
+
+/// The shipped settings with the player's file over them, if one is given. A fault of the shipped file is the build's;
+/// one of the player's file throws a StartupError that names the option, the key and what it takes.
+Settings settingsOption(const std::optional<std::string>& file);
 
 /// A refusal as the message box shows it: a clause a line from a capital, and no line so long that the box would
 /// stretch past a screen; a long path is broken after one of its slashes.

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/Game.h"
-#include "base/Errors.h"
 #include "base/Install.h"
 #include "base/Startup.h"
 #include "devserver/BuiltIn.h"
@@ -44,16 +43,6 @@ struct CommandLine {
     options.add_flag("--debug", debug, "Turns the release flag off: a developer's menu on every screen");
   }
 
-  /// A fault of the shipped file is the build's; one of the player's file is named as the option.
-  Settings settings() const {
-    if (!settingsFile) return Settings::load();
-    try {
-      return Settings::load(settingsFile);
-    } catch (const ResourceError& error) {
-      throw StartupError(fmt::format("--settings {}", error.what()));
-    }
-  }
-
   std::string dataDirectory = defaultDataDirectory().string();
   std::optional<std::string> settingsFile;
   std::string size;
@@ -63,7 +52,7 @@ struct CommandLine {
 int play(const CommandLine& commandLine) {
   if (commandLine.dataDirectory.empty()) throw StartupError(kNoDataHome);
   const SystemClock clock;
-  Settings settings = commandLine.settings();
+  Settings settings = settingsOption(commandLine.settingsFile);
   // A refused start touches nothing: the screen is asked before the data folder is made.
   Window::checkScreen(parseWindowSize(commandLine.size));
   // Before anything reads or writes the folder: a second copy on it would overwrite this one's saves.

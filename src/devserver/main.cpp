@@ -5,9 +5,10 @@
 #include <fmt/format.h>
 
 #include "base/Clock.h"
+#include "base/Files.h"
 #include "base/Install.h"
 #include "base/Random.h"
-#include "base/Settings.h"
+#include "base/Startup.h"
 #include "devserver/StandIn.h"
 #include "devserver/socket/SocketServer.h"
 
@@ -31,21 +32,30 @@ int main(int argc, char** argv) try {
   int port = 0;
   int socketPort = 0;
   std::string dataDirectory = defaultDataDirectory();
-  std::string settingsFile;
+  std::optional<std::string> settingsFile;
   std::string onlineRules;
   CLI::App options{"Lumora's stand-in servers, for development and solo play."};
   options.add_option("--port", port, "Loopback port; a free one by default")->check(CLI::Range(0, 65535));
   options.add_option("--socket-port", socketPort, "Loopback port of the game server's socket; a free one by default")
       ->check(CLI::Range(0, 65535));
-  options.add_option("--data-dir", dataDirectory, "Accounts and served files are kept in its folder stand-in/");
-  options.add_option("--settings", settingsFile, "Overrides single keys of config/settings.json");
+  options.add_option("--data-dir", dataDirectory, "Accounts and served files are kept in its folder stand-in/")
+      ->check([](const std::string& text) { return dataFolderProblem(text); });
+  options.add_option("--settings", settingsFile, "Overrides single keys of config/settings.json")
+      ->check([](const std::string& text) { return settingsFileProblem(text); });
   options.add_option("--online-rules", onlineRules, "The table literal handed out at login, such as {netErrLog = 1}");
-  CLI11_PARSE(options, argc, argv);
-  if (dataDirectory.empty()) throw std::runtime_error(kNoDataHome);
+  const auto refuse = [](const std::string& reason) {
+    fmt::print(stderr, "lumora-devserver: {}\n", reason);
+    return 1;
+  };
+  if (const auto status = parseOptions(options, argc, argv, refuse)) return *status;
+  if (dataDirectory.empty()) throw StartupError(kNoDataHome);
+  // The game's lock is not this program's to take, but no more than the game does it write through a link planted in
+  // the folder.
+  keepFolder(dataDirectory, [] { return true; });
 
   const sigset_t stopSignals = blockStopSignals();
   const SystemClock clock;
-  devserver::StandIn server(clock, settingsFile.empty() ? Settings::load() : Settings::load(settingsFile),
+  devserver::StandIn server(clock, settingsOption(settingsFile),
                             {.directory = std::filesystem::path(dataDirectory) / "stand-in",
                              .seed = Random::freshSeed(),
                              .port = port,

@@ -63,6 +63,8 @@ TEST(StartupTest, TheLockHoldsWhileTheGameRuns) {
   }
 
   // Once another copy has taken it, this one writes nothing more there, even after that copy has gone.
+  const AppendFile log(folder / "log.txt");
+  ASSERT_TRUE(log.append("mine\n"));
   fs::remove(lockFile);
   const int other = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0600);
   ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
@@ -73,10 +75,12 @@ TEST(StartupTest, TheLockHoldsWhileTheGameRuns) {
   EXPECT_THAT(GetCapturedStderr(), HasSubstr("another copy of the game has taken the data folder " + folder.string()));
   ::close(other);
   EXPECT_FALSE(writeFileAtomic(folder / "save", "theirs"));
-  EXPECT_FALSE(appendToFile(folder / "log.txt", "line"));
+  EXPECT_FALSE(appendToFile(folder / "other-log.txt", "line"));
+  EXPECT_FALSE(log.append("theirs\n")) << "nor in a file that it keeps open";
   EXPECT_FALSE(makeFolder(folder / "regeng", error));
   EXPECT_EQ(readFile(folder / "save"), "mine");
-  EXPECT_FALSE(fs::exists(folder / "log.txt"));
+  EXPECT_EQ(readFile(folder / "log.txt"), "mine\n");
+  EXPECT_FALSE(fs::exists(folder / "other-log.txt"));
 }
 
 // Whoever can write in a shared data folder must not get the game to write the player's other files.
@@ -234,6 +238,15 @@ TEST(StartupTest, ASettingsFileMustKeepTheKindOfEachKey) {
         throw;
       },
       ResourceError);
+  // The game, the driver and the stand-in program name the file by the option that gave it.
+  writeFileAtomic(file, R"({"resourceHst": ""})");
+  EXPECT_THROW(
+      try { settingsOption(file.string()); } catch (const StartupError& error) {
+        EXPECT_THAT(error.what(),
+                    testing::StartsWith("--settings " + file.string() + ": \"resourceHst\" is no setting"));
+        throw;
+      },
+      StartupError);
 }
 
 TEST(StartupTest, OptionsGivenWronglySayWhatTheyTake) {
@@ -245,7 +258,7 @@ TEST(StartupTest, OptionsGivenWronglySayWhatTheyTake) {
        "--size is given more than once; give it once: the window's size, such as 540x960"},
       {{"--size"}, "--size needs a value: the window's size, such as 540x960"},
       {{"--size=540x960", "--data-dir"}, "--data-dir needs a value: where your farm is kept"},
-      {{"--sise", "540x960"}, "this program takes no"},
+      {{"--sise", "540x960"}, "this program takes no --sise 540x960; --help lists what it takes"},
   };
   for (const auto& [arguments, wanted] : cases) {
     SCOPED_TRACE(join(arguments, " "));

@@ -8,6 +8,7 @@
 #include "common/GameState.h"
 #include "support/RecordingNativeSide.h"
 #include "support/RuntimeTest.h"
+#include "support/SmallDisk.h"
 
 namespace lumora {
 namespace {
@@ -119,13 +120,16 @@ TEST_F(GameStateTest, AWriteThatFailsIsToldWhyAndTriedAgainWithTheNextSave) {
   GameState watchedFile(watched);
   ASSERT_TRUE(watchedFile.save(tableOf(1)));
 
-  const std::filesystem::path inTheWay = watchedFile.getGameStatePath() + ".writing~";
-  // A folder in the way stays there: each write fails until it has gone.
-  std::filesystem::create_directory(inTheWay);
   watchedFile.delaySave([] { return tableOf(2); });
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(watchedFile.flush());
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot write"));
+  {
+    const SmallDisk full(dataDirectory.path(), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(watchedFile.flush());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot write"));
+  }
+  // A folder in the way stays there: each write fails until it has gone.
+  const std::filesystem::path inTheWay = watchedFile.getGameStatePath() + ".writing~";
+  std::filesystem::create_directory(inTheWay);
   advance(1);
   EXPECT_FALSE(watchedFile.flush());
   EXPECT_EQ(file.load(), tableOf(1));
@@ -134,7 +138,7 @@ TEST_F(GameStateTest, AWriteThatFailsIsToldWhyAndTriedAgainWithTheNextSave) {
   EXPECT_TRUE(watchedFile.flush());
   EXPECT_EQ(file.load(), tableOf(2));
   EXPECT_TRUE(watchedFile.flush());
-  EXPECT_THAT(told, testing::ElementsAre(std::error_code(), std::make_error_code(std::errc::is_a_directory),
+  EXPECT_THAT(told, testing::ElementsAre(std::error_code(), std::make_error_code(std::errc::no_space_on_device),
                                          std::make_error_code(std::errc::is_a_directory), std::error_code()));
 }
 

@@ -36,7 +36,7 @@ struct CommandLine {
   Driver::Options options() const {
     return {
         .dataDirectory = dataDirectory,
-        .settings = Settings::load(settings),
+        .settings = settingsOption(settings),
         .seed = seed,
         .date = parseDate(date),
         .farm = farm ? std::optional(SearchPaths().readJson(std::filesystem::absolute(*farm).string())) : std::nullopt,
