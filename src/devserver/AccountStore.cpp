@@ -1,12 +1,43 @@
 #include "devserver/AccountStore.h"
 
+#include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 #include <fmt/format.h>
 
 #include "base/JsonFields.h"
 
 namespace lumora::devserver {
+namespace {
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+/// What a later stand-in remembers of the player, and this one does not know, stays as it was: the members of the
+/// stored record that `T` lacks go back into `state`, in the records that it holds too.
+template <HasFields T>
+void keepUnknownMembers(const T& value, const Json& stored, Json& state) {
+  if (!stored.isObject() || !state.isObject()) return;
+  Json::Object unknown = stored.members();
+  T::fields(value, [&](std::string_view name, const auto& member) {
+    if (const auto known = unknown.find(name); known != unknown.end()) unknown.erase(known);
+    using Member = std::remove_cvref_t<decltype(member)>;
+    if (!state.contains(name)) return;
+    if constexpr (HasFields<Member>) {
+      keepUnknownMembers(member, stored[name], state.member(name));
+    } else if constexpr (IsOptional<Member>::value) {
+      if constexpr (HasFields<typename Member::value_type>) {
+        if (member) keepUnknownMembers(*member, stored[name], state.member(name));
+      }
+    }
+  });
+  for (auto& [name, kept] : unknown) state.set(name, std::move(kept));
+}
+
+}  // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& file) : database_(file) {
   // It would answer every call that writes with a fault, which the game tells as a network failure.
@@ -72,13 +103,7 @@ void AccountStore::save(const Account& account) {
 Json AccountStore::stateToKeep(const Account& account) {
   Json state = toJson(account);
   const auto stored = database_.run("SELECT state FROM accounts WHERE pid = ?", {account.pid});
-  if (stored.empty()) return state;
-  // What a later stand-in remembers of the player, and this one does not know, stays as it was.
-  const Json old = Json::parse(stored.front()).value_or(Json());
-  if (!old.isObject()) return state;
-  Json::Object unknown = old.members();
-  Account::fields(account, [&](std::string_view name, const auto&) { unknown.erase(std::string(name)); });
-  for (auto& [name, value] : unknown) state.set(name, std::move(value));
+  if (!stored.empty()) keepUnknownMembers(account, Json::parse(stored.front()).value_or(Json()), state);
   return state;
 }
 

@@ -36,7 +36,8 @@ class AccountStore {
  private:
   std::vector<Account> select(const char* sql, std::initializer_list<Database::Parameter> parameters);
   std::optional<Account> first(const char* sql, std::initializer_list<Database::Parameter> parameters);
-  /// The account's state with the members that this stand-in does not know kept from the stored one.
+  /// The account's state with the members that this stand-in does not know, in its records too, kept from the stored
+  /// one.
   Json stateToKeep(const Account& account);
 
   Database database_;

@@ -196,7 +196,9 @@ TEST_F(StandInTest, ServesADatabaseOfALaterStandInAndKeepsWhatThatOneAdded) {
     Database later(file);
     later.run("ALTER TABLE accounts ADD COLUMN tower_keys TEXT");
     later.run("ALTER TABLE sessions ADD COLUMN made_at INTEGER");
-    later.run("UPDATE accounts SET tower_keys = 'k1', state = json_set(state, '$.towerKeys', json('[\"k1\"]'))");
+    later.run(
+        "UPDATE accounts SET tower_keys = 'k1', state = json_set(state, '$.towerKeys', json('[\"k1\"]'),"
+        " '$.sign.streakShield', 2)");
   }
   restart();
   EXPECT_EQ(login().code, 0);
@@ -207,6 +209,8 @@ TEST_F(StandInTest, ServesADatabaseOfALaterStandInAndKeepsWhatThatOneAdded) {
   EXPECT_THAT(written.run("SELECT tower_keys FROM accounts WHERE pid = ?", {pid}), ElementsAre("k1"));
   EXPECT_THAT(written.run("SELECT json_extract(state, '$.towerKeys') FROM accounts WHERE pid = ?", {pid}),
               ElementsAre(R"(["k1"])"));
+  EXPECT_THAT(written.run("SELECT json_extract(state, '$.sign.streakShield') FROM accounts WHERE pid = ?", {pid}),
+              ElementsAre("2"));
   EXPECT_THAT(written.run("SELECT json_extract(state, '$.upload.player.level') FROM accounts WHERE pid = ?", {pid}),
               ElementsAre("7"));
 }

@@ -18,7 +18,7 @@ void countLoginDay(Account& account, const World& world) {
   ++account.loginDays;
 }
 
-/// Without a uuid the player asks for a new account, as on the real server: the device id is no proof of an account.
+/// Without a uuid the player asks for a new account: the device id is no proof of one.
 Account findOrRegister(World& world, const std::string& uuid) {
   if (auto known = world.store.byUuid(uuid)) return std::move(*known);
   Account account = world.store.lastLoggedIn() ? newAccount(world) : firstAccount(world);

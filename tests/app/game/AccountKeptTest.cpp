@@ -97,8 +97,13 @@ const Damage kDamages[] = {
        fs::remove(file);
        fs::create_symlink(file.parent_path() / "gone.data", file);
      }},
-    // Only a user is kept from reading it; root reads it whole, and the folder and the link stand in for it then.
-    {"Unreadable", [](const fs::path& file) { fs::permissions(file, fs::perms::none); }},
+    // No mode keeps root from reading a file, but nobody reads through a link to itself.
+    {"Unreadable",
+     [](const fs::path& file) {
+       if (geteuid() != 0) return fs::permissions(file, fs::perms::none);
+       fs::remove(file);
+       fs::create_symlink(file.filename(), file);
+     }},
 };
 
 class DamagedUserStoreTest : public AccountKeptTest, public testing::WithParamInterface<std::tuple<size_t, bool>> {};

@@ -205,9 +205,13 @@ bool FarmSync::hasUnsentChanges() const {
   return save.getValueForKey(petkey::kPetsChangeTime) > save.getValueForKey(petkey::kUploadSuccessTime);
 }
 
-void FarmSync::saveAndUploadChanges() {
+bool FarmSync::saveChanges() {
   pets_.roster().savePetDatas();
-  if (hasUnsentChanges()) requestUpload();
+  return hasUnsentChanges();
+}
+
+void FarmSync::saveAndUploadChanges() {
+  if (saveChanges()) requestUpload();
 }
 
 bool FarmSync::didDownloadComplete(const Json& data) {

@@ -19,6 +19,8 @@ class FarmSync : public PetPart {
   SendResult requestUpload();
   /// Whether the pets have changed since the server last accepted an upload.
   bool hasUnsentChanges() const;
+  /// Saves the farm, and tells whether the server lacks its changes.
+  bool saveChanges();
   /// For a player who leaves the farm: saves it, and sends it unless the server has it already.
   void saveAndUploadChanges();
 

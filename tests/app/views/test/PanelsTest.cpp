@@ -1,9 +1,9 @@
 #include <filesystem>
 #include <map>
-#include <ranges>
 
 #include "app/models/advertisement/AdNetworks.h"
 #include "app/models/login/LoginManager.h"
+#include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/Wallet.h"
@@ -205,17 +205,25 @@ TEST_P(FreshAccountTest, IsAskedForOnceByTheLoginScene) {
   // The farm has changed since its last upload, which the forgotten session would answer as expired.
   press("btnBuy");
   openPanel("TestChangeServerLayer");
-  if (GetParam()) press("btnSrv1");
+  if (GetParam()) {
+    ASSERT_TRUE(gMgr->getPetManager().sync().hasUnsentChanges());
+    press("btnSrv1");
+    driver().wait(1);
+    EXPECT_FALSE(gMgr->getPetManager().sync().hasUnsentChanges()) << "the switch sends the farm while it can";
+  }
   driver().server().takeRequests();
   press("btnReg");
   driver().until("HomeMainLayer", 60);
   driver().wait(2);
   std::vector<Json> auths;
   std::map<std::string, int> counts;
-  const auto requests = driver().server().takeRequests();
+  auto requests = driver().server().takeRequests();
   ASSERT_FALSE(requests.empty());
-  EXPECT_EQ(requests.front().method, "updateData") << "the farm left behind goes to its own account first";
-  for (const auto& call : requests | std::views::drop(1)) {
+  if (!GetParam()) {
+    EXPECT_EQ(requests.front().method, "updateData") << "the farm left behind goes to its own account first";
+    requests.erase(requests.begin());
+  }
+  for (const auto& call : requests) {
     ++counts[call.method];
     if (call.method == "auth") auths.push_back(call.params);
   }
@@ -250,6 +258,38 @@ TEST_F(PanelsTest, AFreshAccountIsANewOneAndTheFarmLeftBehindReachesItsOwnAccoun
   driver().wait(3);
   EXPECT_EQ(driver().server().account().pid, old.pid);
   EXPECT_EQ(records(), farm);
+}
+
+TEST_F(PanelsTest, AFreshAccountWaitsForTheFarmToReachItsOwnAccount) {
+  startDebug();
+  const std::string uuid = getValue(kUuid);
+  press("btnBuy");
+  openPanel("TestChangeServerLayer");
+  for (const char* failure : {"13", "refuse", "lose-reply"}) {
+    driver().server().takeRequests();
+    driver().server().fail("updateData", failure);
+    press("btnReg");
+    for (int second = 0; second < 40 && driver().text("labSrvInfo") == "正在上传农场……"; ++second) driver().wait(1);
+    EXPECT_THAT(driver().text("labSrvInfo"), testing::StartsWith("上传农场失败, code = ")) << failure;
+    EXPECT_THAT(calls("updateData"), testing::SizeIs(1)) << failure;
+    EXPECT_EQ(getValue(kUuid), uuid) << "the farm would be cleared for a new account: " << failure;
+  }
+  const size_t farm = gMgr->getPetManager().roster().getPetDatas(true).size();
+  driver().server().fail("updateData", "delay=2");
+  driver().tap("btnReg");
+  driver().wait(0.5);
+  EXPECT_EQ(driver().text("labSrvInfo"), "正在上传农场……");
+  press("btnReg");
+  driver().until("HomeMainLayer", 60);
+  driver().wait(2);
+  EXPECT_NE(getValue(kUuid), uuid);
+  EXPECT_THAT(calls("auth"), testing::SizeIs(1)) << "a second press while the farm is on its way asks for no other";
+
+  // Back on the old account, the server's copy holds the egg bought last.
+  closeDialogs();
+  ASSERT_TRUE(gMgr->getLoginManager().requestAuth(uuid));
+  driver().wait(3);
+  EXPECT_EQ(gMgr->getPetManager().roster().getPetDatas(true).size(), farm);
 }
 
 TEST_F(PanelsTest, AFreshAccountAskedForEarlierLetsNoLoginPastALaterSwitch) {

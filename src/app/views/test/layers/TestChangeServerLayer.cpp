@@ -1,5 +1,7 @@
 #include "app/views/test/layers/TestChangeServerLayer.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "app/models/Managers.h"
@@ -24,6 +26,9 @@ constexpr int kLayoutZ = 100;
 constexpr double kSaveDelay = 0.1;
 
 void saveSoon() { gUserDefaultMgr->delaySave(kSaveDelay); }
+
+constexpr std::string_view kUploadingText = "正在上传农场……";
+constexpr std::string_view kUploadFailedText = "上传农场失败, ";
 
 }  // namespace
 
@@ -53,6 +58,8 @@ void TestChangeServerLayer::onEnterTransitionFinish() {
         labSrvInfo_->setText(fmt::format("切换服务器失败, code = {}", answer.code));
       },
       EVENT_RESPONSE_AUTH);
+  regMsg(
+      this, [this](const Answer<>& answer) { didUpload(answer); }, EVENT_RESPONSE_UPLOAD);
 }
 
 void TestChangeServerLayer::moveIndicator(size_t index) {
@@ -76,6 +83,11 @@ void TestChangeServerLayer::onClickChangeSrv(size_t index) {
   if (index < 1 || index > srvConfigs_.size()) return;
   const ServerRow& row = srvConfigs_[index - 1];
   moveIndicator(index);
+  // The session is forgotten below, and a fresh account asked for before the restart clears the farm: so the farm goes
+  // to the account of this run's server while it still can.
+  if (const LoginManager& login = gMgr->getLoginManager(); login.getIsLogin() && !login.awaitsRestart()) {
+    gMgr->getPetManager().sync().saveAndUploadChanges();
+  }
   gLaunch->LaunchSrvPath = row.path;
   gLaunch->appToLaunch->setValueForKey(kLaunchSrvPath, row.path);
 
@@ -95,9 +107,30 @@ void TestChangeServerLayer::onClickChangeSrv(size_t index) {
 }
 
 void TestChangeServerLayer::onClickReg() {
-  // The farm goes to its own account while the session still names it: the new account's login clears it, and the
-  // home screen, which sends it on leaving, finds nobody logged in by then.
-  if (gMgr->getLoginManager().getIsLogin()) gMgr->getPetManager().sync().saveAndUploadChanges();
+  if (uploading_) return;
+  // The new account's login clears the farm, and the home screen, which sends it on leaving, finds nobody logged in by
+  // then: so the farm goes to its own account first, while the session still names it. After a switch of server the
+  // session is gone; the switch has sent the farm.
+  LoginManager& login = gMgr->getLoginManager();
+  FarmSync& sync = gMgr->getPetManager().sync();
+  if (!login.getIsLogin() || login.awaitsRestart() || !sync.saveChanges()) return giveUpAccount();
+  if (const SendResult sent = sync.requestUpload(); !sent) return showUploadFailed(sent.message);
+  uploading_ = true;
+  labSrvInfo_->setText(std::string(kUploadingText));
+}
+
+void TestChangeServerLayer::didUpload(const Answer<>& answer) {
+  if (!std::exchange(uploading_, false)) return;
+  if (answer.ok()) return giveUpAccount();
+  showUploadFailed(fmt::format("code = {}", answer.code));
+}
+
+void TestChangeServerLayer::showUploadFailed(std::string_view reason) {
+  // The account stays: without the server's copy its farm would be lost to the new one.
+  labSrvInfo_->setText(fmt::format("{}{}", kUploadFailedText, reason));
+}
+
+void TestChangeServerLayer::giveUpAccount() {
   gUserDefaultMgr->write(kUuid.name, Json());
   gUserDefaultMgr->write(kPid.name, Json());
   gLaunch->appToLaunch->setValueForKey(kLuanchUuid, "");

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/models/ServerCall.h"
 #include "app/views/test/TestLayerBase.h"
 
 namespace lumora {
@@ -23,7 +24,8 @@ class TestChangeServerLayer : public TestLayerBase {
   /// From 1.
   void onClickChangeSrv(size_t index);
   void onClickExit();
-  /// Forgets the account and the session, and leaves it to the login scene to ask for a new account.
+  /// Once the farm's changes have reached its account: forgets the account and the session, and leaves it to the login
+  /// scene to ask for a new account. A failed upload keeps the account, and says so.
   void onClickReg();
 
  protected:
@@ -32,12 +34,17 @@ class TestChangeServerLayer : public TestLayerBase {
 
  private:
   void moveIndicator(size_t index);
+  void didUpload(const Answer<>& answer);
+  void showUploadFailed(std::string_view reason);
+  void giveUpAccount();
 
   std::array<Weak<Node>, 2> btnSrvs_;
   Weak<Node> imgIndicate_;
   Weak<Label> labSrvInfo_;
   Weak<Label> labUrlInfo_;
   Weak<Label> labUuid_;
+  /// "注册新号" waits for the farm's upload.
+  bool uploading_ = false;
 };
 
 }  // namespace lumora
