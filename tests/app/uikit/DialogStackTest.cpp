@@ -141,6 +141,14 @@ TEST_F(DialogStackTest, AMessagePanelGrowsWithItsTextUpToALimit) {
   EXPECT_GT(game.node<ScrollView>("pnlScroll/ScrollView").innerSize().height, 1024);
 }
 
+TEST_F(DialogStackTest, AMarkedUpMessageScrollsWholeToItsEnding) {
+  std::string message = "<div fontcolor=#ff0000>公告</div>\n";
+  while (message.size() < 15'000) message += "农场公告的内容。";
+  message += "以上，祝您游戏愉快！";
+  alertRoot().addAlertLayer({.msg = message});
+  EXPECT_EQ(game.node("labMessage").plainText().value_or("").ends_with("祝您游戏愉快！"), true);
+}
+
 TEST_F(DialogStackTest, OnlyADialogThatATouchOpenedHoldsTheNextTouchBack) {
   const AlertRow row{.msg = "短", .rightBtnIcon = "btn_word_qd.png"};
   alertRoot().addAlertLayer(row);

@@ -23,6 +23,7 @@
 #include "app/models/user/WumkManager.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/ZyTime.h"
+#include "base/Bounded.h"
 #include "base/JsonFields.h"
 
 namespace lumora {
@@ -162,7 +163,11 @@ void applyPulled(const PetManager& pets, const PulledData& pulled) {
   if (pulled.total) pets.diamonds().setTotalData(*pulled.total);
   if (pulled.rdBox.readable) pets.activities().setRdBoxData(pulled.rdBox.value);
   if (pulled.rdDraw.readable) pets.activities().setRdDrawData(pulled.rdDraw.value);
-  if (pulled.adTl.readable) gMgr->getAdManager().setAdTotal(pulled.adTl.value);
+  // Counts that the cash-out's limits are checked against, by a difference.
+  if (pulled.adTl.readable) {
+    const auto& videos = pulled.adTl.value;
+    gMgr->getAdManager().setAdTotal(videos ? std::optional(bounded(*videos, Bound::kCount)) : std::nullopt);
+  }
 
   SignManager& sign = gMgr->getSignManager();
   if (pulled.sign.day) sign.getSignInfo().rdSignDay = pulled.sign.day;
@@ -170,7 +175,7 @@ void applyPulled(const PetManager& pets, const PulledData& pulled) {
   if (pulled.sign.activityEnd) sign.activity().setSignActEndTime(*pulled.sign.activityEnd);
   if (pulled.wd.freeTaskEnd) gMgr->getWumkRdManager().setWumkActEndTime(*pulled.wd.freeTaskEnd);
 
-  if (pulled.loginDayTl.readable) pets.flags().setLoginDay(pulled.loginDayTl.value.value_or(0));
+  if (pulled.loginDayTl.readable) pets.flags().setLoginDay(bounded(pulled.loginDayTl.value.value_or(0), Bound::kCount));
   if (pulled.IDCard.readable) pets.flags().setPlayerIDCard(pulled.IDCard.value);
   if (pulled.ljbData.readable) pets.cashout().setLjbData(pulled.ljbData.value);
 }

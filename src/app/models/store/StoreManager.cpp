@@ -17,6 +17,8 @@
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
+#include "base/Bounded.h"
+#include "base/JsonFields.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
 
@@ -238,7 +240,7 @@ std::vector<ItemData> StoreManager::getFirstGiftItemDataArr(const GoodsData& goo
 std::optional<ItemData> StoreManager::getRebateGiftItemData(const GoodsData* goods) const {
   if (!goods || !goods->isRebate || getRebateValue() <= 0 || goods->items.empty()) return std::nullopt;
   GoodsItem entry = goods->items.front();
-  entry.count *= getRebateValue() / 100;
+  entry.count = bounded(entry.count * (getRebateValue() / 100), Bound::kCount);
   ItemData item = makeItemData(entry);
   item.isRebateGift = true;
   return item;
@@ -279,7 +281,9 @@ void StoreManager::responseShopRebateGetInfo(int code, const Json& data) {
     mallTips_ = data["mallTips"].string();
     payTips_ = data["payTips"].string();
     payConfirmTips_ = data["payConfirmTips"].string();
-    buffTimes_ = data["buffTimes"].number();
+    // A share in hundredths: none below zero, and none so large that the gift it multiplies leaves the finite.
+    buffTimes_.reset();
+    if (double times = 0; readJson(data["buffTimes"], asCount(times))) buffTimes_ = times;
     buffTimestamp_ = data["buffTimestamp"].integer();
     DownloadManager& images = DownloadManager::getInstance();
     if (payConfirmTips_ && !images.getImageFullPathWithUrl(*payConfirmTips_)) images.downloadImage(*payConfirmTips_);

@@ -72,8 +72,13 @@ std::unique_ptr<Node> NormalAlertLayer::createMessage(float width) const {
                                                 .lineHeight = 36,
                                                 .dimensions = {width, 0}});
   }
-  auto label = create<RichLabel>(RichLabel::Params{
-      .fontSize = kFontSize, .fontColor = kTextColor, .maxWidth = width, .lineSpace = 5, .align = align});
+  // The label lies in a scroll area, which shows a long text whole.
+  auto label = create<RichLabel>(RichLabel::Params{.fontSize = kFontSize,
+                                                   .fontColor = kTextColor,
+                                                   .maxWidth = width,
+                                                   .lineSpace = 5,
+                                                   .align = align,
+                                                   .maxNodes = RichElementBuilder::kMaxScrolledNodes});
   label->setString(config_.msg);
   return label;
 }

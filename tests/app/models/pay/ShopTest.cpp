@@ -89,6 +89,18 @@ TEST_F(ShopTest, TheRedPointNamesTheFirstReasonThatHolds) {
   EXPECT_EQ(store().getIsHasUnread().second, "返利50%");
 }
 
+TEST_F(ShopTest, ARebateFromTheServerIsNoneBelowZeroAndItsGiftStaysFinite) {
+  store().responseShopRebateGetInfo(200, Json::Object{{"hallMallTips", "返利%s"}, {"buffTimes", -50}});
+  EXPECT_EQ(store().getRebateValue(), 0);
+  EXPECT_EQ(store().getRebateHomeRedPointTitle(), std::nullopt);
+
+  GoodsData goods{.items = {{.id = 101, .count = 1e300}}, .isRebate = true};
+  store().responseShopRebateGetInfo(200, Json::Object{{"buffTimes", 1e308}});
+  const std::optional<ItemData> gift = store().getRebateGiftItemData(&goods);
+  ASSERT_TRUE(gift);
+  EXPECT_TRUE(std::isfinite(gift->count) && gift->count <= kAmountLimit) << gift->count;
+}
+
 TEST_F(ShopTest, TheRebateIsAskedForAgainWhenItEnds) {
   struct Recorder : GameServerLink {
     SendResult sendGameServer(const Owner&, std::string_view message, Json params, Reply) override {

@@ -186,6 +186,17 @@ TEST_F(SyncTest, APulledStreakOrBalanceAtTheEndOfItsRangeOverflowsNoSum) {
   EXPECT_EQ(spend.message, "钻石不足");
 }
 
+TEST_F(SyncTest, TheCountsThatACashOutLimitIsCheckedAgainstAreNoneBelowZero) {
+  answerWith(R"({"loginDayTl": -9223372036854775808, "adTl": -5})");
+  pets().sync().requestPullData();
+  settle();
+  EXPECT_EQ(pets().flags().getLoginDay(), 0);
+  EXPECT_EQ(gMgr->getAdManager().getAdTotal(), 0);
+  const auto option = fromJsonOr<TierOption>(json(R"({"loginDayTl": 9223372036854775807, "adTl": -5})"));
+  EXPECT_EQ(option.loginDayTl, kWholeLimit<int64_t>);
+  EXPECT_EQ(option.adTl, 0);
+}
+
 TEST_F(SyncTest, APullClearsWhatIsMissingButNotWhatIsGarbled) {
   pets().flags().setPlayerIDCard("110101199001010000");
   answerWith(R"({"IDCard": 5, "loginDayTl": "x", "rdBox": 1, "ljbData": true})");

@@ -57,8 +57,8 @@ struct TierOption : TierLimits {
     field("id", self.id);
     field("endTp", self.endTp);
     field("level", self.level);
-    field("loginDayTl", self.loginDayTl);
-    field("adTl", self.adTl);
+    field("loginDayTl", asCount(self.loginDayTl));
+    field("adTl", asCount(self.adTl));
     field("inviteLimit", self.inviteLimit);
   }
 };
