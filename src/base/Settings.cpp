@@ -1,5 +1,7 @@
 #include "base/Settings.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/Errors.h"

@@ -25,7 +25,7 @@ std::string reason(int error) { return std::generic_category().message(error); }
 /// The library's texts speak of its counts and types ("1 required TEXT missing"); the player needs the option and
 /// what it takes.
 std::string plainWords(const CLI::App& options, const CLI::ParseError& error) {
-  const std::string text = error.what();
+  std::string text = error.what();
   const size_t colon = text.find(": ");
   if (colon == text.npos) return text;
   if (dynamic_cast<const CLI::ExtrasError*>(&error)) {

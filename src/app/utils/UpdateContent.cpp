@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "app/configs/Tables.h"
 #include "base/Runtime.h"
 #include "base/Text.h"

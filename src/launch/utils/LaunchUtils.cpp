@@ -31,10 +31,10 @@ VersionCode versionToCode(std::string_view version) {
 
 bool isVersion(std::string_view version) {
   const std::vector<std::string> parts = split(version, ".");
-  const auto numbers = std::ranges::subrange(parts.begin() + 1, parts.end());
   const bool isWritten =
       std::ranges::any_of(parts, [](const std::string& part) { return !part.empty() && isWholeNumber(part); });
-  return isWritten && std::ranges::all_of(numbers, isWholeNumber);
+  // The first part may carry a mark ("t1"); the others are numbers alone.
+  return isWritten && std::all_of(parts.begin() + 1, parts.end(), isWholeNumber);
 }
 
 std::partial_ordering compareVersions(std::string_view left, std::string_view right) {

@@ -198,10 +198,7 @@ void Mailbox::answerClaim(const MailData& mail, const Items& items, bool sentBef
     pets_.wallet().setTotalDiamond(answer.data.diamond);
     if (paidIds_.insert(mail.id).second) reward.items = items;
     settleClaim(mail.id);
-  } else if (answer.code == kAlreadyTaken && !sentBefore) {
-    // Another mail of that id, or a claim from another device: nothing of this one was paid here.
-    dropClaim(mail.id);
-  } else if (answer.code == kAlreadyTaken) {
+  } else if (answer.code == kAlreadyTaken && sentBefore) {
     // The reply of an earlier claim was lost: the server paid its part then, and this is the game's.
     if (settleClaim(mail.id)) {
       addToast(std::string(kEarlierClaimPaidText));
@@ -210,7 +207,8 @@ void Mailbox::answerClaim(const MailData& mail, const Items& items, bool sentBef
   } else if (answer.code == Reply::kTransportFailure) {
     lostAfterPull_[mail.id] = pullsSent_;
   } else {
-    // Refused: the mail is still there to be claimed.
+    // Refused, and the mail is still there to be claimed; or taken by another mail of that id, or from another device:
+    // either way nothing of this claim was paid here.
     dropClaim(mail.id);
   }
   sendMsg(EVENT_RESPONSE_RC_MAIL_ATTACHMENT, {answer.code, reward});
