@@ -7,7 +7,7 @@
 namespace lumora {
 namespace {
 
-/// A gap narrower than that at the screen's sides needs no copy.
+/// A gap at the screen's sides of less than this share of a copy needs none: it is rounding, not picture.
 constexpr float kSeamSlack = 0.01f;
 
 }  // namespace
