@@ -48,6 +48,26 @@ TEST_F(RenderTest, ASpriteExtendedSidewaysRepeatsItselfMirroredAtEachSeam) {
       ElementsAre(kRed, kGreen, kGreen, kRed, kRed, kGreen, kGreen, kRed, kRed));
 }
 
+TEST_F(RenderTest, ASpriteCanRepeatOnlyAStripOfEachEdge) {
+  // The outer 75 points of each side: red and some green on the left, some red and green on the right.
+  Sprite* sprite = place(scene().add<Sprite>("quarters.png", Size{100, 100}), {200, 0});
+  sprite->extendSideways(500, 75);
+  EXPECT_EQ(sprite->children().size(), 6u);
+  // From the left: the left strip straight, mirrored, the sprite, the right strip mirrored, straight, mirrored.
+  EXPECT_THAT(colorsAt({{40, 75},
+                        {110, 75},
+                        {140, 75},
+                        {190, 75},
+                        {210, 75},
+                        {290, 75},
+                        {310, 75},
+                        {360, 75},
+                        {390, 75},
+                        {420, 75},
+                        {470, 75}}),
+              ElementsAre(kRed, kGreen, kGreen, kRed, kRed, kGreen, kGreen, kRed, kRed, kGreen, kGreen));
+}
+
 TEST_F(RenderTest, AHueShiftTurnsOneSpritesColours) {
   place(scene().add<Sprite>("quarters.png"), {})->setHue(HueShift{.all = 120, .blue = -120});
   place(scene().add<Sprite>("quarters.png"), {100, 0});

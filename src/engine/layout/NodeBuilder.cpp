@@ -243,7 +243,7 @@ NodePtr buildNode(const Json& json, Size parentSize) {
   node->setAnchoring({position.share, size && make != makeText ? size->share : Vec2()});
   readCommon(p, *node);
   if (auto* sprite = dynamic_cast<Sprite*>(node.get()); p.flag("extendSideways") && sprite) {
-    sprite->extendSideways(screenSize().width);
+    sprite->extendSideways(screenSize().width, p.get<float>("sideStrip").value_or(0));
   }
 
   auto* scrollView = dynamic_cast<ScrollView*>(node.get());

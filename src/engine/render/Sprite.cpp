@@ -7,7 +7,7 @@
 namespace lumora {
 namespace {
 
-/// A gap narrower than that at the screen's sides needs no copy.
+/// A gap at the screen's sides of less than this share of a copy needs none: it is rounding, not picture.
 constexpr float kSeamSlack = 0.01f;
 
 }  // namespace
@@ -22,24 +22,49 @@ void Sprite::setImage(std::string_view source) {
   source_ = std::move(name);
 }
 
-void Sprite::extendSideways(float width) {
+void Sprite::extendSideways(float width, float strip) {
   const float own = contentSize().width * std::abs(scale().x);
   if (!image_ || own <= 0) return;
-  const int copies = static_cast<int>(std::ceil((width - own) / 2 / own - kSeamSlack));
-  for (int step = 1; step <= copies; ++step) {
-    for (const int side : {-1, 1}) {
+  if (!(strip > 0 && strip < contentSize().width)) strip = contentSize().width;
+  const float step = strip * std::abs(scale().x);
+  const int copies = static_cast<int>(std::ceil((width - own) / 2 / step - kSeamSlack));
+  for (const int side : {-1, 1}) {
+    // The strip of the picture's edge on that side, as it shows: a flipped sprite shows its texture's other edge there.
+    const ImagePtr edge =
+        strip < contentSize().width ? edgeStrip(strip / contentSize().width, (side < 0) != flippedX_) : image_;
+    for (int count = 1; count <= copies; ++count) {
       Sprite* copy = add<Sprite>();
-      copy->setImage(image_);
-      copy->setContentSize(contentSize());
+      copy->setImage(edge);
+      copy->setContentSize({strip, contentSize().height});
       copy->setInsets(insets_);
       copy->setAnchorPoint({});
-      copy->setPosition({static_cast<float>(side * step) * contentSize().width, 0});
-      copy->setFlippedX(flippedX_ != (step % 2 == 1));
+      const float x =
+          side < 0 ? -static_cast<float>(count) * strip : contentSize().width + static_cast<float>(count - 1) * strip;
+      copy->setPosition({x, 0});
+      copy->setFlippedX(flippedX_ != (count % 2 == 1));
       copy->setFlippedY(flippedY_);
       copy->setBlend(blend_);
       copy->setZOrder(-1);
     }
   }
+}
+
+ImagePtr Sprite::edgeStrip(float share, bool left) const {
+  auto strip = std::make_shared<Image>(*image_);
+  // The picture's painted part is cut to the strip; a backdrop is painted edge to edge.
+  const Rect& painted = image_->painted;
+  const float cut = image_->size.width * share;
+  const float from = left ? 0 : image_->size.width - cut;
+  const float paintedFrom = std::max(painted.x, from);
+  const float paintedTo = std::min(painted.right(), from + cut);
+  const float span = strip->uv.right - strip->uv.left;
+  const float u0 = image_->uv.left + span * (paintedFrom - painted.x) / painted.width;
+  const float u1 = image_->uv.left + span * (paintedTo - painted.x) / painted.width;
+  strip->size.width = cut;
+  strip->painted = {{paintedFrom - from, painted.y}, {std::max(paintedTo - paintedFrom, 0.f), painted.height}};
+  strip->uv.left = u0;
+  strip->uv.right = u1;
+  return strip;
 }
 
 void Sprite::setImage(ImagePtr image) {

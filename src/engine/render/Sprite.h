@@ -39,8 +39,10 @@ class Sprite : public Node {
   bool isFlippedY() const { return flippedY_; }
 
   /// Repeats the picture on both sides of itself, mirrored at each seam so that the edges meet, until a row `width`
-  /// wide centred on the sprite is covered: a backdrop drawn for the design width then fills a wider screen.
-  void extendSideways(float width);
+  /// wide centred on the sprite is covered: a backdrop drawn for the design width then fills a wider screen. With a
+  /// `strip` (in content points), only that much of each edge is repeated, so that a landmark in the middle of the
+  /// picture shows once.
+  void extendSideways(float width, float strip = 0);
 
   void setBlend(Blend blend) { blend_ = blend; }
   void setAdditive(bool additive) { blend_ = additive ? Blend::kAdditive : Blend::kNormal; }
@@ -54,6 +56,9 @@ class Sprite : public Node {
   Paint paint(const DrawState& state) const { return {state.color, state.gray, blend_}; }
 
  private:
+  /// That share of the picture's width at its left or right edge.
+  ImagePtr edgeStrip(float share, bool left) const;
+
   ImagePtr image_;
   std::string source_;
   std::optional<Insets> insets_;

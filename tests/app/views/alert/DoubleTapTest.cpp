@@ -53,5 +53,22 @@ TEST_F(DoubleTapTest, TheSecondTapOnACloseButtonPressesNothingThatLayBeneath) {
   }
 }
 
+TEST_F(DoubleTapTest, ADialogClosedByTheBackKeyHoldsNoTouchBack) {
+  drive::Driver& game = begin({});
+  press("btnFeeder");
+  game.until("FeederAlertLayer/btnClose");
+  const Vec2 wheel = game.node("FeederAlertLayer/btnClose").worldBox().center();
+  calls("");
+  game.back();
+  game.frame();
+  // A touch at once, without the wait of the driver's taps.
+  Input& input = game.engine().input();
+  input.touchBegan(wheel);
+  game.frame();
+  input.touchEnded(wheel);
+  game.wait(1);
+  EXPECT_THAT(calls("getRdDrawData"), testing::Not(testing::IsEmpty())) << "the lucky wheel beneath opens at once";
+}
+
 }  // namespace
 }  // namespace lumora

@@ -35,6 +35,25 @@ TEST_F(FightTest, OnlyAReleaseAboveTheLineChooses) {
   EXPECT_EQ(rounds().stateOf(kPlayer, 2), FightState::kReady);
 }
 
+TEST_F(FightTest, ACardThatATapHasOpenedKeepsTheNextTouchFromTheCardsBeneath) {
+  drive::Driver& game = begin();
+  fight(raidOn({12, 12, 12}));
+  const Vec2 second = game.node("pnlMeWar/card2").worldPosition();
+  const Vec2 third = game.node("pnlMeWar/card3").worldPosition();
+  game.tap(second);
+  ASSERT_TRUE(game.shows("PetInfoLayer"));
+  game.wait(0.1);
+  Input& input = game.engine().input();
+  input.touchBegan(third);
+  game.frame();
+  input.touchMoved({third.x, 600});
+  game.frame();
+  input.touchEnded({third.x, 600});
+  game.frame();
+  EXPECT_TRUE(rounds().isChoiceOpen()) << "the pet beneath the card is not sent out";
+  EXPECT_EQ(rounds().stateOf(kPlayer, 2), FightState::kReady);
+}
+
 TEST_F(FightTest, ACardHeldPastTheCountdownIsNeitherChosenNorLeftDim) {
   drive::Driver& game = begin();
   fight(raidOn({12, 12, 12}));

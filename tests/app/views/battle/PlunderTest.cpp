@@ -1,6 +1,7 @@
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/views/battle/BattleTest.h"
 #include "app/views/public/PlunderSceneParams.h"
+#include "engine/input/Input.h"
 
 namespace lumora {
 namespace {
@@ -62,6 +63,26 @@ TEST_F(PlunderTest, TheSecondTapOfADoubleTapDoesNotStartTheFightFromTheLineUp) {
 
   game.tap("DistAlertLayer/btnFight");
   game.until("FightMainLayer");
+}
+
+TEST_F(PlunderTest, ADefendersCardHoldsTheSecondTapOfADoubleTapBackFromTheRivalsFarm) {
+  search();
+  game.doubleTap("nodeSolder1");
+  game.wait(0.5);
+  game.back();
+  game.wait(0.5);
+  EXPECT_FALSE(game.shows("PetInfoLayer")) << "one card, which one back key closes";
+
+  // The line-up's button, pressed a moment after a card has come up, opens nothing beneath it.
+  const Vec2 fight = game.node("btnFight").worldBox().center();
+  game.tap(game.node("nodeSolder2").worldBox().center());
+  game.wait(0.1);
+  Input& input = game.engine().input();
+  input.touchBegan(fight);
+  game.frame();
+  input.touchEnded(fight);
+  game.wait(0.5);
+  EXPECT_FALSE(game.shows("DistAlertLayer"));
 }
 
 TEST_F(PlunderTest, ARevengeAnswersItsReport) {

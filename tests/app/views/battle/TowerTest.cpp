@@ -186,6 +186,7 @@ TEST_P(WideTowerTest, StandsInTheMiddleOfTheScreenOverAPictureFromEdgeToEdge) {
   EXPECT_NEAR(game.node("btnReturn").worldPosition().x - width / 2, 56 - 360, 0.01);
   Rect covered = backdrop.worldBox();
   for (const auto& copy : backdrop.children()) {
+    EXPECT_LT(copy->worldBox().width, backdrop.worldBox().width / 2) << "the sides repeat an edge, not the pagoda";
     covered.width = std::max(covered.right(), copy->worldBox().right()) - std::min(covered.x, copy->worldBox().x);
     covered.x = std::min(covered.x, copy->worldBox().x);
   }
