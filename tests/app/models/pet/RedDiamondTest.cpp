@@ -11,6 +11,8 @@
 #include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/user/UserManager.h"
+#include "app/models/user/WumkManager.h"
+#include "app/models/user/WumkManagerOne.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/ZyTime.h"
@@ -199,9 +201,16 @@ TEST_F(RedDiamondTest, AgeGoesByTheYearAlone) {
 // A claim whose reply is lost is settled by its retry, where the server's "done already" counts as paid, or by the
 // server's record where there is one.
 TEST_F(RedDiamondTest, AClaimWhoseReplyIsLostIsSettledByItsRetry) {
-  server.editAccount([](devserver::Account& account) { account.redDiamond = 20000; });
+  server.editAccount([](devserver::Account& account) {
+    account.redDiamond = 20000;
+    account.sign.count = 30;
+    account.freeTask.amount = 20000;
+    account.dayTask.amount = 2000;
+  });
   pets().cashout().requestRedPacketPullData();
   settle();
+  auto& freeTasks = gMgr->getManager<WumkManager>();
+  auto& dayTasks = gMgr->getManager<WumkManagerOne>();
   struct Claim {
     std::string_view method;
     std::function<void()> send;
@@ -219,6 +228,15 @@ TEST_F(RedDiamondTest, AClaimWhoseReplyIsLostIsSettledByItsRetry) {
        [&] { return pets().flags().getPlayerIDCard().has_value(); }},
       {"buyFund", [&] { pets().activities().requestHongzuanInvest(); },
        [&] { return pets().activities().getHongzuanInvestData().buyed == 1; }},
+      // The activities' own amounts are settled by their records.
+      {"rcFreeTaskReward", [&] { freeTasks.requestFetchWumkAward200(LadderGroup::kSignIns); },
+       [&] { return freeTasks.getWumkSecondRdLevelWith(LadderGroup::kSignIns) == 1; }, true},
+      {"brlFreeTaskWithdraw", [&] { freeTasks.requestActivityBrelCashout200(kBrelAuthWX); },
+       [&] { return freeTasks.getWumkRmbTxState() == 1; }, true},
+      {"rcWdActivityTaskReward", [&] { dayTasks.requestFetchWumkAwardAction(LadderGroup::kSignIns, 1); },
+       [&] { return dayTasks.getWumkOneItemStateWith(1) == WumkManagerOne::kClaimed; }, true},
+      {"brlActivityWithdraw", [&] { dayTasks.requestActivityBrelCashout(kBrelAuthWX); },
+       [&] { return dayTasks.getWumkSelfTxState() == 1; }, true},
   };
   for (const auto& [method, send, done, byRecord] : claims) {
     SCOPED_TRACE(method);
