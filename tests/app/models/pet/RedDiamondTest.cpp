@@ -271,5 +271,55 @@ TEST_F(RedDiamondTest, AClaimWhoseReplyIsLostIsSettledByItsRetry) {
   }
 }
 
+// The activities' claims whose record is lost as well are settled by the retry that the dialog offers: a day is
+// answered as it was, a cash-out's 705 counts as paid.
+TEST_F(RedDiamondTest, AnActivityClaimWhoseRecordIsLostTooIsSettledByItsRetry) {
+  server.editAccount([](devserver::Account& account) {
+    account.sign.count = 1;
+    account.freeTask.amount = 20000;
+    account.dayTask.amount = 2000;
+  });
+  auto& freeTasks = gMgr->getManager<WumkManager>();
+  auto& dayTasks = gMgr->getManager<WumkManagerOne>();
+  dayTasks.requestFetchWumkListData();
+  settle();
+  struct Claim {
+    std::string_view method;
+    std::string_view record;
+    std::function<void()> send;
+    std::function<int64_t()> state;
+    bool paidEarlier;
+  };
+  const Claim claims[] = {
+      {"rcWdActivityTaskReward", "fetchWdActivityData",
+       [&] { dayTasks.requestFetchWumkAwardAction(LadderGroup::kSignIns, 1); },
+       [&] { return dayTasks.getLastSelfRmb(); }, false},
+      {"brlActivityWithdraw", "fetchWdActivityData", [&] { dayTasks.requestActivityBrelCashout(kBrelAuthWX); },
+       [&] { return dayTasks.getWumkSelfTxState(); }, true},
+      {"brlFreeTaskWithdraw", "fetchFreeTaskData", [&] { freeTasks.requestActivityBrelCashout200(kBrelAuthWX); },
+       [&] { return freeTasks.getWumkRmbTxState(); }, true},
+  };
+  for (const auto& [method, record, send, state, paidEarlier] : claims) {
+    SCOPED_TRACE(method);
+    server.fail(method, "lose-reply");
+    server.fail(record, "lose-reply");
+    send();
+    settle();
+    const int64_t before = state();
+    EXPECT_TRUE(pets().doubts().idInDoubt(method));
+    const int64_t paid = server.account().dayTask.amount;
+
+    host.toasts.clear();
+    server.takeRequests();
+    send();
+    settle();
+    EXPECT_NE(state(), before);
+    EXPECT_FALSE(pets().doubts().idInDoubt(method));
+    EXPECT_EQ(host.toasts, paidEarlier ? std::vector<std::string>{"上次联网请求成功了！"} : std::vector<std::string>{});
+    EXPECT_EQ(std::ranges::count(server.takeRequests(), method, &devserver::RecordedCall::method), 1);
+    EXPECT_EQ(server.account().dayTask.amount, paid);
+  }
+}
+
 }  // namespace
 }  // namespace lumora
