@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "app/models/guide/GuideManager.h"
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/PetTest.h"
@@ -318,6 +321,67 @@ TEST_F(RedDiamondTest, AnActivityClaimWhoseRecordIsLostTooIsSettledByItsRetry) {
     EXPECT_EQ(host.toasts, paidEarlier ? std::vector<std::string>{"上次联网请求成功了！"} : std::vector<std::string>{});
     EXPECT_EQ(std::ranges::count(server.takeRequests(), method, &devserver::RecordedCall::method), 1);
     EXPECT_EQ(server.account().dayTask.amount, paid);
+  }
+}
+
+class ImpatientRedDiamondTest : public PetTest {
+ protected:
+  ImpatientRedDiamondTest() : PetTest(/*replyTimeout=*/0.3) {}
+
+  /// Waits in real time until the game has given the reply up, the stand-in still holding it.
+  void giveUp(std::string_view method) {
+    for (int tries = 0; tries < 100 && !pets().doubts().idInDoubt(method); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      http.poll();
+    }
+  }
+};
+
+// A reply that comes after the game has given it up finds the claim in doubt, and the retry pays nothing more.
+TEST_F(ImpatientRedDiamondTest, AReplyLatePastTheGiveUpIsSettledByTheRetry) {
+  server.editAccount([](devserver::Account& account) {
+    account.redDiamond = 20000;
+    account.dayTask.amount = 2000;
+  });
+  pets().cashout().requestRedPacketPullData();
+  settle();
+  auto& dayTasks = gMgr->getManager<WumkManagerOne>();
+  struct Claim {
+    std::string_view method;
+    std::function<void()> send;
+    std::function<bool()> done;
+    /// The record that the game asks at once, lost here so that the retry settles the claim.
+    std::string_view record;
+  };
+  const Claim claims[] = {
+      {"signIn2", [&] { pets().rewards().requestGetSignDrawAward(1); },
+       [] { return getTodayValue(petkey::kTodayDrawed); }},
+      {"brlWithdraw", [&] { pets().cashout().requestBrelCashout(kOneTimeCashoutId, kBrelAuthWX); },
+       [&] { return pets().cashout().getRedPacketData()->onceOpt == 1; }},
+      {"brlActivityWithdraw", [&] { dayTasks.requestActivityBrelCashout(kBrelAuthWX); },
+       [&] { return dayTasks.getWumkSelfTxState() == 1; }, "fetchWdActivityData"},
+  };
+  for (const auto& [method, send, done, record] : claims) {
+    SCOPED_TRACE(method);
+    server.fail(method, "delay=30");
+    if (!record.empty()) server.fail(record, "lose-reply");
+    send();
+    giveUp(method);
+    ASSERT_TRUE(pets().doubts().idInDoubt(method));
+    const int64_t paid = server.account().redDiamond;
+    advance(31);
+    settle();
+
+    host.toasts.clear();
+    server.takeRequests();
+    send();
+    settle();
+    EXPECT_TRUE(done());
+    EXPECT_THAT(host.toasts, ElementsAre("上次联网请求成功了！"));
+    EXPECT_EQ(std::ranges::count(server.takeRequests(), method, &devserver::RecordedCall::method), 1);
+    EXPECT_EQ(server.account().redDiamond, paid);
+    EXPECT_EQ(wallet().getRedDiamond(), paid);
+    EXPECT_FALSE(pets().doubts().idInDoubt(method));
   }
 }
 
