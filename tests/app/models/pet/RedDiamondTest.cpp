@@ -231,6 +231,8 @@ TEST_F(RedDiamondTest, AClaimWhoseReplyIsLostIsSettledByItsRetry) {
        [&] { return pets().flags().getPlayerIDCard().has_value(); }},
       {"buyFund", [&] { pets().activities().requestHongzuanInvest(); },
        [&] { return pets().activities().getHongzuanInvestData().buyed == 1; }},
+      {"chessThrowDice", [&] { pets().activities().requestRichPointData(1, BoardMove::kByThrow); },
+       [&] { return wallet().getRedDiamond() == server.account().redDiamond; }, true},
       // The activities' own amounts are settled by their records.
       {"rcFreeTaskReward", [&] { freeTasks.requestFetchWumkAward200(LadderGroup::kSignIns); },
        [&] { return freeTasks.getWumkSecondRdLevelWith(LadderGroup::kSignIns) == 1; }, true},
