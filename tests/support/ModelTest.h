@@ -50,7 +50,9 @@ class ModelTest : public testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 30;
 
-  explicit ModelTest(bool isRelease = true) : run(clock, runOptions(isRelease)) {
+  /// `replyTimeout`: the seconds of real time after which the game gives a reply up.
+  explicit ModelTest(bool isRelease = true, std::optional<double> replyTimeout = {})
+      : run(clock, runOptions(isRelease, replyTimeout)) {
     http.setHeldReplies([this] { return server.heldReplies(); });
     start();
   }
@@ -148,9 +150,10 @@ class ModelTest : public testing::Test {
     std::optional<Models> models;
   };
 
-  Runtime::Options runOptions(bool isRelease) {
+  Runtime::Options runOptions(bool isRelease, std::optional<double> replyTimeout) {
     Settings settings = Settings::load();
     server.pointAt(settings);
+    if (replyTimeout) settings.set("replyTimeout", *replyTimeout);
     return {.settings = settings, .writablePath = directory / "game", .seed = 1, .isRelease = isRelease};
   }
 

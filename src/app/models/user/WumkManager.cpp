@@ -10,6 +10,7 @@
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/MsgManager.h"
@@ -21,6 +22,11 @@ namespace lumora {
 namespace {
 
 constexpr Key<int> kWumkRedPoint{"kWumkRedPoint"};
+constexpr std::string_view kStepClaim = "rcFreeTaskReward";
+constexpr std::string_view kWithdrawal = "brlFreeTaskWithdraw";
+/// The server's "that step is claimed already" and "the activity was cashed out already".
+constexpr int kStepTaken = 303;
+constexpr int kWithdrawnAlready = 705;
 
 struct ListReply {
   std::optional<int64_t> amount;
@@ -120,6 +126,8 @@ SendResult WumkManager::requestFetchWumkListData200() {
       if (answer.data.amount) amount_ = answer.data.amount;
       takeWithdrawals(withdrawalState_, answer.data.withdrawals);
       for (const LadderLevel& reached : answer.data.tasks) updateWumkSecondRdLevel(reached);
+      // The record holds whatever a claim without a reply did.
+      for (const std::string_view method : {kStepClaim, kWithdrawal}) gMgr->getPetManager().doubts().forgetAll(method);
     }
     toastFailure(answer.code, {}, fmt::format("拉取无门槛红包数据获取失败(code={})", answer.code));
     if (getLeftTimeOfActivity() > 0) sendMsg(EVENT_RESPONSE_FETCH_WUMK_INFO_200, {answer.code});
@@ -128,7 +136,19 @@ SendResult WumkManager::requestFetchWumkListData200() {
 
 SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
   const Json::Object params{{"group", group}};
-  return callServer<AwardReply>(*this, "rcFreeTaskReward", params, [this](const Answer<AwardReply>& answer) {
+  return callServer<AwardReply>(*this, kStepClaim, params, [this, group](const Answer<AwardReply>& answer) {
+    const ClaimKey claim{std::string(kStepClaim), static_cast<int64_t>(group)};
+    switch (gMgr->getPetManager().doubts().settle(claim, answer.code, {kStepTaken})) {
+      case ClaimDoubts::Outcome::kInDoubt:
+        requestFetchWumkListData200();
+        break;
+      case ClaimDoubts::Outcome::kPaidEarlier:
+        // The record shows the step and the amount; the dialog follows it.
+        requestFetchWumkListData200();
+        return;
+      case ClaimDoubts::Outcome::kAnswered:
+        break;
+    }
     if (!answer.ok()) return sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {answer.code});
     if (answer.data.amount) amount_ = answer.data.amount;
     if (answer.data.task) updateWumkSecondRdLevel(*answer.data.task);
@@ -139,7 +159,14 @@ SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
 SendResult WumkManager::requestActivityBrelCashout200(BrelWallet wallet) {
   Json params = toJson(gMgr->getUserManager().getBrelDeviceInfo());
   params.set("wd_type", std::to_string(static_cast<int>(wallet)));
-  return callServer<CashoutReply>(*this, "brlFreeTaskWithdraw", params, [this](const Answer<CashoutReply>& answer) {
+  return callServer<CashoutReply>(*this, kWithdrawal, params, [this](const Answer<CashoutReply>& answer) {
+    const ClaimKey claim{std::string(kWithdrawal)};
+    const auto outcome = gMgr->getPetManager().doubts().settle(claim, answer.code, {kWithdrawnAlready});
+    if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData200();
+    if (outcome == ClaimDoubts::Outcome::kPaidEarlier) {
+      withdrawalState_ = 1;
+      return sendMsg(EVENT_RESPONSE_BREL_CASHOUT_200, {NetCode::OK});
+    }
     if (answer.ok()) takeWithdrawals(withdrawalState_, answer.data.withdrawals);
     toastFailure(answer.code, {}, fmt::format("提现失败(code={})", answer.code));
     sendMsg(EVENT_RESPONSE_BREL_CASHOUT_200, {answer.code});

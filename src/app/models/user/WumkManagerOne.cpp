@@ -12,6 +12,7 @@
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/social/Invitations.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/utils/MsgManager.h"
@@ -20,6 +21,18 @@
 
 namespace lumora {
 namespace {
+
+constexpr std::string_view kDayClaim = "rcWdActivityTaskReward";
+/// The activity's cash-outs: one amount, whichever wallet takes it.
+constexpr std::string_view kWithdrawals[] = {"wxActivityWithdraw", "aliPayActivityWithdraw", "brlActivityWithdraw"};
+/// The server's "that day is claimed already" and "the activity was cashed out already".
+constexpr int kDayTaken = 303;
+constexpr int kWithdrawnAlready = 705;
+
+/// One claim per group and day.
+ClaimKey dayClaim(LadderGroup group, int day) {
+  return {std::string(kDayClaim), static_cast<int64_t>(group) * 100 + day};
+}
 
 /// A day byte has room for this many days.
 constexpr int kDaysInAByte = 63;
@@ -158,6 +171,10 @@ SendResult WumkManagerOne::requestFetchWumkListData() {
       toastFailure(answer.code, {}, fmt::format("拉取无门槛红包数据获取失败(code={})", answer.code));
       return sendMsg(EVENT_RESPONSE_FETCH_WUMK_INFO, {answer.code});
     }
+    // The record holds whatever a claim without a reply did.
+    ClaimDoubts& doubts = gMgr->getPetManager().doubts();
+    doubts.forgetAll(kDayClaim);
+    for (const std::string_view method : kWithdrawals) doubts.forgetAll(method);
     const ListReply& reply = answer.data;
     data_ = WumkActivityData{.amount = reply.wd_act_amount.value_or(0),
                              .trlist = reply.rc_task_rws,
@@ -176,7 +193,11 @@ SendResult WumkManagerOne::requestFetchWumkListData() {
 
 SendResult WumkManagerOne::requestFetchWumkAwardAction(LadderGroup group, int day) {
   const Json::Object params{{"group", group}, {"day", day}};
-  return callServer<AwardReply>(*this, "rcWdActivityTaskReward", params, [this](const Answer<AwardReply>& answer) {
+  return callServer<AwardReply>(*this, kDayClaim, params, [this, group, day](const Answer<AwardReply>& answer) {
+    const auto outcome = gMgr->getPetManager().doubts().settle(dayClaim(group, day), answer.code, {kDayTaken});
+    if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData();
+    // The record shows the day and the amount; the dialog follows it.
+    if (outcome == ClaimDoubts::Outcome::kPaidEarlier) return;
     if (!answer.ok()) return sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD, {answer.code});
     const AwardReply& reply = answer.data;
     // Without a record there is nothing to update: the next fetch brings the claim along.
@@ -188,13 +209,22 @@ SendResult WumkManagerOne::requestFetchWumkAwardAction(LadderGroup group, int da
   });
 }
 
-void WumkManagerOne::takeWithdrawal(int code, std::optional<int64_t> state) {
+bool WumkManagerOne::takeWithdrawal(std::string_view method, int code, std::optional<int64_t> state) {
+  const auto outcome = gMgr->getPetManager().doubts().settle({std::string(method)}, code, {kWithdrawnAlready});
+  if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData();
+  if (outcome == ClaimDoubts::Outcome::kPaidEarlier) {
+    if (data_) data_->txstate = 1;
+    return true;
+  }
   if (code == NetCode::OK && data_) data_->txstate = state.value_or(0);
+  return false;
 }
 
 SendResult WumkManagerOne::requestActivityWxCashout() {
   return callServer<CashoutReply>(*this, "wxActivityWithdraw", {}, [this](const Answer<CashoutReply>& answer) {
-    takeWithdrawal(answer.code, answer.data.wd_total);
+    if (takeWithdrawal("wxActivityWithdraw", answer.code, answer.data.wd_total)) {
+      return sendMsg(EVENT_RESPONSE_WX_CASHOUT, {NetCode::OK});
+    }
     toastFailure(answer.code, {}, fmt::format("微信提现失败(code={})", answer.code));
     sendMsg(EVENT_RESPONSE_WX_CASHOUT, {answer.code, answer.data});
   });
@@ -203,7 +233,9 @@ SendResult WumkManagerOne::requestActivityWxCashout() {
 SendResult WumkManagerOne::requestActivityAliCashout(const std::string& account, const std::string& name) {
   const Json::Object params{{"ap_account", account}, {"ap_name", name}};
   const auto handler = [this, account, name](const Answer<CashoutReply>& answer) {
-    takeWithdrawal(answer.code, answer.data.wd_total);
+    if (takeWithdrawal("aliPayActivityWithdraw", answer.code, answer.data.wd_total)) {
+      return sendMsg(EVENT_RESPONSE_ALI_CASHOUT, {NetCode::OK});
+    }
     if (answer.ok()) gMgr->getPetManager().cashout().setAlipayData(account, name);
     toastFailure(answer.code, {}, fmt::format("支付宝提现失败(code={})", answer.code));
     sendMsg(EVENT_RESPONSE_ALI_CASHOUT, {answer.code, answer.data});
@@ -215,7 +247,9 @@ SendResult WumkManagerOne::requestActivityBrelCashout(BrelWallet wallet) {
   Json params = toJson(gMgr->getUserManager().getBrelDeviceInfo());
   params.set("wd_type", std::to_string(static_cast<int>(wallet)));
   return callServer<CashoutReply>(*this, "brlActivityWithdraw", params, [this](const Answer<CashoutReply>& answer) {
-    takeWithdrawal(answer.code, answer.data.wd_total);
+    if (takeWithdrawal("brlActivityWithdraw", answer.code, answer.data.wd_total)) {
+      return sendMsg(EVENT_RESPONSE_BREL_CASHOUT, {NetCode::OK});
+    }
     toastFailure(answer.code, {}, fmt::format("提现失败(code={})", answer.code));
     sendMsg(EVENT_RESPONSE_BREL_CASHOUT, {answer.code, answer.data});
   });

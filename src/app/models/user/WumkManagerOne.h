@@ -102,7 +102,8 @@ class WumkManagerOne : public ManagerBase {
   TaskState stateOf(const WithdrawDayTaskRow& task) const;
   int64_t claimedDaysOf(LadderGroup group) const;
   void takeClaimedDays(const WumkClaimedDays& claimed);
-  void takeWithdrawal(int code, std::optional<int64_t> state);
+  /// Takes a cash-out's answer; true when it found an earlier send paid.
+  bool takeWithdrawal(std::string_view method, int code, std::optional<int64_t> state);
 
   std::optional<std::vector<const WithdrawDayTaskRow*>> rows_;
   int lastDay_ = 0;

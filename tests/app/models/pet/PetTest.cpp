@@ -21,7 +21,7 @@ struct PetTest::ScriptedServer {
   LoopbackServer http;
 };
 
-PetTest::PetTest() { login(); }
+PetTest::PetTest(std::optional<double> replyTimeout) : ModelTest(/*isRelease=*/true, replyTimeout) { login(); }
 
 PetTest::~PetTest() = default;
 

@@ -14,7 +14,7 @@ namespace lumora {
 
 class PetTest : public ModelTest {
  protected:
-  PetTest();
+  explicit PetTest(std::optional<double> replyTimeout = {});
   ~PetTest() override;
 
   Roster& roster() { return pets().roster(); }

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "app/models/guide/GuideManager.h"
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/PetTest.h"
@@ -11,6 +14,8 @@
 #include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/user/UserManager.h"
+#include "app/models/user/WumkManager.h"
+#include "app/models/user/WumkManagerOne.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/ZyTime.h"
@@ -199,9 +204,16 @@ TEST_F(RedDiamondTest, AgeGoesByTheYearAlone) {
 // A claim whose reply is lost is settled by its retry, where the server's "done already" counts as paid, or by the
 // server's record where there is one.
 TEST_F(RedDiamondTest, AClaimWhoseReplyIsLostIsSettledByItsRetry) {
-  server.editAccount([](devserver::Account& account) { account.redDiamond = 20000; });
+  server.editAccount([](devserver::Account& account) {
+    account.redDiamond = 20000;
+    account.sign.count = 30;
+    account.freeTask.amount = 20000;
+    account.dayTask.amount = 2000;
+  });
   pets().cashout().requestRedPacketPullData();
   settle();
+  auto& freeTasks = gMgr->getManager<WumkManager>();
+  auto& dayTasks = gMgr->getManager<WumkManagerOne>();
   struct Claim {
     std::string_view method;
     std::function<void()> send;
@@ -219,6 +231,17 @@ TEST_F(RedDiamondTest, AClaimWhoseReplyIsLostIsSettledByItsRetry) {
        [&] { return pets().flags().getPlayerIDCard().has_value(); }},
       {"buyFund", [&] { pets().activities().requestHongzuanInvest(); },
        [&] { return pets().activities().getHongzuanInvestData().buyed == 1; }},
+      {"chessThrowDice", [&] { pets().activities().requestRichPointData(1, BoardMove::kByThrow); },
+       [&] { return wallet().getRedDiamond() == server.account().redDiamond; }, true},
+      // The activities' own amounts are settled by their records.
+      {"rcFreeTaskReward", [&] { freeTasks.requestFetchWumkAward200(LadderGroup::kSignIns); },
+       [&] { return freeTasks.getWumkSecondRdLevelWith(LadderGroup::kSignIns) == 1; }, true},
+      {"brlFreeTaskWithdraw", [&] { freeTasks.requestActivityBrelCashout200(kBrelAuthWX); },
+       [&] { return freeTasks.getWumkRmbTxState() == 1; }, true},
+      {"rcWdActivityTaskReward", [&] { dayTasks.requestFetchWumkAwardAction(LadderGroup::kSignIns, 1); },
+       [&] { return dayTasks.getWumkOneItemStateWith(1) == WumkManagerOne::kClaimed; }, true},
+      {"brlActivityWithdraw", [&] { dayTasks.requestActivityBrelCashout(kBrelAuthWX); },
+       [&] { return dayTasks.getWumkSelfTxState() == 1; }, true},
   };
   for (const auto& [method, send, done, byRecord] : claims) {
     SCOPED_TRACE(method);
@@ -250,6 +273,117 @@ TEST_F(RedDiamondTest, AClaimWhoseReplyIsLostIsSettledByItsRetry) {
     send();
     settle();
     EXPECT_THAT(host.toasts, testing::Not(testing::Contains("上次联网请求成功了！")));
+  }
+}
+
+// The activities' claims whose record is lost as well are settled by the retry that the dialog offers: a day is
+// answered as it was, a cash-out's 705 counts as paid.
+TEST_F(RedDiamondTest, AnActivityClaimWhoseRecordIsLostTooIsSettledByItsRetry) {
+  server.editAccount([](devserver::Account& account) {
+    account.sign.count = 1;
+    account.freeTask.amount = 20000;
+    account.dayTask.amount = 2000;
+  });
+  auto& freeTasks = gMgr->getManager<WumkManager>();
+  auto& dayTasks = gMgr->getManager<WumkManagerOne>();
+  dayTasks.requestFetchWumkListData();
+  settle();
+  struct Claim {
+    std::string_view method;
+    std::string_view record;
+    std::function<void()> send;
+    std::function<int64_t()> state;
+    bool paidEarlier;
+  };
+  const Claim claims[] = {
+      {"rcWdActivityTaskReward", "fetchWdActivityData",
+       [&] { dayTasks.requestFetchWumkAwardAction(LadderGroup::kSignIns, 1); },
+       [&] { return dayTasks.getLastSelfRmb(); }, false},
+      {"brlActivityWithdraw", "fetchWdActivityData", [&] { dayTasks.requestActivityBrelCashout(kBrelAuthWX); },
+       [&] { return dayTasks.getWumkSelfTxState(); }, true},
+      {"brlFreeTaskWithdraw", "fetchFreeTaskData", [&] { freeTasks.requestActivityBrelCashout200(kBrelAuthWX); },
+       [&] { return freeTasks.getWumkRmbTxState(); }, true},
+  };
+  for (const auto& [method, record, send, state, paidEarlier] : claims) {
+    SCOPED_TRACE(method);
+    server.fail(method, "lose-reply");
+    server.fail(record, "lose-reply");
+    send();
+    settle();
+    const int64_t before = state();
+    EXPECT_TRUE(pets().doubts().idInDoubt(method));
+    const int64_t paid = server.account().dayTask.amount;
+
+    host.toasts.clear();
+    server.takeRequests();
+    send();
+    settle();
+    EXPECT_NE(state(), before);
+    EXPECT_FALSE(pets().doubts().idInDoubt(method));
+    EXPECT_EQ(host.toasts, paidEarlier ? std::vector<std::string>{"上次联网请求成功了！"} : std::vector<std::string>{});
+    EXPECT_EQ(std::ranges::count(server.takeRequests(), method, &devserver::RecordedCall::method), 1);
+    EXPECT_EQ(server.account().dayTask.amount, paid);
+  }
+}
+
+class ImpatientRedDiamondTest : public PetTest {
+ protected:
+  ImpatientRedDiamondTest() : PetTest(/*replyTimeout=*/0.3) {}
+
+  /// Waits in real time until the game has given the reply up, the stand-in still holding it.
+  void giveUp(std::string_view method) {
+    for (int tries = 0; tries < 100 && !pets().doubts().idInDoubt(method); ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      http.poll();
+    }
+  }
+};
+
+// A reply that comes after the game has given it up finds the claim in doubt, and the retry pays nothing more.
+TEST_F(ImpatientRedDiamondTest, AReplyLatePastTheGiveUpIsSettledByTheRetry) {
+  server.editAccount([](devserver::Account& account) {
+    account.redDiamond = 20000;
+    account.dayTask.amount = 2000;
+  });
+  pets().cashout().requestRedPacketPullData();
+  settle();
+  auto& dayTasks = gMgr->getManager<WumkManagerOne>();
+  struct Claim {
+    std::string_view method;
+    std::function<void()> send;
+    std::function<bool()> done;
+    /// The record that the game asks at once, lost here so that the retry settles the claim.
+    std::string_view record;
+  };
+  const Claim claims[] = {
+      {"signIn2", [&] { pets().rewards().requestGetSignDrawAward(1); },
+       [] { return getTodayValue(petkey::kTodayDrawed); }},
+      {"brlWithdraw", [&] { pets().cashout().requestBrelCashout(kOneTimeCashoutId, kBrelAuthWX); },
+       [&] { return pets().cashout().getRedPacketData()->onceOpt == 1; }},
+      {"brlActivityWithdraw", [&] { dayTasks.requestActivityBrelCashout(kBrelAuthWX); },
+       [&] { return dayTasks.getWumkSelfTxState() == 1; }, "fetchWdActivityData"},
+  };
+  for (const auto& [method, send, done, record] : claims) {
+    SCOPED_TRACE(method);
+    server.fail(method, "delay=30");
+    if (!record.empty()) server.fail(record, "lose-reply");
+    send();
+    giveUp(method);
+    ASSERT_TRUE(pets().doubts().idInDoubt(method));
+    const int64_t paid = server.account().redDiamond;
+    advance(31);
+    settle();
+
+    host.toasts.clear();
+    server.takeRequests();
+    send();
+    settle();
+    EXPECT_TRUE(done());
+    EXPECT_THAT(host.toasts, ElementsAre("上次联网请求成功了！"));
+    EXPECT_EQ(std::ranges::count(server.takeRequests(), method, &devserver::RecordedCall::method), 1);
+    EXPECT_EQ(server.account().redDiamond, paid);
+    EXPECT_EQ(wallet().getRedDiamond(), paid);
+    EXPECT_FALSE(pets().doubts().idInDoubt(method));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/ZyTime.h"
@@ -272,6 +273,11 @@ SendResult Activities::requestChessOpenAd() {
 
 SendResult Activities::moveOnBoard(std::string_view method, Json params, Event<Answer<BoardData>> event) {
   return callServer<BoardData>(*this, method, std::move(params), [this, event](const auto& answer) {
+    // A move is never sent again, so one whose reply is lost is settled by the balances and the board's record.
+    if (answer.code == Reply::kTransportFailure) {
+      pets_.diamonds().requestGetDiamond();
+      requestGetRDRichData();
+    }
     if (answer.ok()) pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
     sendMsg(event, answer);
   });

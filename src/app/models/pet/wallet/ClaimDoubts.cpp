@@ -47,6 +47,10 @@ void ClaimDoubts::forget(const ClaimKey& key) {
   if (std::erase(keys_, key) > 0) save();
 }
 
+void ClaimDoubts::forgetAll(std::string_view method) {
+  if (std::erase_if(keys_, [&](const ClaimKey& key) { return key.method == method; }) > 0) save();
+}
+
 void ClaimDoubts::save() {
   if (keys_.empty()) {
     pets_.save().removeValue(kClaimsInDoubt);

@@ -53,6 +53,8 @@ class ClaimDoubts : public PetPart {
   Outcome settle(const ClaimKey& key, int code, std::initializer_list<int> doneCodes);
   /// A record of the server's shows the claim done, or never made: either way nothing is in doubt any more.
   void forget(const ClaimKey& key);
+  /// The server's record of an activity shows every claim of that method as it stands.
+  void forgetAll(std::string_view method);
 
  private:
   void save();

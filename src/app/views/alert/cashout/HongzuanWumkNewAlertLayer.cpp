@@ -54,7 +54,14 @@ void HongzuanWumkNewAlertLayer::init() {
 
 void HongzuanWumkNewAlertLayer::onEnterTransitionFinish() {
   const auto reload = [this] { reloadView(); };
-  regMsg(this, reload, EVENT_RESPONSE_FETCH_WUMK_INFO_200);
+  // A claim found paid earlier is answered by the record alone.
+  regMsg(
+      this,
+      [this] {
+        claiming_ = false;
+        reloadView();
+      },
+      EVENT_RESPONSE_FETCH_WUMK_INFO_200);
   regMsg(this, reload, EVENT_UPDATE_ADTOTAL);
   regMsg(
       this, [this](const Answer<WumkAward>& answer) { handleAward(answer); }, EVENT_RESPONSE_FETCH_WUMK_AWARD_200);

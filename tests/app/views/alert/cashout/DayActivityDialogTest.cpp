@@ -36,7 +36,7 @@ class DayActivityDialogTest : public RedDiamondTest {
   }
 };
 
-TEST_F(DayActivityDialogTest, DaysOpenOneByOneAndATaskIsClaimedOnceEvenAfterALostReply) {
+TEST_F(DayActivityDialogTest, DaysOpenOneByOneAndATaskWhoseReplyIsLostIsShownByTheRecord) {
   drive::Driver& game = open([](Account& account) { account.dayTask.amount = 500; });
   EXPECT_EQ(game.text("Panel_vix/Text_value"), "5/20");
   EXPECT_TRUE(showsIn(day(1), "Image_rp") && showsIn(day(1), "Image_cur_select"));
@@ -52,10 +52,8 @@ TEST_F(DayActivityDialogTest, DaysOpenOneByOneAndATaskIsClaimedOnceEvenAfterALos
 
   game.server().fail("rcWdActivityTaskReward", "lose-reply");
   claimRow(0);
-  EXPECT_EQ(game.text("Panel_vix/Text_value"), "5/20");
-  claimRow(0);
-  EXPECT_TRUE(toasts("领取成功"));
-  EXPECT_EQ(calls("rcWdActivityTaskReward").size(), 2);
+  // The activity's record, asked at once, shows what the lost reply would have.
+  EXPECT_EQ(calls("rcWdActivityTaskReward").size(), 1);
   EXPECT_EQ(game.server().account().dayTask.amount, 1500);
   EXPECT_EQ(game.text("Panel_vix/Text_value"), "15/20");
   EXPECT_FALSE(showsIn(day(1), "Image_rp"));
