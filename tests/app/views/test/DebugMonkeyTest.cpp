@@ -45,13 +45,21 @@ TEST_F(DebugMonkeyTest, NoPanelBreaksUnderRandomTouches) {
 // After a switch the panel asks for a restart at once, and until then the game logs nobody in: a monkey that played
 // on would meet a login that never ends.
 TEST_F(DebugMonkeyTest, TheServerSwitchIsFollowedByARestart) {
+  // The pets of a save by id and level: the switch saves the farm once more, with its pets where they have got to.
+  const auto petsOf = [](const Json& save) {
+    std::vector<std::pair<int64_t, int64_t>> pets;
+    for (const Json& pet : save["mypetdatas"].elements()) {
+      pets.emplace_back(pet["id"].integer().value_or(0), pet["level"].integer().value_or(0));
+    }
+    return pets;
+  };
   startDebug();
-  const Json farmPets = driver().save()["mypetdatas"];
-  ASSERT_FALSE(farmPets.elements().empty());
+  const auto farmPets = petsOf(driver().save());
+  ASSERT_FALSE(farmPets.empty());
   openPanel("TestChangeServerLayer", "切服务器");
   driver().tap("btnSrv1");
   // Until then the farm is kept where it was, and that is the save that the driver reads.
-  EXPECT_EQ(driver().execute("save")["values"]["mypetdatas"].dump(), farmPets.dump());
+  EXPECT_EQ(petsOf(driver().execute("save")["values"]), farmPets);
 
   EXPECT_EQ(driver().execute("monkey 1")["ok"], Json(true));
   driver().until("HomeMainLayer", 60);
