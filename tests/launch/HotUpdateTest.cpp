@@ -30,6 +30,17 @@ class HotUpdateTest : public LauncherTest {
     writeFileAtomic(served / "flist.zip", deflateBytes(list));
   }
 
+  /// Starts a forced update of 100 KB files on a disk with `room` bytes free, and expects the alert of a full disk.
+  void runOutOfRoom(std::optional<SmallDisk>& disk, uintmax_t room) {
+    publish(126102, std::string(kFileSize, 'x'), kForced);
+    start();
+    disk.emplace(data, SmallDisk::used(data) + room);
+    advance(2.5);
+    EXPECT_EQ(textOf("Text_info"), "存储空间不足，请清理后再试");
+    EXPECT_EQ(buttons(), "退出游戏|继续下载");
+  }
+  static constexpr size_t kFileSize = 100'000;
+
   void failThrice(const char* name) {
     for (const char* how : {"500", "refuse", "garbage"}) server.fail(name, how);
   }
@@ -209,13 +220,9 @@ TEST_F(HotUpdateTest, AListWhoseFilesHaveBeenPackedAgainIsFetchedAnew) {
 }
 
 TEST_F(HotUpdateTest, AFullDiskIsToldAsSuchAndTheDownloadsGiveTheirRoomBack) {
-  const std::string file(100'000, 'x');
-  publish(126102, file, kForced);
-  start();
-  std::optional<SmallDisk> disk(std::in_place, data, SmallDisk::used(data) + 2 * file.size() + 50'000);
-  advance(2.5);
-  EXPECT_EQ(textOf("Text_info"), "存储空间不足，请清理后再试");
-  EXPECT_EQ(buttons(), "退出游戏|继续下载");
+  const std::string file(kFileSize, 'x');
+  std::optional<SmallDisk> disk;
+  runOutOfRoom(disk, 2 * kFileSize + 50'000);
   EXPECT_FALSE(fs::exists(data / "regeng_temp"));
   EXPECT_TRUE(writeFileAtomic(data / "save", file + file));
 
@@ -239,14 +246,9 @@ TEST_F(HotUpdateTest, AFullDiskIsToldAsSuchAndTheDownloadsGiveTheirRoomBack) {
 }
 
 TEST_F(HotUpdateTest, AFullDiskDuringTheInstallIsToldAsSuch) {
-  const std::string file(100'000, 'x');
-  publish(126102, file, kForced);
-  start();
   // Room for the downloads, but not for the new folder beside the old one, which counts each file again.
-  std::optional<SmallDisk> disk(std::in_place, data, SmallDisk::used(data) + 3 * file.size() + 50'000);
-  advance(2.5);
-  EXPECT_EQ(textOf("Text_info"), "存储空间不足，请清理后再试");
-  EXPECT_EQ(buttons(), "退出游戏|继续下载");
+  std::optional<SmallDisk> disk;
+  runOutOfRoom(disk, 3 * kFileSize + 50'000);
   EXPECT_FALSE(fs::exists(data / "regeng_temp") || fs::exists(data / "regeng_new"));
 
   disk.reset();

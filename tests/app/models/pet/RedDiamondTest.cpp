@@ -27,7 +27,27 @@ namespace {
 
 using testing::ElementsAre;
 
-using RedDiamondTest = PetTest;
+class RedDiamondTest : public PetTest {
+ protected:
+  using PetTest::PetTest;
+
+  /// Sends a claim in doubt again: the server says that it was done already, the game says so, and nothing more is
+  /// paid.
+  void expectTheRetryToFindItPaid(std::string_view method, const std::function<void()>& send,
+                                  const std::function<bool()>& done) {
+    const int64_t paid = server.account().redDiamond;
+    host.toasts.clear();
+    server.takeRequests();
+    send();
+    settle();
+    EXPECT_TRUE(done());
+    EXPECT_THAT(host.toasts, ElementsAre("上次联网请求成功了！"));
+    EXPECT_EQ(std::ranges::count(server.takeRequests(), method, &devserver::RecordedCall::method), 1);
+    EXPECT_EQ(server.account().redDiamond, paid);
+    EXPECT_EQ(wallet().getRedDiamond(), paid);
+    EXPECT_FALSE(pets().doubts().idInDoubt(method));
+  }
+};
 
 TEST_F(RedDiamondTest, MergeRewardsAreDampedAndEndFarBelowTheTop) {
   const auto draws = [&](int level, int claimed) {
@@ -255,18 +275,9 @@ TEST_F(RedDiamondTest, AClaimWhoseReplyIsLostIsSettledByItsRetry) {
     EXPECT_EQ(pets().doubts().idInDoubt(method).has_value(), !byRecord);
     if (byRecord) continue;
 
-    host.toasts.clear();
-    server.takeRequests();
-    send();
-    settle();
-    EXPECT_TRUE(done());
-    EXPECT_THAT(host.toasts, ElementsAre("上次联网请求成功了！"));
-    EXPECT_EQ(std::ranges::count(server.takeRequests(), method, &devserver::RecordedCall::method), 1);
-    EXPECT_EQ(server.account().redDiamond, paid);
+    expectTheRetryToFindItPaid(method, send, done);
     EXPECT_EQ(server.account().diamond, diamonds);
-    EXPECT_EQ(wallet().getRedDiamond(), paid);
     EXPECT_EQ(wallet().getDiamond(), diamonds);
-    EXPECT_FALSE(pets().doubts().idInDoubt(method));
 
     // Once settled, the same answer is the plain refusal again.
     host.toasts.clear();
@@ -326,9 +337,9 @@ TEST_F(RedDiamondTest, AnActivityClaimWhoseRecordIsLostTooIsSettledByItsRetry) {
   }
 }
 
-class ImpatientRedDiamondTest : public PetTest {
+class ImpatientRedDiamondTest : public RedDiamondTest {
  protected:
-  ImpatientRedDiamondTest() : PetTest(/*replyTimeout=*/0.3) {}
+  ImpatientRedDiamondTest() : RedDiamondTest(/*replyTimeout=*/0.3) {}
 
   /// Waits in real time until the game has given the reply up, the stand-in still holding it.
   void giveUp(std::string_view method) {
@@ -370,20 +381,9 @@ TEST_F(ImpatientRedDiamondTest, AReplyLatePastTheGiveUpIsSettledByTheRetry) {
     send();
     giveUp(method);
     ASSERT_TRUE(pets().doubts().idInDoubt(method));
-    const int64_t paid = server.account().redDiamond;
     advance(31);
     settle();
-
-    host.toasts.clear();
-    server.takeRequests();
-    send();
-    settle();
-    EXPECT_TRUE(done());
-    EXPECT_THAT(host.toasts, ElementsAre("上次联网请求成功了！"));
-    EXPECT_EQ(std::ranges::count(server.takeRequests(), method, &devserver::RecordedCall::method), 1);
-    EXPECT_EQ(server.account().redDiamond, paid);
-    EXPECT_EQ(wallet().getRedDiamond(), paid);
-    EXPECT_FALSE(pets().doubts().idInDoubt(method));
+    expectTheRetryToFindItPaid(method, send, done);
   }
 }
 
