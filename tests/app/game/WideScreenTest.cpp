@@ -1,4 +1,5 @@
 // A screen wider than the design: each scene's picture is drawn out to both edges, under what stands at them.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -53,10 +54,11 @@ class WideScreenTest : public GameTest {
   }
 
   /// The backdrop is drawn as wide as the screen: repeating it would show its landmarks twice, mirrored.
-  void expectWholeBackdrops(drive::Driver& game, std::string_view where) {
+  void expectWholeBackdrops(drive::Driver& game, std::string_view where, std::string_view picture) {
     std::vector<const Sprite*> backdrops;
     collectBackdrops(game.root(), backdrops);
-    ASSERT_THAT(backdrops, testing::Not(testing::IsEmpty())) << where;
+    ASSERT_TRUE(std::ranges::any_of(backdrops, [&](const Sprite* sprite) { return sprite->source() == picture; }))
+        << where << " shows no " << picture;
     const float width = game.root().contentSize().width;
     for (const Sprite* backdrop : backdrops) {
       EXPECT_THAT(backdrop->children(), testing::IsEmpty()) << where << ": " << backdrop->source() << " is repeated";
@@ -67,14 +69,22 @@ class WideScreenTest : public GameTest {
   }
 };
 
-TEST_F(WideScreenTest, TheLoadingScreenAndTheFarmShowTheirOwnPictureToBothEdges) {
+TEST_F(WideScreenTest, TheLoadingScreenTheFarmAndARaidShowTheirOwnPictureToBothEdges) {
   drive::Driver& game = begin();
   game.until("LoginSceneRootLayer");
-  expectWholeBackdrops(game, "the loading screen");
+  expectWholeBackdrops(game, "the loading screen", "image/scene_bg/scene_bg_03.jpg");
   game.until("HomeFrameLayer");
-  game.execute("back");
-  game.wait(1);
-  expectWholeBackdrops(game, "the farm");
+  for (const char* line : {"back", "wait 1"}) game.execute(line);
+  expectWholeBackdrops(game, "the farm", "image/scene_bg/farm.jpg");
+  for (const char* line :
+       {"tap btnSearch", "gone PlunderSearchingLayer", "wait 4", "tap btnFight", "until DistAlertLayer"}) {
+    ASSERT_TRUE(game.execute(line)["ok"].boolean()) << line;
+  }
+  expectWholeBackdrops(game, "the line-up", "image/scene_bg/fight.jpg");
+  for (const char* line : {"tap DistAlertLayer/btnFight", "until FightMainLayer", "wait 0.5"}) {
+    ASSERT_TRUE(game.execute(line)["ok"].boolean()) << line;
+  }
+  expectWholeBackdrops(game, "the fight", "image/scene_bg/fight.jpg");
 }
 
 TEST_F(WideScreenTest, TheOpeningCartoonFillsTheScreenInEachOfItsScenes) {
