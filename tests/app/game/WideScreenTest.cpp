@@ -48,9 +48,9 @@ void collectBackdrops(const Node& node, std::vector<const Sprite*>& found) {
 
 class WideScreenTest : public GameTest {
  protected:
-  drive::Driver& begin() {
-    return start({.farm = SearchPaths().readJson((sourceDirectory() / "tests/drive/farms/mid.json").string()),
-                  .size = PixelSize{1280, 720}});
+  drive::Driver& begin(PixelSize size = {1280, 720}) {
+    return start(
+        {.farm = SearchPaths().readJson((sourceDirectory() / "tests/drive/farms/mid.json").string()), .size = size});
   }
 
   /// The backdrop is drawn as wide as the screen: repeating it would show its landmarks twice, mirrored.
@@ -85,6 +85,30 @@ TEST_F(WideScreenTest, TheLoadingScreenTheFarmAndARaidShowTheirOwnPictureToBothE
     ASSERT_TRUE(game.execute(line)["ok"].boolean()) << line;
   }
   expectWholeBackdrops(game, "the fight", "image/scene_bg/fight.jpg");
+  ASSERT_TRUE(game.execute("scene StoreScene")["ok"].boolean());
+  expectWholeBackdrops(game, "the store", "image/scene_bg/scene_bg_03.jpg");
+}
+
+// The pictures are drawn wider than the design, for wide screens: on the design's own screen they stand as before, one
+// pixel a point, with their middle 720 points on it.
+TEST_F(WideScreenTest, OnTheDesignScreenTheBackdropsStandAtTheirOwnSizeInTheMiddle) {
+  drive::Driver& game = begin({720, 1280});
+  const auto expectInPlace = [&](std::string_view where) {
+    std::vector<const Sprite*> backdrops;
+    collectBackdrops(game.root(), backdrops);
+    ASSERT_THAT(backdrops, testing::Not(testing::IsEmpty())) << where;
+    for (const Sprite* backdrop : backdrops) {
+      EXPECT_NEAR(backdrop->worldBox().center().x, 360, 0.5) << where << ": " << backdrop->source();
+      EXPECT_NEAR(backdrop->worldBox().width, backdrop->contentSize().width, 0.5)
+          << where << ": " << backdrop->source();
+    }
+  };
+  game.until("LoginSceneRootLayer");
+  expectInPlace("the loading screen");
+  game.until("HomeFrameLayer");
+  expectInPlace("the farm");
+  ASSERT_TRUE(game.execute("scene StoreScene")["ok"].boolean());
+  expectInPlace("the store");
 }
 
 TEST_F(WideScreenTest, TheOpeningCartoonFillsTheScreenInEachOfItsScenes) {
