@@ -49,7 +49,11 @@ void SceneBackgroundLayer::init() {
   Sprite* picture = add<Sprite>(bgImage_);
   picture->setPosition(contentSize().center());
   picture->setAnchoring({.position = kAnchorCenter});
-  if (const float width = picture->contentSize().width; width > 0) picture->setScale(contentSize().width / width);
+  // A picture drawn for the design width is stretched to a wider screen; one drawn wider for such screens keeps its
+  // size.
+  if (const float width = picture->contentSize().width; width > 0 && width < contentSize().width) {
+    picture->setScale(contentSize().width / width);
+  }
 }
 
 }  // namespace lumora

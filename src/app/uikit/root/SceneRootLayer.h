@@ -25,7 +25,7 @@ class SceneRootLayer : public LayerBase {
   Weak<MarqueeBox> marquee_;
 };
 
-/// A picture as wide as the screen.
+/// A picture at least as wide as the screen, in its middle.
 class SceneBackgroundLayer : public LayerBase {
  public:
   explicit SceneBackgroundLayer(std::string bgImage = "image/scene_bg/scene_bg_03.jpg")
