@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/models/guide/GuideManager.h"
 #include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetTest.h"
@@ -168,6 +170,28 @@ TEST_F(SyncTest, ARestoreReadsNoAmountBelowZeroAndNoIdAtTheEndOfItsRange) {
   pets().sync().requestUpload();
   settle();
   EXPECT_EQ(server.account().upload["total"].dump(), R"({"gold":0,"storage":0,"trial":0})");
+}
+
+// The save keeps numbers as doubles, which hold whole numbers exactly only up to 2^53: an id past that would be read
+// back as another's.
+TEST_F(SyncTest, ARestoredPetWhoseIdIsNoneOrAnothersOrTooHighGetsOneOfItsOwn) {
+  pets().sync().didDownloadComplete(json(R"({"pets": [{"id": 9223372036854775807, "level": 3},
+      {"id": 9007199254740992, "level": 3}, {"id": -3, "level": 2}, {"level": 2}, {"id": 7, "level": 1},
+      {"id": 7, "level": 1}], "dwnBoxCount": 1})"));
+  roster().getPet(1);
+  const auto ids = [&] {
+    std::vector<PetId> listed;
+    for (const PetPtr& pet : roster().records()) listed.push_back(pet->id);
+    return listed;
+  };
+  const std::vector<PetId> before = ids();
+  ASSERT_THAT(before, testing::SizeIs(8));
+  EXPECT_EQ(before[4], 7);
+  EXPECT_EQ(std::set(before.begin(), before.end()).size(), before.size());
+  for (const PetId id : before) EXPECT_TRUE(id > 0 && id < kWholeLimit<PetId>) << id;
+
+  quitAndReturn(0);
+  EXPECT_EQ(ids(), before);
 }
 
 TEST_F(SyncTest, APulledStreakOrBalanceAtTheEndOfItsRangeOverflowsNoSum) {
