@@ -22,6 +22,7 @@
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/sign/SignManager.h"
 #include "app/network/HttpClient.h"
+#include "devserver/Account.h"
 #include "fuzz/Fuzzer.h"
 #include "support/LoopbackServer.h"
 #include "support/ModelTest.h"
@@ -72,8 +73,10 @@ class Harness : public ModelTest {
       login();
     }
     const size_t before = run.errors.errors().size();
-    scripted_.answer(method, data);
-    gHttpClient->PlayerUrl = scripted_.http.host + "/";
+    if (method != kAccount) {
+      scripted_.answer(method, data);
+      gHttpClient->PlayerUrl = scripted_.http.host + "/";
+    }
     send->second(*this, data);
     settle();
     addUp();
@@ -84,10 +87,41 @@ class Harness : public ModelTest {
  private:
   using Send = void (*)(Harness&, std::string_view data);
 
+  /// Not a method: the data's members replace those of the stand-in's account, and the game then logs in, restores,
+  /// pulls and claims from the stand-in itself, whose methods add up what the account holds.
+  static constexpr std::string_view kAccount = "account";
+
+  static void playAgainstStandIn(Harness& h, std::string_view data) {
+    const auto edits = Json::parse(data);
+    if (!edits || !edits->isObject()) return;
+    h.server.editAccount([&](devserver::Account& account) {
+      Json record = toJson(account);
+      for (const auto& [key, value] : edits->members()) record.set(key, value);
+      account = fromJsonOr<devserver::Account>(record, account);
+    });
+    h.kill();
+    h.login();
+    gMgr->getLoginManager().requestDownload();
+    h.settle();
+    h.pets().sync().requestPullData();
+    h.settle();
+    Mailbox& mailbox = h.pets().mailbox();
+    mailbox.requestPullMails();
+    h.settle();
+    for (const MailData& mail : mailbox.getMailDatas().value_or(std::vector<MailData>{})) {
+      mailbox.requestRCMailAttachment(mail);
+    }
+    h.pets().diamonds().requestGetDiamond();
+    h.pets().activities().requestRecRdBoxRw();
+    h.pets().rewards().requestGetSignDrawAward(1);
+    h.pets().plunder().requestMatchPlunderData();
+  }
+
   /// How the game comes to make each call. Some read the same data twice, as a farm or a list and then as the reply
   /// to a claim on it.
   static const std::map<std::string_view, Send, std::less<>>& sends() {
     static const std::map<std::string_view, Send, std::less<>> table{
+        {kAccount, playAgainstStandIn},
         {"switch", [](Harness&, std::string_view) { gMgr->getLoginManager().requestSwitch(); }},
         {"getData", [](Harness&, std::string_view) { gMgr->getLoginManager().requestDownload(); }},
         {"pullData",
