@@ -1,10 +1,11 @@
 // Feeds the input to the models' own handlers as the reply of one player-server method: its first line names the
 // method, the rest is the reply's data, put into the reply text as it stands, so that a number keeps its spelling
-// (2^63, 1e308, "12" in quotes). All the models and the stand-in are set up once, as in the model tests, and a fresh
-// game on the same install logs in every so many runs: in between, the runs pile up on one game, as the replies of
-// a long session would. Each sends the call, lets the game add up what it read (the day's draw, an egg for diamonds,
-// the roster's next ids), and then checks that every balance lies within its bounds and that no error reached the
-// error hook.
+// (2^63, 1e308, "12" in quotes). The name "account" puts the data into the stand-in's account instead, and the game
+// then plays against the stand-in's own methods. All the models and the stand-in are set up once, as in the model
+// tests, and a fresh game on the same install logs in every so many runs: in between, the runs pile up on one game,
+// as the replies of a long session would. Each run makes its calls, lets the game add up what it read (the day's
+// draw, an egg for diamonds, the roster's next id), and then checks that every balance lies within its bounds, that
+// every pet has an id of its own and that no error reached the error hook.
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
@@ -55,7 +56,10 @@ class Harness : public ModelTest {
   /// RUNS_PER_GAME=1 in the environment gives each run a game of its own, to tell a finding that one reply makes
   /// from one that needs those before it.
   static int runsPerGame() {
-    static const int runs = std::max(1, std::atoi(std::getenv("RUNS_PER_GAME") ? std::getenv("RUNS_PER_GAME") : "50"));
+    static const int runs = [] {
+      const char* given = std::getenv("RUNS_PER_GAME");
+      return given ? std::max(1, std::atoi(given)) : 50;
+    }();
     return runs;
   }
 
@@ -180,7 +184,7 @@ class Harness : public ModelTest {
     }
     std::set<PetId> ids;
     for (const PetPtr& pet : pets().roster().records()) {
-      require(pet->id > 0, "a pet without an id");
+      require(pet->id > 0 && pet->id <= kWholeLimit<PetId>, "a pet without an id that the save can keep");
       require(ids.insert(pet->id).second, "two pets of one id");
     }
     require(gMgr->getSignManager().activity().getSignCount() >= 0, "a streak below zero");
