@@ -65,7 +65,7 @@ struct PulledData {
     std::optional<int64_t> activityEnd;
 
     static void fields(auto& self, auto&& field) {
-      field("day", self.day);
+      field("day", asCount(self.day));
       field("total", asCount(self.total));
       field("activity_end_tp", asWhole(self.activityEnd));
     }

@@ -16,6 +16,7 @@
 #include "app/models/pet/reddiamond/SeatBoxes.h"
 #include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/social/Mailbox.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/sign/SignManager.h"
 #include "app/utils/ZyTime.h"
@@ -208,6 +209,21 @@ TEST_F(SyncTest, APulledStreakOrBalanceAtTheEndOfItsRangeOverflowsNoSum) {
       pets().diamonds().requestChangeDiamond({.actId = kDiamondBuyEgg, .chgValue = -10, .level = 1});
   EXPECT_FALSE(spend);
   EXPECT_EQ(spend.message, "钻石不足");
+}
+
+// The retry of a day's draw in doubt counts the day after the pulled one.
+TEST_F(SyncTest, APulledSignDayAtTheEndOfItsRangeOverflowsNoSum) {
+  pets().doubts().settle({"signIn2", 1}, Reply::kTransportFailure, {});
+  answerWith(R"({"sign": {"day": 2147483647}})");
+  pets().sync().requestPullData();
+  settle();
+  answerWith("{}", RedDiamondRewards::kAlreadyDrawn);
+  pets().rewards().requestGetSignDrawAward(1);
+  settle();
+  const std::optional<int> day = gMgr->getSignManager().getSignInfo().rdSignDay;
+  ASSERT_TRUE(day);
+  EXPECT_GT(*day, 0);
+  EXPECT_LE(*day, kWholeLimit<int> + 1);
 }
 
 TEST_F(SyncTest, TheCountsThatACashOutLimitIsCheckedAgainstAreNoneBelowZero) {
