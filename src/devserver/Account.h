@@ -21,9 +21,9 @@ struct TimedActivity {
   int64_t restsUntil = 0;
 
   static void fields(auto& self, auto&& field) {
-    field("day", self.day);
-    field("left", self.left);
-    field("restsUntil", self.restsUntil);
+    field("day", asWhole(self.day));
+    field("left", asCount(self.left));
+    field("restsUntil", asWhole(self.restsUntil));
   }
 };
 
@@ -35,9 +35,9 @@ struct SignState {
   std::vector<int64_t> thresholdsReceived;
 
   static void fields(auto& self, auto&& field) {
-    field("count", self.count);
-    field("lastDay", self.lastDay);
-    field("lastSlot", self.lastSlot);
+    field("count", asCount(self.count));
+    field("lastDay", asWhole(self.lastDay));
+    field("lastSlot", asWhole(self.lastSlot));
     field("doubled", self.doubled);
     field("thresholdsReceived", self.thresholdsReceived);
   }
@@ -53,8 +53,8 @@ struct SeatBoxes {
   std::vector<int64_t> refineIds;
 
   static void fields(auto& self, auto&& field) {
-    field("skyDropHeld", self.skyDropHeld);
-    field("skyDropTotal", self.skyDropTotal);
+    field("skyDropHeld", asCount(self.skyDropHeld));
+    field("skyDropTotal", asCount(self.skyDropTotal));
     field("refineHeld", self.refineHeld);
     field("refineIds", self.refineIds);
   }
@@ -68,10 +68,10 @@ struct TierState {
   int64_t friendLevel = 0;
 
   static void fields(auto& self, auto&& field) {
-    field("uses", self.uses);
-    field("restsUntil", self.restsUntil);
-    field("friendsNeeded", self.friendsNeeded);
-    field("friendLevel", self.friendLevel);
+    field("uses", asCount(self.uses));
+    field("restsUntil", asWhole(self.restsUntil));
+    field("friendsNeeded", asCount(self.friendsNeeded));
+    field("friendLevel", asCount(self.friendLevel));
   }
 };
 
@@ -81,9 +81,9 @@ struct Order {
   int64_t time = 0;
 
   static void fields(auto& self, auto&& field) {
-    field("id", self.id);
-    field("money", self.yuan);
-    field("tp", self.time);
+    field("id", asWhole(self.id));
+    field("money", asCount(self.yuan));
+    field("tp", asWhole(self.time));
   }
 };
 
@@ -96,7 +96,7 @@ struct FreeTaskState {
   std::map<int64_t, int64_t> levels;
 
   static void fields(auto& self, auto&& field) {
-    field("amount", self.amount);
+    field("amount", asCount(self.amount));
     field("withdrawn", self.withdrawn);
     field("levels", self.levels);
   }
@@ -111,7 +111,7 @@ struct DayTaskState {
   std::map<int64_t, int64_t> claimedDays;
 
   static void fields(auto& self, auto&& field) {
-    field("amount", self.amount);
+    field("amount", asCount(self.amount));
     field("withdrawn", self.withdrawn);
     field("claimedDays", self.claimedDays);
   }
@@ -140,9 +140,9 @@ struct Mail {
   std::vector<Attachment> attachment;
 
   static void fields(auto& self, auto&& field) {
-    field("id", self.id);
+    field("id", asWhole(self.id));
     field("t", self.kind);
-    field("tp", self.time);
+    field("tp", asWhole(self.time));
     field("status", self.status);
     field("title", self.title);
     field("content", self.content);
@@ -160,12 +160,12 @@ struct PlunderReport {
   double gold = 0;
 
   static void fields(auto& self, auto&& field) {
-    field("id", self.id);
-    field("tp", self.time);
-    field("pid", self.pid);
+    field("id", asWhole(self.id));
+    field("tp", asWhole(self.time));
+    field("pid", asWhole(self.pid));
     field("name", self.name);
-    field("level", self.level);
-    field("gold", self.gold);
+    field("level", asCount(self.level));
+    field("gold", asCount(self.gold));
   }
 };
 
@@ -179,8 +179,8 @@ struct Invitation {
 
   static void fields(auto& self, auto&& field) {
     field("code", self.code);
-    field("parentPid", self.parentPid);
-    field("acceptedAt", self.acceptedAt);
+    field("parentPid", asWhole(self.parentPid));
+    field("acceptedAt", asWhole(self.acceptedAt));
     field("achievementsReceived", self.achievementsReceived);
   }
 };
@@ -205,7 +205,7 @@ struct FundState {
 
   static void fields(auto& self, auto&& field) {
     field("bought", self.bought);
-    field("loginDaysBefore", self.loginDaysBefore);
+    field("loginDaysBefore", asCount(self.loginDaysBefore));
     field("received", self.received);
   }
 };
@@ -217,9 +217,9 @@ struct OldWheelState {
   int64_t videoTurns = 0;
 
   static void fields(auto& self, auto&& field) {
-    field("day", self.day);
-    field("freeTurns", self.freeTurns);
-    field("videoTurns", self.videoTurns);
+    field("day", asWhole(self.day));
+    field("freeTurns", asCount(self.freeTurns));
+    field("videoTurns", asCount(self.videoTurns));
   }
 };
 
@@ -236,16 +236,18 @@ struct BoardState {
   bool pendingGuess = false;
 
   static void fields(auto& self, auto&& field) {
-    field("day", self.day);
-    field("index", self.index);
-    field("dice", self.dice);
-    field("videos", self.videos);
-    field("pendingMove", self.pendingMove);
+    field("day", asWhole(self.day));
+    field("index", asWhole(self.index));
+    field("dice", asCount(self.dice));
+    field("videos", asCount(self.videos));
+    field("pendingMove", asWhole(self.pendingMove));
     field("pendingGuess", self.pendingGuess);
   }
 };
 
-/// Times are seconds since 1970; days are numbered in UTC+8.
+/// Times are seconds since 1970; days are numbered in UTC+8. Its numbers, and those of the records above, are read
+/// within the bounds of their kind (base/Bounded.h), counts from 0: a farm file or an older database may hold any,
+/// and the methods add them up.
 struct Account {
   int64_t pid = 0;
   std::string uuid;
@@ -312,30 +314,30 @@ struct Account {
   int64_t highestLevel() const { return levelSeen > uploadedLevel() ? levelSeen : uploadedLevel(); }
 
   static void fields(auto& self, auto&& field) {
-    field("pid", self.pid);
+    field("pid", asWhole(self.pid));
     field("uuid", self.uuid);
     field("udid", self.udid);
     field("name", self.name);
     field("location", self.location);
-    field("nameChanges", self.nameChanges);
-    field("registerTime", self.registerTime);
-    field("lastLoginTime", self.lastLoginTime);
-    field("loginDays", self.loginDays);
-    field("lastLoginDay", self.lastLoginDay);
+    field("nameChanges", asCount(self.nameChanges));
+    field("registerTime", asWhole(self.registerTime));
+    field("lastLoginTime", asWhole(self.lastLoginTime));
+    field("loginDays", asCount(self.loginDays));
+    field("lastLoginDay", asWhole(self.lastLoginDay));
     field("cohortTag", self.cohortTag);
     field("refused", self.refused);
-    field("birthYear", self.birthYear);
+    field("birthYear", asWhole(self.birthYear));
     field("upload", self.upload);
-    field("levelSeen", self.levelSeen);
+    field("levelSeen", asCount(self.levelSeen));
     field("diamond", asCount(self.diamond));
     field("redDiamond", asCount(self.redDiamond));
     field("lastActKey", self.lastActKey);
     field("appliedActKeys", self.appliedActKeys);
-    field("lastDiamondDrawDay", self.lastDiamondDrawDay);
-    field("videos", self.videos);
-    field("activitiesEnd", self.activitiesEnd);
+    field("lastDiamondDrawDay", asWhole(self.lastDiamondDrawDay));
+    field("videos", asCount(self.videos));
+    field("activitiesEnd", asWhole(self.activitiesEnd));
     field("newcomerPacketTaken", self.newcomerPacketTaken);
-    field("highestPacketLevel", self.highestPacketLevel);
+    field("highestPacketLevel", asCount(self.highestPacketLevel));
     field("mergeCounts", self.mergeCounts);
     field("sign", self.sign);
     field("dayTasksReceived", self.dayTasksReceived);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "devserver/StandInTest.h"
@@ -27,6 +29,18 @@ TEST_F(LegacyActivitiesTest, TheFundIsBoughtOnceAndPaysEachLoginDayOnce) {
   EXPECT_EQ(call("recvFundItem", day(2))["addRd"], 120);
   EXPECT_EQ(call("pullData")["fund"].dump(), R"({"buyed":1,"loginTl":2,"recvIds":[1,2]})");
   EXPECT_EQ(call("recvFundItem", day(31)).code, 11);
+}
+
+TEST_F(LegacyActivitiesTest, AStoredCountAtTheEndOfItsRangeOverflowsNoSum) {
+  server->editAccount([](Account& account) {
+    account.loginDays = 3;
+    account.fund = {.bought = true, .loginDaysBefore = std::numeric_limits<int64_t>::min()};
+    account.oldWheel = {.day = std::numeric_limits<int64_t>::max(), .freeTurns = std::numeric_limits<int64_t>::min()};
+  });
+  restart();
+  EXPECT_EQ(call("pullData")["fund"]["loginTl"], 3);
+  EXPECT_EQ(server->account().oldWheel.day, kWholeLimit<int64_t>);
+  EXPECT_EQ(server->account().oldWheel.freeTurns, 0);
 }
 
 TEST_F(LegacyActivitiesTest, TheOlderWheelTurnsOnceFreeAndOnceMoreAVideo) {

@@ -23,7 +23,7 @@ void readBody(const schema::Type* body, std::string_view bytes) {
   if (!record) return;
   requireWritable(*record);
   std::string again;
-  // Integers past 2^53 come back rounded and may not pack again; all else must.
+  // Integers with decimals past 2^53 come back rounded and may not pack again; all else must.
   if (!schema::pack(*body, *record, again)) return;
   require(schema::unpackWhole(*body, again) == *record, "a record read back differs");
 }

@@ -127,6 +127,11 @@ class Packer {
   bool element(const Type& type, const Field& field, const Json& value, int depth) {
     switch (field.kind) {
       case Kind::Integer: {
+        // Past 2^53 a whole number goes as it is held: the double below would round it.
+        if (const auto exact = value.exactInteger(); exact && !field.decimals) {
+          putVarint(out_, zigzag(*exact));
+          return true;
+        }
         auto number = value.number();
         if (!number) return fault(type, &field, "expected an integer");
         double scaled = *number;

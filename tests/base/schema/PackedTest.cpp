@@ -142,6 +142,13 @@ TEST(PackedTest, WideRecordsAndWholeIntegerRange) {
   EXPECT_EQ(unpackWhole(wide, packed(wide, record)), Json(record));
 
   const int64_t extremes[] = {INT64_MIN, INT64_MAX, -1, 0};
+  // Past 2^53 a whole number packs as it is held, not through a double, which would round it.
+  const auto shop = Schema::load(kShop);
+  const Type& order = *shop->type("Order");
+  for (const int64_t value : {INT64_MIN, INT64_MAX, int64_t{252201564490995379}, -(int64_t{1} << 53) - 1}) {
+    const Json held = Json::Object{{"status", value}};
+    EXPECT_EQ(unpackWhole(order, packed(order, held)), held) << value;
+  }
   for (int64_t value : extremes) {
     std::string out;
     const IntegerField written[] = {{0, value}, {3, std::nullopt}, {kMaxTag, value}};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdManager.h"
@@ -64,7 +65,7 @@ struct PulledData {
     std::optional<int64_t> activityEnd;
 
     static void fields(auto& self, auto&& field) {
-      field("day", self.day);
+      field("day", asCount(self.day));
       field("total", asCount(self.total));
       field("activity_end_tp", asWhole(self.activityEnd));
     }
@@ -128,17 +129,31 @@ std::optional<T> copied(const Json& record, std::string_view name) {
   return value;
 }
 
+/// The highest id that a restored pet keeps. The save holds numbers as doubles, exact up to `kWholeLimit`, and this
+/// leaves room below it for every pet that the farm will number after the restored ones.
+constexpr PetId kLastRestoredId = kWholeLimit<PetId> / 2;
+
+bool isRestorableId(PetId id) { return id > 0 && id <= kLastRestoredId; }
+
 PetList rebuildRecords(const PetManager& pets, const std::vector<UploadedPet>& uploaded, const Json& data) {
   const Roster& roster = pets.roster();
   PetList list;
-  PetId lastId = 1;
   const auto nextSeat = [&] { return static_cast<int>(list.size()) + 1; };
   for (const UploadedPet& entry : uploaded) {
     const PetPtr pet = roster.createPetData(entry.level, entry.id, nextSeat());
     if (!pet) continue;
     if (isElement(entry.property)) pet->property = entry.property;
-    lastId = std::max(lastId, pet->id);
     list.push_back(pet);
+  }
+  PetId lastId = 1;
+  for (const PetPtr& pet : list) {
+    if (isRestorableId(pet->id)) lastId = std::max(lastId, pet->id);
+  }
+  // A pet without an id of its own would be merged, sold or opened in another's place: it is numbered anew.
+  std::set<PetId> taken;
+  for (const PetPtr& pet : list) {
+    if (!isRestorableId(pet->id) || taken.contains(pet->id)) pet->id = ++lastId;
+    taken.insert(pet->id);
   }
 
   const int boxLevel = std::clamp(fromJsonOr(data["player"]["level"], 1), 1, pets.tables().getMaxPetLevel());

@@ -46,7 +46,7 @@ struct SignInfo {
     field("totalTimes", asCount(self.totalTimes));
     field("lstTime", asWhole(self.lstTime));
     field("gotStates", self.gotStates);
-    field("rdSignDay", self.rdSignDay);
+    field("rdSignDay", asCount(self.rdSignDay));
     field("dayInfoList", self.dayInfoList);
   }
 };

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/models/guide/GuideManager.h"
 #include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetTest.h"
@@ -14,6 +16,7 @@
 #include "app/models/pet/reddiamond/SeatBoxes.h"
 #include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/social/Mailbox.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/sign/SignManager.h"
 #include "app/utils/ZyTime.h"
@@ -170,6 +173,28 @@ TEST_F(SyncTest, ARestoreReadsNoAmountBelowZeroAndNoIdAtTheEndOfItsRange) {
   EXPECT_EQ(server.account().upload["total"].dump(), R"({"gold":0,"storage":0,"trial":0})");
 }
 
+// The save keeps numbers as doubles, which hold whole numbers exactly only up to 2^53: an id past that would be read
+// back as another's.
+TEST_F(SyncTest, ARestoredPetWhoseIdIsNoneOrAnothersOrTooHighGetsOneOfItsOwn) {
+  pets().sync().didDownloadComplete(json(R"({"pets": [{"id": 9223372036854775807, "level": 3},
+      {"id": 9007199254740992, "level": 3}, {"id": -3, "level": 2}, {"level": 2}, {"id": 7, "level": 1},
+      {"id": 7, "level": 1}], "dwnBoxCount": 1})"));
+  roster().getPet(1);
+  const auto ids = [&] {
+    std::vector<PetId> listed;
+    for (const PetPtr& pet : roster().records()) listed.push_back(pet->id);
+    return listed;
+  };
+  const std::vector<PetId> before = ids();
+  ASSERT_THAT(before, testing::SizeIs(8));
+  EXPECT_EQ(before[4], 7);
+  EXPECT_EQ(std::set(before.begin(), before.end()).size(), before.size());
+  for (const PetId id : before) EXPECT_TRUE(id > 0 && id < kWholeLimit<PetId>) << id;
+
+  quitAndReturn(0);
+  EXPECT_EQ(ids(), before);
+}
+
 TEST_F(SyncTest, APulledStreakOrBalanceAtTheEndOfItsRangeOverflowsNoSum) {
   answerWith(R"({"sign": {"total": 2147483647}, "total": {"diamond": -9223372036854775808, "rDiamond": 1e30}})");
   pets().sync().requestPullData();
@@ -184,6 +209,21 @@ TEST_F(SyncTest, APulledStreakOrBalanceAtTheEndOfItsRangeOverflowsNoSum) {
       pets().diamonds().requestChangeDiamond({.actId = kDiamondBuyEgg, .chgValue = -10, .level = 1});
   EXPECT_FALSE(spend);
   EXPECT_EQ(spend.message, "钻石不足");
+}
+
+// The retry of a day's draw in doubt counts the day after the pulled one.
+TEST_F(SyncTest, APulledSignDayAtTheEndOfItsRangeOverflowsNoSum) {
+  pets().doubts().settle({"signIn2", 1}, Reply::kTransportFailure, {});
+  answerWith(R"({"sign": {"day": 2147483647}})");
+  pets().sync().requestPullData();
+  settle();
+  answerWith("{}", RedDiamondRewards::kAlreadyDrawn);
+  pets().rewards().requestGetSignDrawAward(1);
+  settle();
+  const std::optional<int> day = gMgr->getSignManager().getSignInfo().rdSignDay;
+  ASSERT_TRUE(day);
+  EXPECT_GT(*day, 0);
+  EXPECT_LE(*day, kWholeLimit<int> + 1);
 }
 
 TEST_F(SyncTest, TheCountsThatACashOutLimitIsCheckedAgainstAreNoneBelowZero) {

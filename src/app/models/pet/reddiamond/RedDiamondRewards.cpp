@@ -63,7 +63,7 @@ struct SignReply : BalanceRecord {
 
   static void fields(auto& self, auto&& field) {
     BalanceRecord::fields(self, field);
-    field("signDay", self.signDay);
+    field("signDay", asCount(self.signDay));
     field("addRd", asCount(self.addRd));
     field("chgValue", asCount(self.chgValue));
   }
