@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "RedDiamondTest.h"
 #include "app/utils/NumberText.h"
 #include "app/views/alert/reddiamond/HongzuanInvestAlertLayer.h"
@@ -98,6 +100,8 @@ TEST_F(FundAndBoardTest, AFundBoughtWhoseAnswerWasLostShowsAsBoughtOnTheRetry) {
 
 TEST_F(FundAndBoardTest, AVideoDayIsPaidOnlyForAVideoWatchedToTheEnd) {
   drive::Driver& game = begin([](Account& account) {
+    // Three login days since the purchase.
+    account.loginDays = std::max<int64_t>(account.loginDays, 3);
     account.fund = {.bought = true, .loginDaysBefore = account.loginDays - 3, .received = {1}};
   });
   showHongzuanInvestAlert();
