@@ -79,11 +79,14 @@ struct Order {
   int64_t id = 0;
   double yuan = 0;
   int64_t time = 0;
+  /// The red-packet code of a WeChat cash-out by the older road, which the player redeems himself.
+  std::string code;
 
   static void fields(auto& self, auto&& field) {
     field("id", self.id);
     field("money", self.yuan);
     field("tp", self.time);
+    field("code", self.code);
   }
 };
 

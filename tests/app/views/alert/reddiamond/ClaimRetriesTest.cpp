@@ -1,0 +1,306 @@
+#include "RedDiamondTest.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdTasks.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/utils/NumberText.h"
+#include "app/views/alert/cashout/DirectCashout.h"
+#include "app/views/alert/reddiamond/HongzuanInvestAlertLayer.h"
+#include "app/views/alert/sign/SignNewAlertLayer.h"
+#include "engine/widget/EditBox.h"
+
+namespace lumora {
+namespace {
+
+class ClaimRetriesTest;
+
+/// A claim that the server pays, as the player reaches it: the account it needs, the screen that offers it, and
+/// the button that sends it.
+struct Claim {
+  const char* name;
+  const char* method;
+  std::function<void(devserver::Account&)> account = [](devserver::Account&) {};
+  std::function<void(ClaimRetriesTest&)> open;
+  const char* button;
+  /// What shows the claim done, where the screen stays.
+  const char* stamp = nullptr;
+  bool video = false;
+  /// How often the claim goes when its reply is lost, the screen offering it again until it is settled.
+  size_t lostSends = 2;
+  size_t lateSends = 1;
+  /// Another road to the same claim, where the player tries again instead.
+  struct Road {
+    std::function<void(ClaimRetriesTest&)> open;
+    const char* button;
+    const char* method;
+  };
+  std::optional<Road> retry;
+};
+
+/// What the server holds, and what a claim changes of it.
+struct Held {
+  int64_t redDiamond = 0;
+  int64_t diamond = 0;
+  size_t orders = 0;
+  int64_t inviter = 0;
+
+  bool operator==(const Held&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Held& held) {
+    return out << held.redDiamond << " red, " << held.diamond << " diamonds, " << held.orders << " orders, invited by "
+               << held.inviter;
+  }
+};
+
+class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterface<Claim> {
+ public:
+  drive::Driver& game() { return driver(); }
+  void openFromMenu(std::string_view entry) {
+    if (driver().node(entry).worldBox().center().x < 0) press("btnMenu");
+    press(entry);
+  }
+  void fill(std::string_view field, std::string_view text) {
+    driver().node<EditBox>(field).setText("");
+    press(field);
+    driver().type(text);
+  }
+  void fillAlipay(int tierId) {
+    showAliCashoutAlert({.rmb = 0.3, .tierId = tierId});
+    driver().wait(0.5);
+    fill("accountInput", "a@b.cn");
+    fill("nameInput", "李雷");
+  }
+  void openCashout(std::string_view wallet) {
+    press("btnHongzuan");
+    press(wallet);
+  }
+  using RedDiamondTest::press;
+
+ protected:
+  Held server() {
+    const Account& account = driver().server().account();
+    return {account.redDiamond, account.diamond, account.orders.size(), account.invitation.parentPid};
+  }
+  static Held shown() { return {held(), pets().wallet().getDiamond()}; }
+
+  /// Sends the claim: with a video the first time, never again.
+  void send(bool first, const char* button) {
+    if (GetParam().video && first) {
+      watchVideo(button);
+    } else {
+      press(button);
+      EXPECT_FALSE(driver().shows("ADTestAlertLayer")) << "a second video";
+    }
+  }
+  /// Lets a wheel spin out, and takes the reward that it shows.
+  void dismissAnyReward() {
+    driver().wait(6);
+    if (driver().shows("GotItemAlertLayer")) dismissReward();
+  }
+
+  /// Sends the claim, its reply lost or late past the give-up, then sends it again while the screen offers it. The
+  /// server pays once, and the figures, the save and the server agree. Gives how often the claim was sent.
+  size_t claimAfter(const char* way) {
+    const Claim& claim = GetParam();
+    drive::Driver& game = driver();
+    game.wait(0.5);
+    claim.open(*this);
+    game.wait(0.5);
+    const Held before = server();
+    calls(claim.method);
+    game.server().fail(claim.method, way);
+    send(true, claim.button);
+    game.wait(32);
+    dismissAnyReward();
+    const Held once = server();
+    EXPECT_NE(once, before) << "the server did nothing";
+
+    size_t sends = calls(claim.method).size();
+    EXPECT_EQ(sends, 1u);
+    const Claim::Road again = claim.retry.value_or(Claim::Road{claim.open, claim.button, claim.method});
+    if (claim.retry) {
+      closeDialogs();
+      again.open(*this);
+      game.wait(0.5);
+    }
+    if (game.shows(again.button) && isEnabled(again.button)) {
+      const bool inDoubt = pets().doubts().idInDoubt(claim.method).has_value();
+      send(false, again.button);
+      // A retry in doubt that goes finds the claim done; one that the screen answers itself sends nothing.
+      const bool sent = !calls(again.method).empty();
+      EXPECT_EQ(toasts(std::string(kEarlierClaimPaidText)), sent && inDoubt);
+      sends += sent ? 1 : 0;
+      dismissAnyReward();
+    }
+    sends += calls(again.method).size();
+    game.wait(1);
+    EXPECT_EQ(server(), once) << "paid twice";
+    EXPECT_EQ((Held{shown().redDiamond, shown().diamond, once.orders, once.inviter}), once);
+    EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(once.redDiamond), ""));
+    EXPECT_FALSE(pets().doubts().idInDoubt(claim.method));
+    EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+    if (claim.stamp) {
+      EXPECT_TRUE(game.shows(claim.stamp));
+    }
+    return sends;
+  }
+};
+
+TEST_P(ClaimRetriesTest, ALostReplyIsSentAgainAsTheScreenOffersAndPaidOnce) {
+  begin(GetParam().account);
+  EXPECT_EQ(claimAfter("lose-reply"), GetParam().lostSends);
+}
+
+TEST_P(ClaimRetriesTest, AReplyLatePastTheGiveUpIsPaidOnce) {
+  begin(GetParam().account);
+  EXPECT_EQ(claimAfter("delay=30"), GetParam().lateSends);
+}
+
+void fundBought(devserver::Account& account) {
+  account.fund = {.bought = true, .loginDaysBefore = account.loginDays - 3, .received = {1}};
+}
+
+void bound(devserver::Account& account) {
+  account.redDiamond = 40000;
+  account.tiers[99].uses = 1;
+  account.videos = 5;
+  account.levelSeen = 12;
+  account.walletsBound = true;
+}
+
+void invited(devserver::Account& account) {
+  const devserver::Account player = account;
+  account = {.pid = player.pid + 1,
+             .uuid = "好友1",
+             .udid = "好友1",
+             .name = "好友1",
+             .levelSeen = 10,
+             .invitation = {.code = "好友1", .parentPid = player.pid, .acceptedAt = 1}};
+}
+
+void directlyPaid(devserver::Account& account) {
+  account.redDiamond = 60'000;
+  account.videos = 5;
+  account.levelSeen = 12;
+}
+
+const Claim kClaims[] = {
+    {.name = "SignInDraw",
+     .method = "signIn2",
+     .open = [](auto&) { showSignAlertLayer(); },
+     .button = "btnDraw",
+     .stamp = "imgDrawed"},
+    {.name = "FundBought",
+     .method = "buyFund",
+     .account = [](devserver::Account& account) { account.redDiamond = 2500; },
+     .open = [](auto&) { showHongzuanInvestAlert(); },
+     .button = "HongbaoInvestAlertLayer/btnInvest",
+     .stamp = "imgYtz"},
+    {.name = "FundDay",
+     .method = "recvFundItem",
+     .account = fundBought,
+     .open = [](auto&) { showHongzuanInvestAlert(); },
+     .button = "HongbaoInvestAlertLayer/cellDay2/btnGet",
+     .stamp = "cellDay2/imgYlq"},
+    {.name = "FundVideoDay",
+     .method = "recvFundItem",
+     .account = fundBought,
+     .open = [](auto&) { showHongzuanInvestAlert(); },
+     .button = "HongbaoInvestAlertLayer/cellDay3/btnGet",
+     .stamp = "cellDay3/imgYlq",
+     .video = true},
+    {.name = "PlatformCashoutToAlipay",
+     .method = "brlWithdraw",
+     .account = bound,
+     .open = [](auto& test) { test.openCashout("btnAlipay"); },
+     .button = "btnCommit"},
+    {.name = "PlatformCashoutToWechat",
+     .method = "brlWithdraw",
+     .account = bound,
+     .open = [](auto& test) { test.openCashout("btnWechat"); },
+     .button = "btnCommit"},
+    {.name = "WechatCashout",
+     .method = "redPacketWxCashout",
+     .account = directlyPaid,
+     .open = [](auto&) { showWxCashoutAlert({.rmb = 1, .tierId = 99}); },
+     .button = "btnGet",
+     .stamp = "btnCopy"},
+    {.name = "WechatCashoutTriedAgainThroughAlipay",
+     .method = "redPacketWxCashout",
+     .account = directlyPaid,
+     .open = [](auto&) { showWxCashoutAlert({.rmb = 1, .tierId = 99}); },
+     .button = "btnGet",
+     // Settled by the late reply, the tier is used: the server's refusal to the other wallet is a plain one.
+     .lateSends = 2,
+     .retry = Claim::Road{[](auto& test) { test.fillAlipay(99); }, "btnCommit", "redPacketAlipayCashout"}},
+    {.name = "AlipayCashout",
+     .method = "redPacketAlipayCashout",
+     .account = directlyPaid,
+     .open = [](auto& test) { test.fillAlipay(1); },
+     .button = "btnCommit"},
+    {.name = "NoThresholdCashout",
+     .method = "brlFreeTaskWithdraw",
+     .account =
+         [](devserver::Account& account) {
+           account.freeTask.amount = 20000;
+           account.walletsBound = true;
+         },
+     .open =
+         [](auto& test) {
+           test.press("btnWumk");
+           test.press("Button_1");
+         },
+     .button = "btnCommit",
+     .stamp = "pnlResult",
+     // The activity's record, asked at once, shows the withdrawal made.
+     .lostSends = 1},
+    {.name = "Attestation",
+     .method = "realNameAuth",
+     .open =
+         [](auto& test) {
+           test.press("btnProfile");
+           test.press("btnAttest");
+           test.press("btnRight");
+           test.fill("nameInput", "张三");
+           test.fill("uidInput", "11010519491231002X");
+         },
+     .button = "btnRight"},
+    {.name = "DayTask",
+     .method = "recvDayTaskRw",
+     .open =
+         [](auto& test) {
+           for (int step = 0; step < 2; ++step) gMgr->getAdManager().tasks().taskProgressUp(TaskId::kFrogRw);
+           test.openFromMenu("btnTask");
+         },
+     .button = "task8/btnGet",
+     .stamp = "task8/imgYlq"},
+    {.name = "InviteAchievement",
+     .method = "rcInviteAchieve",
+     .open =
+         [](auto& test) {
+           test.game().server().editAccount(invited);
+           test.press("btnProfile");
+           test.game().wait(121);  // Until the achievements of the login are stale.
+           alertRoot().popAllAlertLayer();
+           test.game().wait(0.5);
+           test.openFromMenu("btnShare");
+           test.press("btnTab2");
+         },
+     .button = "award1/btnGet",
+     .stamp = "award1/imgYlq"},
+    // The dialog asks the server's record at once, which shows the inviter.
+    {.name = "InvitationCode",
+     .method = "acceptInvite",
+     .open =
+         [](auto& test) {
+           test.openFromMenu("btnShare");
+           test.fill("editBox", "LUMORA8888");
+         },
+     .button = "btnOk",
+     .stamp = "labInviter",
+     .lostSends = 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Claims, ClaimRetriesTest, testing::ValuesIn(kClaims),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumora
