@@ -42,6 +42,8 @@ struct Held {
   int64_t diamond = 0;
   size_t orders = 0;
   int64_t inviter = 0;
+  /// What the activities hold for the player to cash out.
+  int64_t activities = 0;
 
   bool operator==(const Held&) const = default;
   friend std::ostream& operator<<(std::ostream& out, const Held& held) {
@@ -77,7 +79,8 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
  protected:
   Held server() {
     const Account& account = driver().server().account();
-    return {account.redDiamond, account.diamond, account.orders.size(), account.invitation.parentPid};
+    return {account.redDiamond, account.diamond, account.orders.size(), account.invitation.parentPid,
+            account.freeTask.amount + account.dayTask.amount};
   }
   static Held shown() { return {held(), pets().wallet().getDiamond()}; }
 
@@ -90,10 +93,10 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
       EXPECT_FALSE(driver().shows("ADTestAlertLayer")) << "a second video";
     }
   }
-  /// Lets a wheel spin out, and takes the reward that it shows.
-  void dismissAnyReward() {
+  /// Lets a wheel spin out, and takes the reward that it shows, unless that offers the claim.
+  void dismissAnyReward(const char* button) {
     driver().wait(6);
-    if (driver().shows("GotItemAlertLayer")) dismissReward();
+    if (driver().shows("GotItemAlertLayer") && !driver().shows(button)) dismissReward();
   }
 
   /// Sends the claim, its reply lost or late past the give-up, then sends it again while the screen offers it. The
@@ -109,7 +112,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     game.server().fail(claim.method, way);
     send(true, claim.button);
     game.wait(32);
-    dismissAnyReward();
+    dismissAnyReward(claim.button);
     const Held once = server();
     EXPECT_NE(once, before) << "the server did nothing";
 
@@ -128,12 +131,13 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
       const bool sent = !calls(again.method).empty();
       EXPECT_EQ(toasts(std::string(kEarlierClaimPaidText)), sent && inDoubt);
       sends += sent ? 1 : 0;
-      dismissAnyReward();
+      dismissAnyReward(again.button);
     }
     sends += calls(again.method).size();
     game.wait(1);
     EXPECT_EQ(server(), once) << "paid twice";
-    EXPECT_EQ((Held{shown().redDiamond, shown().diamond, once.orders, once.inviter}), once);
+    EXPECT_EQ(shown().redDiamond, once.redDiamond);
+    EXPECT_EQ(shown().diamond, once.diamond);
     EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(once.redDiamond), ""));
     EXPECT_FALSE(pets().doubts().idInDoubt(claim.method));
     EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
@@ -252,6 +256,16 @@ const Claim kClaims[] = {
      .stamp = "pnlResult",
      // The activity's record, asked at once, shows the withdrawal made.
      .lostSends = 1},
+    {.name = "SignInDoubled",
+     .method = "signInRetOpenAd2",
+     .open =
+         [](auto& test) {
+           showSignAlertLayer();
+           test.press("btnDraw");
+           test.game().until("GotItemAlertLayer", 8);
+         },
+     .button = "node_btn_vedio_rwrate/button",
+     .video = true},
     {.name = "Attestation",
      .method = "realNameAuth",
      .open =
