@@ -47,6 +47,8 @@ struct SignState {
 struct SeatBoxes {
   int64_t skyDropHeld = 0;
   int64_t skyDropTotal = 0;
+  /// The client may report one sky-drop box twice, as it may a refine box.
+  std::vector<int64_t> skyDropIds;
   /// By quality.
   std::map<int64_t, int64_t> refineHeld;
   /// The client may report one refine box twice.
@@ -55,6 +57,7 @@ struct SeatBoxes {
   static void fields(auto& self, auto&& field) {
     field("skyDropHeld", self.skyDropHeld);
     field("skyDropTotal", self.skyDropTotal);
+    field("skyDropIds", self.skyDropIds);
     field("refineHeld", self.refineHeld);
     field("refineIds", self.refineIds);
   }
