@@ -10,6 +10,7 @@
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdTasks.h"
+#include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/farm/Roster.h"
@@ -131,8 +132,10 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
     SignDrawReward reward;
     if (pets_.doubts().settle({std::string(kDrawClaim), slot}, answer.code, {kAlreadyDrawn}) ==
         ClaimDoubts::Outcome::kPaidEarlier) {
-      // The draw's own items are the dialog's to show; the balances are on their way.
+      // The draw's own items are the dialog's to show; the balances are on their way. The day that follows is a
+      // guess, which the sign's record corrects: a pull since the lost reply may have counted this draw already.
       gMgr->getSignManager().signDrawSuccess(gMgr->getSignManager().getSignInfo().rdSignDay.value_or(0) + 1);
+      pets_.sync().requestPullData();
       reward.pos = slot;
       return sendMsg(EVENT_RESPONSE_GET_SIGN_DRAW_AWARD, {NetCode::OK, reward});
     }
