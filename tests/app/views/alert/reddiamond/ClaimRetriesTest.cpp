@@ -2,11 +2,14 @@
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdTasks.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/uikit/ViewRegistry.h"
 #include "app/utils/NumberText.h"
 #include "app/views/alert/cashout/DirectCashout.h"
 #include "app/views/alert/reddiamond/HongzuanInvestAlertLayer.h"
 #include "app/views/alert/sign/SignNewAlertLayer.h"
+#include "engine/text/Label.h"
 #include "engine/widget/EditBox.h"
+#include "engine/widget/ListView.h"
 
 namespace lumora {
 namespace {
@@ -21,6 +24,8 @@ struct Claim {
   std::function<void(devserver::Account&)> account = [](devserver::Account&) {};
   std::function<void(ClaimRetriesTest&)> open;
   const char* button;
+  /// Finds the button, where it sits in a list whose rows share their names.
+  std::function<void(ClaimRetriesTest&)> reach = [](ClaimRetriesTest&) {};
   /// What shows the claim done, where the screen stays.
   const char* stamp = nullptr;
   bool video = false;
@@ -48,7 +53,7 @@ struct Held {
   bool operator==(const Held&) const = default;
   friend std::ostream& operator<<(std::ostream& out, const Held& held) {
     return out << held.redDiamond << " red, " << held.diamond << " diamonds, " << held.orders << " orders, invited by "
-               << held.inviter;
+               << held.inviter << ", " << held.activities << " in the activities";
   }
 };
 
@@ -74,9 +79,27 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     press("btnHongzuan");
     press(wallet);
   }
+  /// Names kClaimRow the row of the list that offers the claim, first found by being the first that offers one,
+  /// then by its task's text: a row that goes on to the next step of its ladder offers another claim.
+  void reachRow(std::string_view list) {
+    Node* found = nullptr;
+    for (const auto& row : driver().node<ListView>(list).container().children()) {
+      if (row->name() == kClaimRow) row->setName("");
+      const auto* button = dynamic_cast<const Button*>(row->findDescendant("Button_Get"));
+      const std::string task = dynamic_cast<const Label&>(*row->findDescendant("Text_1")).text();
+      const bool offers = button && button->isVisible() && button->isEnabled();
+      if (!found && (rowTask_ ? task == *rowTask_ : offers)) found = row.get();
+    }
+    if (!found) return;
+    found->setName(kClaimRow);
+    if (!rowTask_) rowTask_ = dynamic_cast<const Label&>(*found->findDescendant("Text_1")).text();
+  }
+  static constexpr const char* kClaimRow = "claimRow";
   using RedDiamondTest::press;
 
  protected:
+  std::optional<std::string> rowTask_;
+
   Held server() {
     const Account& account = driver().server().account();
     return {account.redDiamond, account.diamond, account.orders.size(), account.invitation.parentPid,
@@ -86,6 +109,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
 
   /// Sends the claim: with a video the first time, never again.
   void send(bool first, const char* button) {
+    GetParam().reach(*this);
     if (GetParam().video && first) {
       watchVideo(button);
     } else {
@@ -124,6 +148,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
       again.open(*this);
       game.wait(0.5);
     }
+    claim.reach(*this);
     if (game.shows(again.button) && isEnabled(again.button)) {
       const bool inDoubt = pets().doubts().idInDoubt(claim.method).has_value();
       send(false, again.button);
@@ -310,6 +335,31 @@ const Claim kClaims[] = {
          },
      .button = "btnOk",
      .stamp = "labInviter",
+     .lostSends = 1},
+    {.name = "DayActivityTask",
+     .method = "rcWdActivityTaskReward",
+     .account = [](devserver::Account& account) { account.dayTask.amount = 500; },
+     .open =
+         [](auto&) {
+           showView("HongzuanWumkAlert", Json::Object{{"leftTime", 7 * 24 * 3600}});
+         },
+     .button = "claimRow/Button_Get",
+     .reach = [](auto& test) { test.reachRow("ListView_task"); },
+     .stamp = "claimRow/Image_already_get",
+     // The activity's record, asked at once, shows the task claimed.
+     .lostSends = 1},
+    {.name = "FreeTaskStep",
+     .method = "rcFreeTaskReward",
+     .account =
+         [](devserver::Account& account) {
+           account.freeTask.amount = 19950;
+           account.levelSeen = 12;
+         },
+     .open = [](auto& test) { test.press("btnWumk"); },
+     .button = "claimRow/Button_Get",
+     .reach = [](auto& test) { test.reachRow("ListView_task"); },
+     .stamp = "HongzuanWumkNewAlertLayer/text=200/200",
+     // The activity's record, asked at once, shows the step claimed.
      .lostSends = 1},
 };
 
