@@ -98,7 +98,10 @@ std::optional<int64_t> RedDiamondRewards::getMergeRDReward(int level) const {
 SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amount) {
   const Json::Object params{{"nowLv", pets_.roster().getTopPetLevel()}, {"lv", level}, {"rd", amount}};
   return callServer<MergeReply>(*this, "rcWtMergePetRw", params, [this, level, amount](const auto& answer) {
-    pets_.doubts().settle({"rcWtMergePetRw", level}, answer.code, {});
+    // Nothing sends a merge's claim again, the next merge being a claim of its own: a lost reply leaves nothing in
+    // doubt, and the balances, asked at once, show whether the server paid it.
+    pets_.doubts().forget({"rcWtMergePetRw", level});
+    if (answer.code == Reply::kTransportFailure) pets_.diamonds().requestGetDiamond();
     if (answer.ok()) {
       accept(answer.data);
       Roster& roster = pets_.roster();

@@ -23,6 +23,7 @@ struct Claim {
   const char* method;
   std::function<void(devserver::Account&)> account = [](devserver::Account&) {};
   std::function<void(ClaimRetriesTest&)> open;
+  /// The button that sends the claim; none where the game sends it as it pays, as a merge does.
   const char* button;
   /// Finds the button, where it sits in a list whose rows share their names.
   std::function<void(ClaimRetriesTest&)> reach = [](ClaimRetriesTest&) {};
@@ -39,6 +40,10 @@ struct Claim {
     const char* method;
   };
   std::optional<Road> retry;
+  /// Sends the claim where no button does.
+  std::function<void(ClaimRetriesTest&)> act = {};
+  /// The pets of the farm, where the claim needs its own.
+  std::vector<PetData> pets = {};
 };
 
 /// What the server holds, and what a claim changes of it.
@@ -95,7 +100,17 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     if (!rowTask_) rowTask_ = dynamic_cast<const Label&>(*found->findDescendant("Text_1")).text();
   }
   static constexpr const char* kClaimRow = "claimRow";
+  using RedDiamondTest::pet;
   using RedDiamondTest::press;
+  using RedDiamondTest::seat;
+  void begin(const std::function<void(Account&)>& edit, const std::vector<PetData>& pets) {
+    if (pets.empty()) {
+      RedDiamondTest::begin(edit);
+    } else {
+      arrive(edit, "{}", saveWith(pets)).back();
+      driver().wait(0.3);
+    }
+  }
 
  protected:
   std::optional<std::string> rowTask_;
@@ -109,6 +124,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
 
   /// Sends the claim: with a video the first time, never again.
   void send(bool first, const char* button) {
+    if (GetParam().act) return GetParam().act(*this);
     GetParam().reach(*this);
     if (GetParam().video && first) {
       watchVideo(button);
@@ -136,7 +152,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     game.server().fail(claim.method, way);
     send(true, claim.button);
     game.wait(32);
-    dismissAnyReward(claim.button);
+    if (claim.button) dismissAnyReward(claim.button);
     const Held once = server();
     EXPECT_NE(once, before) << "the server did nothing";
 
@@ -149,7 +165,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
       game.wait(0.5);
     }
     claim.reach(*this);
-    if (game.shows(again.button) && isEnabled(again.button)) {
+    if (again.button && game.shows(again.button) && isEnabled(again.button)) {
       const bool inDoubt = pets().doubts().idInDoubt(claim.method).has_value();
       send(false, again.button);
       // A retry in doubt that goes finds the claim done; one that the screen answers itself sends nothing.
@@ -174,12 +190,12 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
 };
 
 TEST_P(ClaimRetriesTest, ALostReplyIsSentAgainAsTheScreenOffersAndPaidOnce) {
-  begin(GetParam().account);
+  begin(GetParam().account, GetParam().pets);
   EXPECT_EQ(claimAfter("lose-reply"), GetParam().lostSends);
 }
 
 TEST_P(ClaimRetriesTest, AReplyLatePastTheGiveUpIsPaidOnce) {
-  begin(GetParam().account);
+  begin(GetParam().account, GetParam().pets);
   EXPECT_EQ(claimAfter("delay=30"), GetParam().lateSends);
 }
 
@@ -361,6 +377,18 @@ const Claim kClaims[] = {
      .stamp = "HongzuanWumkNewAlertLayer/text=200/200",
      // The activity's record, asked at once, shows the step claimed.
      .lostSends = 1},
+    // The merge sends its claim as it pays, and nothing offers it again.
+    {.name = "MergeReward",
+     .method = "rcWtMergePetRw",
+     .open = [](auto&) {},
+     .button = nullptr,
+     .lostSends = 1,
+     .act =
+         [](auto& test) {
+           test.game().drag(ClaimRetriesTest::seat(2), ClaimRetriesTest::seat(3));
+           test.game().until("MergePetNode", 0.2);
+         },
+     .pets = {ClaimRetriesTest::pet(12), ClaimRetriesTest::pet(11), ClaimRetriesTest::pet(11)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Claims, ClaimRetriesTest, testing::ValuesIn(kClaims),
