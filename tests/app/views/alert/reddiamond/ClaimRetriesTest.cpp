@@ -5,6 +5,7 @@
 #include "app/uikit/ViewRegistry.h"
 #include "app/utils/NumberText.h"
 #include "app/views/alert/cashout/DirectCashout.h"
+#include "app/views/alert/gold/GoldExchangeAlertLayer.h"
 #include "app/views/alert/reddiamond/HongzuanInvestAlertLayer.h"
 #include "app/views/alert/sign/SignNewAlertLayer.h"
 #include "engine/text/Label.h"
@@ -389,6 +390,16 @@ const Claim kClaims[] = {
            test.game().until("MergePetNode", 0.2);
          },
      .pets = {ClaimRetriesTest::pet(12), ClaimRetriesTest::pet(11), ClaimRetriesTest::pet(11)}},
+    // Ten exchanges of diamonds for gold, which the ledger settles by the balances at once: the button then offers
+    // ten more, a spend of its own, and is not pressed again.
+    {.name = "DiamondExchange",
+     .method = "chgDiamond",
+     .account = [](devserver::Account& account) { account.diamond = 500; },
+     .open = [](auto&) { showGoldExchange(); },
+     .button = nullptr,
+     .stamp = "pnl2/btnExchange",
+     .lostSends = 1,
+     .act = [](auto& test) { test.press("pnl2/btnExchange"); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Claims, ClaimRetriesTest, testing::ValuesIn(kClaims),
