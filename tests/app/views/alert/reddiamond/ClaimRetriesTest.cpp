@@ -7,6 +7,7 @@
 #include "app/views/alert/cashout/DirectCashout.h"
 #include "app/views/alert/gold/GoldExchangeAlertLayer.h"
 #include "app/views/alert/reddiamond/HongzuanInvestAlertLayer.h"
+#include "app/views/alert/reddiamond/HongzuanRichAlertLayer.h"
 #include "app/views/alert/sign/SignNewAlertLayer.h"
 #include "engine/text/Label.h"
 #include "engine/widget/EditBox.h"
@@ -45,6 +46,8 @@ struct Claim {
   std::function<void(ClaimRetriesTest&)> act = {};
   /// The pets of the farm, where the claim needs its own.
   std::vector<PetData> pets = {};
+  /// Whether the screen shows what the server holds, beyond the balances.
+  std::function<void(ClaimRetriesTest&)> agrees = [](ClaimRetriesTest&) {};
 };
 
 /// What the server holds, and what a claim changes of it.
@@ -55,11 +58,15 @@ struct Held {
   int64_t inviter = 0;
   /// What the activities hold for the player to cash out.
   int64_t activities = 0;
+  /// The board's cell, from 0, and its dice.
+  int64_t boardCell = 0;
+  int64_t dice = 0;
 
   bool operator==(const Held&) const = default;
   friend std::ostream& operator<<(std::ostream& out, const Held& held) {
     return out << held.redDiamond << " red, " << held.diamond << " diamonds, " << held.orders << " orders, invited by "
-               << held.inviter << ", " << held.activities << " in the activities";
+               << held.inviter << ", " << held.activities << " in the activities, on cell " << held.boardCell
+               << " with " << held.dice << " dice";
   }
 };
 
@@ -101,6 +108,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     if (!rowTask_) rowTask_ = dynamic_cast<const Label&>(*found->findDescendant("Text_1")).text();
   }
   static constexpr const char* kClaimRow = "claimRow";
+  using RedDiamondTest::isEnabled;
   using RedDiamondTest::pet;
   using RedDiamondTest::press;
   using RedDiamondTest::seat;
@@ -118,8 +126,13 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
 
   Held server() {
     const Account& account = driver().server().account();
-    return {account.redDiamond, account.diamond, account.orders.size(), account.invitation.parentPid,
-            account.freeTask.amount + account.dayTask.amount};
+    return {account.redDiamond,
+            account.diamond,
+            account.orders.size(),
+            account.invitation.parentPid,
+            account.freeTask.amount + account.dayTask.amount,
+            account.board.index,
+            account.board.dice};
   }
   static Held shown() { return {held(), pets().wallet().getDiamond()}; }
 
@@ -186,6 +199,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     if (claim.stamp) {
       EXPECT_TRUE(game.shows(claim.stamp));
     }
+    claim.agrees(*this);
     return sends;
   }
 };
@@ -400,6 +414,25 @@ const Claim kClaims[] = {
      .stamp = "pnl2/btnExchange",
      .lostSends = 1,
      .act = [](auto& test) { test.press("pnl2/btnExchange"); }},
+    // A throw of the die, which is never sent again: the balances and the board's record settle it.
+    {.name = "BoardMove",
+     .method = "chessThrowDice",
+     .open = [](auto&) { showHongzuanRichAlert(); },
+     .button = nullptr,
+     .lostSends = 1,
+     .act =
+         [](auto& test) {
+           test.press("btnShaizi");
+           test.game().wait(10);
+         },
+     .agrees =
+         [](auto& test) {
+           const devserver::BoardState& board = test.game().server().account().board;
+           EXPECT_EQ(test.game().text("labDice"), "剩余次数 : " + std::to_string(board.dice));
+           const Vec2 stand = BoardTrack::cellCenter(static_cast<int>(board.index) + 1) - Vec2{0, 10};
+           EXPECT_EQ(test.game().node("nodePet").position(), stand);
+           EXPECT_TRUE(test.isEnabled("btnShaizi"));
+         }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Claims, ClaimRetriesTest, testing::ValuesIn(kClaims),
