@@ -1,11 +1,14 @@
 #include "RedDiamondTest.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdTasks.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/SeatBoxes.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/uikit/ViewRegistry.h"
 #include "app/utils/NumberText.h"
 #include "app/views/alert/cashout/DirectCashout.h"
 #include "app/views/alert/gold/GoldExchangeAlertLayer.h"
+#include "app/views/alert/reddiamond/HongzuanDPBoxAlertLayer.h"
 #include "app/views/alert/reddiamond/HongzuanInvestAlertLayer.h"
 #include "app/views/alert/reddiamond/HongzuanRichAlertLayer.h"
 #include "app/views/alert/sign/SignNewAlertLayer.h"
@@ -61,12 +64,14 @@ struct Held {
   /// The board's cell, from 0, and its dice.
   int64_t boardCell = 0;
   int64_t dice = 0;
+  /// The sky-drop boxes that the server has counted today.
+  int64_t skyDrops = 0;
 
   bool operator==(const Held&) const = default;
   friend std::ostream& operator<<(std::ostream& out, const Held& held) {
     return out << held.redDiamond << " red, " << held.diamond << " diamonds, " << held.orders << " orders, invited by "
                << held.inviter << ", " << held.activities << " in the activities, on cell " << held.boardCell
-               << " with " << held.dice << " dice";
+               << " with " << held.dice << " dice, " << held.skyDrops << " sky drops";
   }
 };
 
@@ -121,6 +126,14 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     }
   }
 
+  /// A sky-drop box that the farm has just made, which reports itself.
+  void dropBox() {
+    box_ = pets().roster().getPetDatas(/*withoutBoxes=*/true).front();
+    pets().boxes().makeBox(*box_, 0, BoxSyncFlag::kUnreported);
+    pets().boxes().requestGotRdDpBox(*box_);
+  }
+  PetPtr box_;
+
  protected:
   std::optional<std::string> rowTask_;
 
@@ -132,7 +145,8 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
             account.invitation.parentPid,
             account.freeTask.amount + account.dayTask.amount,
             account.board.index,
-            account.board.dice};
+            account.board.dice,
+            account.seatBoxes.skyDropTotal};
   }
   static Held shown() { return {held(), pets().wallet().getDiamond()}; }
 
@@ -432,6 +446,18 @@ const Claim kClaims[] = {
            const Vec2 stand = BoardTrack::cellCenter(static_cast<int>(board.index) + 1) - Vec2{0, 10};
            EXPECT_EQ(test.game().node("nodePet").position(), stand);
            EXPECT_TRUE(test.isEnabled("btnShaizi"));
+         }},
+    // A sky-drop box reports itself and pays nothing; its dialog reports it again while the server has not answered.
+    {.name = "SkyDropReport",
+     .method = "addDwnBox",
+     .open = [](auto&) {},
+     .button = nullptr,
+     .retry = Claim::Road{[](auto& test) { showHongzuanDPBoxAlert(test.box_); }, nullptr, "addDwnBox"},
+     .act = [](auto& test) { test.dropBox(); },
+     .agrees =
+         [](auto& test) {
+           EXPECT_EQ(test.box_->boxFlag(), BoxSyncFlag::kAccepted);
+           EXPECT_THAT(test.game().server().account().seatBoxes.skyDropIds, testing::ElementsAre(test.box_->id));
          }},
 };
 
