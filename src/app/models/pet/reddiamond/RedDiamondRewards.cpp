@@ -159,7 +159,7 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
 SendResult RedDiamondRewards::requestSignAdAward(int slot, int extraMultiple) {
   const Json::Object params{{"optId", slot}, {"rdMt", extraMultiple}};
   return callServer<BalanceRecord>(*this, "signInRetOpenAd2", params, [this](const auto& answer) {
-    if (pets_.doubts().settle({"signInRetOpenAd2"}, answer.code, {kSignAdAlreadyTaken}) ==
+    if (pets_.doubts().settle(signAdClaim(), answer.code, {kSignAdAlreadyTaken}) ==
         ClaimDoubts::Outcome::kPaidEarlier) {
       return sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {NetCode::OK});
     }
@@ -170,6 +170,10 @@ SendResult RedDiamondRewards::requestSignAdAward(int slot, int extraMultiple) {
     toastFailure(answer.code, {{kSignAdAlreadyTaken, "今天已经领取过签到奖励"}}, kCannotClaimText);
     sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {answer.code});
   });
+}
+
+ClaimKey RedDiamondRewards::signAdClaim() {
+  return {"signInRetOpenAd2", gMgr->getSignManager().getSignInfo().rdSignDay.value_or(0)};
 }
 
 SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
