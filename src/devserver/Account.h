@@ -47,6 +47,8 @@ struct SignState {
 struct SeatBoxes {
   int64_t skyDropHeld = 0;
   int64_t skyDropTotal = 0;
+  /// The client may report one sky-drop box twice, as it may a refine box.
+  std::vector<int64_t> skyDropIds;
   /// By quality.
   std::map<int64_t, int64_t> refineHeld;
   /// The client may report one refine box twice.
@@ -55,6 +57,7 @@ struct SeatBoxes {
   static void fields(auto& self, auto&& field) {
     field("skyDropHeld", asCount(self.skyDropHeld));
     field("skyDropTotal", asCount(self.skyDropTotal));
+    field("skyDropIds", self.skyDropIds);
     field("refineHeld", self.refineHeld);
     field("refineIds", self.refineIds);
   }
@@ -79,11 +82,14 @@ struct Order {
   int64_t id = 0;
   double yuan = 0;
   int64_t time = 0;
+  /// The red-packet code of a WeChat cash-out by the older road, which the player redeems himself.
+  std::string code;
 
   static void fields(auto& self, auto&& field) {
     field("id", asWhole(self.id));
     field("money", asCount(self.yuan));
     field("tp", asWhole(self.time));
+    field("code", self.code);
   }
 };
 

@@ -164,8 +164,14 @@ TEST_F(MethodsTest, CountsMergesAndSeatBoxes) {
   EXPECT_EQ(merge["count"], 2);
   EXPECT_EQ(merge["rDiamond"], 14);
 
-  for (int box = 0; box < 10; ++box) ASSERT_EQ(call("addDwnBox", R"({"lv": 5, "id": 1})").code, 0);
-  const Answer oneTooMany = call("addDwnBox", R"({"lv": 9, "id": 1})");
+  const auto dropBox = [&](int id) { return call("addDwnBox", fmt::format(R"({{"lv": 5, "id": {}}})", id)); };
+  for (int box = 1; box <= 9; ++box) ASSERT_EQ(dropBox(box).code, 0);
+  // Reported again, its answer lost, a box counts once.
+  const Answer again = dropBox(9);
+  EXPECT_EQ(again.code, 0);
+  EXPECT_EQ(again["tl"], 9);
+  ASSERT_EQ(dropBox(10).code, 0);
+  const Answer oneTooMany = call("addDwnBox", R"({"lv": 9, "id": 11})");
   EXPECT_EQ(oneTooMany.code, 940);
   EXPECT_EQ(oneTooMany["tl"], 10);
   for (const char* box : {R"({"t": 3, "id": 7})", R"({"t": 3, "id": 7})", R"({"t": 3, "id": 8})"})

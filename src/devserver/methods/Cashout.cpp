@@ -108,7 +108,11 @@ Reply withdraw(Call& call) { return cashOut(call, call.params.integer("opt_id"),
 /// The older road to WeChat: a red-packet code that the player redeems at the official account.
 Reply wxCashout(Call& call) {
   Reply reply = cashOut(call, call.params.integer("id"), bookOrder);
-  if (reply.code == Code::kOk) reply.data["exCode"] = toUpper(newToken(call).substr(0, kRedPacketCodeLength));
+  if (reply.code == Code::kOk) {
+    Order& order = call.account.orders.back();
+    order.code = toUpper(newToken(call).substr(0, kRedPacketCodeLength));
+    reply.data["exCode"] = order.code;
+  }
   return reply;
 }
 
@@ -133,7 +137,8 @@ Reply alipayCashout(Call& call) {
 Reply pullOrders(Call& call) {
   Json::Array orders;
   for (const Order& order : call.account.orders) {
-    Json::Object paid{{"t", 0}, {"status", 1}, {"status_code", 200}};
+    // A code stands in the place of an order.
+    Json::Object paid{{"t", order.code.empty() ? 0 : 1}, {"status", 1}, {"status_code", 200}};
     paid.merge(Json::Object(toJson(order).members()));
     orders.push_back(paid);
   }

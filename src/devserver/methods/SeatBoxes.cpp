@@ -13,16 +13,23 @@ constexpr int64_t kLargestPrize = 2000;
 Reply addSkyDropBox(Call& call) {
   SeatBoxes& boxes = call.account.seatBoxes;
   const int64_t limit = call.tables.skyDropLimit(call.level("lv"));
+  const int64_t id = call.params.integer("id");
+  // Reported again after a lost answer, the box counts once towards the day's limit.
+  if (std::ranges::count(boxes.skyDropIds, id) > 0) return Json::Object{{"tl", boxes.skyDropTotal}};
   if (boxes.skyDropTotal >= limit) return {Code::kBandLimit, {{"tl", boxes.skyDropTotal}}};
   if (boxes.skyDropHeld >= kMostHeld) return Code::kTooManyBoxes;
 
+  boxes.skyDropIds.push_back(id);
   ++boxes.skyDropHeld;
   return Json::Object{{"tl", ++boxes.skyDropTotal}};
 }
 
 Reply openSkyDropBox(Call& call) {
   call.level("lv");
-  if (--call.account.seatBoxes.skyDropHeld < 0) return Code::kNotEnough;
+  SeatBoxes& boxes = call.account.seatBoxes;
+  if (--boxes.skyDropHeld < 0) return Code::kNotEnough;
+  // The farm may give the id to another box.
+  std::erase(boxes.skyDropIds, call.params.integer("id"));
   return call.grantRedDiamonds(call.random.between(kSmallestPrize, kLargestPrize));
 }
 

@@ -35,7 +35,7 @@ std::optional<ClaimKey> claimOf(AdPosition position, const AwardRecord& record) 
     return std::nullopt;
   }
   if (const auto* packet = std::get_if<NewPetAward>(&record)) return ClaimKey{"recvMergePetRw", packet->level};
-  if (std::holds_alternative<SignAward>(record)) return ClaimKey{"signInRetOpenAd2"};
+  if (std::holds_alternative<SignAward>(record)) return RedDiamondRewards::signAdClaim();
   if (const auto* activity = std::get_if<SignActAward>(&record))
     return ClaimKey{"rcSignActivityReward", activity->total};
   switch (position) {

@@ -126,11 +126,16 @@ SendResult WumkManager::requestFetchWumkListData200() {
       if (answer.data.amount) amount_ = answer.data.amount;
       takeWithdrawals(withdrawalState_, answer.data.withdrawals);
       for (const LadderLevel& reached : answer.data.tasks) updateWumkSecondRdLevel(reached);
-      // The record holds whatever a claim without a reply did.
-      for (const std::string_view method : {kStepClaim, kWithdrawal}) gMgr->getPetManager().doubts().forgetAll(method);
     }
     toastFailure(answer.code, {}, fmt::format("拉取无门槛红包数据获取失败(code={})", answer.code));
     if (getLeftTimeOfActivity() > 0) sendMsg(EVENT_RESPONSE_FETCH_WUMK_INFO_200, {answer.code});
+    if (!answer.ok()) return;
+    // The record holds whatever a claim without a reply did; a withdrawal that it shows made is done on screen too.
+    ClaimDoubts& doubts = gMgr->getPetManager().doubts();
+    doubts.forgetAll(kStepClaim);
+    if (doubts.recordShows(ClaimKey{std::string(kWithdrawal)}, withdrawalState_ > 0)) {
+      sendMsg(EVENT_RESPONSE_BREL_CASHOUT_200, {NetCode::OK});
+    }
   });
 }
 

@@ -210,7 +210,8 @@ SendResult WumkManagerOne::requestFetchWumkAwardAction(LadderGroup group, int da
 }
 
 bool WumkManagerOne::takeWithdrawal(std::string_view method, int code, std::optional<int64_t> state) {
-  const auto outcome = gMgr->getPetManager().doubts().settle({std::string(method)}, code, {kWithdrawnAlready});
+  ClaimDoubts& doubts = gMgr->getPetManager().doubts();
+  const auto outcome = doubts.settle(doubts.sameClaim(kWithdrawals, {std::string(method)}), code, {kWithdrawnAlready});
   if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData();
   if (outcome == ClaimDoubts::Outcome::kPaidEarlier) {
     if (data_) data_->txstate = 1;

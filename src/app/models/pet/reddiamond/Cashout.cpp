@@ -17,8 +17,12 @@
 namespace lumora {
 namespace {
 
-/// The server's word that the once-only tier has been used: by a cash-out in doubt, that one.
+/// The server's words that the once-only tier has been used, and that a tier cools down after a use. The game sends
+/// a cash-out only for a tier that is free, so either, to the retry of a cash-out in doubt, means that one was paid.
 constexpr int kTierUsedUp = 705;
+constexpr int kTierCooling = 702;
+/// A tier's cash-out, to whichever wallet: one claim, which a retry through the other wallet settles too.
+constexpr std::string_view kCashouts[] = {"brlWithdraw", "redPacketWxCashout", "redPacketAlipayCashout"};
 
 }  // namespace
 
@@ -91,10 +95,13 @@ SendResult Cashout::requestAliCashout(const std::string& account, const std::str
 
 void Cashout::didCashOut(const Answer<CashoutResult>& answer, Event<Answer<CashoutResult>> event,
                          const ClaimKey& claim) {
-  if (pets_.doubts().settle(claim, answer.code, {kTierUsedUp}) == ClaimDoubts::Outcome::kPaidEarlier) {
+  ClaimDoubts& doubts = pets_.doubts();
+  if (doubts.settle(doubts.sameClaim(kCashouts, claim), answer.code, {kTierUsedUp, kTierCooling}) ==
+      ClaimDoubts::Outcome::kPaidEarlier) {
     // The tier's state and the order are the server's to tell.
     if (claim.id == kOneTimeCashoutId && redPacket_) redPacket_->onceOpt = 1;
     requestRedPacketPullData();
+    if (claim.method == "redPacketWxCashout") return requestEarlierRedPacketCode();
     return sendMsg(event, {NetCode::OK});
   }
   if (answer.ok()) pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
@@ -107,13 +114,27 @@ void Cashout::didCashOut(const Answer<CashoutResult>& answer, Event<Answer<Casho
   }
   toastFailure(answer.code,
                {{701, "累计登录天数不够，暂时不能对该档次进行提现"},
-                {702, "该档次正在冷却中，暂时不能对该档次进行提现"},
+                {kTierCooling, "该档次正在冷却中，暂时不能对该档次进行提现"},
                 {710, "数据异常，请退出并重新启动游戏，再进行提现"},
                 {711, "当前档次提现次数用完"},
                 {712, "提现广告次数不够"},
                 {kTooFewFriends, "提现邀请等级玩家不够"}},
                kCannotClaimText);
   sendMsg(event, answer);
+}
+
+void Cashout::requestEarlierRedPacketCode() {
+  callServer<CashoutOrders>(*this, "redPacketPullOrders", {}, [](const auto& answer) {
+    // The code of the cash-out that went through is the newest among the orders.
+    CashoutResult paid;
+    int64_t newest = 0;
+    for (const CashoutOrder& order : answer.data.orders) {
+      if (order.t != CashoutOrder::kRedPacketCode || order.tp < newest) continue;
+      newest = order.tp;
+      paid.exCode = order.code;
+    }
+    sendMsg(EVENT_RESPONSE_WX_CASHOUT, {NetCode::OK, paid});
+  });
 }
 
 bool Cashout::isNeedShowLjb() const {

@@ -182,6 +182,8 @@ class Cashout : public PetPart {
 
  private:
   void didCashOut(const Answer<CashoutResult>& answer, Event<Answer<CashoutResult>> event, const ClaimKey& claim);
+  /// A WeChat cash-out that a retry found paid: its code is among the orders.
+  void requestEarlierRedPacketCode();
 
   std::vector<CashoutTier> tiers_;
   std::optional<RedPacketData> redPacket_;

@@ -10,6 +10,7 @@
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdTasks.h"
+#include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/farm/Roster.h"
@@ -97,7 +98,10 @@ std::optional<int64_t> RedDiamondRewards::getMergeRDReward(int level) const {
 SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amount) {
   const Json::Object params{{"nowLv", pets_.roster().getTopPetLevel()}, {"lv", level}, {"rd", amount}};
   return callServer<MergeReply>(*this, "rcWtMergePetRw", params, [this, level, amount](const auto& answer) {
-    pets_.doubts().settle({"rcWtMergePetRw", level}, answer.code, {});
+    // Nothing sends a merge's claim again, the next merge being a claim of its own: a lost reply leaves nothing in
+    // doubt, and the balances, asked at once, show whether the server paid it.
+    pets_.doubts().forget({"rcWtMergePetRw", level});
+    if (answer.code == Reply::kTransportFailure) pets_.diamonds().requestGetDiamond();
     if (answer.ok()) {
       accept(answer.data);
       Roster& roster = pets_.roster();
@@ -131,8 +135,10 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
     SignDrawReward reward;
     if (pets_.doubts().settle({std::string(kDrawClaim), slot}, answer.code, {kAlreadyDrawn}) ==
         ClaimDoubts::Outcome::kPaidEarlier) {
-      // The draw's own items are the dialog's to show; the balances are on their way.
+      // The draw's own items are the dialog's to show; the balances are on their way. The day that follows is a
+      // guess, which the sign's record corrects: a pull since the lost reply may have counted this draw already.
       gMgr->getSignManager().signDrawSuccess(gMgr->getSignManager().getSignInfo().rdSignDay.value_or(0) + 1);
+      pets_.sync().requestPullData();
       reward.pos = slot;
       return sendMsg(EVENT_RESPONSE_GET_SIGN_DRAW_AWARD, {NetCode::OK, reward});
     }
@@ -153,7 +159,7 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
 SendResult RedDiamondRewards::requestSignAdAward(int slot, int extraMultiple) {
   const Json::Object params{{"optId", slot}, {"rdMt", extraMultiple}};
   return callServer<BalanceRecord>(*this, "signInRetOpenAd2", params, [this](const auto& answer) {
-    if (pets_.doubts().settle({"signInRetOpenAd2"}, answer.code, {kSignAdAlreadyTaken}) ==
+    if (pets_.doubts().settle(signAdClaim(), answer.code, {kSignAdAlreadyTaken}) ==
         ClaimDoubts::Outcome::kPaidEarlier) {
       return sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {NetCode::OK});
     }
@@ -164,6 +170,10 @@ SendResult RedDiamondRewards::requestSignAdAward(int slot, int extraMultiple) {
     toastFailure(answer.code, {{kSignAdAlreadyTaken, "今天已经领取过签到奖励"}}, kCannotClaimText);
     sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {answer.code});
   });
+}
+
+ClaimKey RedDiamondRewards::signAdClaim() {
+  return {"signInRetOpenAd2", gMgr->getSignManager().getSignInfo().rdSignDay.value_or(0)};
 }
 
 SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {

@@ -9,6 +9,7 @@
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/Reward.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "base/JsonFields.h"
 
 namespace lumora {
@@ -71,6 +72,9 @@ class RedDiamondRewards : public PetPart {
 
   SendResult requestGetSignDrawAward(int slot);
   SendResult requestSignAdAward(int slot, int extraMultiple);
+  /// The doubling of today's sign-in: keyed by the sign day, so that a doubt that nothing settled on its day does
+  /// not let a later day's doubling go without its video.
+  static ClaimKey signAdClaim();
   SendResult requestRecvTaskRw(TaskId id, TaskType type);
   SendResult requestRegisterRw();
 };

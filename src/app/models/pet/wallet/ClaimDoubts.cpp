@@ -37,10 +37,30 @@ ClaimDoubts::Outcome ClaimDoubts::settle(const ClaimKey& key, int code, std::ini
   const bool wasInDoubt = inDoubt(key);
   forget(key);
   if (!wasInDoubt || std::ranges::find(doneCodes, code) == doneCodes.end()) return Outcome::kAnswered;
+  paidEarlier();
+  return Outcome::kPaidEarlier;
+}
+
+ClaimKey ClaimDoubts::sameClaim(std::span<const std::string_view> methods, ClaimKey key) const {
+  for (const std::string_view method : methods) {
+    ClaimKey other{std::string(method), key.id};
+    if (inDoubt(other)) return other;
+  }
+  return key;
+}
+
+bool ClaimDoubts::recordShows(const ClaimKey& key, bool done) {
+  const bool wasInDoubt = inDoubt(key);
+  forget(key);
+  if (!wasInDoubt || !done) return false;
+  paidEarlier();
+  return true;
+}
+
+void ClaimDoubts::paidEarlier() {
   addToast(std::string(kEarlierClaimPaidText));
   // The server paid it then, and only it knows the balances since.
   pets_.diamonds().requestGetDiamond();
-  return Outcome::kPaidEarlier;
 }
 
 void ClaimDoubts::forget(const ClaimKey& key) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,13 +52,20 @@ class ClaimDoubts : public PetPart {
   std::optional<int64_t> idInDoubt(std::string_view method) const;
   /// Reads the answer to a claim. `doneCodes` are the server's words for "claimed already".
   Outcome settle(const ClaimKey& key, int code, std::initializer_list<int> doneCodes);
+  /// The claim in doubt among those that are one claim whichever of `methods` sends it, such as a tier's cash-out to
+  /// either wallet; else `key`, which is one of them.
+  ClaimKey sameClaim(std::span<const std::string_view> methods, ClaimKey key) const;
   /// A record of the server's shows the claim done, or never made: either way nothing is in doubt any more.
   void forget(const ClaimKey& key);
+  /// Reads a record of the server's that shows whether the claim is `done`. Whether it was in doubt and is done,
+  /// which means an earlier send went through: the player has been told, and the balances are on their way.
+  bool recordShows(const ClaimKey& key, bool done);
   /// The server's record of an activity shows every claim of that method as it stands.
   void forgetAll(std::string_view method);
 
  private:
   void save();
+  void paidEarlier();
 
   /// Mirrors the saved list: a doubt outlives a kill.
   std::vector<ClaimKey> keys_;

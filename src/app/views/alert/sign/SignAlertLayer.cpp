@@ -10,6 +10,7 @@
 #include "app/configs/rows/SignRows.h"
 #include "app/models/Managers.h"
 #include "app/models/guide/GuideManager.h"
+#include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetManager.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
@@ -126,6 +127,9 @@ void SignAlertLayer::onEnterTransitionFinish() {
   regMsg(
       this, [this](const Answer<SignDrawReward>& answer) { handleResponseGetSignDrawAward(answer); },
       EVENT_RESPONSE_GET_SIGN_DRAW_AWARD);
+  // The server's record of the sign day.
+  regMsg(
+      this, [this] { reloadStrip(); }, EVENT_RESPONSE_PULL_DATA);
 }
 
 void SignAlertLayer::reloadView() {

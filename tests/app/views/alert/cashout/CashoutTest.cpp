@@ -248,10 +248,12 @@ TEST_F(CashoutTest, TheNoThresholdPacketIsNotWithdrawnAgainAfterALostReply) {
   press("Button_1");
   game.server().fail("brlFreeTaskWithdraw", "lose-reply");
   press("btnCommit");
-  press("btnCommit");
-  EXPECT_EQ(calls("brlFreeTaskWithdraw").size(), 2);
+  // The activity's record, asked at once, shows the withdrawal made, and the form says so.
+  EXPECT_TRUE(toasts("上次联网请求成功了！"));
+  EXPECT_TRUE(game.shows("pnlResult"));
+  EXPECT_FALSE(game.shows("btnCommit"));
+  EXPECT_EQ(calls("brlFreeTaskWithdraw").size(), 1);
   EXPECT_EQ(game.server().account().orders.size(), 1);
-  EXPECT_TRUE(isEnabled("btnCommit"));
 }
 
 TEST_F(CashoutTest, TheNoThresholdBarShowsTheSmallestAmountAndTheDialogClosesAtTheEnd) {

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "app/models/pet/FarmSync.h"
 #include "app/models/sign/SignManager.h"
 #include "app/views/alert/reddiamond/RedDiamondTest.h"
 #include "app/views/alert/sign/SignAlertLayer.h"
@@ -91,6 +92,22 @@ TEST_F(OlderSignInTest, TheRedDiamondStripCentresOnTheServersSignDay) {
               received)
         << signDay;
   }
+}
+
+TEST_F(OlderSignInTest, ADrawFoundPaidByItsRetryShowsTheServersSignDay) {
+  drive::Driver& game = openOlder(arrive([](Account& account) { account.sign.count = 2; }));
+  game.server().fail("signIn2", "lose-reply");
+  press("SignAlertLayer/btnDraw");
+  game.wait(32);
+  // A pull meanwhile has counted the draw already.
+  pets().sync().requestPullData();
+  game.wait(1);
+  press("SignAlertLayer/btnDraw");
+  EXPECT_TRUE(toasts("上次联网请求成功了！"));
+  game.wait(6);
+  EXPECT_EQ(game.server().account().sign.count, 3);
+  EXPECT_EQ(gMgr->getSignManager().getSignInfo().rdSignDay, 3);
+  EXPECT_EQ(game.text("imgTotalBg/labValue"), "3天");
 }
 
 TEST_F(OlderSignInTest, ASignDayBeyondTheTableFromTheServerShowsAsItsLastDay) {

@@ -70,6 +70,28 @@ TEST_F(SignInTest, ADrawWhoseReplyIsLostIsNotPaidAgainAndShowsWhatItWon) {
   EXPECT_EQ(calls("signIn2"), std::vector{first});
 }
 
+TEST_F(SignInTest, ADoublingWhoseReplyIsLostAndWhosePopupIsClosedAsksTomorrowsVideo) {
+  drive::Driver& game = arrive();
+  press("btnDraw");
+  game.until("GotItemAlertLayer", 8);
+  game.server().fail("signInRetOpenAd2", "lose-reply");
+  watchVideo("node_btn_vedio_rwrate/button");
+  game.wait(2);
+  closeDialogs();
+
+  game.restart(kSecondsPerDay);
+  game.until("HomeFrameLayer");
+  game.wait(1);
+  if (game.shows("OfflineAlertLayer")) game.back();
+  game.until("imgMf");
+  press("btnDraw");
+  game.until("GotItemAlertLayer", 8);
+  calls("signInRetOpenAd2");
+  press("node_btn_vedio_rwrate/button");
+  EXPECT_TRUE(game.shows("ADTestAlertLayer")) << "tomorrow's doubling went without its video";
+  EXPECT_TRUE(calls("signInRetOpenAd2").empty());
+}
+
 TEST_F(SignInTest, ARowCollectedDuringTheDrawDoesNotUnlockTheDialog) {
   drive::Driver& game = arrive([](Account& account) { account.sign.count = 5; });
   EXPECT_TRUE(game.shows("node_c3/labInfo"));

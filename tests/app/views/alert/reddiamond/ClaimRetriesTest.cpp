@@ -1,0 +1,472 @@
+#include <algorithm>
+
+#include "RedDiamondTest.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdTasks.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/uikit/ViewRegistry.h"
+#include "app/utils/NumberText.h"
+#include "app/views/alert/cashout/DirectCashout.h"
+#include "app/views/alert/gold/GoldExchangeAlertLayer.h"
+#include "app/views/alert/reddiamond/HongzuanDPBoxAlertLayer.h"
+#include "app/views/alert/reddiamond/HongzuanInvestAlertLayer.h"
+#include "app/views/alert/reddiamond/HongzuanRichAlertLayer.h"
+#include "app/views/alert/sign/SignNewAlertLayer.h"
+#include "engine/text/Label.h"
+#include "engine/widget/EditBox.h"
+#include "engine/widget/ListView.h"
+
+namespace lumora {
+namespace {
+
+class ClaimRetriesTest;
+
+/// A claim that the server pays, as the player reaches it: the account it needs, the screen that offers it, and
+/// the button that sends it.
+struct Claim {
+  const char* name;
+  const char* method;
+  std::function<void(devserver::Account&)> account = [](devserver::Account&) {};
+  std::function<void(ClaimRetriesTest&)> open;
+  /// The button that sends the claim; none where the game sends it as it pays, as a merge does.
+  const char* button;
+  /// Finds the button, where it sits in a list whose rows share their names.
+  std::function<void(ClaimRetriesTest&)> reach = [](ClaimRetriesTest&) {};
+  /// What shows the claim done, where the screen stays.
+  const char* stamp = nullptr;
+  bool video = false;
+  /// How often the claim goes when its reply is lost, the screen offering it again until it is settled.
+  size_t lostSends = 2;
+  size_t lateSends = 1;
+  /// Another road to the same claim, where the player tries again instead.
+  struct Road {
+    std::function<void(ClaimRetriesTest&)> open;
+    const char* button;
+    const char* method;
+  };
+  std::optional<Road> retry;
+  /// Sends the claim where no button does.
+  std::function<void(ClaimRetriesTest&)> act = {};
+  /// The pets of the farm, where the claim needs its own.
+  std::vector<PetData> pets = {};
+  /// Whether the screen shows what the server holds, beyond the balances.
+  std::function<void(ClaimRetriesTest&)> agrees = [](ClaimRetriesTest&) {};
+};
+
+/// What the server holds, and what a claim changes of it.
+struct Held {
+  int64_t redDiamond = 0;
+  int64_t diamond = 0;
+  size_t orders = 0;
+  int64_t inviter = 0;
+  /// What the activities hold for the player to cash out.
+  int64_t activities = 0;
+  /// The board's cell, from 0, and its dice.
+  int64_t boardCell = 0;
+  int64_t dice = 0;
+  /// The sky-drop boxes that the server has counted today.
+  int64_t skyDrops = 0;
+
+  bool operator==(const Held&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Held& held) {
+    return out << held.redDiamond << " red, " << held.diamond << " diamonds, " << held.orders << " orders, invited by "
+               << held.inviter << ", " << held.activities << " in the activities, on cell " << held.boardCell
+               << " with " << held.dice << " dice, " << held.skyDrops << " sky drops";
+  }
+};
+
+class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterface<Claim> {
+ public:
+  drive::Driver& game() { return driver(); }
+  void openFromMenu(std::string_view entry) {
+    if (driver().node(entry).worldBox().center().x < 0) press("btnMenu");
+    press(entry);
+  }
+  void fill(std::string_view field, std::string_view text) {
+    driver().node<EditBox>(field).setText("");
+    press(field);
+    driver().type(text);
+  }
+  void fillAlipay(int tierId) {
+    showAliCashoutAlert({.rmb = 0.3, .tierId = tierId});
+    driver().wait(0.5);
+    fill("accountInput", "a@b.cn");
+    fill("nameInput", "李雷");
+  }
+  void openCashout(std::string_view wallet) {
+    press("btnHongzuan");
+    press(wallet);
+  }
+  /// Names kClaimRow the row of the list that offers the claim, first found by being the first that offers one,
+  /// then by its task's text: a row that goes on to the next step of its ladder offers another claim.
+  void reachRow(std::string_view list) {
+    Node* found = nullptr;
+    for (const auto& row : driver().node<ListView>(list).container().children()) {
+      if (row->name() == kClaimRow) row->setName("");
+      const auto* button = dynamic_cast<const Button*>(row->findDescendant("Button_Get"));
+      const std::string task = dynamic_cast<const Label&>(*row->findDescendant("Text_1")).text();
+      const bool offers = button && button->isVisible() && button->isEnabled();
+      if (!found && (rowTask_ ? task == *rowTask_ : offers)) found = row.get();
+    }
+    if (!found) return;
+    found->setName(kClaimRow);
+    if (!rowTask_) rowTask_ = dynamic_cast<const Label&>(*found->findDescendant("Text_1")).text();
+  }
+  static constexpr const char* kClaimRow = "claimRow";
+  using RedDiamondTest::isEnabled;
+  using RedDiamondTest::pet;
+  using RedDiamondTest::press;
+  using RedDiamondTest::seat;
+  void begin(const std::function<void(Account&)>& edit, const std::vector<PetData>& pets) {
+    if (pets.empty()) {
+      RedDiamondTest::begin(edit);
+    } else {
+      arrive(edit, "{}", saveWith(pets)).back();
+      driver().wait(0.3);
+    }
+  }
+
+  /// A sky-drop box that the farm has just made, which reports itself.
+  void dropBox() {
+    box_ = pets().roster().getPetDatas(/*withoutBoxes=*/true).front();
+    pets().boxes().makeBox(*box_, 0, BoxSyncFlag::kUnreported);
+    pets().boxes().requestGotRdDpBox(*box_);
+  }
+  PetPtr box_;
+
+ protected:
+  std::optional<std::string> rowTask_;
+
+  Held server() {
+    const Account& account = driver().server().account();
+    return {account.redDiamond,
+            account.diamond,
+            account.orders.size(),
+            account.invitation.parentPid,
+            account.freeTask.amount + account.dayTask.amount,
+            account.board.index,
+            account.board.dice,
+            account.seatBoxes.skyDropTotal};
+  }
+  static Held shown() { return {held(), pets().wallet().getDiamond()}; }
+
+  /// Sends the claim: with a video the first time, never again.
+  void send(bool first, const char* button) {
+    if (GetParam().act) return GetParam().act(*this);
+    GetParam().reach(*this);
+    if (GetParam().video && first) {
+      watchVideo(button);
+    } else {
+      press(button);
+      EXPECT_FALSE(driver().shows("ADTestAlertLayer")) << "a second video";
+    }
+  }
+  /// Lets a wheel spin out, and takes the reward that it shows, unless that offers the claim.
+  void dismissAnyReward(const char* button) {
+    driver().wait(6);
+    if (driver().shows("GotItemAlertLayer") && !driver().shows(button)) dismissReward();
+  }
+
+  /// Sends the claim, its reply lost or late past the give-up, then sends it again while the screen offers it. The
+  /// server pays once, and the figures, the save and the server agree. Gives how often the claim was sent.
+  size_t claimAfter(const char* way) {
+    const Claim& claim = GetParam();
+    drive::Driver& game = driver();
+    game.wait(0.5);
+    claim.open(*this);
+    game.wait(0.5);
+    const Held before = server();
+    calls(claim.method);
+    game.server().fail(claim.method, way);
+    send(true, claim.button);
+    game.wait(32);
+    if (claim.button) dismissAnyReward(claim.button);
+    const Held once = server();
+    EXPECT_NE(once, before) << "the server did nothing";
+
+    size_t sends = calls(claim.method).size();
+    EXPECT_EQ(sends, 1u);
+    const Claim::Road again = claim.retry.value_or(Claim::Road{claim.open, claim.button, claim.method});
+    if (claim.retry) {
+      closeDialogs();
+      again.open(*this);
+      game.wait(0.5);
+    }
+    claim.reach(*this);
+    if (again.button && game.shows(again.button) && isEnabled(again.button)) {
+      const bool inDoubt = pets().doubts().idInDoubt(claim.method).has_value();
+      send(false, again.button);
+      // A retry in doubt that goes finds the claim done; one that the screen answers itself sends nothing.
+      const bool sent = !calls(again.method).empty();
+      EXPECT_EQ(toasts(std::string(kEarlierClaimPaidText)), sent && inDoubt);
+      sends += sent ? 1 : 0;
+      dismissAnyReward(again.button);
+    }
+    sends += calls(again.method).size();
+    game.wait(1);
+    EXPECT_EQ(server(), once) << "paid twice";
+    EXPECT_EQ(shown().redDiamond, once.redDiamond);
+    EXPECT_EQ(shown().diamond, once.diamond);
+    EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(once.redDiamond), ""));
+    EXPECT_FALSE(pets().doubts().idInDoubt(claim.method));
+    EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+    if (claim.stamp) {
+      EXPECT_TRUE(game.shows(claim.stamp));
+    }
+    claim.agrees(*this);
+    return sends;
+  }
+};
+
+TEST_P(ClaimRetriesTest, ALostReplyIsSentAgainAsTheScreenOffersAndPaidOnce) {
+  begin(GetParam().account, GetParam().pets);
+  EXPECT_EQ(claimAfter("lose-reply"), GetParam().lostSends);
+}
+
+TEST_P(ClaimRetriesTest, AReplyLatePastTheGiveUpIsPaidOnce) {
+  begin(GetParam().account, GetParam().pets);
+  EXPECT_EQ(claimAfter("delay=30"), GetParam().lateSends);
+}
+
+void fundBought(devserver::Account& account) {
+  // Three login days since the purchase.
+  account.loginDays = std::max<int64_t>(account.loginDays, 3);
+  account.fund = {.bought = true, .loginDaysBefore = account.loginDays - 3, .received = {1}};
+}
+
+void bound(devserver::Account& account) {
+  account.redDiamond = 40000;
+  account.tiers[99].uses = 1;
+  account.videos = 5;
+  account.levelSeen = 12;
+  account.walletsBound = true;
+}
+
+void invited(devserver::Account& account) {
+  const devserver::Account player = account;
+  account = {.pid = player.pid + 1,
+             .uuid = "好友1",
+             .udid = "好友1",
+             .name = "好友1",
+             .levelSeen = 10,
+             .invitation = {.code = "好友1", .parentPid = player.pid, .acceptedAt = 1}};
+}
+
+void directlyPaid(devserver::Account& account) {
+  account.redDiamond = 60'000;
+  account.videos = 5;
+  account.levelSeen = 12;
+}
+
+const Claim kClaims[] = {
+    {.name = "SignInDraw",
+     .method = "signIn2",
+     .open = [](auto&) { showSignAlertLayer(); },
+     .button = "btnDraw",
+     .stamp = "imgDrawed"},
+    {.name = "FundBought",
+     .method = "buyFund",
+     .account = [](devserver::Account& account) { account.redDiamond = 2500; },
+     .open = [](auto&) { showHongzuanInvestAlert(); },
+     .button = "HongbaoInvestAlertLayer/btnInvest",
+     .stamp = "imgYtz"},
+    {.name = "FundDay",
+     .method = "recvFundItem",
+     .account = fundBought,
+     .open = [](auto&) { showHongzuanInvestAlert(); },
+     .button = "HongbaoInvestAlertLayer/cellDay2/btnGet",
+     .stamp = "cellDay2/imgYlq"},
+    {.name = "FundVideoDay",
+     .method = "recvFundItem",
+     .account = fundBought,
+     .open = [](auto&) { showHongzuanInvestAlert(); },
+     .button = "HongbaoInvestAlertLayer/cellDay3/btnGet",
+     .stamp = "cellDay3/imgYlq",
+     .video = true},
+    {.name = "PlatformCashoutToAlipay",
+     .method = "brlWithdraw",
+     .account = bound,
+     .open = [](auto& test) { test.openCashout("btnAlipay"); },
+     .button = "btnCommit"},
+    {.name = "PlatformCashoutToWechat",
+     .method = "brlWithdraw",
+     .account = bound,
+     .open = [](auto& test) { test.openCashout("btnWechat"); },
+     .button = "btnCommit"},
+    {.name = "WechatCashout",
+     .method = "redPacketWxCashout",
+     .account = directlyPaid,
+     .open = [](auto&) { showWxCashoutAlert({.rmb = 1, .tierId = 99}); },
+     .button = "btnGet",
+     .stamp = "btnCopy"},
+    {.name = "WechatCashoutTriedAgainThroughAlipay",
+     .method = "redPacketWxCashout",
+     .account = directlyPaid,
+     .open = [](auto&) { showWxCashoutAlert({.rmb = 1, .tierId = 99}); },
+     .button = "btnGet",
+     // Settled by the late reply, the tier is used: the server's refusal to the other wallet is a plain one.
+     .lateSends = 2,
+     .retry = Claim::Road{[](auto& test) { test.fillAlipay(99); }, "btnCommit", "redPacketAlipayCashout"}},
+    {.name = "AlipayCashout",
+     .method = "redPacketAlipayCashout",
+     .account = directlyPaid,
+     .open = [](auto& test) { test.fillAlipay(1); },
+     .button = "btnCommit"},
+    {.name = "NoThresholdCashout",
+     .method = "brlFreeTaskWithdraw",
+     .account =
+         [](devserver::Account& account) {
+           account.freeTask.amount = 20000;
+           account.walletsBound = true;
+         },
+     .open =
+         [](auto& test) {
+           test.press("btnWumk");
+           test.press("Button_1");
+         },
+     .button = "btnCommit",
+     .stamp = "pnlResult",
+     // The activity's record, asked at once, shows the withdrawal made.
+     .lostSends = 1},
+    {.name = "SignInDoubled",
+     .method = "signInRetOpenAd2",
+     .open =
+         [](auto& test) {
+           showSignAlertLayer();
+           test.press("btnDraw");
+           test.game().until("GotItemAlertLayer", 8);
+         },
+     .button = "node_btn_vedio_rwrate/button",
+     .video = true},
+    {.name = "Attestation",
+     .method = "realNameAuth",
+     .open =
+         [](auto& test) {
+           test.press("btnProfile");
+           test.press("btnAttest");
+           test.press("btnRight");
+           test.fill("nameInput", "张三");
+           test.fill("uidInput", "11010519491231002X");
+         },
+     .button = "btnRight"},
+    {.name = "DayTask",
+     .method = "recvDayTaskRw",
+     .open =
+         [](auto& test) {
+           for (int step = 0; step < 2; ++step) gMgr->getAdManager().tasks().taskProgressUp(TaskId::kFrogRw);
+           test.openFromMenu("btnTask");
+         },
+     .button = "task8/btnGet",
+     .stamp = "task8/imgYlq"},
+    {.name = "InviteAchievement",
+     .method = "rcInviteAchieve",
+     .open =
+         [](auto& test) {
+           test.game().server().editAccount(invited);
+           test.press("btnProfile");
+           test.game().wait(121);  // Until the achievements of the login are stale.
+           alertRoot().popAllAlertLayer();
+           test.game().wait(0.5);
+           test.openFromMenu("btnShare");
+           test.press("btnTab2");
+         },
+     .button = "award1/btnGet",
+     .stamp = "award1/imgYlq"},
+    // The dialog asks the server's record at once, which shows the inviter.
+    {.name = "InvitationCode",
+     .method = "acceptInvite",
+     .open =
+         [](auto& test) {
+           test.openFromMenu("btnShare");
+           test.fill("editBox", "LUMORA8888");
+         },
+     .button = "btnOk",
+     .stamp = "labInviter",
+     .lostSends = 1},
+    {.name = "DayActivityTask",
+     .method = "rcWdActivityTaskReward",
+     .account = [](devserver::Account& account) { account.dayTask.amount = 500; },
+     .open =
+         [](auto&) {
+           showView("HongzuanWumkAlert", Json::Object{{"leftTime", 7 * 24 * 3600}});
+         },
+     .button = "claimRow/Button_Get",
+     .reach = [](auto& test) { test.reachRow("ListView_task"); },
+     .stamp = "claimRow/Image_already_get",
+     // The activity's record, asked at once, shows the task claimed.
+     .lostSends = 1},
+    {.name = "FreeTaskStep",
+     .method = "rcFreeTaskReward",
+     .account =
+         [](devserver::Account& account) {
+           account.freeTask.amount = 19950;
+           account.levelSeen = 12;
+         },
+     .open = [](auto& test) { test.press("btnWumk"); },
+     .button = "claimRow/Button_Get",
+     .reach = [](auto& test) { test.reachRow("ListView_task"); },
+     .stamp = "HongzuanWumkNewAlertLayer/text=200/200",
+     // The activity's record, asked at once, shows the step claimed.
+     .lostSends = 1},
+    // The merge sends its claim as it pays, and nothing offers it again.
+    {.name = "MergeReward",
+     .method = "rcWtMergePetRw",
+     .open = [](auto&) {},
+     .button = nullptr,
+     .lostSends = 1,
+     .act =
+         [](auto& test) {
+           test.game().drag(ClaimRetriesTest::seat(2), ClaimRetriesTest::seat(3));
+           test.game().until("MergePetNode", 0.2);
+         },
+     .pets = {ClaimRetriesTest::pet(12), ClaimRetriesTest::pet(11), ClaimRetriesTest::pet(11)}},
+    // Ten exchanges of diamonds for gold, which the ledger settles by the balances at once: the button then offers
+    // ten more, a spend of its own, and is not pressed again.
+    {.name = "DiamondExchange",
+     .method = "chgDiamond",
+     .account = [](devserver::Account& account) { account.diamond = 500; },
+     .open = [](auto&) { showGoldExchange(); },
+     .button = nullptr,
+     .stamp = "pnl2/btnExchange",
+     .lostSends = 1,
+     .act = [](auto& test) { test.press("pnl2/btnExchange"); }},
+    // A throw of the die, which is never sent again: the balances and the board's record settle it.
+    {.name = "BoardMove",
+     .method = "chessThrowDice",
+     .open = [](auto&) { showHongzuanRichAlert(); },
+     .button = nullptr,
+     .lostSends = 1,
+     .act =
+         [](auto& test) {
+           test.press("btnShaizi");
+           test.game().wait(10);
+         },
+     .agrees =
+         [](auto& test) {
+           const devserver::BoardState& board = test.game().server().account().board;
+           EXPECT_EQ(test.game().text("labDice"), "剩余次数 : " + std::to_string(board.dice));
+           const Vec2 stand = BoardTrack::cellCenter(static_cast<int>(board.index) + 1) - Vec2{0, 10};
+           EXPECT_EQ(test.game().node("nodePet").position(), stand);
+           EXPECT_TRUE(test.isEnabled("btnShaizi"));
+         }},
+    // A sky-drop box reports itself and pays nothing; its dialog reports it again while the server has not answered.
+    {.name = "SkyDropReport",
+     .method = "addDwnBox",
+     .open = [](auto&) {},
+     .button = nullptr,
+     .retry = Claim::Road{[](auto& test) { showHongzuanDPBoxAlert(test.box_); }, nullptr, "addDwnBox"},
+     .act = [](auto& test) { test.dropBox(); },
+     .agrees =
+         [](auto& test) {
+           EXPECT_EQ(test.box_->boxFlag(), BoxSyncFlag::kAccepted);
+           EXPECT_THAT(test.game().server().account().seatBoxes.skyDropIds, testing::ElementsAre(test.box_->id));
+         }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Claims, ClaimRetriesTest, testing::ValuesIn(kClaims),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumora
