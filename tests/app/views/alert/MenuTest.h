@@ -4,7 +4,6 @@
 #include "app/views/home/FarmTest.h"
 #include "devserver/Account.h"
 #include "devserver/StandIn.h"
-#include "engine/widget/EditBox.h"
 
 namespace lumora {
 
@@ -44,18 +43,6 @@ class MenuTest : public FarmTest {
     driver().wait(seconds);
     alertRoot().popAllAlertLayer();
     driver().wait(0.5);
-  }
-
-  void openFromMenu(std::string_view entry) {
-    if (driver().node(entry).worldBox().center().x < 0) press("btnMenu");
-    press(entry);
-  }
-
-  /// Types over what the field holds.
-  void fill(std::string_view field, std::string_view text) {
-    driver().node<EditBox>(field).setText("");
-    press(field);
-    driver().type(text);
   }
 };
 

@@ -18,6 +18,7 @@
 #include "base/Install.h"
 #include "base/JsonFields.h"
 #include "base/Text.h"
+#include "engine/widget/EditBox.h"
 #include "support/DialogTest.h"
 
 namespace lumora {
@@ -71,6 +72,19 @@ class FarmTest : public DialogTest {
     return driver();
   }
   drive::Driver& playWith(std::vector<PetData> records) { return play(saveWith(std::move(records))); }
+
+  /// Taps an entry of the farm's side menu, unfolding the menu where the entry lies folded away.
+  void openFromMenu(std::string_view entry) {
+    if (driver().node(entry).worldBox().center().x < 0) press("btnMenu");
+    press(entry);
+  }
+
+  /// Types over what the field holds.
+  void fill(std::string_view field, std::string_view text) {
+    driver().node<EditBox>(field).setText("");
+    press(field);
+    driver().type(text);
+  }
 
   void closeDialogs() {
     for (int tries = 0; tries < 10 && dialogCount() > 0; ++tries) {

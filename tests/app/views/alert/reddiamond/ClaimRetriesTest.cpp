@@ -15,7 +15,6 @@
 #include "app/views/alert/reddiamond/HongzuanRichAlertLayer.h"
 #include "app/views/alert/sign/SignNewAlertLayer.h"
 #include "engine/text/Label.h"
-#include "engine/widget/EditBox.h"
 #include "engine/widget/ListView.h"
 
 namespace lumora {
@@ -80,15 +79,8 @@ struct Held {
 class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterface<Claim> {
  public:
   drive::Driver& game() { return driver(); }
-  void openFromMenu(std::string_view entry) {
-    if (driver().node(entry).worldBox().center().x < 0) press("btnMenu");
-    press(entry);
-  }
-  void fill(std::string_view field, std::string_view text) {
-    driver().node<EditBox>(field).setText("");
-    press(field);
-    driver().type(text);
-  }
+  using FarmTest::fill;
+  using FarmTest::openFromMenu;
   void fillAlipay(int tierId) {
     showAliCashoutAlert({.rmb = 0.3, .tierId = tierId});
     driver().wait(0.5);
