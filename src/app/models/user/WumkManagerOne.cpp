@@ -25,6 +25,10 @@ namespace {
 constexpr std::string_view kDayClaim = "rcWdActivityTaskReward";
 /// The activity's cash-outs: one amount, whichever wallet takes it.
 constexpr std::string_view kWithdrawals[] = {"wxActivityWithdraw", "aliPayActivityWithdraw", "brlActivityWithdraw"};
+/// What each of them answers, so that its form shows a withdrawal that the record shows made.
+constexpr const Event<Answer<CashoutResult>>* kWithdrawalEvents[] = {
+    &EVENT_RESPONSE_WX_CASHOUT, &EVENT_RESPONSE_ALI_CASHOUT, &EVENT_RESPONSE_BREL_CASHOUT};
+static_assert(std::size(kWithdrawalEvents) == std::size(kWithdrawals));
 /// The server's "that day is claimed already" and "the activity was cashed out already".
 constexpr int kDayTaken = 303;
 constexpr int kWithdrawnAlready = 705;
@@ -171,10 +175,6 @@ SendResult WumkManagerOne::requestFetchWumkListData() {
       toastFailure(answer.code, {}, fmt::format("拉取无门槛红包数据获取失败(code={})", answer.code));
       return sendMsg(EVENT_RESPONSE_FETCH_WUMK_INFO, {answer.code});
     }
-    // The record holds whatever a claim without a reply did.
-    ClaimDoubts& doubts = gMgr->getPetManager().doubts();
-    doubts.forgetAll(kDayClaim);
-    for (const std::string_view method : kWithdrawals) doubts.forgetAll(method);
     const ListReply& reply = answer.data;
     data_ = WumkActivityData{.amount = reply.wd_act_amount.value_or(0),
                              .trlist = reply.rc_task_rws,
@@ -188,6 +188,13 @@ SendResult WumkManagerOne::requestFetchWumkListData() {
       }
     }
     sendMsg(EVENT_RESPONSE_FETCH_WUMK_INFO, {answer.code, {data_->amount, data_->trlist, data_->selftotal}});
+    // The record holds whatever a claim without a reply did; a withdrawal that it shows made is done on screen too.
+    ClaimDoubts& doubts = gMgr->getPetManager().doubts();
+    doubts.forgetAll(kDayClaim);
+    for (size_t index = 0; index < std::size(kWithdrawals); ++index) {
+      const ClaimKey claim{std::string(kWithdrawals[index])};
+      if (doubts.recordShows(claim, data_->txstate > 0)) sendMsg(*kWithdrawalEvents[index], {NetCode::OK});
+    }
   });
 }
 

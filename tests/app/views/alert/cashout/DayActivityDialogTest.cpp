@@ -1,4 +1,5 @@
 #include "app/models/advertisement/AdManager.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/user/WumkManagerOne.h"
 #include "app/uikit/ViewRegistry.h"
 #include "app/views/alert/cashout/HongzuanWumkAlert.h"
@@ -29,6 +30,19 @@ class DayActivityDialogTest : public RedDiamondTest {
   static bool showsIn(const Node& node, std::string_view name) { return node.findDescendant(name)->isVisible(); }
   static std::string textIn(const Node& node, std::string_view name) {
     return dynamic_cast<const Label&>(*node.findDescendant(name)).text();
+  }
+  /// How many toasts on screen say `text`.
+  size_t toastsOf(const std::string& text) {
+    size_t count = 0;
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+      for (const auto& child : node.children()) {
+        const auto* label = dynamic_cast<const Label*>(child.get());
+        if (label && label->text() == text) ++count;
+        collect(*child);
+      }
+    };
+    collect(driver().node("ToastRootLayer"));
+    return count;
   }
   void claimRow(size_t index) {
     driver().tap(row(index).findDescendant("Button_Get")->worldPosition());
@@ -119,6 +133,28 @@ TEST_F(DayActivityDialogTest, TheFullPacketIsWithdrawnThroughThePlatformForThisA
   EXPECT_FALSE(game.server().account().freeTask.withdrawn);
   EXPECT_TRUE(game.shows("btnTXHis"));
   EXPECT_FALSE(game.shows("Button_1") || game.shows("Button_Get") || game.shows("Image_rp"));
+}
+
+TEST_F(DayActivityDialogTest, AWithdrawalWhoseReplyIsLostIsShownDoneByTheRecord) {
+  drive::Driver& game = open([](Account& account) {
+    account.dayTask.amount = 2100;
+    account.walletsBound = true;
+  });
+  press("Button_2");
+  const size_t orders = game.server().account().orders.size();
+  game.server().fail("brlActivityWithdraw", "lose-reply");
+  press("btnCommit");
+  game.wait(0.5);
+  // The record, asked at once, shows the withdrawal made: the player is told once, and the form shows its result.
+  EXPECT_EQ(calls("brlActivityWithdraw").size(), 1);
+  EXPECT_EQ(game.server().account().orders.size(), orders + 1);
+  EXPECT_EQ(toastsOf(std::string(kEarlierClaimPaidText)), 1);
+  EXPECT_TRUE(game.shows("BrelCashoutAlertLayer/pnlResult"));
+  EXPECT_FALSE(game.shows("BrelCashoutAlertLayer/pnlMain"));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  press("btnOK");
+  EXPECT_TRUE(game.shows("btnTXHis"));
+  EXPECT_FALSE(game.shows("Button_1") || game.shows("Button_2"));
 }
 
 TEST_F(DayActivityDialogTest, ALaterRegisterDayIsChosenAndScrolledTo) {

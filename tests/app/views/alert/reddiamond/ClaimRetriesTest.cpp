@@ -322,6 +322,23 @@ const Claim kClaims[] = {
      .stamp = "pnlResult",
      // The activity's record, asked at once, shows the withdrawal made.
      .lostSends = 1},
+    {.name = "DayActivityCashout",
+     .method = "brlActivityWithdraw",
+     .account =
+         [](devserver::Account& account) {
+           account.dayTask.amount = 2100;
+           account.walletsBound = true;
+         },
+     .open =
+         [](auto& test) {
+           showView("HongzuanWumkAlert", Json::Object{{"leftTime", 7 * 24 * 3600}});
+           test.game().wait(0.5);
+           test.press("Button_2");
+         },
+     .button = "btnCommit",
+     .stamp = "pnlResult",
+     // The activity's record, asked at once, shows the withdrawal made.
+     .lostSends = 1},
     {.name = "SignInDoubled",
      .method = "signInRetOpenAd2",
      .open =
