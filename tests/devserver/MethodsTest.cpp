@@ -180,6 +180,8 @@ TEST_F(MethodsTest, CountsMergesAndSeatBoxes) {
   const Answer farm = call("getData");
   EXPECT_EQ(farm["dwnBoxCount"], 10);
   EXPECT_EQ(farm["lhBoxs"].dump(), R"([{"c":2,"t":3}])");
+  // The restore numbers the boxes anew: an old id is a new box, which the day's limit refuses.
+  EXPECT_EQ(dropBox(9).code, 940);
 }
 
 TEST_F(MethodsTest, CashingOutChecksTheTierAndBooksAnOrder) {

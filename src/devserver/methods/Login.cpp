@@ -72,6 +72,7 @@ Reply getData(Call& call) {
   }
   // A restore gives the boxes new ids, so the old ones may come again.
   call.account.seatBoxes.refineIds.clear();
+  call.account.seatBoxes.skyDropIds.clear();
 
   Json::Object farm = account.upload.isNull() ? startFarm() : account.upload.members();
   farm["dwnBoxCount"] = account.seatBoxes.skyDropHeld;

@@ -287,6 +287,33 @@ TEST_F(RedDiamondTest, AClaimWhoseReplyIsLostIsSettledByItsRetry) {
   }
 }
 
+// A tier's cash-out in doubt, tried again through the other wallet, is settled as the one that went: an Alipay one
+// brings no WeChat code, and an older code among the orders is not shown as its own.
+TEST_F(RedDiamondTest, ACashoutInDoubtTriedAgainThroughTheOtherWalletIsSettledAsTheOneThatWent) {
+  server.editAccount([](devserver::Account& account) {
+    account.redDiamond = 60'000;
+    account.videos = 5;
+    account.levelSeen = 12;
+    account.orders.push_back({.id = 1, .yuan = 0.3, .time = 1, .code = "OLDCODE1"});
+  });
+  pets().cashout().requestRedPacketPullData();
+  settle();
+  server.fail("redPacketAlipayCashout", "lose-reply");
+  pets().cashout().requestAliCashout("a@b.cn", "李雷", 99, 1);
+  advance(25);
+  ASSERT_TRUE(pets().doubts().idInDoubt("redPacketAlipayCashout"));
+  const size_t orders = server.account().orders.size();
+
+  host.toasts.clear();
+  server.takeRequests();
+  pets().cashout().requestWxCashout(99, 1);
+  settle();
+  EXPECT_THAT(host.toasts, ElementsAre("上次联网请求成功了！"));
+  EXPECT_FALSE(pets().doubts().idInDoubt("redPacketAlipayCashout"));
+  EXPECT_EQ(std::ranges::count(server.takeRequests(), "redPacketPullOrders", &devserver::RecordedCall::method), 0);
+  EXPECT_EQ(server.account().orders.size(), orders);
+}
+
 // The activities' claims whose record is lost as well are settled by the retry that the dialog offers: a day is
 // answered as it was, a cash-out's 705 counts as paid.
 TEST_F(RedDiamondTest, AnActivityClaimWhoseRecordIsLostTooIsSettledByItsRetry) {

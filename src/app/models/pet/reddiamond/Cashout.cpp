@@ -96,12 +96,13 @@ SendResult Cashout::requestAliCashout(const std::string& account, const std::str
 void Cashout::didCashOut(const Answer<CashoutResult>& answer, Event<Answer<CashoutResult>> event,
                          const ClaimKey& claim) {
   ClaimDoubts& doubts = pets_.doubts();
-  if (doubts.settle(doubts.sameClaim(kCashouts, claim), answer.code, {kTierUsedUp, kTierCooling}) ==
-      ClaimDoubts::Outcome::kPaidEarlier) {
+  // The claim in doubt may have gone to the other wallet: that one is what the server paid.
+  const ClaimKey settled = doubts.sameClaim(kCashouts, claim);
+  if (doubts.settle(settled, answer.code, {kTierUsedUp, kTierCooling}) == ClaimDoubts::Outcome::kPaidEarlier) {
     // The tier's state and the order are the server's to tell.
     if (claim.id == kOneTimeCashoutId && redPacket_) redPacket_->onceOpt = 1;
     requestRedPacketPullData();
-    if (claim.method == "redPacketWxCashout") return requestEarlierRedPacketCode();
+    if (settled.method == "redPacketWxCashout") return requestEarlierRedPacketCode();
     return sendMsg(event, {NetCode::OK});
   }
   if (answer.ok()) pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
