@@ -161,6 +161,14 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     if (driver().shows("GotItemAlertLayer") && !driver().shows(button)) dismissReward();
   }
 
+  /// The calls of the claim, by its own road or by the retry's, since they were last counted.
+  size_t sendsOf(const Claim& claim, const Claim::Road& again) {
+    return static_cast<size_t>(
+        std::ranges::count_if(driver().server().takeRequests(), [&](const devserver::RecordedCall& call) {
+          return call.method == claim.method || call.method == again.method;
+        }));
+  }
+
   /// Sends the claim, its reply lost or late past the give-up, then sends it again while the screen offers it. The
   /// server pays once, and the figures, the save and the server agree. Gives how often the claim was sent.
   size_t claimAfter(const char* way) {
@@ -178,9 +186,9 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     const Held once = server();
     EXPECT_NE(once, before) << "the server did nothing";
 
-    size_t sends = calls(claim.method).size();
-    EXPECT_EQ(sends, 1u);
     const Claim::Road again = claim.retry.value_or(Claim::Road{claim.open, claim.button, claim.method});
+    size_t sends = sendsOf(claim, again);
+    EXPECT_EQ(sends, 1u);
     if (claim.retry) {
       closeDialogs();
       again.open(*this);
@@ -191,12 +199,12 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
       const bool inDoubt = pets().doubts().idInDoubt(claim.method).has_value();
       send(false, again.button);
       // A retry in doubt that goes finds the claim done; one that the screen answers itself sends nothing.
-      const bool sent = !calls(again.method).empty();
-      EXPECT_EQ(toasts(std::string(kEarlierClaimPaidText)), sent && inDoubt);
-      sends += sent ? 1 : 0;
+      const size_t retried = sendsOf(claim, again);
+      EXPECT_EQ(toasts(std::string(kEarlierClaimPaidText)), retried > 0 && inDoubt);
+      sends += retried;
       dismissAnyReward(again.button);
     }
-    sends += calls(again.method).size();
+    sends += sendsOf(claim, again);
     game.wait(1);
     EXPECT_EQ(server(), once) << "paid twice";
     EXPECT_EQ(shown().redDiamond, once.redDiamond);
