@@ -12,10 +12,13 @@
 #include <set>
 
 #include "app/configs/AdPosition.h"
+#include "app/configs/rows/RedDiamondRows.h"
 #include "app/models/pet/FarmSync.h"
+#include "app/models/pet/PlayerFlags.h"
 #include "app/models/pet/battle/Plunder.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Activities.h"
+#include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
 #include "app/models/pet/social/Mailbox.h"
@@ -164,8 +167,39 @@ class Harness : public ModelTest {
         {"signIn2", [](Harness& h, std::string_view) { h.pets().rewards().requestGetSignDrawAward(1); }},
         {"newRecvRd", [](Harness& h, std::string_view) { h.pets().rewards().requestRegisterRw(); }},
         {"recvMergePetRw", [](Harness& h, std::string_view) { h.pets().rewards().requestRecvMergePetRw(3, 1, true); }},
+        {"signInRetOpenAd2", [](Harness& h, std::string_view) { h.pets().rewards().requestSignAdAward(1, 1); }},
+        {"recvDayTaskRw",
+         [](Harness& h, std::string_view) {
+           h.pets().rewards().requestRecvTaskRw(TaskId::kMergePet, TaskType::kDaily);
+         }},
+        {"realNameAuth",
+         [](Harness& h, std::string_view) { h.pets().flags().requestAttest("我", "110101199001011234"); }},
+        {"buyFund", [](Harness& h, std::string_view) { h.pets().activities().requestHongzuanInvest(); }},
+        {"chessThrowDice",
+         [](Harness& h, std::string_view) { h.pets().activities().requestRichPointData(1, BoardMove::kByThrow); }},
+        // The cash-outs read the same data first as the tiers' record.
+        {"brlWithdraw",
+         [](Harness& h, std::string_view) {
+           h.pullCashout();
+           h.pets().cashout().requestBrelCashout(kOneTimeCashoutId, kBrelAuthWX);
+         }},
+        {"redPacketWxCashout",
+         [](Harness& h, std::string_view) {
+           h.pullCashout();
+           h.pets().cashout().requestWxCashout(kOneTimeCashoutId, 1);
+         }},
+        {"redPacketAlipayCashout",
+         [](Harness& h, std::string_view) {
+           h.pullCashout();
+           h.pets().cashout().requestAliCashout("a@b.cn", "李雷", kOneTimeCashoutId, 1);
+         }},
     };
     return table;
+  }
+
+  void pullCashout() {
+    pets().cashout().requestRedPacketPullData();
+    settle();
   }
 
   /// What the game adds to what it has read: the day's draw, a spend and a new pet.
