@@ -89,6 +89,15 @@ TEST_F(WideScreenTest, TheLoadingScreenTheFarmAndARaidShowTheirOwnPictureToBothE
   expectWholeBackdrops(game, "the store", "image/scene_bg/scene_bg_03.jpg");
 }
 
+TEST_F(WideScreenTest, TheTowerShowsItsOwnPictureToBothEdges) {
+  drive::Driver& game = begin();
+  game.until("HomeFrameLayer");
+  for (const char* line : {"back", "wait 1", "tap btnTower", "until TowerMainLayer", "wait 0.5"}) {
+    ASSERT_TRUE(game.execute(line)["ok"].boolean()) << line;
+  }
+  expectWholeBackdrops(game, "the tower", "image/scene_bg/tower.jpg");
+}
+
 // The pictures are drawn wider than the design, for wide screens: on the design's own screen they stand as before, one
 // pixel a point, with their middle 720 points on it.
 TEST_F(WideScreenTest, OnTheDesignScreenTheBackdropsStandAtTheirOwnSizeInTheMiddle) {
