@@ -254,6 +254,23 @@ void invited(devserver::Account& account) {
              .invitation = {.code = "好友1", .parentPid = player.pid, .acceptedAt = 1}};
 }
 
+/// An activity's cash-out to a bound wallet, from the amount that `fill` gives the activity. Its record, which a lost
+/// reply asks at once, shows the withdrawal made: the claim goes once either way.
+Claim activityCashout(const char* name, const char* method, void (*fill)(devserver::Account&),
+                      std::function<void(ClaimRetriesTest&)> open) {
+  return {.name = name,
+          .method = method,
+          .account =
+              [fill](devserver::Account& account) {
+                fill(account);
+                account.walletsBound = true;
+              },
+          .open = std::move(open),
+          .button = "btnCommit",
+          .stamp = "pnlResult",
+          .lostSends = 1};
+}
+
 void directlyPaid(devserver::Account& account) {
   account.redDiamond = 60'000;
   account.videos = 5;
@@ -314,39 +331,20 @@ const Claim kClaims[] = {
      .account = directlyPaid,
      .open = [](auto& test) { test.fillAlipay(1); },
      .button = "btnCommit"},
-    {.name = "NoThresholdCashout",
-     .method = "brlFreeTaskWithdraw",
-     .account =
-         [](devserver::Account& account) {
-           account.freeTask.amount = 20000;
-           account.walletsBound = true;
-         },
-     .open =
-         [](auto& test) {
-           test.press("btnWumk");
-           test.press("Button_1");
-         },
-     .button = "btnCommit",
-     .stamp = "pnlResult",
-     // The activity's record, asked at once, shows the withdrawal made.
-     .lostSends = 1},
-    {.name = "DayActivityCashout",
-     .method = "brlActivityWithdraw",
-     .account =
-         [](devserver::Account& account) {
-           account.dayTask.amount = 2100;
-           account.walletsBound = true;
-         },
-     .open =
-         [](auto& test) {
-           showView("HongzuanWumkAlert", Json::Object{{"leftTime", 7 * 24 * 3600}});
-           test.game().wait(0.5);
-           test.press("Button_2");
-         },
-     .button = "btnCommit",
-     .stamp = "pnlResult",
-     // The activity's record, asked at once, shows the withdrawal made.
-     .lostSends = 1},
+    activityCashout(
+        "NoThresholdCashout", "brlFreeTaskWithdraw",
+        [](devserver::Account& account) { account.freeTask.amount = 20000; },
+        [](auto& test) {
+          test.press("btnWumk");
+          test.press("Button_1");
+        }),
+    activityCashout(
+        "DayActivityCashout", "brlActivityWithdraw", [](devserver::Account& account) { account.dayTask.amount = 2100; },
+        [](auto& test) {
+          showView("HongzuanWumkAlert", Json::Object{{"leftTime", 7 * 24 * 3600}});
+          test.game().wait(0.5);
+          test.press("Button_2");
+        }),
     {.name = "SignInDoubled",
      .method = "signInRetOpenAd2",
      .open =
