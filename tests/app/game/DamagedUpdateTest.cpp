@@ -128,9 +128,9 @@ TEST(DamagedUpdateTest, ABundleWithAFileTheGameCannotReadIsNotInstalled) {
 }
 
 /// As an older build left it: in place, and nothing noted against it.
-void installAsBefore(const fs::path& data, const DamagedFile& damaged) {
+void installAsBefore(const fs::path& data, const DamagedFile& damaged, int64_t code = kOffered) {
   writeFileAtomic(data / "regeng/res" / damaged.name, damaged.bytes);
-  writeFileAtomic(data / "regeng/RegengInfo.txt", fmt::format("1.26,{}", kOffered));
+  writeFileAtomic(data / "regeng/RegengInfo.txt", fmt::format("1.26,{}", code));
 }
 
 TEST(DamagedUpdateTest, AStartThatFailsOnAnInstalledUpdateSetsItAsideAndTheNextReachesTheFarm) {
@@ -226,6 +226,45 @@ TEST(DamagedUpdateTest, AKillDuringTheFallbackLeavesAStartThatReachesTheFarm) {
     EXPECT_THAT(game.errors(), testing::IsEmpty());
     EXPECT_THAT(game.missing(), testing::IsEmpty());
   }
+}
+
+/// Plays on until a start has set the update in use aside and told the player so.
+void playUntilSetAside(drive::Driver& game) {
+  if (toldOnTheWayToTheFarm(game)) return;
+  game.clearErrors();
+  game.restart();
+  EXPECT_TRUE(toldOnTheWayToTheFarm(game));
+}
+
+TEST(DamagedUpdateTest, EveryUpdateSetAsideStaysAsideAndABuildThatKnewOfOneReadsTheLatest) {
+  // A layout that reads but lacks its nodes, which the check before the swap lets through.
+  const DamagedFile damaged{"ccs/app/pet/layer_home_frame.json", "{}"};
+  const TempDirectory data;
+  const fs::path note = data / "regeng_failed.txt";
+  installAsBefore(data.path(), damaged, kOffered);
+  drive::Driver game({.dataDirectory = data.path()});
+  playUntilSetAside(game);
+  game.quit();
+  installAsBefore(data.path(), damaged, kOffered + 1);
+  game.restart();
+  playUntilSetAside(game);
+  // What a build that kept one code reads: the latest, and that the player has heard of it.
+  EXPECT_EQ(split(readFile(note).value_or(""), ",").at(1), std::to_string(kOffered + 1));
+  EXPECT_TRUE(readFile(note).value_or("").starts_with(fmt::format("1.26,{},told", kOffered + 1)));
+
+  // The channel offers the first again: it is not taken, and the player is not told again.
+  const TempDirectory resources;
+  writeFileAtomic(resources / damaged.name, damaged.bytes);
+  offerHotUpdate(game.server(), resources.path(), kOffered);
+  game.clearErrors();
+  game.restart();
+  EXPECT_FALSE(toldOnTheWayToTheFarm(game));
+  EXPECT_TRUE(game.shows("HomeScene"));
+  EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+  EXPECT_FALSE(fs::exists(data / "regeng"));
+  game.quit();
+  EXPECT_THAT(game.errors(), testing::IsEmpty());
+  EXPECT_THAT(game.missing(), testing::IsEmpty());
 }
 
 }  // namespace
