@@ -6,6 +6,7 @@
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
 #include "engine/render/Bitmap.h"
+#include "launch/models/regeng/RegengFolders.h"
 #include "support/GameTest.h"
 #include "support/Heard.h"
 #include "support/HotUpdateOffer.h"
@@ -265,6 +266,52 @@ TEST(DamagedUpdateTest, EveryUpdateSetAsideStaysAsideAndABuildThatKnewOfOneReads
   game.quit();
   EXPECT_THAT(game.errors(), testing::IsEmpty());
   EXPECT_THAT(game.missing(), testing::IsEmpty());
+}
+
+TEST(DamagedUpdateTest, AKillAfterTheSwapLeavesNoDownloadsAtTheNextStart) {
+  const DamagedFile sound{"tables/DPBoxConfig.json", R"([["rgLv", "limit"], [5, 77]])"};
+  const launch::FileRecord record{.file = fmt::format("res/{}", sound.name),
+                                  .md5 = md5Hex(sound.bytes),
+                                  .size = static_cast<double>(sound.bytes.size())};
+  const struct {
+    const char* what;
+    int64_t downloaded;
+    bool isSetAside = false;
+  } cases[] = {
+      {"the update installed, done with", kOffered},
+      {"the update installed, which a start then failed on", kOffered, true},
+      {"a newer one, which waits for the start that installs it", kOffered + 1},
+  };
+  for (const auto& [what, downloaded, isSetAside] : cases) {
+    SCOPED_TRACE(what);
+    const TempDirectory data;
+    if (isSetAside) writeFileAtomic(data / "regeng_failed.txt", fmt::format("1.26,{}", kOffered));
+    const launch::DownloadFolder downloads(data.path());
+    std::error_code error;
+    ASSERT_TRUE(downloads.storeFlist("", fmt::format("1.26,{},update/", downloaded), error));
+    ASSERT_TRUE(downloads.store(record, sound.bytes));
+    // The swap runs to its end, and the kill comes before the downloads are deleted.
+    const launch::InstalledFolder::Update update{
+        .resVersion = kOffered, .listed = {record}, .changed = {record}, .downloads = downloads.path()};
+    ASSERT_TRUE(launch::InstalledFolder(data.path()).install(update, error));
+    // The bundle's likewise, whose downloads hold the manifest that went in last.
+    installBundleAsBefore(data.path(), sound);
+    const fs::path bundleDownloads = data / "customized_update_temp";
+    const bool isWaiting = downloaded > kOffered;
+    const DamagedFile downloadedBundle{sound.name, isWaiting ? sound.bytes + " " : sound.bytes};
+    writeFileAtomic(bundleDownloads / sound.name, downloadedBundle.bytes);
+    writeFileAtomic(bundleDownloads / kCustomizedManifestName, bundleManifest(downloadedBundle));
+
+    drive::Driver game({.dataDirectory = data.path()});
+    game.until("HomeScene", 60);
+    gMgr->getManager<CustomizedManager>();
+    EXPECT_EQ(gLaunch->kResVersion, isSetAside ? LaunchState::kPackagedResVersion : kOffered);
+    EXPECT_EQ(fs::exists(downloads.path()), isWaiting);
+    EXPECT_EQ(fs::exists(bundleDownloads), isWaiting);
+    game.quit();
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+  }
 }
 
 }  // namespace

@@ -161,6 +161,13 @@ bool DownloadFolder::storeFlist(std::string_view bytes, std::string_view source,
                  error);
 }
 
+std::optional<int64_t> DownloadFolder::storedVersion() const {
+  // The source begins as the version file does.
+  const auto fields = split(readFile(path_ / kFlistSourceName).value_or(""), ",");
+  if (fields.size() < 2 || fields[0] != LaunchState::kAppVersion) return std::nullopt;
+  return parseInteger(fields[1]);
+}
+
 void DownloadFolder::deleteFlist() const {
   removeAll(path_ / kFlistSourceName);
   removeAll(path_ / kServerFlistName);

@@ -62,6 +62,8 @@ class DownloadFolder {
   std::optional<std::string> storedFlist(std::string_view source) const;
   bool storeFlist(std::string_view bytes, std::string_view source, std::error_code& error) const;
   void deleteFlist() const;
+  /// The resource version of the update whose list is stored, when it was stored by this application version.
+  std::optional<int64_t> storedVersion() const;
 
   /// The digests noted for finished files. A damaged list is begun anew.
   Md5Map openFinishedList() const;
