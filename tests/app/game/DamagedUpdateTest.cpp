@@ -1,8 +1,10 @@
 // Updates that hold a file the game cannot read: none may end a start.
 #include "app/models/Managers.h"
 #include "app/models/customized/CustomizedManager.h"
+#include "app/views/alert/sign/SignNewAlertLayer.h"
 #include "base/Crypto.h"
 #include "base/Files.h"
+#include "base/Install.h"
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
 #include "engine/render/Bitmap.h"
@@ -308,6 +310,42 @@ TEST(DamagedUpdateTest, AKillAfterTheSwapLeavesNoDownloadsAtTheNextStart) {
     EXPECT_EQ(gLaunch->kResVersion, isSetAside ? LaunchState::kPackagedResVersion : kOffered);
     EXPECT_EQ(fs::exists(downloads.path()), isWaiting);
     EXPECT_EQ(fs::exists(bundleDownloads), isWaiting);
+    game.quit();
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+  }
+}
+
+/// The daily sign-in's layout, which only a dialog that opens on the farm reads, with a property that it lacks.
+std::string signInWithABogusProperty() {
+  std::string layout = readFile(sourceDirectory() / "res/ccs/app/alert/layer_sign_alert_new.json").value();
+  const std::string draw = R"("name": "btnDraw",)";
+  return layout.replace(layout.find(draw), draw.size(), draw + R"( "bogus": 1,)");
+}
+
+TEST(DamagedUpdateTest, AFileOfTheUpdateThatFailsOnceTheFarmHasShownSetsItAsideAtTheNextStart) {
+  const DamagedFile cases[] = {
+      {"ccs/app/alert/layer_sign_alert_new.json", "garbage"},
+      {"ccs/app/alert/layer_sign_alert_new.json", signInWithABogusProperty()},
+  };
+  for (const DamagedFile& damaged : cases) {
+    SCOPED_TRACE(damaged.bytes.substr(0, 12));
+    const TempDirectory data;
+    installAsBefore(data.path(), damaged);
+    drive::Driver game({.dataDirectory = data.path()});
+    game.until("HomeScene", 60);
+    EXPECT_EQ(gLaunch->kResVersion, kOffered);
+    // As a tap on the farm opens it.
+    runtime().errors.guard(showSignAlertLayer);
+    game.wait(1);
+    EXPECT_THAT(game.errors(), testing::Not(testing::IsEmpty()));
+    game.clearErrors();
+    game.restart();
+    EXPECT_TRUE(toldOnTheWayToTheFarm(game));
+    EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+    EXPECT_FALSE(fs::exists(data / "regeng"));
+    runtime().errors.guard(showSignAlertLayer);
+    game.wait(1);
     game.quit();
     EXPECT_THAT(game.errors(), testing::IsEmpty());
     EXPECT_THAT(game.missing(), testing::IsEmpty());
