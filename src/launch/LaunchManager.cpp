@@ -63,7 +63,8 @@ void LaunchManager::useBundle(const RegengFallback& fallback, const BundleManife
   blameFor(bundleWatch_, std::move(files), fallback, manifest.version);
 }
 
-void LaunchManager::blameFor(Timer& watch, std::vector<std::string> files, RegengFallback fallback, std::string code) {
+void LaunchManager::blameFor(Timer& watch, std::vector<std::string> files, const RegengFallback& fallback,
+                             std::string code) {
   // At any time of the run: what names a file of an update lies in its content, since the packaged files are sound.
   watch = runtime().scheduler.everyFrame(*this, [&watch, files = std::move(files), fallback, code = std::move(code),
                                                  seen = Seen{}](double) mutable {

@@ -63,7 +63,7 @@ class LaunchManager final : public Service<LaunchManager>, public Owner, private
   void checkUpdate(bool isAuto) override { update_.requestVersion(isAuto); }
   std::optional<OnlineParams> getOnlineParam(int64_t leastTime) override;
   /// Notes the update of `code` once an error or a missing resource of this run names one of `files`.
-  void blameFor(Timer& watch, std::vector<std::string> files, RegengFallback fallback, std::string code);
+  void blameFor(Timer& watch, std::vector<std::string> files, const RegengFallback& fallback, std::string code);
   Json readStore(std::string_view name) override { return store_.read(name); }
   void writeStore(std::string_view name, const Json& value) override { store_.write(name, value); }
 
