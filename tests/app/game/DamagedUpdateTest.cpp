@@ -7,6 +7,8 @@
 #include "base/Install.h"
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
+#include "engine/Engine.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/render/Bitmap.h"
 #include "launch/models/regeng/RegengFolders.h"
 #include "support/GameTest.h"
@@ -323,28 +325,41 @@ std::string signInWithABogusProperty() {
   return layout.replace(layout.find(draw), draw.size(), draw + R"( "bogus": 1,)");
 }
 
+/// Opens what reads the file once the farm has shown, as a tap there would.
+void openSignIn() { runtime().errors.guard(showSignAlertLayer); }
+
+/// Plays the rig's opening clip, as the fight's guess does.
+void playGuessToken() { gEngine->stage().runningScene()->add<Skeleton>("spines/spine_caiquan.json")->play("11_1_1"); }
+
 TEST(DamagedUpdateTest, AFileOfTheUpdateThatFailsOnceTheFarmHasShownSetsItAsideAtTheNextStart) {
-  const DamagedFile cases[] = {
-      {"ccs/app/alert/layer_sign_alert_new.json", "garbage"},
-      {"ccs/app/alert/layer_sign_alert_new.json", signInWithABogusProperty()},
+  const struct {
+    DamagedFile damaged;
+    void (*use)();
+  } cases[] = {
+      {{"ccs/app/alert/layer_sign_alert_new.json", "garbage"}, openSignIn},
+      {{"ccs/app/alert/layer_sign_alert_new.json", signInWithABogusProperty()}, openSignIn},
+      // Its picture stands where it was packaged, but it lacks the clip: a missing resource that names it.
+      {{"spines/spine_caiquan.json",
+        R"({"bones": [{"name": "root", "parent": -1}], "slots": [], "frames": {}, "clips": {},)"
+        R"( "texture": "spines/spine_caiquan.png"})"},
+       playGuessToken},
   };
-  for (const DamagedFile& damaged : cases) {
-    SCOPED_TRACE(damaged.bytes.substr(0, 12));
+  for (const auto& [damaged, use] : cases) {
+    SCOPED_TRACE(damaged.name + (": " + damaged.bytes.substr(0, 12)));
     const TempDirectory data;
     installAsBefore(data.path(), damaged);
     drive::Driver game({.dataDirectory = data.path()});
     game.until("HomeScene", 60);
     EXPECT_EQ(gLaunch->kResVersion, kOffered);
-    // As a tap on the farm opens it.
-    runtime().errors.guard(showSignAlertLayer);
+    use();
     game.wait(1);
-    EXPECT_THAT(game.errors(), testing::Not(testing::IsEmpty()));
+    EXPECT_FALSE(game.errors().empty() && game.missing().empty());
     game.clearErrors();
     game.restart();
     EXPECT_TRUE(toldOnTheWayToTheFarm(game));
     EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
     EXPECT_FALSE(fs::exists(data / "regeng"));
-    runtime().errors.guard(showSignAlertLayer);
+    use();
     game.wait(1);
     game.quit();
     EXPECT_THAT(game.errors(), testing::IsEmpty());
