@@ -91,10 +91,10 @@ TEST(DamagedUpdateTest, AForcedUpdateWithAFileTheGameCannotReadEndsInTheFailAler
   EXPECT_THAT(game.errors(), testing::IsEmpty());
 }
 
-/// The manifest of a bundle of version 2 that holds the one file.
-std::string bundleManifest(const DamagedFile& file) {
+/// The manifest of a bundle of that version that holds the one file.
+std::string bundleManifest(const DamagedFile& file, const char* version = "2") {
   const Json entry = Json::Object{{"md5", md5Hex(file.bytes)}, {"size", static_cast<double>(file.bytes.size())}};
-  return Json(Json::Object{{"version", "2"},
+  return Json(Json::Object{{"version", version},
                            {"remoteManifestUrl", "customized/project.manifest"},
                            {"packageUrl", "customized/files/"},
                            {"assets", Json::Object{{file.name, entry}}}})
@@ -170,11 +170,11 @@ TEST(DamagedUpdateTest, AStartThatFailsOnAnInstalledUpdateSetsItAsideAndTheNextR
   }
 }
 
-/// A bundle of version 2 with the one file, as an older build installed it.
-void installBundleAsBefore(const fs::path& data, const DamagedFile& damaged) {
+/// A bundle of that version with the one file, as an older build installed it.
+void installBundleAsBefore(const fs::path& data, const DamagedFile& damaged, const char* version = "2") {
   const fs::path bundle = data / "customized_update";
   writeFileAtomic(bundle / damaged.name, damaged.bytes);
-  writeFileAtomic(bundle / kCustomizedManifestName, bundleManifest(damaged));
+  writeFileAtomic(bundle / kCustomizedManifestName, bundleManifest(damaged, version));
   writeFileAtomic(bundle / launch::kFlistName, "");
   writeFileAtomic(bundle / "RegengInfo.txt", "1.26,0");
 }
@@ -267,6 +267,33 @@ TEST(DamagedUpdateTest, EveryUpdateSetAsideStaysAsideAndABuildThatKnewOfOneReads
   EXPECT_TRUE(game.shows("HomeScene"));
   EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
   EXPECT_FALSE(fs::exists(data / "regeng"));
+  game.quit();
+  EXPECT_THAT(game.errors(), testing::IsEmpty());
+  EXPECT_THAT(game.missing(), testing::IsEmpty());
+}
+
+TEST(DamagedUpdateTest, EveryBundleSetAsideStaysAside) {
+  const DamagedFile damaged{"tables/EggsConfig.json", "{{{ not json"};
+  const TempDirectory data;
+  drive::Driver game({.dataDirectory = data.path()});
+  for (const char* version : {"2", "3"}) {
+    SCOPED_TRACE(version);
+    game.quit();
+    installBundleAsBefore(data.path(), damaged, version);
+    game.restart();
+    game.until("HomeScene", 60);
+    gMgr->getManager<CustomizedManager>();
+    EXPECT_EQ(runtime().files.read(damaged.name), damaged.bytes);
+    runtime().errors.guard([&] { runtime().files.readJson(damaged.name); });
+    game.wait(0.1);
+    game.clearErrors();
+  }
+  game.restart();
+  game.until("HomeScene", 60);
+  gMgr->getManager<CustomizedManager>();
+  EXPECT_FALSE(fs::exists(data / "customized_update" / damaged.name));
+  // The stand-in offers version 2 again, which is not taken.
+  EXPECT_EQ(updateBundle(game, damaged), launch::BundleCode::kAlreadyUpToDate);
   game.quit();
   EXPECT_THAT(game.errors(), testing::IsEmpty());
   EXPECT_THAT(game.missing(), testing::IsEmpty());
