@@ -26,10 +26,19 @@ void initPath(const std::filesystem::path& regeng) {
   if (is64Bit()) runtime().files.addFront(regeng / "res/64bit");
 }
 
+/// A kill after the swap leaves the downloads of the update that it installed, which no later update would take.
+void removeFinishedDownloads(const RegengFallback& fallback, int64_t installedVersion) {
+  const DownloadFolder downloads(runtime().writablePath);
+  const auto version = downloads.storedVersion();
+  if (version && (*version <= installedVersion || fallback.isSetAside(*version))) downloads.remove();
+}
+
 void checkRegengVersion(const InstalledFolder& installed) {
   installed.recover();
-  RegengFallback(runtime().writablePath).setAside(installed);
+  const RegengFallback fallback(runtime().writablePath);
+  fallback.setAside(installed);
   const int64_t version = installed.getRegengVersion().value_or(0);
+  removeFinishedDownloads(fallback, version);
   if (version <= LaunchState::kPackagedResVersion) return installed.remove();
   gLaunch->kResVersion = version;
 }

@@ -1,11 +1,35 @@
 #include "launch/LaunchManager.h"
 
 #include <algorithm>
+#include <cctype>
+#include <utility>
 
 #include "base/Runtime.h"
 #include "launch/models/regeng/RegengFallback.h"
 
 namespace lumora::launch {
+namespace {
+
+/// How far each list of the error log has been read.
+struct Seen {
+  size_t errors = 0;
+  size_t missing = 0;
+};
+
+bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
+
+/// Whether the text names the file, and not one whose name merely ends or begins as its does.
+bool namesFile(std::string_view text, std::string_view file) {
+  for (size_t at = text.find(file); at != std::string_view::npos; at = text.find(file, at + 1)) {
+    const size_t end = at + file.size();
+    const bool isWhole = (at == 0 || (!isNameCharacter(text[at - 1]) && text[at - 1] != '.')) &&
+                         (end == text.size() || !isNameCharacter(text[end]));
+    if (isWhole) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 LaunchManager::LaunchManager()
     : logFile_({.prefix = "launch_", .directory = [this] { return bridge_.device_getUserDataSavePath(); }}),
@@ -24,18 +48,34 @@ LaunchManager::LaunchManager()
   });
 }
 
+void LaunchManager::didShowFarm() {
+  failureWatch_.cancel();
+  if (updateWatch_.pending() || gLaunch->kResVersion <= LaunchState::kPackagedResVersion) return;
+  const std::string code = std::to_string(gLaunch->kResVersion);
+  const InstalledFolder installed(runtime().writablePath);
+  blameFor(updateWatch_, installed.resourceNames(runtime().files), RegengFallback(runtime().writablePath), code);
+}
+
 void LaunchManager::useBundle(const RegengFallback& fallback, const BundleManifest& manifest) {
-  // The bundle comes into use as the game runs, so it is blamed only for errors that name one of its files, at any
-  // time: those lie in its content, since the packaged files are sound.
-  bundleWatch_ = runtime().scheduler.everyFrame(*this, [this, fallback, manifest, seen = size_t(0)](double) mutable {
-    const auto& errors = runtime().errors.errors();
-    for (seen = std::min(seen, errors.size()); seen < errors.size(); ++seen) {
-      const auto isNamed = [&](const FileRecord& record) {
-        return errors[seen].find(record.file) != std::string::npos;
-      };
-      if (std::ranges::none_of(manifest.assets, isNamed)) continue;
-      fallback.noteFailure(manifest.version);
-      return bundleWatch_.cancel();
+  // The bundle comes into use as the game runs, so it is blamed only for what names one of its files.
+  std::vector<std::string> files;
+  for (const FileRecord& record : manifest.assets) files.push_back(record.file);
+  blameFor(bundleWatch_, std::move(files), fallback, manifest.version);
+}
+
+void LaunchManager::blameFor(Timer& watch, std::vector<std::string> files, const RegengFallback& fallback,
+                             std::string code) {
+  // At any time of the run: what names a file of an update lies in its content, since the packaged files are sound.
+  watch = runtime().scheduler.everyFrame(*this, [&watch, files = std::move(files), fallback, code = std::move(code),
+                                                 seen = Seen{}](double) mutable {
+    const ErrorLog& log = runtime().errors;
+    for (auto [entries, next] : {std::pair{&log.errors(), &seen.errors}, std::pair{&log.missing(), &seen.missing}}) {
+      for (*next = std::min(*next, entries->size()); *next < entries->size(); ++*next) {
+        const std::string& entry = (*entries)[*next];
+        if (std::ranges::none_of(files, [&](const std::string& file) { return namesFile(entry, file); })) continue;
+        fallback.noteFailure(code);
+        return watch.cancel();
+      }
     }
   });
 }

@@ -47,10 +47,11 @@ class LaunchManager final : public Service<LaunchManager>, public Owner, private
   RegengLaunchManager& getRegengManager() { return regeng_; }
   DueAlerts& dueAlerts() { return dueAlerts_; }
 
-  /// The farm has shown: this start has not failed on the resources in use.
-  void didShowFarm() { failureWatch_.cancel(); }
-  /// The bundle is in use from now on: should an error of this run name one of its files, the fallback notes it, and
-  /// the next start goes without it.
+  /// The farm has shown: this start has not failed on the resources in use. From now on the hot update in use is
+  /// blamed only for what names one of its files, as the bundle is.
+  void didShowFarm();
+  /// The bundle is in use from now on: should an error or a missing resource of this run name one of its files, the
+  /// fallback notes it, and the next start goes without it.
   void useBundle(const RegengFallback& fallback, const BundleManifest& manifest);
 
   /// Reads the named files of an update through `files` as the game will read them, and answers the first fault, so
@@ -61,6 +62,8 @@ class LaunchManager final : public Service<LaunchManager>, public Owner, private
  private:
   void checkUpdate(bool isAuto) override { update_.requestVersion(isAuto); }
   std::optional<OnlineParams> getOnlineParam(int64_t leastTime) override;
+  /// Notes the update of `code` once an error or a missing resource of this run names one of `files`.
+  void blameFor(Timer& watch, std::vector<std::string> files, const RegengFallback& fallback, std::string code);
   Json readStore(std::string_view name) override { return store_.read(name); }
   void writeStore(std::string_view name, const Json& value) override { store_.write(name, value); }
 
@@ -74,6 +77,7 @@ class LaunchManager final : public Service<LaunchManager>, public Owner, private
   RegengLaunchManager regeng_;
   DueAlerts dueAlerts_;
   Timer failureWatch_;
+  Timer updateWatch_;
   Timer bundleWatch_;
 };
 

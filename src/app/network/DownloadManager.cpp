@@ -5,19 +5,25 @@
 #include <filesystem>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "app/utils/Logging.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/Utils.h"
+#include "base/Errors.h"
 #include "base/Files.h"
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
 #include "engine/net/HttpService.h"
+#include "engine/render/Bitmap.h"
 
 namespace lumora {
 namespace {
 
 constexpr size_t kHeadPicturesWorthCleaning = 6;
 constexpr double kHeadCleanUpDelay = 1;
+/// A picture waits under its hidden name with this ending until it is known to decode.
+constexpr std::string_view kReceivedSuffix = ".part";
 
 bool hasExtension(std::string_view name) {
   const size_t dot = name.rfind('.');
@@ -40,6 +46,30 @@ std::string fetchedAddress(std::string_view url) {
   if (url.find("://") != std::string_view::npos) return std::string(url);
   if (url.starts_with('/')) url.remove_prefix(1);
   return hostSetting("iconImageHost") + "/" + std::string(url);
+}
+
+bool isPicture(std::string_view name) {
+  const std::string lower = toLower(name);
+  return lower.ends_with(".png") || lower.ends_with(".jpg") || lower.ends_with(".jpeg");
+}
+
+/// The decoder fills what is missing of a JPEG with grey, so a cut one decodes: it is whole when its last scan ends
+/// with the end-of-image marker. Neither marker can stand inside a scan's coded data.
+bool isCutJpeg(std::string_view bytes) {
+  constexpr std::string_view kJpegStart = "\xFF\xD8";
+  constexpr std::string_view kScanStart = "\xFF\xDA";
+  constexpr std::string_view kImageEnd = "\xFF\xD9";
+  if (!bytes.starts_with(kJpegStart)) return false;
+  const size_t scan = bytes.rfind(kScanStart);
+  return scan == std::string_view::npos || bytes.find(kImageEnd, scan) == std::string_view::npos;
+}
+
+bool decodes(const std::string& path) {
+  try {
+    return !isCutJpeg(readFile(path).value_or("")) && !Bitmap::load(path).pixels.empty();
+  } catch (const ResourceError&) {
+    return false;
+  }
 }
 
 std::vector<std::string> headPicturesIn(const std::string& directory) {
@@ -79,7 +109,23 @@ bool DownloadManager::downloadImage(const std::string& url) {
 
 void DownloadManager::finishDownload(const std::string& name, const std::optional<std::string>& bytes) {
   const std::set<std::string> urls = std::move(downloadFileDict_.extract(name).mapped());
-  if (!bytes || !saveFile(getImageSavePath(name), *bytes, /*inWritable=*/false)) return;
+  if (!bytes) return;
+  // A reply that ends with its connection looks whole when it was cut. A picture is kept once it decodes, so that it
+  // is never kept half.
+  const std::string path = getImageSavePath(name);
+  const std::string received = isPicture(name) ? getImageSavePath(fmt::format(".{}{}", name, kReceivedSuffix)) : path;
+  if (!saveFile(received, *bytes, /*inWritable=*/false)) return;
+  if (received != path) {
+    std::error_code error;
+    if (!decodes(received)) {
+      print_http("     {} does not decode, not kept", name);
+      std::filesystem::remove(received, error);
+      return;
+    }
+    std::filesystem::rename(received, path, error);
+    if (error) return;
+    soundPictures_.insert(path);
+  }
   for (const std::string& url : urls) sendMsg(downloadedEvent(url));
 }
 
@@ -92,6 +138,21 @@ std::string DownloadManager::getImageFullPath(std::string_view name) const {
 std::optional<std::string> DownloadManager::getImageFullPathWithUrl(std::string_view url) const {
   const auto name = cacheFileName(url);
   return name ? std::optional(getImageFullPath(*name)) : std::nullopt;
+}
+
+std::optional<std::string> DownloadManager::getDownloadedPath(std::string_view url) {
+  const auto name = cacheFileName(url);
+  if (!name) return std::nullopt;
+  const std::string path = getImageFullPath(*name);
+  if (!runtime().files.exists(path)) return std::nullopt;
+  if (!isPicture(*name) || soundPictures_.contains(path)) return path;
+  if (decodes(path)) {
+    soundPictures_.insert(path);
+    return path;
+  }
+  // Only a file of the cache; a packaged one is hidden by the download.
+  if (path == getImageSavePath(*name)) removeDownloadImage(*name);
+  return std::nullopt;
 }
 
 void DownloadManager::removeDownloadImage(std::string_view name) {

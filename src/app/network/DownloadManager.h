@@ -27,8 +27,8 @@ class DownloadManager : public Service<DownloadManager> {
   static DownloadManager& getInstance() { return current(); }
 
   /// Downloads whether or not the file is on disk. False for an address without a usable file name. A download that
-  /// fails sends no event. An address without a scheme is fetched from the icon server, and its event bears it as
-  /// given.
+  /// fails sends no event, and so does a picture that does not decode, which is not kept. An address without a scheme
+  /// is fetched from the icon server, and its event bears it as given.
   bool downloadImage(const std::string& url);
 
   /// With its separator.
@@ -37,6 +37,9 @@ class DownloadManager : public Service<DownloadManager> {
   /// Where the file is found, else where it will be saved.
   std::string getImageFullPath(std::string_view name) const;
   std::optional<std::string> getImageFullPathWithUrl(std::string_view url) const;
+  /// The cached file of an address, when it is there whole. A picture that does not decode is deleted, so that it is
+  /// fetched again.
+  std::optional<std::string> getDownloadedPath(std::string_view url);
 
   void removeDownloadImage(std::string_view name);
   /// Deletes the cached head pictures a moment later, once several have piled up.
@@ -46,6 +49,8 @@ class DownloadManager : public Service<DownloadManager> {
   void finishDownload(const std::string& name, const std::optional<std::string>& bytes);
 
   std::string imageDirPath_;
+  /// The pictures known to decode in this run, so that each is decoded once to be sure.
+  std::set<std::string> soundPictures_;
   /// From each name in flight to the addresses that have asked for it.
   std::map<std::string, std::set<std::string>> downloadFileDict_;
   Timer headCleanUp_;

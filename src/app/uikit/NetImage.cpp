@@ -5,7 +5,6 @@
 #include "app/network/DownloadManager.h"
 #include "app/uikit/NodeEx.h"
 #include "app/utils/ResourceNames.h"
-#include "base/Runtime.h"
 #include "engine/render/ResourceCache.h"
 #include "engine/render/Sprite.h"
 
@@ -66,10 +65,7 @@ NetImage* convertCcsNodeToNetImage(Node& node, std::string url, std::optional<Si
   return replaceNode(node, create<NetImage>(std::move(url), defaultSpriteName, size.value_or(node.contentSize())));
 }
 
-std::optional<std::string> findDownloaded(std::string_view url) {
-  const auto path = gDownloadMgr->getImageFullPathWithUrl(url);
-  return path && runtime().files.exists(*path) ? path : std::nullopt;
-}
+std::optional<std::string> findDownloaded(std::string_view url) { return gDownloadMgr->getDownloadedPath(url); }
 
 void checkDownloadImage(std::string_view name) {
   const std::string url = NetImageUrl(name);

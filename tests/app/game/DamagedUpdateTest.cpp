@@ -1,11 +1,16 @@
 // Updates that hold a file the game cannot read: none may end a start.
 #include "app/models/Managers.h"
 #include "app/models/customized/CustomizedManager.h"
+#include "app/views/alert/sign/SignNewAlertLayer.h"
 #include "base/Crypto.h"
 #include "base/Files.h"
+#include "base/Install.h"
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
+#include "engine/Engine.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/render/Bitmap.h"
+#include "launch/models/regeng/RegengFolders.h"
 #include "support/GameTest.h"
 #include "support/Heard.h"
 #include "support/HotUpdateOffer.h"
@@ -86,10 +91,10 @@ TEST(DamagedUpdateTest, AForcedUpdateWithAFileTheGameCannotReadEndsInTheFailAler
   EXPECT_THAT(game.errors(), testing::IsEmpty());
 }
 
-/// The manifest of a bundle of version 2 that holds the one file.
-std::string bundleManifest(const DamagedFile& file) {
+/// The manifest of a bundle of that version that holds the one file.
+std::string bundleManifest(const DamagedFile& file, const char* version = "2") {
   const Json entry = Json::Object{{"md5", md5Hex(file.bytes)}, {"size", static_cast<double>(file.bytes.size())}};
-  return Json(Json::Object{{"version", "2"},
+  return Json(Json::Object{{"version", version},
                            {"remoteManifestUrl", "customized/project.manifest"},
                            {"packageUrl", "customized/files/"},
                            {"assets", Json::Object{{file.name, entry}}}})
@@ -128,9 +133,9 @@ TEST(DamagedUpdateTest, ABundleWithAFileTheGameCannotReadIsNotInstalled) {
 }
 
 /// As an older build left it: in place, and nothing noted against it.
-void installAsBefore(const fs::path& data, const DamagedFile& damaged) {
+void installAsBefore(const fs::path& data, const DamagedFile& damaged, int64_t code = kOffered) {
   writeFileAtomic(data / "regeng/res" / damaged.name, damaged.bytes);
-  writeFileAtomic(data / "regeng/RegengInfo.txt", fmt::format("1.26,{}", kOffered));
+  writeFileAtomic(data / "regeng/RegengInfo.txt", fmt::format("1.26,{}", code));
 }
 
 TEST(DamagedUpdateTest, AStartThatFailsOnAnInstalledUpdateSetsItAsideAndTheNextReachesTheFarm) {
@@ -165,11 +170,11 @@ TEST(DamagedUpdateTest, AStartThatFailsOnAnInstalledUpdateSetsItAsideAndTheNextR
   }
 }
 
-/// A bundle of version 2 with the one file, as an older build installed it.
-void installBundleAsBefore(const fs::path& data, const DamagedFile& damaged) {
+/// A bundle of that version with the one file, as an older build installed it.
+void installBundleAsBefore(const fs::path& data, const DamagedFile& damaged, const char* version = "2") {
   const fs::path bundle = data / "customized_update";
   writeFileAtomic(bundle / damaged.name, damaged.bytes);
-  writeFileAtomic(bundle / kCustomizedManifestName, bundleManifest(damaged));
+  writeFileAtomic(bundle / kCustomizedManifestName, bundleManifest(damaged, version));
   writeFileAtomic(bundle / launch::kFlistName, "");
   writeFileAtomic(bundle / "RegengInfo.txt", "1.26,0");
 }
@@ -222,6 +227,167 @@ TEST(DamagedUpdateTest, AKillDuringTheFallbackLeavesAStartThatReachesTheFarm) {
     game.until("HomeScene", 60);
     EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
     EXPECT_FALSE(fs::exists(data / "regeng"));
+    game.quit();
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+  }
+}
+
+/// Plays on until a start has set the update in use aside and told the player so.
+void playUntilSetAside(drive::Driver& game) {
+  if (toldOnTheWayToTheFarm(game)) return;
+  game.clearErrors();
+  game.restart();
+  EXPECT_TRUE(toldOnTheWayToTheFarm(game));
+}
+
+TEST(DamagedUpdateTest, EveryUpdateSetAsideStaysAsideAndABuildThatKnewOfOneReadsTheLatest) {
+  // A layout that reads but lacks its nodes, which the check before the swap lets through.
+  const DamagedFile damaged{"ccs/app/pet/layer_home_frame.json", "{}"};
+  const TempDirectory data;
+  const fs::path note = data / "regeng_failed.txt";
+  installAsBefore(data.path(), damaged, kOffered);
+  drive::Driver game({.dataDirectory = data.path()});
+  playUntilSetAside(game);
+  game.quit();
+  installAsBefore(data.path(), damaged, kOffered + 1);
+  game.restart();
+  playUntilSetAside(game);
+  // What a build that kept one code reads: the latest, and that the player has heard of it.
+  EXPECT_EQ(split(readFile(note).value_or(""), ",").at(1), std::to_string(kOffered + 1));
+  EXPECT_TRUE(readFile(note).value_or("").starts_with(fmt::format("1.26,{},told", kOffered + 1)));
+
+  // The channel offers the first again: it is not taken, and the player is not told again.
+  const TempDirectory resources;
+  writeFileAtomic(resources / damaged.name, damaged.bytes);
+  offerHotUpdate(game.server(), resources.path(), kOffered);
+  game.clearErrors();
+  game.restart();
+  EXPECT_FALSE(toldOnTheWayToTheFarm(game));
+  EXPECT_TRUE(game.shows("HomeScene"));
+  EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+  EXPECT_FALSE(fs::exists(data / "regeng"));
+  game.quit();
+  EXPECT_THAT(game.errors(), testing::IsEmpty());
+  EXPECT_THAT(game.missing(), testing::IsEmpty());
+}
+
+TEST(DamagedUpdateTest, EveryBundleSetAsideStaysAside) {
+  const DamagedFile damaged{"tables/EggsConfig.json", "{{{ not json"};
+  const TempDirectory data;
+  drive::Driver game({.dataDirectory = data.path()});
+  for (const char* version : {"2", "3"}) {
+    SCOPED_TRACE(version);
+    game.quit();
+    installBundleAsBefore(data.path(), damaged, version);
+    game.restart();
+    game.until("HomeScene", 60);
+    gMgr->getManager<CustomizedManager>();
+    EXPECT_EQ(runtime().files.read(damaged.name), damaged.bytes);
+    runtime().errors.guard([&] { runtime().files.readJson(damaged.name); });
+    game.wait(0.1);
+    game.clearErrors();
+  }
+  game.restart();
+  game.until("HomeScene", 60);
+  gMgr->getManager<CustomizedManager>();
+  EXPECT_FALSE(fs::exists(data / "customized_update" / damaged.name));
+  // The stand-in offers version 2 again, which is not taken.
+  EXPECT_EQ(updateBundle(game, damaged), launch::BundleCode::kAlreadyUpToDate);
+  game.quit();
+  EXPECT_THAT(game.errors(), testing::IsEmpty());
+  EXPECT_THAT(game.missing(), testing::IsEmpty());
+}
+
+TEST(DamagedUpdateTest, AKillAfterTheSwapLeavesNoDownloadsAtTheNextStart) {
+  const DamagedFile sound{"tables/DPBoxConfig.json", R"([["rgLv", "limit"], [5, 77]])"};
+  const launch::FileRecord record{.file = fmt::format("res/{}", sound.name),
+                                  .md5 = md5Hex(sound.bytes),
+                                  .size = static_cast<double>(sound.bytes.size())};
+  const struct {
+    const char* what;
+    int64_t downloaded;
+    bool isSetAside = false;
+  } cases[] = {
+      {"the update installed, done with", kOffered},
+      {"the update installed, which a start then failed on", kOffered, true},
+      {"a newer one, which waits for the start that installs it", kOffered + 1},
+  };
+  for (const auto& [what, downloaded, isSetAside] : cases) {
+    SCOPED_TRACE(what);
+    const TempDirectory data;
+    if (isSetAside) writeFileAtomic(data / "regeng_failed.txt", fmt::format("1.26,{}", kOffered));
+    const launch::DownloadFolder downloads(data.path());
+    std::error_code error;
+    ASSERT_TRUE(downloads.storeFlist("", fmt::format("1.26,{},update/", downloaded), error));
+    ASSERT_TRUE(downloads.store(record, sound.bytes));
+    // The swap runs to its end, and the kill comes before the downloads are deleted.
+    const launch::InstalledFolder::Update update{
+        .resVersion = kOffered, .listed = {record}, .changed = {record}, .downloads = downloads.path()};
+    ASSERT_TRUE(launch::InstalledFolder(data.path()).install(update, error));
+    // The bundle's likewise, whose downloads hold the manifest that went in last.
+    installBundleAsBefore(data.path(), sound);
+    const fs::path bundleDownloads = data / "customized_update_temp";
+    const bool isWaiting = downloaded > kOffered;
+    const DamagedFile downloadedBundle{sound.name, isWaiting ? sound.bytes + " " : sound.bytes};
+    writeFileAtomic(bundleDownloads / sound.name, downloadedBundle.bytes);
+    writeFileAtomic(bundleDownloads / kCustomizedManifestName, bundleManifest(downloadedBundle));
+
+    drive::Driver game({.dataDirectory = data.path()});
+    game.until("HomeScene", 60);
+    gMgr->getManager<CustomizedManager>();
+    EXPECT_EQ(gLaunch->kResVersion, isSetAside ? LaunchState::kPackagedResVersion : kOffered);
+    EXPECT_EQ(fs::exists(downloads.path()), isWaiting);
+    EXPECT_EQ(fs::exists(bundleDownloads), isWaiting);
+    game.quit();
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+  }
+}
+
+/// The daily sign-in's layout, which only a dialog that opens on the farm reads, with a property that it lacks.
+std::string signInWithABogusProperty() {
+  std::string layout = readFile(sourceDirectory() / "res/ccs/app/alert/layer_sign_alert_new.json").value();
+  const std::string draw = R"("name": "btnDraw",)";
+  return layout.replace(layout.find(draw), draw.size(), draw + R"( "bogus": 1,)");
+}
+
+/// Opens what reads the file once the farm has shown, as a tap there would.
+void openSignIn() { runtime().errors.guard(showSignAlertLayer); }
+
+/// Plays the rig's opening clip, as the fight's guess does.
+void playGuessToken() { gEngine->stage().runningScene()->add<Skeleton>("spines/spine_caiquan.json")->play("11_1_1"); }
+
+TEST(DamagedUpdateTest, AFileOfTheUpdateThatFailsOnceTheFarmHasShownSetsItAsideAtTheNextStart) {
+  const struct {
+    DamagedFile damaged;
+    void (*use)();
+  } cases[] = {
+      {{"ccs/app/alert/layer_sign_alert_new.json", "garbage"}, openSignIn},
+      {{"ccs/app/alert/layer_sign_alert_new.json", signInWithABogusProperty()}, openSignIn},
+      // Its picture stands where it was packaged, but it lacks the clip: a missing resource that names it.
+      {{"spines/spine_caiquan.json",
+        R"({"bones": [{"name": "root", "parent": -1}], "slots": [], "frames": {}, "clips": {},)"
+        R"( "texture": "spines/spine_caiquan.png"})"},
+       playGuessToken},
+  };
+  for (const auto& [damaged, use] : cases) {
+    SCOPED_TRACE(damaged.name + (": " + damaged.bytes.substr(0, 12)));
+    const TempDirectory data;
+    installAsBefore(data.path(), damaged);
+    drive::Driver game({.dataDirectory = data.path()});
+    game.until("HomeScene", 60);
+    EXPECT_EQ(gLaunch->kResVersion, kOffered);
+    use();
+    game.wait(1);
+    EXPECT_FALSE(game.errors().empty() && game.missing().empty());
+    game.clearErrors();
+    game.restart();
+    EXPECT_TRUE(toldOnTheWayToTheFarm(game));
+    EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+    EXPECT_FALSE(fs::exists(data / "regeng"));
+    use();
+    game.wait(1);
     game.quit();
     EXPECT_THAT(game.errors(), testing::IsEmpty());
     EXPECT_THAT(game.missing(), testing::IsEmpty());

@@ -1,13 +1,30 @@
 #include "app/network/NetworkHelpers.h"
 #include "app/network/ServerTest.h"
 #include "base/Files.h"
+#include "engine/render/Bitmap.h"
 #include "support/Heard.h"
+#include "support/TempDirectory.h"
 
 namespace lumora {
 namespace {
 
+namespace fs = std::filesystem;
+
 using DownloadManagerTest = ServerTest;
 using NetworkHelpersTest = ServerTest;
+
+/// A picture of some size, so that half of it is something that a decoder can begin.
+std::string pictureBytes(std::string_view format) {
+  constexpr PixelSize kSize{64, 64};
+  Bitmap bitmap{kSize, std::vector<Color>(kSize.area())};
+  for (size_t pixel = 0; pixel < bitmap.pixels.size(); ++pixel) {
+    bitmap.pixels[pixel] = {static_cast<uint8_t>(pixel * 7), static_cast<uint8_t>(pixel / 64 * 3), 90, 255};
+  }
+  const TempDirectory folder;
+  const fs::path file = folder / fmt::format("picture.{}", format);
+  EXPECT_TRUE(format == "png" ? bitmap.savePng(file) : bitmap.saveJpeg(file));
+  return readFile(file).value();
+}
 
 TEST_F(DownloadManagerTest, FilesAreNamedByTheLastPartAndStayInTheCache) {
   const std::pair<const char*, const char*> cases[] = {
@@ -31,27 +48,91 @@ TEST_F(DownloadManagerTest, EveryAddressOfOneNameHearsOfItsOneDownload) {
 
   for (const int status : {404, 200}) {
     EXPECT_FALSE(run.files.exists("x.png"));
-    answerWith("picture", status);
+    answerWith(pictureBytes("png"), status);
     for (const std::string& url : {first, first, second}) EXPECT_TRUE(gDownloadMgr->downloadImage(url));
     http.waitUntilIdle();
   }
   EXPECT_EQ(requests().size(), 2u);
   EXPECT_EQ(firstArrived.size(), 1u);
   EXPECT_EQ(secondArrived.size(), 1u);
-  EXPECT_EQ(readFile(*gDownloadMgr->getImageFullPathWithUrl(second)), "picture");
+  EXPECT_EQ(readFile(*gDownloadMgr->getImageFullPathWithUrl(second)), pictureBytes("png"));
 }
 
 TEST_F(DownloadManagerTest, AnIconNameIsFetchedFromTheIconServer) {
   // Without an icon server of its own the resource host serves the icons.
   const std::string url = "icon_img/item_1.png";
   const Heard arrived(downloadedEvent(url));
-  answerWith("picture");
+  answerWith(pictureBytes("png"));
   EXPECT_TRUE(gDownloadMgr->downloadImage(url));
   http.waitUntilIdle();
   ASSERT_EQ(requests().size(), 1u);
   EXPECT_EQ(requests().at(0).path, "/icon_img/item_1.png");
   EXPECT_EQ(arrived.size(), 1u);
-  EXPECT_EQ(readFile(*gDownloadMgr->getImageFullPathWithUrl(url)), "picture");
+  EXPECT_EQ(readFile(*gDownloadMgr->getImageFullPathWithUrl(url)), pictureBytes("png"));
+}
+
+TEST_F(DownloadManagerTest, APictureIsKeptOnlyOnceItDecodesAndAReplyCutShortNeverIs) {
+  const std::string png = pictureBytes("png");
+  const std::string jpeg = pictureBytes("jpg");
+  const struct {
+    const char* name;
+    std::string body;
+    /// Said to the client, or none: the reply then ends with its connection, and looks whole when it was cut.
+    std::optional<size_t> length;
+    bool isKept = false;
+  } cases[] = {
+      {"cut.png", png.substr(0, png.size() / 2), std::nullopt},
+      {"cut.jpg", jpeg.substr(0, jpeg.size() / 2), std::nullopt},
+      {"text.png", "<html>busy</html>", std::nullopt},
+      {"short.png", png.substr(0, png.size() / 2), png.size()},
+      {"short.mp4", "half a video", 2 * std::string_view("half a video").size()},
+      // A video is not decoded here: whole, it is kept as it came.
+      {"whole.mp4", "a video", std::nullopt, true},
+      {"whole.jpg", jpeg, std::nullopt, true},
+  };
+  for (const auto& [name, body, length, isKept] : cases) {
+    SCOPED_TRACE(name);
+    const std::string url = server.host + "/" + name;
+    const Heard arrived(downloadedEvent(url));
+    answerBy([&](const httplib::Request&, httplib::Response& response) {
+      if (!length) {
+        return response.set_chunked_content_provider("application/octet-stream", [&](size_t, httplib::DataSink& sink) {
+          sink.write(body.data(), body.size());
+          sink.done();
+          return true;
+        });
+      }
+      response.set_content_provider(*length, "application/octet-stream",
+                                    [&](size_t offset, size_t, httplib::DataSink& sink) {
+                                      // The connection drops after the part that came.
+                                      return offset == 0 && sink.write(body.data(), body.size());
+                                    });
+    });
+    EXPECT_TRUE(gDownloadMgr->downloadImage(url));
+    http.waitUntilIdle();
+    EXPECT_EQ(arrived.size(), isKept ? 1u : 0u);
+    EXPECT_EQ(gDownloadMgr->getDownloadedPath(url).has_value(), isKept);
+    EXPECT_EQ(readFile(gDownloadMgr->getImageSavePath(name)).has_value(), isKept);
+  }
+  // Nothing half-received is left beside the cache.
+  EXPECT_EQ(std::distance(fs::directory_iterator(gDownloadMgr->getImageDirPath()), {}), 2);
+}
+
+TEST_F(DownloadManagerTest, ACachedPictureThatDoesNotDecodeIsFetchedAgain) {
+  const std::string url = server.host + "/notice.png";
+  const std::string png = pictureBytes("png");
+  writeFileAtomic(gDownloadMgr->getImageSavePath("notice.png"), png.substr(0, png.size() / 2));
+  EXPECT_EQ(gDownloadMgr->getDownloadedPath(url), std::nullopt);
+  EXPECT_FALSE(run.files.exists("notice.png"));
+
+  const Heard arrived(downloadedEvent(url));
+  answerWith(png);
+  // As a picture asks for its file, and fetches it when there is none.
+  if (!gDownloadMgr->getDownloadedPath(url)) gDownloadMgr->downloadImage(url);
+  http.waitUntilIdle();
+  EXPECT_EQ(arrived.size(), 1u);
+  EXPECT_EQ(gDownloadMgr->getDownloadedPath(url), gDownloadMgr->getImageSavePath("notice.png"));
+  EXPECT_EQ(readFile(gDownloadMgr->getImageSavePath("notice.png")), png);
 }
 
 TEST_F(DownloadManagerTest, HeadPicturesAreClearedOnceThereAreSix) {

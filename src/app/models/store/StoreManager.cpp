@@ -286,7 +286,7 @@ void StoreManager::responseShopRebateGetInfo(int code, const Json& data) {
     if (double times = 0; readJson(data["buffTimes"], asCount(times))) buffTimes_ = times;
     buffTimestamp_ = data["buffTimestamp"].integer();
     DownloadManager& images = DownloadManager::getInstance();
-    if (payConfirmTips_ && !images.getImageFullPathWithUrl(*payConfirmTips_)) images.downloadImage(*payConfirmTips_);
+    if (payConfirmTips_ && !images.getDownloadedPath(*payConfirmTips_)) images.downloadImage(*payConfirmTips_);
     markRebateTabs();
     if (buffTimestamp_) scheduleRebateRefresh(*buffTimestamp_);
   }

@@ -25,6 +25,18 @@ std::optional<BundleManifest> loadLocalManifest(const fs::path& storage, const s
   return BundleManifest::parse(runtime().files.read(name).value_or(""), name);
 }
 
+DownloadFolder downloadsOf(const fs::path& storage) {
+  return DownloadFolder(storage.parent_path(), folderName(storage) + "_temp");
+}
+
+/// A kill after the swap leaves the downloads of the bundle that it installed, its manifest among them, which no
+/// later update would take.
+void removeFinishedDownloads(const fs::path& storage, std::string_view manifestName) {
+  const DownloadFolder downloads = downloadsOf(storage);
+  const auto downloaded = readFile(downloads.path() / manifestName);
+  if (downloaded && downloaded == readFile(storage / manifestName)) downloads.remove();
+}
+
 bool holdsWhole(const fs::path& folder, const FileRecord& record) {
   const auto bytes = readFile(folder / record.file);
   return bytes && static_cast<double>(bytes->size()) == record.size && md5Hex(*bytes) == record.md5;
@@ -42,7 +54,7 @@ BundleUpdater::BundleUpdater(std::string manifestName, const fs::path& storage)
     : manifestName_(std::move(manifestName)),
       storage_(withoutSeparator(storage)),
       installed_(storage_.parent_path(), folderName(storage_)),
-      downloads_(storage_.parent_path(), folderName(storage_) + "_temp") {
+      downloads_(downloadsOf(storage_)) {
   installed_.recover();
   local_ = loadLocalManifest(storage_, manifestName_);
 }
@@ -51,6 +63,7 @@ std::optional<BundleManifest> BundleUpdater::installedBundle(const fs::path& sto
   const fs::path folder = withoutSeparator(storage);
   const InstalledFolder installed(folder.parent_path(), folderName(folder));
   installed.recover();
+  removeFinishedDownloads(folder, manifestName);
   if (!isFile(folder / kFlistName)) return std::nullopt;
   auto manifest = BundleManifest::parse(readFile(folder / manifestName).value_or(""), manifestName);
   if (!manifest) return std::nullopt;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "launch/models/regeng/RegengFolders.h"
 
@@ -39,10 +40,12 @@ class RegengFallback {
 
  private:
   struct Note {
-    std::string code;
+    /// The latest first.
+    std::vector<std::string> codes;
     bool isTold = false;
   };
   std::optional<Note> read() const;
+  void write(const Note& note) const;
 
   std::filesystem::path note_;
 };

@@ -107,6 +107,17 @@ std::optional<int64_t> InstalledFolder::getRegengVersion() const {
 
 Md5Map InstalledFolder::digests() const { return readInstalledFlist(readFile(live_ / kFlistName).value_or("")); }
 
+std::vector<std::string> InstalledFolder::resourceNames(const SearchPaths& files) const {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(live_, error), end; !error && entry != end; entry.increment(error)) {
+    const bool isOurs = entry.depth() == 0 &&
+                        (entry->path().filename() == kFlistName || entry->path().filename() == kRegengVersionName);
+    if (!isOurs && isFile(entry->path())) names.push_back(resourceName(files, entry->path()));
+  }
+  return names;
+}
+
 void InstalledFolder::remove() const {
   // The version file first: what a kill leaves of the rest is then not taken for an update.
   removeAll(live_ / kRegengVersionName);
@@ -159,6 +170,13 @@ bool DownloadFolder::storeFlist(std::string_view bytes, std::string_view source,
   return written(writeFileAtomic(path_ / kServerFlistName, bytes, error) &&
                      writeFileAtomic(path_ / kFlistSourceName, source, error),
                  error);
+}
+
+std::optional<int64_t> DownloadFolder::storedVersion() const {
+  // The source begins as the version file does.
+  const auto fields = split(readFile(path_ / kFlistSourceName).value_or(""), ",");
+  if (fields.size() < 2 || fields[0] != LaunchState::kAppVersion) return std::nullopt;
+  return parseInteger(fields[1]);
 }
 
 void DownloadFolder::deleteFlist() const {

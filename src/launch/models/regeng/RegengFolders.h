@@ -5,10 +5,16 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "launch/models/regeng/FileList.h"
+
+namespace lumora {
+class SearchPaths;
+}
 
 namespace lumora::launch {
 
@@ -33,6 +39,8 @@ class InstalledFolder {
   /// The installed resource version, when the version file is whole and names this application version.
   std::optional<int64_t> getRegengVersion() const;
   Md5Map digests() const;
+  /// The names by which the game, through `files`, finds what the folder holds in front of the packaged files.
+  std::vector<std::string> resourceNames(const SearchPaths& files) const;
   void remove() const;
 
   /// Builds the new folder beside the old one and swaps them. After a failure the old one stands, and `error` says
@@ -62,6 +70,8 @@ class DownloadFolder {
   std::optional<std::string> storedFlist(std::string_view source) const;
   bool storeFlist(std::string_view bytes, std::string_view source, std::error_code& error) const;
   void deleteFlist() const;
+  /// The resource version of the update whose list is stored, when it was stored by this application version.
+  std::optional<int64_t> storedVersion() const;
 
   /// The digests noted for finished files. A damaged list is begun anew.
   Md5Map openFinishedList() const;
