@@ -8,6 +8,7 @@
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/wallet/DiamondChange.h"
 #include "base/JsonFields.h"
+#include "base/Scheduler.h"
 
 namespace lumora {
 
@@ -51,6 +52,7 @@ inline constexpr Event<DiamondEgg> EVENT_DIAMOND_BUY_EGG{"event_diamond_buy_egg"
 
 /// A change's key is on disk before the change is sent, and stays there until its fate is known. When the reply is
 /// lost, the next balance record tells whether the server applied that key; if so, the effect is replayed from it.
+/// The balances are asked for again, less and less often, until one comes: no screen waits for a tap that asks.
 class DiamondLedger : public PetPart {
  public:
   using PetPart::PetPart;
@@ -73,11 +75,15 @@ class DiamondLedger : public PetPart {
   SendResult send(DiamondChange change);
   void responseChangeDiamond(const DiamondChange& change, int code, std::optional<int64_t> balance);
   void clearPending();
+  /// While a change is unsettled and no balance has come, the next ask waits longer each time.
+  void askAgainLater();
 
   /// Mirrors the saved key, which the tamper guard may keep from being written or removed.
   std::optional<std::string> pendingKey_;
   bool requesting_ = false;
   std::optional<AdPosition> inFlight_;
+  Timer askAgain_;
+  double askAgainDelay_ = 0;
 };
 
 }  // namespace lumora
