@@ -200,6 +200,9 @@ const auto kForBoth = testing::Values(Entry{"Feeder", &Entries::feeder}, Entry{"
                                       Entry{"EggStore", &Entries::eggStore}, Entry{"Exchange", &Entries::exchange},
                                       Entry{"Relief", &Entries::relief}, Entry{"Offline", &Entries::offline});
 const auto kForDiamonds = testing::Values(Entry{"Hatching", &Entries::hatching});
+/// Both ways buy the same thing.
+const auto kForOneThing = testing::Values(Entry{"Feeder", &Entries::feeder}, Entry{"Stockman", &Entries::stockman},
+                                          Entry{"Relief", &Entries::relief}, Entry{"Offline", &Entries::offline});
 const auto kForVideo = testing::Values(
     Entry{"SuperEvolution", &Entries::superEvolution}, Entry{"FreeEggs", &Entries::freeEggs},
     Entry{"DiamondStore", &Entries::diamondStore}, Entry{"Treasure", &Entries::treasure}, Entry{"Frog", &Entries::frog},
@@ -331,6 +334,38 @@ TEST_P(DiamondOfferTest, ALostReplyIsDeliveredAllTheSameAndTheDialogFollows) {
 
 INSTANTIATE_TEST_SUITE_P(ForBoth, DiamondOfferTest, kForBoth);
 INSTANTIATE_TEST_SUITE_P(ForDiamonds, DiamondOfferTest, kForDiamonds);
+
+class OneThingTest : public OfferTest {
+ protected:
+  /// While the diamonds may yet pay, the video is refused; whatever the diamonds did, it is delivered once.
+  void expectNoVideoMeanwhile(const Offer& offer) {
+    if (driver().shows(offer.video)) {
+      press(offer.video);
+      EXPECT_FALSE(driver().shows("ADTestAlertLayer")) << "a second payment for the same thing";
+      if (driver().shows("ADTestAlertLayer")) finishVideo();
+    }
+    driver().wait(8);
+    expectBoughtOnce(offer);
+  }
+};
+
+TEST_P(OneThingTest, NoVideoPaysForWhatDiamondsAreOnTheirWayToPay) {
+  const Offer offer = open();
+  driver().server().fail("chgDiamond", "delay=4");
+  press(offer.diamond);
+  expectNoVideoMeanwhile(offer);
+}
+
+TEST_P(OneThingTest, NoVideoPaysForWhatDiamondsMayHavePaid) {
+  const Offer offer = open();
+  driver().server().fail("chgDiamond", "lose-reply");
+  driver().server().fail("getDiamond", "500");
+  driver().server().fail("getDiamond", "500");
+  press(offer.diamond);
+  expectNoVideoMeanwhile(offer);
+}
+
+INSTANTIATE_TEST_SUITE_P(ForBoth, OneThingTest, kForOneThing);
 
 }  // namespace
 }  // namespace lumora

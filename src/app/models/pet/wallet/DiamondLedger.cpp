@@ -151,6 +151,12 @@ void DiamondLedger::askAgainLater() {
   });
 }
 
+bool DiamondLedger::mayBePaying(AdPosition actId, const std::function<bool(const DiamondChange&)>& same) const {
+  if (!pendingKey_) return false;
+  const auto change = fromJson<DiamondChange>(Json::parse(*pendingKey_).value_or(Json()));
+  return change && change->actId == actId && (!same || same(*change));
+}
+
 void DiamondLedger::setTotalData(const BalanceRecord& total) {
   pets_.wallet().setTotalDiamond(total.diamond);
   pets_.wallet().setTotalRedDiamond(total.rDiamond);

@@ -1,6 +1,7 @@
 // Spends and grants diamonds through the player server, so that each change is paid and applied exactly once.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -65,6 +66,9 @@ class DiamondLedger : public PetPart {
   bool getChangeDiamondRequesting() const { return requesting_; }
   /// Whether a change of that action is on its way, so that an answer will follow.
   bool isInFlight(AdPosition actId) const { return inFlight_ == actId; }
+  /// Whether a change of that action, on its way or with its reply lost (also in an earlier run), may yet pay for
+  /// what `same` finds in it. A thing that diamonds may yet pay for is bought no other way meanwhile.
+  bool mayBePaying(AdPosition actId, const std::function<bool(const DiamondChange&)>& same = {}) const;
 
   /// Takes the balances, and settles a change whose reply never came.
   void setTotalData(const BalanceRecord& total);
