@@ -163,6 +163,7 @@ TEST_F(TowerTest, WhileDiamondsMayYetPayForABuffItsGroupIsNotBoughtWithCoins) {
     game.wait(8);
     EXPECT_EQ(coinsTaken(), coins) << "nothing of the group went for coins meanwhile";
     EXPECT_EQ(game.server().account().diamond, diamonds - (paid ? 50 : 0));
+    EXPECT_EQ(game.text("TowerMainLayer/labDiamond"), std::to_string(game.server().account().diamond));
     EXPECT_EQ(tower().getTrialBoughtCount(kClothToScissors), paid ? 1 : 0);
     EXPECT_EQ(game.shows("labNotice"), paid) << "the open dialog shows what the settled change bought";
     back();
