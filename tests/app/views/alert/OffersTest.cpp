@@ -338,7 +338,10 @@ INSTANTIATE_TEST_SUITE_P(ForDiamonds, DiamondOfferTest, kForDiamonds);
 class OneThingTest : public OfferTest {
  protected:
   /// While the diamonds may yet pay, the video is refused; whatever the diamonds did, it is delivered once.
-  void expectNoVideoMeanwhile(const Offer& offer) {
+  void expectOnePaymentWhile(std::initializer_list<std::pair<const char*, const char*>> faults) {
+    const Offer offer = open();
+    for (const auto& [method, how] : faults) driver().server().fail(method, how);
+    press(offer.diamond);
     if (driver().shows(offer.video)) {
       press(offer.video);
       EXPECT_FALSE(driver().shows("ADTestAlertLayer")) << "a second payment for the same thing";
@@ -350,19 +353,11 @@ class OneThingTest : public OfferTest {
 };
 
 TEST_P(OneThingTest, NoVideoPaysForWhatDiamondsAreOnTheirWayToPay) {
-  const Offer offer = open();
-  driver().server().fail("chgDiamond", "delay=4");
-  press(offer.diamond);
-  expectNoVideoMeanwhile(offer);
+  expectOnePaymentWhile({{"chgDiamond", "delay=4"}});
 }
 
 TEST_P(OneThingTest, NoVideoPaysForWhatDiamondsMayHavePaid) {
-  const Offer offer = open();
-  driver().server().fail("chgDiamond", "lose-reply");
-  driver().server().fail("getDiamond", "500");
-  driver().server().fail("getDiamond", "500");
-  press(offer.diamond);
-  expectNoVideoMeanwhile(offer);
+  expectOnePaymentWhile({{"chgDiamond", "lose-reply"}, {"getDiamond", "500"}, {"getDiamond", "500"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(ForBoth, OneThingTest, kForOneThing);
