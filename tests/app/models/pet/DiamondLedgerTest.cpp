@@ -145,6 +145,30 @@ TEST_F(DiamondLedgerTest, ABalanceThatCannotBeSentIsAskedForAgainToo) {
   EXPECT_EQ(wallet().getGold(), 12500);
 }
 
+TEST_F(DiamondLedgerTest, CoinsBuyNoBuffThatAChangeOfAnEarlierRunMayYetPayFor) {
+  constexpr int kClothToScissors = 1;
+  constexpr int kScissorsToCloth = 4;
+  constexpr int kMoreAttack = 10;
+  server.fail("chgDiamond", "lose-reply");
+  server.fail("getDiamond", "refuse");
+  ASSERT_TRUE(ledger().requestChangeDiamond(
+      {.actId = kDiamondBuyTrial, .chgValue = -50, .bought = true, .buffId = kClothToScissors}));
+  settle();
+  server.fail("pullData", "refuse");
+  killAndRestart();
+
+  Tower& tower = pets().tower();
+  wallet().addTrial(20000);
+  EXPECT_EQ(tower.buyTrialBuff(kScissorsToCloth, BuffPayment::kTrialCoins), BuffPurchase::kBeingPaid);
+  EXPECT_EQ(tower.buyTrialBuff(kMoreAttack, BuffPayment::kTrialCoins), BuffPurchase::kBought) << "another group";
+  ledger().requestGetDiamond();
+  settle();
+  EXPECT_EQ(tower.getTrialBoughtCount(kClothToScissors), 1);
+  EXPECT_EQ(tower.buyTrialBuff(kScissorsToCloth, BuffPayment::kTrialCoins), BuffPurchase::kBought);
+  EXPECT_EQ(wallet().getTrial(), 20000 - 3000 - 5000);
+  EXPECT_EQ(server.account().diamond, 50);
+}
+
 TEST_F(DiamondLedgerTest, ARefusalLeavesNothingPending) {
   EXPECT_EQ(ledger().requestChangeDiamond({.actId = kDiamondBuyGold, .chgValue = -101}).message, "钻石不足");
   ui.online = false;
