@@ -2,6 +2,8 @@
 // player server knows as the `actId` of a diamond change.
 #pragma once
 
+#include <cstdint>
+
 namespace lumora {
 
 enum class AdPosition {
@@ -65,5 +67,8 @@ enum class AdPosition {
 using enum AdPosition;
 
 constexpr bool isSpending(AdPosition source) { return static_cast<int>(source) < 0; }
+
+/// The largest number of diamonds, up or down, that one change may move: the player server refuses any more.
+inline constexpr int64_t kLargestDiamondChange = 1'000'000'000'000;
 
 }  // namespace lumora

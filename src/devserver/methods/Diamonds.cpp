@@ -1,4 +1,5 @@
 // The diamond balance and the count of videos.
+#include "app/configs/AdPosition.h"
 #include "devserver/methods/Methods.h"
 
 namespace lumora::devserver {
@@ -22,7 +23,7 @@ void remember(Account& account, std::string key) {
 
 Reply changeDiamond(Call& call) {
   Account& account = call.account;
-  const int64_t change = call.params.integer("chgValue", -Params::kLargest);
+  const int64_t change = call.params.integer("chgValue", -kLargestDiamondChange, kLargestDiamondChange);
   const int64_t action = call.params.integer("actId", -Params::kLargest);
   const std::string key = call.params.text("actKey");
   if (key.empty()) throw BadRequest("actKey");

@@ -3,12 +3,19 @@
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/RewardedVideo.h"
+#include "app/models/pet/PetManager.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/MsgManager.h"
 
 namespace lumora {
 
 void VideoButton::start(std::function<void(bool)> setEnabled, Request request, Outcomes outcomes) {
-  if (std::exchange(waiting_, true)) return;
+  if (waiting_) return;
+  if (request.orDiamonds && gMgr->getPetManager().diamonds().mayBePaying(*request.orDiamonds)) {
+    return showToast(ToastId::kChangeDiamondRequesting);
+  }
+  waiting_ = true;
   setEnabled_ = std::move(setEnabled);
   outcomes_ = std::move(outcomes);
   if (setEnabled_) setEnabled_(false);

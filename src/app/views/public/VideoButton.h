@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "app/configs/AdPosition.h"
 #include "app/models/advertisement/AwardRecord.h"
@@ -19,6 +20,8 @@ class VideoButton : public Owner {
     AwardRecord record{};
     /// Tells a position's offers apart in the statistics.
     int index = 0;
+    /// The diamond change that buys the same thing. While one may yet pay for it, the video is refused.
+    std::optional<AdPosition> orDiamonds{};
   };
 
   /// All are optional. None is called once this object has gone; `missed` and `failed` may be before play() returns.
@@ -31,7 +34,8 @@ class VideoButton : public Owner {
     std::function<void()> failed;
   };
 
-  /// `button` is any node with setEnabled(); it may be removed meanwhile. Does nothing while a video is awaited.
+  /// `button` is any node with setEnabled(); it may be removed meanwhile. Does nothing while a video is awaited, or
+  /// while diamonds may yet pay for the same thing.
   template <class Control>
   void play(Control& button, Request request, Outcomes outcomes = {}) {
     std::function<void(bool)> setEnabled = button.whileAlive([&button](bool enabled) { button.setEnabled(enabled); });

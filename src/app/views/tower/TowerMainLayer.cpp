@@ -104,6 +104,9 @@ void TowerMainLayer::onEnterTransitionFinish() {
       EVENT_RESPONSE_CHANGE_DIAMOND);
   regMsg(
       this, [this] { reloadScore(); }, EVENT_CHANGE_TRIAL);
+  // The balances that settle a change whose reply was lost come without an answer to it.
+  regMsg(
+      this, [this] { reloadScore(); }, EVENT_BALANCE_CHANGED);
   regMsg(
       this, [this] { reloadRedPoint(); }, EVENT_MGR_AD_CLOSED);
   if (params_.nextGk || params_.refight) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdPositions.h"
 #include "app/models/pet/FarmSync.h"
@@ -109,6 +111,62 @@ TEST_F(DiamondLedgerTest, AKeyFromAnEarlierRunIsSettledBeforeANewChange) {
   settle();
   EXPECT_TRUE(buyGold());
   expectPurchases(2);
+}
+
+TEST_F(DiamondLedgerTest, AChangeInDoubtAsksForTheBalanceLessAndLessOftenUntilOneComes) {
+  server.fail("chgDiamond", "lose-reply");
+  for (int refusal = 0; refusal < 4; ++refusal) server.fail("getDiamond", "500");
+  buyGold();
+  settle();
+  takeMethods();
+  // Asked at once, then after 2, 4, 8 and 16 seconds: the last answer settles it.
+  std::vector<int> asked;
+  for (int second = 1; second <= 40; ++second) {
+    advance(1);
+    if (std::ranges::count(takeMethods(), "getDiamond") > 0) asked.push_back(second);
+  }
+  EXPECT_THAT(asked, testing::ElementsAre(2, 6, 14, 30));
+  EXPECT_FALSE(ledger().getChangeDiamondRequesting());
+  EXPECT_TRUE(buyGold());
+  expectPurchases(2);
+}
+
+TEST_F(DiamondLedgerTest, ABalanceThatCannotBeSentIsAskedForAgainToo) {
+  server.fail("chgDiamond", "lose-reply");
+  server.fail("getDiamond", "refuse");
+  buyGold();
+  settle();
+  const std::string address = std::exchange(gHttpClient->PlayerUrl, "");
+  advance(3);
+  gHttpClient->PlayerUrl = address;
+  EXPECT_TRUE(ledger().getChangeDiamondRequesting());
+  advance(5);
+  EXPECT_FALSE(ledger().getChangeDiamondRequesting());
+  EXPECT_EQ(wallet().getGold(), 12500);
+}
+
+TEST_F(DiamondLedgerTest, CoinsBuyNoBuffThatAChangeOfAnEarlierRunMayYetPayFor) {
+  constexpr int kClothToScissors = 1;
+  constexpr int kScissorsToCloth = 4;
+  constexpr int kMoreAttack = 10;
+  server.fail("chgDiamond", "lose-reply");
+  server.fail("getDiamond", "refuse");
+  ASSERT_TRUE(ledger().requestChangeDiamond(
+      {.actId = kDiamondBuyTrial, .chgValue = -50, .bought = true, .buffId = kClothToScissors}));
+  settle();
+  server.fail("pullData", "refuse");
+  killAndRestart();
+
+  Tower& tower = pets().tower();
+  wallet().addTrial(20000);
+  EXPECT_EQ(tower.buyTrialBuff(kScissorsToCloth, BuffPayment::kTrialCoins), BuffPurchase::kBeingPaid);
+  EXPECT_EQ(tower.buyTrialBuff(kMoreAttack, BuffPayment::kTrialCoins), BuffPurchase::kBought) << "another group";
+  ledger().requestGetDiamond();
+  settle();
+  EXPECT_EQ(tower.getTrialBoughtCount(kClothToScissors), 1);
+  EXPECT_EQ(tower.buyTrialBuff(kScissorsToCloth, BuffPayment::kTrialCoins), BuffPurchase::kBought);
+  EXPECT_EQ(wallet().getTrial(), 20000 - 3000 - 5000);
+  EXPECT_EQ(server.account().diamond, 50);
 }
 
 TEST_F(DiamondLedgerTest, ARefusalLeavesNothingPending) {

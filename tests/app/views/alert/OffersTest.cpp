@@ -200,6 +200,9 @@ const auto kForBoth = testing::Values(Entry{"Feeder", &Entries::feeder}, Entry{"
                                       Entry{"EggStore", &Entries::eggStore}, Entry{"Exchange", &Entries::exchange},
                                       Entry{"Relief", &Entries::relief}, Entry{"Offline", &Entries::offline});
 const auto kForDiamonds = testing::Values(Entry{"Hatching", &Entries::hatching});
+/// Both ways buy the same thing.
+const auto kForOneThing = testing::Values(Entry{"Feeder", &Entries::feeder}, Entry{"Stockman", &Entries::stockman},
+                                          Entry{"Relief", &Entries::relief}, Entry{"Offline", &Entries::offline});
 const auto kForVideo = testing::Values(
     Entry{"SuperEvolution", &Entries::superEvolution}, Entry{"FreeEggs", &Entries::freeEggs},
     Entry{"DiamondStore", &Entries::diamondStore}, Entry{"Treasure", &Entries::treasure}, Entry{"Frog", &Entries::frog},
@@ -331,6 +334,33 @@ TEST_P(DiamondOfferTest, ALostReplyIsDeliveredAllTheSameAndTheDialogFollows) {
 
 INSTANTIATE_TEST_SUITE_P(ForBoth, DiamondOfferTest, kForBoth);
 INSTANTIATE_TEST_SUITE_P(ForDiamonds, DiamondOfferTest, kForDiamonds);
+
+class OneThingTest : public OfferTest {
+ protected:
+  /// While the diamonds may yet pay, the video is refused; whatever the diamonds did, it is delivered once.
+  void expectOnePaymentWhile(std::initializer_list<std::pair<const char*, const char*>> faults) {
+    const Offer offer = open();
+    for (const auto& [method, how] : faults) driver().server().fail(method, how);
+    press(offer.diamond);
+    if (driver().shows(offer.video)) {
+      press(offer.video);
+      EXPECT_FALSE(driver().shows("ADTestAlertLayer")) << "a second payment for the same thing";
+      if (driver().shows("ADTestAlertLayer")) finishVideo();
+    }
+    driver().wait(8);
+    expectBoughtOnce(offer);
+  }
+};
+
+TEST_P(OneThingTest, NoVideoPaysForWhatDiamondsAreOnTheirWayToPay) {
+  expectOnePaymentWhile({{"chgDiamond", "delay=4"}});
+}
+
+TEST_P(OneThingTest, NoVideoPaysForWhatDiamondsMayHavePaid) {
+  expectOnePaymentWhile({{"chgDiamond", "lose-reply"}, {"getDiamond", "500"}, {"getDiamond", "500"}});
+}
+
+INSTANTIATE_TEST_SUITE_P(ForBoth, OneThingTest, kForOneThing);
 
 }  // namespace
 }  // namespace lumora

@@ -132,6 +132,50 @@ TEST_F(TowerTest, AnElementIsForcedOnThePickedPetWhichKeepsItsPlace) {
   expectRefusal("btnTrial", ToastId::kBuyBuffRefuseByProperty);
 }
 
+TEST_F(TowerTest, WhileDiamondsMayYetPayForABuffItsGroupIsNotBoughtWithCoins) {
+  constexpr int kClothToScissors = 1;
+  constexpr int kScissorsToCloth = 4;
+  struct Road {
+    std::string_view fault;
+    int balancesRefused;
+    bool paid;
+  };
+  pets().wallet().addTrial(20000);
+  const auto coinsTaken = [&] { return 20000 - pets().wallet().getTrial(); };
+  press("btnStore");
+  // On its way for 12 s, or in doubt until the fourth ask for the balances, 14 s after the first.
+  for (const auto& [fault, balancesRefused, paid] :
+       {Road{"refuse", 3, false}, Road{"delay=12", 0, true}, Road{"lose-reply", 3, true}}) {
+    SCOPED_TRACE(fault);
+    const int64_t diamonds = game.server().account().diamond;
+    const double coins = coinsTaken();
+    tower().resetTowerNpcDatas();
+    game.server().fail("chgDiamond", fault);
+    for (int refusal = 0; refusal < balancesRefused; ++refusal) game.server().fail("getDiamond", "500");
+    press("buff1");
+    press("btnDiamond");
+    expectRefusal("btnTrial", ToastId::kChangeDiamondRequesting);
+    back();
+    press("buff4");
+    EXPECT_FALSE(game.shows("labNotice"));
+    expectRefusal("btnTrial", ToastId::kChangeDiamondRequesting);
+
+    game.wait(8);
+    EXPECT_EQ(coinsTaken(), coins) << "nothing of the group went for coins meanwhile";
+    EXPECT_EQ(game.server().account().diamond, diamonds - (paid ? 50 : 0));
+    EXPECT_EQ(game.text("TowerMainLayer/labDiamond"), std::to_string(game.server().account().diamond));
+    EXPECT_EQ(tower().getTrialBoughtCount(kClothToScissors), paid ? 1 : 0);
+    EXPECT_EQ(game.shows("labNotice"), paid) << "the open dialog shows what the settled change bought";
+    back();
+    EXPECT_EQ(game.shows("buff1/labBuff"), paid);
+    press("buff4");
+    press("btnTrial");
+    EXPECT_EQ(coinsTaken(), coins + 5000) << "once settled, coins buy again";
+    EXPECT_EQ(tower().getTrialBoughtCount(kScissorsToCloth), 1);
+    back();
+  }
+}
+
 TEST_F(TowerTest, UntilAFloorIsWonEachVisitEndsTheTrialRunAndItsItems) {
   constexpr int kForceHammer = 7;
   constexpr int kClothToScissors = 1;

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <map>
 
+#include "app/configs/AdPosition.h"
 #include "app/models/advertisement/AdNetworks.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/pet/FarmSync.h"
@@ -59,6 +60,26 @@ TEST_F(PanelsTest, TheItemPanelChangesTheCurrencies) {
   EXPECT_EQ(changes[0]["actId"], Json(999));
   EXPECT_EQ(changes[0]["chgValue"], Json(500));
   EXPECT_FALSE(driver().shows("GotItemAlertLayer")) << "a developer's change shows no reward";
+}
+
+TEST_F(PanelsTest, TheItemPanelTakesTheServersLargestDiamondChangeAndNamesWhatLiesBeyond) {
+  startDebug();
+  openPanel("TestAddItemsLayer");
+  driver().server().takeRequests();
+  const int64_t before = driver().server().account().diamond;
+  for (const char* beyond : {"1000000000001", "-1000000000001", "10000000000000"}) {
+    typeInto("inputCount", beyond);
+    press("btnAddDiamond");
+    EXPECT_TRUE(toasts("钻石数量超出上限，一次最多增减1000000000000")) << beyond;
+    EXPECT_THAT(calls("chgDiamond"), testing::IsEmpty()) << beyond;
+    driver().wait(3);
+  }
+  typeInto("inputCount", "1000000000000");
+  press("btnAddDiamond");
+  driver().wait(1);
+  EXPECT_EQ(driver().server().account().diamond, before + kLargestDiamondChange);
+  EXPECT_EQ(wallet().getDiamond(), before + kLargestDiamondChange);
+  EXPECT_FALSE(toasts("网络不太顺畅，请稍后重试"));
 }
 
 TEST_F(PanelsTest, TheItemPanelPutsAPetOfAnyLevelOnAFreeSeat) {

@@ -13,6 +13,7 @@
 #include "app/models/pet/battle/BattleRules.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/Logging.h"
 #include "app/utils/TodayManager.h"
@@ -147,6 +148,7 @@ BuffPurchase Tower::buyTrialBuff(int buffId, BuffPayment payment) {
     return BuffPurchase::kNoSuchBuff;
   }
   if (payment == BuffPayment::kTrialCoins) {
+    if (isBeingPaid(buffId)) return BuffPurchase::kBeingPaid;
     const auto price = static_cast<double>(row->tPrice);
     if (pets_.wallet().getTrial() < price) return BuffPurchase::kCoinsShort;
     pets_.wallet().addTrial(-price);
@@ -155,6 +157,16 @@ BuffPurchase Tower::buyTrialBuff(int buffId, BuffPayment payment) {
   ++findOrAdd(data_.buffDatas, &HeldBuff::id, buffId).count;
   saveTrialData();
   return BuffPurchase::kBought;
+}
+
+bool Tower::isBeingPaid(int buffId) const {
+  const BuffRow* wanted = getTrialBuffConfig(buffId);
+  const auto same = [&](const DiamondChange& change) {
+    const BuffRow* paid = change.buffId ? getTrialBuffConfig(*change.buffId) : nullptr;
+    if (!paid || !wanted) return false;
+    return paid->id == wanted->id || (paid->isExclusive() && wanted->isExclusive() && paid->type == wanted->type);
+  };
+  return pets_.diamonds().mayBePaying(kDiamondBuyTrial, same);
 }
 
 const HeldBuff* Tower::getTrialBuffData(int buffId) const { return findBy(data_.buffDatas, &HeldBuff::id, buffId); }

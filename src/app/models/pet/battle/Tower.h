@@ -92,7 +92,7 @@ struct RandomLineUp {
 };
 
 enum class BuffPayment { kDiamonds = 1, kTrialCoins = 2 };
-enum class BuffPurchase { kNoSuchBuff = -1, kBought = 0, kCoinsShort = 2 };
+enum class BuffPurchase { kNoSuchBuff = -1, kBought = 0, kCoinsShort = 2, kBeingPaid = 3 };
 
 class Tower : public PetPart {
  public:
@@ -117,8 +117,10 @@ class Tower : public PetPart {
 
   const std::vector<BuffRow>& getTrialBuffConfigs() const;
   const BuffRow* getTrialBuffConfig(int buffId) const;
-  /// Diamonds have been paid already, through the DiamondLedger.
+  /// Diamonds have been paid already, through the DiamondLedger. Coins buy nothing that diamonds may yet pay for.
   BuffPurchase buyTrialBuff(int buffId, BuffPayment payment);
+  /// Whether a diamond change on its way or in doubt buys this buff, or one that it would replace.
+  bool isBeingPaid(int buffId) const;
   const HeldBuff* getTrialBuffData(int buffId) const;
   int getTrialBoughtCount(int buffId) const;
   /// The held buff that buying this one would replace, or 0.

@@ -1,5 +1,7 @@
 #include "app/models/pet/wallet/DiamondLedger.h"
 
+#include <algorithm>
+
 #include "app/models/Managers.h"
 #include "app/models/ModelUi.h"
 #include "app/models/advertisement/AdManager.h"
@@ -18,11 +20,15 @@
 #include "app/models/st/STManager.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/ZyTime.h"
+#include "base/Runtime.h"
 
 namespace lumora {
 namespace {
 
 constexpr int kAlreadyDrawn = 100;
+/// The pauses before the balances are asked for again, from the first to the longest.
+constexpr double kFirstAskAgainDelay = 2;
+constexpr double kLongestAskAgainDelay = 60;
 constexpr std::string_view kTooFewDiamonds = "钻石不足";
 
 void deliverEgg(EggShop& eggs, int level) {
@@ -125,10 +131,30 @@ void DiamondLedger::responseChangeDiamond(const DiamondChange& change, int code,
 }
 
 SendResult DiamondLedger::requestGetDiamond() {
-  return callServer<BalanceRecord>(*this, "getDiamond", {}, [this](const auto& answer) {
-    if (answer.ok()) setTotalData(answer.data);
+  const SendResult sent = callServer<BalanceRecord>(*this, "getDiamond", {}, [this](const auto& answer) {
+    if (answer.ok()) {
+      setTotalData(answer.data);
+    } else {
+      askAgainLater();
+    }
     sendMsg(EVENT_RESPONSE_GET_DIAMOND, answer);
   });
+  if (!sent) askAgainLater();
+  return sent;
+}
+
+void DiamondLedger::askAgainLater() {
+  if (!pendingKey_ || inFlight_ || askAgain_.pending()) return;
+  askAgainDelay_ = std::clamp(askAgainDelay_ * 2, kFirstAskAgainDelay, kLongestAskAgainDelay);
+  askAgain_ = runtime().scheduler.after(*this, askAgainDelay_, [this] {
+    if (pendingKey_ && !inFlight_) requestGetDiamond();
+  });
+}
+
+bool DiamondLedger::mayBePaying(AdPosition actId, const std::function<bool(const DiamondChange&)>& same) const {
+  if (!pendingKey_) return false;
+  const auto change = fromJson<DiamondChange>(Json::parse(*pendingKey_).value_or(Json()));
+  return change && change->actId == actId && (!same || same(*change));
 }
 
 void DiamondLedger::setTotalData(const BalanceRecord& total) {
@@ -147,6 +173,8 @@ void DiamondLedger::setTotalData(const BalanceRecord& total) {
 void DiamondLedger::clearPending() {
   pendingKey_.reset();
   requesting_ = false;
+  askAgain_.cancel();
+  askAgainDelay_ = 0;
   pets_.save().removeValue(petkey::kChgDiamondKey);
 }
 

@@ -1,6 +1,7 @@
 // Spends and grants diamonds through the player server, so that each change is paid and applied exactly once.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/wallet/DiamondChange.h"
 #include "base/JsonFields.h"
+#include "base/Scheduler.h"
 
 namespace lumora {
 
@@ -51,6 +53,7 @@ inline constexpr Event<DiamondEgg> EVENT_DIAMOND_BUY_EGG{"event_diamond_buy_egg"
 
 /// A change's key is on disk before the change is sent, and stays there until its fate is known. When the reply is
 /// lost, the next balance record tells whether the server applied that key; if so, the effect is replayed from it.
+/// The balances are asked for again, less and less often, until one comes: no screen waits for a tap that asks.
 class DiamondLedger : public PetPart {
  public:
   using PetPart::PetPart;
@@ -63,6 +66,9 @@ class DiamondLedger : public PetPart {
   bool getChangeDiamondRequesting() const { return requesting_; }
   /// Whether a change of that action is on its way, so that an answer will follow.
   bool isInFlight(AdPosition actId) const { return inFlight_ == actId; }
+  /// Whether a change of that action, on its way or with its reply lost (also in an earlier run), may yet pay for
+  /// what `same` finds in it. A thing that diamonds may yet pay for is bought no other way meanwhile.
+  bool mayBePaying(AdPosition actId, const std::function<bool(const DiamondChange&)>& same = {}) const;
 
   /// Takes the balances, and settles a change whose reply never came.
   void setTotalData(const BalanceRecord& total);
@@ -73,11 +79,15 @@ class DiamondLedger : public PetPart {
   SendResult send(DiamondChange change);
   void responseChangeDiamond(const DiamondChange& change, int code, std::optional<int64_t> balance);
   void clearPending();
+  /// While a change is unsettled and no balance has come, the next ask waits longer each time.
+  void askAgainLater();
 
   /// Mirrors the saved key, which the tamper guard may keep from being written or removed.
   std::optional<std::string> pendingKey_;
   bool requesting_ = false;
   std::optional<AdPosition> inFlight_;
+  Timer askAgain_;
+  double askAgainDelay_ = 0;
 };
 
 }  // namespace lumora

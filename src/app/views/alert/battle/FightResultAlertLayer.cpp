@@ -163,7 +163,8 @@ void FightResultAlertLayer::handleResponseChangeDiamond(const DiamondAnswer& ans
 void FightResultAlertLayer::vedioOnClicked(Button& button, int rate) {
   ItemsAward award;
   for (const Item& item : extraReward(rate)) award.items.push_back({.id = item.id, .count = item.count});
-  video_.play(button, {rewardPosition(), award, offerIndex_}, {.rewarded = [this, rate] { showMultiplied(rate); }});
+  video_.play(button, {rewardPosition(), award, offerIndex_, kDiamondAddFightRw},
+              {.rewarded = [this, rate] { showMultiplied(rate); }});
 }
 
 void FightResultAlertLayer::addCountOnClicked(Button& button) {

@@ -60,6 +60,9 @@ void TrialBufferAlertLayer::onEnterTransitionFinish() {
   regMsg(
       this, [this](const DiamondAnswer& answer) { handleResponseChangeDiamond(answer); },
       EVENT_RESPONSE_CHANGE_DIAMOND);
+  // A purchase whose reply was lost is settled when the balance arrives.
+  regMsg(
+      this, [this] { reloadHeld(); }, EVENT_RESPONSE_GET_DIAMOND);
 }
 
 void TrialBufferAlertLayer::close() {
@@ -137,6 +140,7 @@ void TrialBufferAlertLayer::trialOnClicked() {
   if (!isCanBuyBuff()) return playEffect("click");
   const BuffPurchase purchase = tower().buyTrialBuff(buff_.id, BuffPayment::kTrialCoins);
   if (purchase == BuffPurchase::kCoinsShort) showToast(ToastId::kTrialNotEnough);
+  if (purchase == BuffPurchase::kBeingPaid) showToast(ToastId::kChangeDiamondRequesting);
   if (purchase != BuffPurchase::kBought) return playEffect("click");
   if (needsPet()) tower().changePetProperty(*selectedPet(), buff_.id);
   didBuy(selIndex_);
@@ -158,18 +162,26 @@ void TrialBufferAlertLayer::handleResponseChangeDiamond(const DiamondAnswer& ans
   reloadDiamond();
   if (answer.actId != kDiamondBuyTrial) return;
   view<Button>(*this, "btnDiamond").setEnabled(true);
-  if (answer.ok()) didBuy(answer.params.selIndex.value_or(0));
+  // The answer may be that of another buff's dialog, closed while the purchase was on its way.
+  if (answer.ok() && answer.params.buffId == buff_.id) return didBuy(answer.params.selIndex.value_or(0));
+  if (answer.ok()) reloadHeld();
 }
 
 void TrialBufferAlertLayer::didBuy(int selIndex) {
-  buyBuffCallback_();
-  showHeldBadge(*this, buff_.id);
+  reloadHeld();
   scaleAndReverse(view(*this, "imgBuff"));
-  select(selIndex_);
   if (const Node* cell = picker_ && selIndex > 0 ? picker_->getCell(static_cast<size_t>(selIndex) - 1) : nullptr) {
     scaleAndReverse(view(*cell, "imgProperty"));
   }
   playEffect(buff_.type == BuffType::kRaiseStat ? "levelup" : "click");
+}
+
+void TrialBufferAlertLayer::reloadHeld() {
+  reloadDiamond();
+  view(*this, "labNotice").setVisible(tower().getSameBuffTypeID(buff_.id) != 0);
+  showHeldBadge(*this, buff_.id);
+  if (picker_) select(selIndex_);
+  buyBuffCallback_();
 }
 
 void TrialBufferAlertLayer::reloadDiamond() {

@@ -41,6 +41,8 @@ class TrialBufferAlertLayer : public AlertLayerBase {
   void diamondOnClicked();
   void handleResponseChangeDiamond(const DiamondAnswer& answer);
   void didBuy(int selIndex);
+  /// What is held, as a settled purchase may have changed it.
+  void reloadHeld();
   void reloadDiamond();
   void reportClick(std::string_view button) const;
 

@@ -89,7 +89,7 @@ void StaffAlertLayer::didDiamondOnClicked(int64_t change) {
 void StaffAlertLayer::didVedioOnClicked() {
   std::vector<SkillId> ids = skillsToStart("广告");
   if (ids.empty()) return;
-  video_.play({kAdPosSkill, SkillsAward{std::move(ids)}, statIndex()},
+  video_.play({kAdPosSkill, SkillsAward{std::move(ids)}, statIndex(), kDiamondUseSkill},
               {.rewarded = [this] { didSkillStart(); }, .missed = [this] { refreshRows(); }});
 }
 

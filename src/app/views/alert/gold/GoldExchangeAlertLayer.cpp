@@ -105,9 +105,8 @@ void GoldExchangeAlertLayer::handleVideoClosed() {
 }
 
 void GoldExchangeAlertLayer::exchangeForDiamonds(const DealPanel& panel) {
+  // The ledger refuses while an earlier change is unsettled, and asks the balance that settles it.
   DiamondLedger& diamonds = gMgr->getPetManager().diamonds();
-  if (diamonds.getChangeDiamondRequesting()) return showToast(ToastId::kChangeDiamondRequesting);
-
   ExchangeResult result = calExchangeResult(panel.deal, baseGold_, /*free=*/false);
   const DiamondChange change{.actId = kDiamondExgGold, .chgValue = -result.total.diamondTotal, .exgData = result.total};
   if (!diamonds.requestChangeDiamond(change)) return;

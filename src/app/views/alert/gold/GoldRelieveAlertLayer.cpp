@@ -52,7 +52,7 @@ void GoldRelieveAlertLayer::diamondOnClicked(const AdOptionParams& params) const
 }
 
 void GoldRelieveAlertLayer::vedioOnClicked(Button& button, const AdOptionParams& params) {
-  video_.play(button, {kAdPosRelieve, itemAward(ItemId::kGold, params.rate.value_or(1) * relieve_)},
+  video_.play(button, {kAdPosRelieve, itemAward(ItemId::kGold, params.rate.value_or(1) * relieve_), 0, kDiamondBuyGold},
               {.rewarded = [this] { hide(); }});
 }
 

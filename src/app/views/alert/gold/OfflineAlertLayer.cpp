@@ -98,7 +98,7 @@ void OfflineAlertLayer::diamondOnClicked(const AdOptionParams& params) {
 
 void OfflineAlertLayer::vedioOnClicked(Button& button, const AdOptionParams& params) {
   const int rate = params.rate.value_or(1);
-  video_.play(button, {kAdPosOffline, itemAward(ItemId::kGold, (rate - 1) * data_.score)},
+  video_.play(button, {kAdPosOffline, itemAward(ItemId::kGold, (rate - 1) * data_.score), 0, kDiamondAddOfflineRw},
               {.rewarded = [this, rate] { showMultiplied(rate); }});
 }
 

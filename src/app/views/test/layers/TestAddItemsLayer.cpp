@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "app/configs/AdPosition.h"
 #include "app/models/Managers.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/PetTables.h"
@@ -23,12 +26,7 @@ constexpr Vec2 kBottomLeft{0, 0};
 
 PetManager& pets() { return gMgr->getPetManager(); }
 
-/// Diamonds are whole, and the server counts them in 64 bits.
-std::optional<int64_t> wholeDiamonds(double amount) {
-  constexpr double kLimit = 4e18;
-  if (std::trunc(amount) != amount || std::abs(amount) > kLimit) return std::nullopt;
-  return static_cast<int64_t>(amount);
-}
+constexpr auto kLargestChange = static_cast<double>(kLargestDiamondChange);
 
 }  // namespace
 
@@ -105,11 +103,14 @@ void TestAddItemsLayer::changeGold(double change) {
   sendMsg(EVENT_RES_CHANGE, {wallet.getGold()});
 }
 
+// The server's own limit, told here, since its refusal would read as a network failure.
 void TestAddItemsLayer::requestDiamonds(double change) {
-  const std::optional<int64_t> whole = wholeDiamonds(change);
-  if (!whole) return showToast("钻石数量须为整数");
-  if (*whole == 0) return;
-  pets().diamonds().requestChangeDiamond({.actId = kDebugAddDiamond, .chgValue = *whole});
+  if (std::trunc(change) != change) return showToast("钻石数量须为整数");
+  if (std::abs(change) > kLargestChange) {
+    return showToast(fmt::format("钻石数量超出上限，一次最多增减{}", kLargestDiamondChange));
+  }
+  if (change == 0) return;
+  pets().diamonds().requestChangeDiamond({.actId = kDebugAddDiamond, .chgValue = static_cast<int64_t>(change)});
 }
 
 void TestAddItemsLayer::addPet() {

@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include "app/configs/Tables.h"
+#include "app/configs/ToastId.h"
+#include "app/configs/rows/MessageRows.h"
 #include "app/uikit/NodeEx.h"
 #include "app/utils/NumberText.h"
 #include "app/views/alert/EconomyDialogTest.h"
@@ -93,6 +96,26 @@ TEST_F(GoldExchangeTest, EachAnswerShowsItsOwnResultAndFreesItsOwnButton) {
   EXPECT_EQ(game.text("totalRow/labGold"), getNumberStr(goldGained() - freeGold));
   EXPECT_EQ(diamonds(), 100);
   EXPECT_TRUE(isEnabled("pnl1/btnExchange") && isEnabled("pnl2/btnExchange"));
+}
+
+TEST_F(GoldExchangeTest, AnExchangeInDoubtIsSettledWithoutATapAndShownAsTheServerHoldsIt) {
+  game.server().fail("chgDiamond", "lose-reply");
+  // Both the ask after the lost reply and the one that the next tap makes.
+  game.server().fail("getDiamond", "refuse");
+  game.server().fail("getDiamond", "refuse");
+  press("pnl2/btnExchange");
+  game.wait(0.5);
+  EXPECT_EQ(diamonds(), 200) << "unknown yet";
+  press("pnl2/btnExchange");
+  EXPECT_TRUE(game.shows("text=" + gTables->toasts().at(ToastId::kChangeDiamondRequesting).content));
+
+  game.wait(5);
+  EXPECT_EQ(diamonds(), 100);
+  EXPECT_GT(goldGained(), 0) << "paid on the server, so the gold is given";
+  press("pnl2/btnExchange");
+  EXPECT_EQ(diamonds(), 0);
+  EXPECT_EQ(game.server().account().diamond, 0);
+  EXPECT_EQ(game.node<Label>("pnl2/label").style().color, Color(255, 32, 15));
 }
 
 }  // namespace
