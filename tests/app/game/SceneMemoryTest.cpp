@@ -5,6 +5,8 @@
 #include "base/Install.h"
 #include "base/SearchPaths.h"
 #include "engine/Engine.h"
+#include "engine/render/ResourceCache.h"
+#include "engine/render/Sheet.h"
 #include "support/GameTest.h"
 
 namespace lumora {
@@ -30,6 +32,30 @@ TEST(SceneMemoryTest, TheFarmAfterTheCartoonHoldsAboutTheTexturesThatItHeldBefor
   const size_t farmAfter = game.engine().draw().textureBytes();
   EXPECT_LE(static_cast<double>(farmAfter), kMostGrowth * static_cast<double>(farmBefore))
       << farmAfter << " bytes after the cartoon, " << farmBefore << " before";
+}
+
+// A sheet that the next scene read ahead stays, though its first frame did not draw it; any other such goes.
+TEST(SceneMemoryTest, TheNextScenesOwnSheetsStayWhenAnotherEnds) {
+  constexpr std::string_view kSheet = "texture/setting.plist";
+  constexpr int kMostFrames = 30;
+  drive::Driver game({.farm = SearchPaths().readJson((sourceDirectory() / "tests/drive/farms/mid.json").string())});
+  ASSERT_EQ(game.execute("until HomeFrameLayer")["ok"], true);
+  ResourceCache& resources = game.engine().resources();
+  resources.loadSheet(kSheet);
+  const Texture& texture = *resources.load<Sheet>("sheet", kSheet)->frames.begin()->second->texture;
+  for (int frame = 0; frame < kMostFrames && !texture.isLoaded(); ++frame) {
+    resources.waitForPictures();
+    game.engine().draw();
+  }
+  ASSERT_TRUE(texture.isLoaded());
+  game.engine().draw();
+
+  resources.endScene({std::string(kSheet)});
+  game.engine().draw();
+  EXPECT_TRUE(texture.isLoaded());
+  resources.endScene({});
+  game.engine().draw();
+  EXPECT_FALSE(texture.isLoaded());
 }
 
 }  // namespace
