@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 
+#include "base/Bounded.h"
 #include "base/Text.h"
 #include "common/Log.h"
 
@@ -21,17 +22,20 @@ std::string formatFields(const char* format, const std::tm* fields) {
 }  // namespace
 
 int64_t dayNumber(int64_t time) {
-  const int64_t shifted = time + kGameZoneOffset;
+  // Saturated: the ends of the range lie on days of their own, which no real time shares.
+  const int64_t shifted = addSaturating(time, kGameZoneOffset);
   return shifted / kSecondsPerDay - (shifted % kSecondsPerDay < 0 ? 1 : 0);
 }
 
 std::string wallClockText(const char* format, int64_t time) {
+  if (!isShownTime(time)) return {};
   const std::time_t shifted = time + kGameZoneOffset;
   std::tm fields{};
   return formatFields(format, gmtime_r(&shifted, &fields));
 }
 
 std::string localClockText(const char* format, int64_t time) {
+  if (!isShownTime(time)) return {};
   const std::time_t moment = time;
   std::tm fields{};
   return formatFields(format, localtime_r(&moment, &fields));

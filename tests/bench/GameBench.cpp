@@ -1,5 +1,5 @@
-// The whole game, played through the driver: a frame of the full farm, the dialogs' first frames, the start, and a long
-// session. docs/performance.md has the limits and the figures.
+// The whole game, played through the driver: a frame of the full farm, the farm after the opening cartoon, the dialogs'
+// first frames, the start, and a long session. docs/performance.md has the limits and the figures.
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -103,6 +103,34 @@ void fullFarmFrame(benchmark::State& state) {
                     {"residentMB", residentMegabytes()}};
 }
 BENCHMARK(fullFarmFrame)->Iterations(150)->Unit(benchmark::kMillisecond);
+
+/// The farm, then the opening cartoon and its tutorial fight, each step drawn, and the farm again 30 s after the
+/// return: what the card holds then against what it held on the farm before. The scenes' pictures must not stay behind.
+void farmAfterCartoon(benchmark::State& state) {
+  constexpr double kAfterReturnSeconds = 30;
+  Driver game(onFarm("mid"));
+  double beforeMB = 0;
+  double afterMB = 0;
+  int failedSteps = 0;
+  for ([[maybe_unused]] const auto iteration : state) {
+    std::ifstream script("tests/drive/tour-cartoon.txt");
+    beforeMB = 0;
+    for (std::string line; std::getline(script, line) && !line.starts_with("# The overlay");) {
+      if (line.empty() || line.starts_with('#')) continue;
+      if (!line.starts_with("shot ") && game.execute(line)["ok"] != true) ++failedSteps;
+      const double held = textureMegabytes(game);
+      if (beforeMB == 0 && line.starts_with("until HomeMainLayer")) beforeMB = held;
+    }
+    game.wait(kAfterReturnSeconds);
+    afterMB = textureMegabytes(game);
+  }
+  state.counters = {{"failedSteps", failedSteps},
+                    {"farmBeforeMB", beforeMB},
+                    {"farmAfterMB", afterMB},
+                    {"growth", beforeMB > 0 ? afterMB / beforeMB : 0},
+                    {"residentMB", residentMegabytes()}};
+}
+BENCHMARK(farmAfterCartoon)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Draws as a window does, which leaves out the pictures still being decoded; then, once they are in, the frames that
 /// show them. Gives the dearest.

@@ -21,6 +21,7 @@
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
@@ -161,6 +162,9 @@ class Harness : public ModelTest {
              if (pet->isSkyDropBox()) h.pets().boxes().requestRecRdDpBoxRw(*pet);
            }
          }},
+        {"getInviteChildList", [](Harness& h, std::string_view) { h.pets().invitations().requestGetFriends(); }},
+        {"redPacketPullOrders", [](Harness& h, std::string_view) { h.pets().cashout().requestRedPacketOrders(); }},
+        {"getChessData", [](Harness& h, std::string_view) { h.pets().activities().requestGetRDRichData(); }},
         {"rcRdBox", [](Harness& h, std::string_view) { h.pets().activities().requestRecRdBoxRw(); }},
         {"rcRdDraw", [](Harness& h, std::string_view) { h.pets().activities().requestRecRdDrawRw(); }},
         {"rotDw", [](Harness& h, std::string_view) { h.pets().activities().requestRotDraw(); }},

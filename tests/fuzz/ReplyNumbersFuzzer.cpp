@@ -1,13 +1,17 @@
 // Reads the input as the data of a reply or a save, into the records whose numbers the game adds up: balances,
-// diamond changes, mails and their attachments, grants, the sign-in streak. Whatever the numbers were, each read one
-// lies within the bounds of its kind, and the sums that the game makes on them neither overflow nor leave the finite.
+// diamond changes, mails and their attachments, grants, the sign-in streak, and the times of mails, friends and
+// activities. Whatever the numbers were, each read one lies within the bounds of its kind, and the sums that the
+// game makes on them neither overflow nor leave the finite.
 #include <cmath>
 
+#include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/DiamondChange.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/sign/SignManager.h"
+#include "common/WallClock.h"
 #include "fuzz/Fuzzer.h"
 
 namespace lumora {
@@ -41,6 +45,24 @@ void checkMails(const std::vector<MailData>& mails) {
   require(std::isfinite(gold) || mails.size() > 1'000'000, "the attachments' sum left the finite");
 }
 
+/// A time from outside, and the day and the texts that the game makes of it.
+void checkTime(int64_t time) {
+  require(isWhole(time), "a time out of bounds");
+  require(dayNumber(time) <= dayNumber(kLimit) && dayNumber(time) >= dayNumber(-kLimit), "a day out of bounds");
+  require(dateString(time).empty() == !isShownTime(time), "a date shown for a time without one");
+}
+
+void checkTimes(const Json& data) {
+  for (const MailData& mail : fromJsonOr<std::vector<MailData>>(data["mails"])) checkTime(mail.tp);
+  for (const FriendRow& row : fromJsonOr<std::vector<FriendRow>>(data["childs"])) {
+    checkTime(row.inviteTp);
+    checkTime(row.loginTp);
+  }
+  const auto activity = fromJsonOr<TimedActivity>(data["rdBox"]);
+  checkTime(activity.endTp);
+  checkTime(activity.rcEndTp);
+}
+
 void checkGrants(const RedDiamondGrant& grant, const Items& items) {
   require(isCount(grant.addRd) && isCount(grant.rDiamond.value_or(0)), "a grant out of bounds");
   require(grant.rDiamond.value_or(0) + grant.addRd >= 0, "a grant and its balance overflow");
@@ -68,6 +90,7 @@ void fuzz(std::string_view input) {
   checkMails(fromJsonOr<std::vector<MailData>>((*data)["plunderMsgList"]));
   checkGrants(fromJsonOr<RedDiamondGrant>(*data), fromJsonOr<Items>((*data)["items"]));
   checkStreak(fromJsonOr<SignInfo>((*data)["kSignInfo"]));
+  checkTimes(*data);
   requireWritable(toJson(change));
   requireWritable(toJson(fromJsonOr<std::vector<MailData>>((*data)["mails"])));
 }

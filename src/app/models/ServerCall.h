@@ -97,6 +97,18 @@ struct JsonForm<Stated<T>> {
   }
 };
 
+/// The same, named with the kind of its number: `field("ct", asWhole(self.registerTime))`.
+template <class T, Bound kind>
+struct JsonForm<BoundedField<Stated<T>, kind>> {
+  static bool read(const Json& json, BoundedField<Stated<T>, kind>& field) {
+    T inner{};
+    const bool read = detail::readBounded<kind>(json, inner);
+    field.value.value = read ? std::optional(inner) : std::nullopt;
+    field.value.readable = read || json.isNull();
+    return true;
+  }
+};
+
 /// A code or an order number, which a server may write as a text or as a number.
 struct WireText : std::string {};
 

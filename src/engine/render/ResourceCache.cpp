@@ -1,5 +1,8 @@
 #include "engine/render/ResourceCache.h"
 
+#include <set>
+#include <utility>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -138,8 +141,26 @@ std::shared_ptr<Texture> ResourceCache::texture(std::string_view file) {
   return path ? textures_.emplace(file, std::make_shared<Texture>(*path)).first->second : nullptr;
 }
 
+void ResourceCache::endScene(std::vector<std::string> nextSheets) { nextSheets_ = std::move(nextSheets); }
+
+void ResourceCache::freeEndedScene(uint64_t frame) {
+  std::set<const Texture*> kept;
+  const auto& sheets = loaded_[typeid(Sheet)];
+  const std::vector<std::string> next = std::move(*std::exchange(nextSheets_, std::nullopt));
+  for (const std::string& file : next) {
+    const auto found = sheets.find(file);
+    if (found == sheets.end() || !found->second) continue;
+    const auto& frames = std::static_pointer_cast<const Sheet>(found->second)->frames;
+    if (!frames.empty()) kept.insert(frames.begin()->second->texture.get());
+  }
+  for (const auto& [file, texture] : textures_) {
+    if (texture->isLoaded() && texture->lastDrawn < frame && !kept.contains(texture.get())) texture->unload();
+  }
+}
+
 void ResourceCache::trim(const Renderer& renderer) {
   const size_t before = renderer.textureBytes();
+  if (nextSheets_ && renderer.picturesOnTheirWay() == 0) freeEndedScene(renderer.frameNumber());
   while (renderer.textureBytes() > kTextureBudget) {
     Texture* oldest = nullptr;
     for (const auto& [file, texture] : textures_) {

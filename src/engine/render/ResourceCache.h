@@ -58,7 +58,11 @@ class ResourceCache : public Service<ResourceCache> {
   /// Null when there is no such file; throws a ResourceError when it is no picture.
   std::shared_ptr<Texture> texture(std::string_view file);
 
-  /// Frees the textures drawn longest ago while the card holds more than its budget.
+  /// A scene has ended, and the next one reads these sheets. Once the next has drawn a frame that lacks no picture,
+  /// every other texture that the frame did not draw is freed, whatever the budget, until it is needed again: what
+  /// the scenes before used alone need not wait to be the oldest.
+  void endScene(std::vector<std::string> nextSheets);
+  /// Frees the textures drawn longest ago while the card holds more than its budget, and those of a scene that ended.
   void trim(const Renderer& renderer);
 
  private:
@@ -75,12 +79,15 @@ class ResourceCache : public Service<ResourceCache> {
   Loaded load(std::type_index type, std::string_view kind, std::string_view file,
               const std::function<Loaded(const ResourceReader&)>& make);
   ImagePtr find(std::string_view source);
+  void freeEndedScene(uint64_t frame);
   ByName<std::string>& index();
 
   PictureLoader loader_;
   std::vector<PendingLoad> pendingLoads_;
   std::map<std::type_index, ByName<Loaded>> loaded_;
   ByName<std::shared_ptr<Texture>> textures_;
+  /// Those of the scene that follows one that has ended, until its first whole frame.
+  std::optional<std::vector<std::string>> nextSheets_;
   /// The sheet of each frame.
   std::optional<ByName<std::string>> index_;
 };

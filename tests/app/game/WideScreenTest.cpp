@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "app/views/fight/FightEffects.h"
 #include "base/Install.h"
 #include "base/SearchPaths.h"
 #include "engine/render/Bitmap.h"
@@ -118,6 +119,35 @@ TEST_F(WideScreenTest, OnTheDesignScreenTheBackdropsStandAtTheirOwnSizeInTheMidd
   expectInPlace("the farm");
   ASSERT_TRUE(game.execute("scene StoreScene")["ok"].boolean());
   expectInPlace("the store");
+}
+
+// The battle's banner: two streaks that sweep in from beyond the edges, reach them while the tips meet in the middle,
+// and leave again.
+TEST_F(WideScreenTest, TheBattlesStreaksComeFromBeyondAndReachBothEdgesOfEveryScreen) {
+  for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{768, 1024}, PixelSize{720, 1280}}) {
+    const std::string where = fmt::format("{}x{}", size.width, size.height);
+    drive::Driver& game = begin(size);
+    game.until("HomeFrameLayer");
+    for (const char* line : {"back", "wait 1", "tap btnSearch", "gone PlunderSearchingLayer", "wait 4", "tap btnFight",
+                             "until DistAlertLayer", "tap DistAlertLayer/btnFight", "until FightMainLayer"}) {
+      ASSERT_TRUE(game.execute(line)["ok"].boolean()) << where << ": " << line;
+    }
+    const float width = game.root().contentSize().width;
+    const float middle = width / 2;
+    auto& fight = game.node("FightMainLayer");
+    auto* banner = fight.add<FightVSNode>();
+    banner->setPosition(fight.contentSize().center());
+    const auto box = [&](const char* name) { return banner->findViewByName(name)->worldBox(); };
+    EXPECT_LE(box("red").right(), 0) << where << ": the red streak starts in view";
+    EXPECT_GE(box("blue").x, width) << where << ": the blue streak starts in view";
+
+    game.wait(0.5);
+    EXPECT_LE(box("red").x, 0) << where;
+    EXPECT_GE(box("blue").right(), width) << where;
+    // The tips are not stretched, and overlap behind the letters as on the design screen.
+    EXPECT_NEAR(box("red").right(), middle + 40, 1) << where;
+    EXPECT_NEAR(box("blue").x, middle - 40, 1) << where;
+  }
 }
 
 TEST_F(WideScreenTest, TheOpeningCartoonFillsTheScreenInEachOfItsScenes) {

@@ -4,6 +4,8 @@
 #include "app/utils/Utils.h"
 #include "app/utils/WeightedChoice.h"
 #include "app/utils/ZyTime.h"
+#include "base/Bounded.h"
+#include "common/WallClock.h"
 #include "support/RuntimeTest.h"
 #include "support/TimeZone.h"
 
@@ -67,6 +69,26 @@ TEST(TextsTest, NumbersMoneyAndTimesReadTheSameInEveryZone) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected) << rule;
     EXPECT_EQ(ZyTime::convertTimeForm(57599), (ZyTime::TimeForm{0, 23, 59, 59}));
   }
+}
+
+TEST(TextsTest, ATimeWithoutADateToShowHasNoTextAndItsDayWrapsNowhere) {
+  constexpr int64_t kLowest = std::numeric_limits<int64_t>::lowest();
+  constexpr int64_t kHighest = std::numeric_limits<int64_t>::max();
+  const std::pair<std::string, std::string> cases[] = {
+      {dateString(kLatestShownTime), "9999-12-31 23:59:59"},
+      {dateString(kEarliestShownTime), "1-01-01 00:00:00"},
+      {dateString(kLatestShownTime + 1), ""},
+      {dateString(kEarliestShownTime - 1), ""},
+      {dateString(kWholeLimit<int64_t>), ""},
+      {dateString(-kWholeLimit<int64_t>), ""},
+      {dateString(kHighest), ""},
+      {dateString(kLowest), ""},
+      {localClockText("%Y", kHighest) + localClockText("%Y", kLowest), ""},
+      {ZyTime::GetTimeString("%Y-%m-%d", kWholeLimit<int64_t>), ""},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+  EXPECT_LT(dayNumber(kLowest), dayNumber(kEarliestShownTime));
+  EXPECT_GT(dayNumber(kHighest), dayNumber(kLatestShownTime));
 }
 
 TEST(TextsTest, CharactersOfAnyLengthAreCountedAndCutWhole) {

@@ -135,7 +135,7 @@ struct LoginManager::SwitchReply {
     field("pid", self.pid);
     field("name", self.name);
     field("location", self.location);
-    field("ct", self.registerTime);
+    field("ct", asWhole(self.registerTime));
     field("rdCfgTag", self.rdCfgTag);
     field("newRecvRd", self.newRecvRd);
     field("extKwArgs", self.extKwArgs);
@@ -353,7 +353,7 @@ std::optional<int64_t> LoginManager::getRegisterTime() const { return gUserDefau
 
 int LoginManager::getRegisterDay() const {
   const int64_t now = ZyTime::GetCurrentTime();
-  return static_cast<int>(ZyTime::getDeltaDay(now, getRegisterTime().value_or(now)) + 1);
+  return narrowWhole<int>(ZyTime::getDeltaDay(now, getRegisterTime().value_or(now)) + 1);
 }
 
 bool LoginManager::isFirstDayOfRegister() const {

@@ -78,7 +78,7 @@ struct UserData {
     field("online", self.online);
     field("status", self.status);
     field("intimacy", self.intimacy);
-    field("logout_time", self.logout_time);
+    field("logout_time", asWhole(self.logout_time));
     field("maxGold", self.maxGold);
   }
 

@@ -132,6 +132,8 @@ void ControllerBase::onCleanup() {
     printInfo("remove plist {}", *sheet);
     gEngine->resources().unload(*sheet);
   }
+  // The rigs, backdrops and sheets that this scene found by name go too, unless the next one draws them.
+  gEngine->resources().endScene(willEnterController_->plistArr_);
 }
 
 void ControllerBase::addPlist(const std::string& sheet) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/models/guide/GuideManager.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetTest.h"
 #include "app/models/pet/PlayerFlags.h"
@@ -235,6 +236,37 @@ TEST_F(SyncTest, TheCountsThatACashOutLimitIsCheckedAgainstAreNoneBelowZero) {
   const auto option = fromJsonOr<TierOption>(json(R"({"loginDayTl": 9223372036854775807, "adTl": -5})"));
   EXPECT_EQ(option.loginDayTl, kWholeLimit<int64_t>);
   EXPECT_EQ(option.adTl, 0);
+}
+
+TEST_F(SyncTest, EveryTimeFromOutsideIsReadWithinTheRangeOfATime) {
+  constexpr int64_t kLimit = kWholeLimit<int64_t>;
+  const std::pair<std::string_view, int64_t> ends[] = {
+      {"-9223372036854775808", -kLimit}, {"9223372036854775807", kLimit},
+      {"18446744073709551616", kLimit},  {"-1e300", -kLimit},
+      {"9007199254740993", kLimit},      {"1800000000", 1'800'000'000}};
+  for (const auto& [end, expected] : ends) {
+    const auto at = [end](std::string_view name) { return json(fmt::format(R"({{"{}": {}}})", name, end)); };
+    const auto activity = fromJsonOr<TimedActivity>(at("endTp"));
+    const auto cooling = fromJsonOr<TimedActivity>(at("rcEndTp"));
+    const auto friendRow = fromJsonOr<FriendRow>(at("inviteTp"));
+    const auto seen = fromJsonOr<FriendRow>(at("loginTp"));
+    const int64_t times[] = {fromJsonOr<MailData>(at("tp")).tp,
+                             fromJsonOr<CashoutOrder>(at("tp")).tp,
+                             friendRow.inviteTp,
+                             seen.loginTp,
+                             activity.endTp,
+                             cooling.rcEndTp,
+                             fromJsonOr<TierOption>(at("endTp")).endTp};
+    for (const int64_t time : times) EXPECT_EQ(time, expected) << end;
+
+    // The switch's time of registering, which the days since then are counted from.
+    answerWith(fmt::format(R"({{"pid": 1, "ct": {}}})", end));
+    gMgr->getLoginManager().requestSwitch();
+    settle();
+    EXPECT_EQ(gMgr->getLoginManager().getRegisterTime(), expected) << end;
+    const int days = gMgr->getLoginManager().getRegisterDay();
+    EXPECT_TRUE(expected > 0 ? days <= 1 : days >= 1) << end;
+  }
 }
 
 TEST_F(SyncTest, APullClearsWhatIsMissingButNotWhatIsGarbled) {

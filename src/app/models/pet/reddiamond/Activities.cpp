@@ -50,7 +50,7 @@ struct ActivityReply : RedDiamondGrant {
     RedDiamondGrant::fields(self, field);
     field("rds", self.rds);
     field("count", asCount(self.count));
-    field("rcEndTp", self.rcEndTp);
+    field("rcEndTp", asWhole(self.rcEndTp));
     field("index", self.index);
   }
 };

@@ -28,8 +28,8 @@ struct TimedActivity {
   std::map<int, int> rdsDict;
 
   static void fields(auto& self, auto&& field) {
-    field("endTp", self.endTp);
-    field("rcEndTp", self.rcEndTp);
+    field("endTp", asWhole(self.endTp));
+    field("rcEndTp", asWhole(self.rcEndTp));
     field("count", asCount(self.count));
     field("rds", self.rds);
   }

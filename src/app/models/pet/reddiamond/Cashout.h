@@ -55,7 +55,7 @@ struct TierOption : TierLimits {
 
   static void fields(auto& self, auto&& field) {
     field("id", self.id);
-    field("endTp", self.endTp);
+    field("endTp", asWhole(self.endTp));
     field("level", self.level);
     field("loginDayTl", asCount(self.loginDayTl));
     field("adTl", asCount(self.adTl));
@@ -102,7 +102,7 @@ struct CashoutOrder {
     field("t", self.t);
     field("code", self.code);
     field("money", asCount(self.money));
-    field("tp", self.tp);
+    field("tp", asWhole(self.tp));
     field("status", self.status);
     field("status_code", self.status_code);
   }

@@ -61,8 +61,8 @@ struct FriendRow {
     field("idx", self.idx);
     field("name", self.name);
     field("lv", self.lv);
-    field("inviteTp", self.inviteTp);
-    field("loginTp", self.loginTp);
+    field("inviteTp", asWhole(self.inviteTp));
+    field("loginTp", asWhole(self.loginTp));
   }
 };
 

@@ -54,7 +54,7 @@ struct MailData {
   static void fields(auto& self, auto&& field) {
     field("id", self.id);
     field("t", self.t);
-    field("tp", self.tp);
+    field("tp", asWhole(self.tp));
     field("status", self.status);
     field("title", self.title);
     field("content", self.content);

@@ -251,8 +251,9 @@ void RichgameAlertLayer::step() {
 }
 
 void RichgameAlertLayer::handleResponseGetRDRichData(const Answer<BoardData>& answer) {
-  if (!answer.ok() || answer.data.cellIds.empty()) {
-    // Asked again after a failed move: the board as last known, rather than a die that can never be thrown.
+  if (!answer.ok() || answer.data.cellIds.empty() || !BoardTrack::isOnBoard(answer.data.index)) {
+    // Asked again after a failed move: the board as last known, rather than a die that can never be thrown, or a pet
+    // off the board.
     if (data_ && phase_ == Phase::kAwaitingAnswer) {
       phase_ = Phase::kRest;
       reloadView();
@@ -267,7 +268,9 @@ void RichgameAlertLayer::handleResponseGetRDRichData(const Answer<BoardData>& an
 
 void RichgameAlertLayer::handleResponseRichPointData(const Answer<BoardData>& answer) {
   if (phase_ != Phase::kAwaitingAnswer || !data_) return;
-  if (!answer.ok() || !answer.data.info || !answer.data.index) return refetch();
+  if (!answer.ok() || !answer.data.info || !answer.data.index || !BoardTrack::isOnBoard(answer.data.index)) {
+    return refetch();
+  }
   data_->dice = answer.data.dice.value_or(data_->dice.value_or(0));
   data_->index = answer.data.index;
   if (currentCell_ != *answer.data.index + 1) {

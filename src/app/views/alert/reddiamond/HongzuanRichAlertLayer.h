@@ -24,6 +24,8 @@ struct BoardTrack {
   static Vec2 cellCenter(int cell);
   /// The next cell going forward, which stops at the last, or backward, which goes round.
   static int nextCell(int cell, bool forward);
+  /// Whether the pet's cell in a reply, counted from 0, lies on the board; a reply that names none means the first.
+  static bool isOnBoard(std::optional<int> index) { return !index || (*index >= 0 && *index < kCells); }
   /// The board's own facing of the pet on a cell in a direction, when it gives a usable one.
   static std::optional<float> facing(const BoardData& board, int cell, bool forward);
 };

@@ -47,7 +47,8 @@ void showAction(const Node& row, std::string_view button, bool done, std::string
 void showReport(const Node& row, const MailData& report) {
   view<Sprite>(row, "imgIcon").setImage("#public_icon_user_boy.png");
   view<Label>(row, "labTitle").setText(withoutLineBreaks(report.name));
-  view<Label>(row, "labTime").setText(getPassTime(report.tp, ZyTime::GetCurrentTime()) + "前");
+  const std::string passed = getPassTime(report.tp, ZyTime::GetCurrentTime());
+  view<Label>(row, "labTime").setText(passed.empty() ? "" : passed + "前");
   view<Label>(row, "labDetail").setText("偷走了您" + getNumberStr(report.gold) + "金币");
   view<Label>(row, "labLevel").setText("等级:" + std::to_string(report.level));
   view(row, "imgLevelBg").setVisible(true);

@@ -37,7 +37,9 @@ std::string mailPreview(std::string_view content) {
 }
 
 std::string getPassTime(int64_t start, int64_t now) {
-  const int64_t elapsed = std::max(now, start) - start;
+  if (!isShownTime(start)) return {};
+  // A start after now, from a server whose clock is ahead, is just now.
+  const int64_t elapsed = std::max<int64_t>(now - start, 0);
   const int64_t days = elapsed / kSecondsPerDay;
   const int64_t hours = elapsed % kSecondsPerDay / kSecondsPerHour;
   const int64_t minutes = elapsed % kSecondsPerHour / kSecondsPerMinute;

@@ -20,7 +20,7 @@ std::string mailTitle(std::string_view title);
 /// The beginning of a mail's content, on one line and without its mark-up.
 std::string mailPreview(std::string_view content);
 
-/// How long ago, in its two largest units down to minutes.
+/// How long ago, in its two largest units down to minutes; empty for a start that has no date to show.
 std::string getPassTime(int64_t start, int64_t now);
 
 /// Why a trimmed invitation code is refused, as the player reads it; nothing for one that is worth sending.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 
 #include "RedDiamondTest.h"
 #include "app/utils/NumberText.h"
@@ -176,6 +177,48 @@ TEST_F(FundAndBoardTest, OnTheLastCellTheDieCannotBeThrown) {
   EXPECT_EQ(game.node("nodePet").position(), (BoardTrack::cellCenter(28) - Vec2{0, 10}));
   EXPECT_FALSE(isEnabled("btnShaizi"));
   EXPECT_TRUE(isEnabled("btnVedio"));
+}
+
+TEST_F(FundAndBoardTest, ACellOffTheBoardIsABadAnswerAndTheBoardStaysAsLastKnown) {
+  drive::Driver& game = begin();
+  const auto layBoard = [&game](int64_t index) {
+    game.server().editAccount([&game, index](Account& account) {
+      account.board = {.day = (game.clock().seconds() + 8 * 3600) / 86400, .index = index, .dice = 3, .videos = 5};
+    });
+  };
+  const Vec2 firstCell = BoardTrack::cellCenter(1) - Vec2{0, 10};
+  for (const int64_t index : {int64_t{2147483647}, int64_t{-1}, int64_t{BoardTrack::kCells}}) {
+    layBoard(index);
+    showHongzuanRichAlert();
+    game.wait(1);
+    EXPECT_EQ(game.node("nodePet").position(), firstCell) << index;
+    EXPECT_FALSE(isEnabled("btnShaizi")) << index;
+    game.back();
+    game.wait(1);
+  }
+
+  // Known once, the board is kept when the move fails and the board asked for again is off it.
+  layBoard(2);
+  showHongzuanRichAlert();
+  game.wait(1);
+  const Vec2 third = BoardTrack::cellCenter(3) - Vec2{0, 10};
+  EXPECT_EQ(game.node("nodePet").position(), third);
+  layBoard(2147483647);
+  game.server().takeRequests();
+  game.server().fail("chessThrowDice", "503");
+  press("btnShaizi");
+  game.wait(8);
+  EXPECT_EQ(std::ranges::count(game.server().takeRequests(), "getChessData", &devserver::RecordedCall::method), 1);
+  EXPECT_EQ(game.node("nodePet").position(), third);
+  EXPECT_TRUE(isEnabled("btnShaizi"));
+  EXPECT_EQ(game.text("labDice"), "剩余次数 : 2");
+}
+
+TEST(BoardTrackTest, ACellFromTheServerIsOnTheBoardOnlyWithinIt) {
+  const std::pair<std::optional<int>, bool> cases[] = {
+      {std::nullopt, true}, {0, true},       {BoardTrack::kCells - 1, true}, {BoardTrack::kCells, false}, {-1, false},
+      {INT_MAX, false},     {INT_MIN, false}};
+  for (const auto& [index, on] : cases) EXPECT_EQ(BoardTrack::isOnBoard(index), on) << index.value_or(-99);
 }
 
 }  // namespace

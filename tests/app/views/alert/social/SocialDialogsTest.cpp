@@ -1,3 +1,5 @@
+#include <map>
+
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdTasks.h"
 #include "app/models/pet/battle/Plunder.h"
@@ -247,6 +249,32 @@ TEST_F(SocialDialogsTest, ARowShowsItsTitleOnOneLine) {
   for (const char* title : {"text=公告换行", "text=隔壁的阿狸"}) {
     EXPECT_NEAR(game.node(title).worldBox().height, oneLine, 0.01) << title;
   }
+}
+
+TEST_F(SocialDialogsTest, AReportsTimeIsNeverNegativeAndEmptyWithoutADate) {
+  const std::map<std::string, std::string> passed{{"甲", ""}, {"乙", ""}, {"丙", "0分钟前"}};
+  const int64_t times[] = {-kWholeLimit<int64_t>, kWholeLimit<int64_t>, int64_t{1'800'000'600}};
+  auto& game = begin({.account = [&times](Account& account) {
+    const devserver::PlunderReport report = account.plunderReports.front();
+    account.plunderReports.clear();
+    int number = 0;
+    for (const auto& name : {"甲", "乙", "丙"}) {
+      account.plunderReports.push_back(report);
+      account.plunderReports.back().id += number;
+      account.plunderReports.back().name = name;
+      account.plunderReports.back().time = times[number++];
+    }
+  }});
+  openFromMenu("btnMail");
+  int seen = 0;
+  for (int row = 1; game.shows("mail" + std::to_string(row)); ++row) {
+    const std::string name = "mail" + std::to_string(row);
+    const auto report = passed.find(game.text(name + "/labTitle"));
+    if (report == passed.end()) continue;
+    EXPECT_EQ(game.text(name + "/labTime"), report->second) << report->first;
+    ++seen;
+  }
+  EXPECT_EQ(seen, 3);
 }
 
 TEST_F(SocialDialogsTest, TheRedPointIsRecountedAfterTheReportsAreRead) {

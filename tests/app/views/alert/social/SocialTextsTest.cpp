@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/views/alert/social/SocialTexts.h"
+#include "base/Bounded.h"
+#include "common/WallClock.h"
 
 namespace lumora {
 namespace {
@@ -21,6 +23,22 @@ TEST(SocialTextsTest, PassedTime) {
   const std::pair<int64_t, std::string_view> cases[] = {
       {-5, "0分钟"}, {3599, "59分钟"}, {3660, "1小时1分钟"}, {86400, "1天0小时"}, {183600, "2天3小时"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(getPassTime(1000, 1000 + seconds), text);
+}
+
+TEST(SocialTextsTest, APassedTimeIsNeverNegativeAndEmptyFromAStartWithoutADate) {
+  constexpr int64_t kNow = 1'800'000'000;
+  const std::pair<int64_t, std::string_view> cases[] = {
+      {kNow + 1, "0分钟"},
+      {kLatestShownTime, "0分钟"},
+      {kEarliestShownTime, "739995天16小时"},
+      {kLatestShownTime + 1, ""},
+      {kEarliestShownTime - 1, ""},
+      {kWholeLimit<int64_t>, ""},
+      {-kWholeLimit<int64_t>, ""},
+      {std::numeric_limits<int64_t>::max(), ""},
+      {std::numeric_limits<int64_t>::lowest(), ""},
+  };
+  for (const auto& [start, text] : cases) EXPECT_EQ(getPassTime(start, kNow), text) << start;
 }
 
 TEST(SocialTextsTest, InvitationCodesAreMeasuredInBytes) {
