@@ -85,6 +85,13 @@ std::string storedUuid() {
   return gLaunch->appToLaunch->getValueForKey(kLuanchUuid);
 }
 
+/// The player whose farm this is. A damaged user store starts afresh with pid 0, which would count as another player
+/// and clear the farm; the launcher's store, which every login writes, still names the player.
+int64_t storedPid() {
+  if (const int64_t pid = getValue(kPid); pid != 0) return pid;
+  return gLaunch->appToLaunch->getValueForKey(kLuanchUid);
+}
+
 std::string sdkAuthAppId() {
   const int channel = gAppMiddleMgr->device_getChannelId();
   return runtime().settings.text(channel == 34 || channel == 35 ? "sdkAuthAppIdAlternative" : "sdkAuthAppId");
@@ -225,16 +232,22 @@ SendResult LoginManager::requestSwitch() {
 
 bool LoginManager::storePlayer(const SwitchReply& reply) {
   storeStated(gLaunch->isDevelopmentServer() ? kDevPid : kPdenvPid, reply.pid);
-  const bool isOtherPlayer = reply.pid.value && reply.pid.value != getValue(kPid);
+  const std::optional<int64_t> pid = reply.pid.value;
+  const bool isOtherPlayer = pid && *pid != storedPid();
   if (isOtherPlayer) {
     // The farm and the id are in two files. Were the game killed with only the id written, the next login would upload
     // the previous player's farm over this one's; with no id written, a newcomer would be restored past the tutorial.
     clearUserCache();
     GameState::flushAll();
-    setValue(kPid, *reply.pid.value);
-    gLaunch->appToLaunch->setValueForKey(kLuanchUid, *reply.pid.value);
-    GameState::flushAll();
   }
+  if (pid) {
+    // Also for the same player: a damaged user store has lost the id, and a launcher's store left behind may name
+    // somebody else.
+    if (*pid != getValue(kPid)) setValue(kPid, *pid);
+    if (*pid != gLaunch->appToLaunch->getValueForKey(kLuanchUid))
+      gLaunch->appToLaunch->setValueForKey(kLuanchUid, *pid);
+  }
+  if (isOtherPlayer) GameState::flushAll();
   if (reply.name) setValue(kNickname, *reply.name);
   if (!reply.location.value_or("").empty()) setValue(kLocation, *reply.location);
   storeStated(kRegisterTime, reply.registerTime);
