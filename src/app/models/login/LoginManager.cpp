@@ -180,10 +180,16 @@ SendResult LoginManager::renewSession() {
 
 void LoginManager::askForNewAccount() { newAccountAsked_ = true; }
 
+void LoginManager::giveUpLogin() {
+  gHttpClient->giveUpLogin();
+  newAccountAsked_ = false;
+}
+
 SendResult LoginManager::requestAuth(const std::optional<std::string>& uuid) {
   loginPending_ = false;
-  // Taken by this login whatever the server: a request left over would let a later one through after a switch.
-  const bool newAccount = std::exchange(newAccountAsked_, false);
+  // The request stands until an account has been given: a retry after a lost or late reply would otherwise log the
+  // forgotten account in again, or take another one.
+  const bool newAccount = newAccountAsked_;
   if (awaitsRestart() && !newAccount) {
     // This run's servers would take the other server's account for a new player, and clear the farm for it.
     addToast(std::string(kRestartText));
@@ -213,6 +219,7 @@ void LoginManager::didAuthorize(const AuthReply& reply) {
   if (isSwitchSuccess_) gModelUi->checkIsSameDay();
   ZyTime::InitCheckIsSameDay();
   isNew_ = reply.isNew == 1;
+  newAccountAsked_ = false;
   storeStated(gLaunch->isDevelopmentServer() ? kDevUuid : kPdenvUuid, reply.uuid);
   if (const std::string uuid = reply.uuid.value.value_or(""); !uuid.empty()) {
     if (uuid != getValue(kUuid)) setValue(kUuid, uuid);

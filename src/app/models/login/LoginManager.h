@@ -55,9 +55,12 @@ class LoginManager : public ManagerBase {
   /// the scene's own, and counts the player as logged out until that has completed. Until the scene's "auth", no
   /// expired session starts another chain.
   void beginLogin();
-  /// For the server panel, which has forgotten the account: the next login asks for a new one, also while a switch of
-  /// server waits for the next start.
+  /// For the server panel, which has forgotten the account: every login asks for a new one until one has been given,
+  /// also while a switch of server waits for the next start.
   void askForNewAccount();
+  /// For the server panel, which changes the account: gives up the chain under way, whose late replies would store
+  /// their ids over the new ones and clear the farm for them, and a new account asked for.
+  void giveUpLogin();
   /// Starts the chain, whose later steps follow by themselves. Refused between a developer's switch of server and the
   /// next start, but for a new account. Another uuid is taken only without the release flag.
   SendResult requestAuth(const std::optional<std::string>& uuid = std::nullopt);
