@@ -6,9 +6,12 @@
 
 #include "app/configs/Events.h"
 #include "app/models/login/LoginManager.h"
+#include "app/models/pet/FarmSync.h"
+#include "app/models/pet/PetManager.h"
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/test/DebugTest.h"
+#include "app/views/test/layers/TestChangeServerLayer.h"
 #include "base/Files.h"
 #include "common/GameState.h"
 #include "common/LaunchState.h"
@@ -225,6 +228,46 @@ TEST_P(ServerSwitchedTest, AReleaseStartLogsInOnTheAccountOfItsOwnServer) {
 
 INSTANTIATE_TEST_SUITE_P(AccountKeptTest, ServerSwitchedTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "InACopiedFolder" : "InTheSameFolder"; });
+
+class KilledSwitchTest : public AccountKeptTest, public testing::WithParamInterface<bool> {};
+
+/// A kill just after the press, or before the launcher's store had been saved: a start on the test server with its
+/// farm's account, or on the other one with a new account of its own, never one server with the other's account.
+TEST_P(KilledSwitchTest, StartsWhollyOnOneServer) {
+  const bool launcherStoreSaved = GetParam();
+  const Player player = reachFarm(/*debug=*/true);
+  ASSERT_FALSE(gMgr->getPetManager().sync().hasUnsentChanges()) << "the switch would wait for the upload";
+  const std::string launcherStore = readFile(folder.path() / "lm_l.data").value();
+  openPanel("TestChangeServerLayer", "切服务器");
+  driver().node<TestChangeServerLayer>("TestChangeServerLayer").onClickChangeSrv(1);
+  // The folder as a kill at this moment leaves it.
+  const fs::path killed = copies.path() / "killed";
+  fs::copy(folder.path(), killed, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  if (!launcherStoreSaved) writeFileAtomic(killed / "lm_l.data", launcherStore);
+  stop();
+
+  start({.dataDirectory = killed, .debug = true}).until("HomeMainLayer", 60);
+  driver().wait(2);
+  std::vector<std::string> uuids;
+  for (const auto& call : driver().server().takeRequests()) {
+    if (call.method == "auth") uuids.push_back(call.params["uuid"].string().value_or("?"));
+  }
+  EXPECT_EQ(getValue(kDevUuid), player.uuid);
+  EXPECT_EQ(getValue(kDevPid), player.pid);
+  if (!launcherStoreSaved) {
+    EXPECT_EQ(gLaunch->LaunchSrvPath, kDevelopmentServer);
+    EXPECT_THAT(uuids, testing::ElementsAre(player.uuid));
+    EXPECT_EQ(driver().save()["mypetdatas"].elements().size(), player.records);
+    return;
+  }
+  ASSERT_EQ(gLaunch->LaunchSrvPath, kProductionServer) << "the press is over once the switch is on the disk";
+  EXPECT_THAT(uuids, testing::ElementsAre("")) << "the other server has no account yet";
+  EXPECT_NE(driver().server().account().pid, player.pid);
+}
+
+INSTANTIATE_TEST_SUITE_P(AccountKeptTest, KilledSwitchTest, testing::Bool(), [](const auto& info) {
+  return info.param ? "AfterThePress" : "BeforeTheLaunchersStoreWasSaved";
+});
 
 }  // namespace
 }  // namespace lumora

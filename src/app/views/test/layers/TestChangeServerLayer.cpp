@@ -96,14 +96,16 @@ void TestChangeServerLayer::switchServer(size_t index) {
   const bool isDev = row.path == kDevelopmentServer;
   const std::string uuid = getValue(isDev ? kDevUuid : kPdenvUuid);
   const int64_t pid = getValue(isDev ? kDevPid : kPdenvPid);
-  // The user store is on the disk before the launcher's store names the other server, which comes last: a start after a
-  // kill in between runs on the old server, and takes back its own account from the other's ids.
+  // Both stores are on the disk before the press is over, the user store first: a start after a kill in between runs
+  // on the old server, and takes back its own account from the other's ids. The other way round it would log in on the
+  // new server with the old one's account.
   setValue(kUuid, uuid);
   setValue(kPid, pid);
   GameState::flushAll();
   gLaunch->appToLaunch->setValueForKey(kLuanchUuid, uuid);
   gLaunch->appToLaunch->setValueForKey(kLuanchUid, pid);
   gLaunch->appToLaunch->setValueForKey(kLaunchSrvPath, row.path);
+  GameState::flushAll();
   gLaunch->LaunchSrvPath = row.path;
   gHttpClient->setSession(Json());
 
