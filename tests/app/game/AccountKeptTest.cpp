@@ -107,13 +107,18 @@ class AccountKeptTest : public DebugTest {
     });
   }
 
-  /// The same player, with the farm and the diamonds that were left.
-  void expectSamePlayer(const Player& player) {
+  /// What each "auth" since the last time asked has sent.
+  std::vector<std::string> authUuids() {
     std::vector<std::string> uuids;
     for (const auto& call : driver().server().takeRequests()) {
       if (call.method == "auth") uuids.push_back(call.params["uuid"].string().value_or("?"));
     }
-    EXPECT_THAT(uuids, testing::ElementsAre(player.uuid));
+    return uuids;
+  }
+
+  /// The same player, with the farm and the diamonds that were left.
+  void expectSamePlayer(const Player& player) {
+    EXPECT_THAT(authUuids(), testing::ElementsAre(player.uuid));
     EXPECT_EQ(driver().server().account().pid, player.pid);
     EXPECT_EQ(getValue(kPid), player.pid);
     EXPECT_EQ(getValue(kUuid), player.uuid);
@@ -248,10 +253,7 @@ TEST_P(KilledSwitchTest, StartsWhollyOnOneServer) {
 
   start({.dataDirectory = killed, .debug = true}).until("HomeMainLayer", 60);
   driver().wait(2);
-  std::vector<std::string> uuids;
-  for (const auto& call : driver().server().takeRequests()) {
-    if (call.method == "auth") uuids.push_back(call.params["uuid"].string().value_or("?"));
-  }
+  const std::vector<std::string> uuids = authUuids();
   EXPECT_EQ(getValue(kDevUuid), player.uuid);
   EXPECT_EQ(getValue(kDevPid), player.pid);
   if (!launcherStoreSaved) {
