@@ -30,6 +30,7 @@ namespace {
 
 constexpr double kHeartBeatSeconds = 120;
 constexpr std::string_view kRestartText = "服务器已切换，请立即重启游戏！";
+constexpr std::string_view kNewAccountOnItsWayText = "正在注册新号";
 constexpr double kFirstExtrasDelay = 5;
 
 constexpr Key<std::string> kSvrTicket{"kSvrTicket"};
@@ -161,8 +162,10 @@ void LoginManager::init() {
 
 bool LoginManager::awaitsRestart() const { return gLaunch->LaunchSrvPath != environment_; }
 
+bool LoginManager::isNewAccountOnItsWay() const { return newAccountAsked_ && gHttpClient->isLoginUnderWay(); }
+
 void LoginManager::beginLogin() {
-  gHttpClient->giveUpLogin();
+  if (!isNewAccountOnItsWay()) gHttpClient->giveUpLogin();
   isLogin_ = false;
   loginPending_ = true;
 }
@@ -187,6 +190,12 @@ void LoginManager::giveUpLogin() {
 
 SendResult LoginManager::requestAuth(const std::optional<std::string>& uuid) {
   loginPending_ = false;
+  if (isNewAccountOnItsWay()) {
+    // Asking again would make a second account and leave the first one, which a late answer names, to nobody. The
+    // login scene hears that answer, or the failure, as its own.
+    printInfo("a new account has been asked for, and the answer is on its way");
+    return {false, kNewAccountOnItsWayText};
+  }
   // The request stands until an account has been given: a retry after a lost or late reply would otherwise log the
   // forgotten account in again, or take another one.
   const bool newAccount = newAccountAsked_;

@@ -93,12 +93,14 @@ TEST_F(ServerPanelTest, ASwitchWaitsForTheFarmToReachItsAccount) {
   EXPECT_EQ(getValue(kUuid), kOtherUuid);
 }
 
-/// How the new account's first "auth" fares, and how the login is tried again.
+/// How the new account's first "auth" fares, and how many accounts the server makes for one press.
 struct NewAccountRoad {
   const char* name;
   const char* failure;
   /// The other server's account is stored too.
   bool otherAccount;
+  /// A lost answer leaves the server's new account unknown, and the next "auth" asks again.
+  int accounts;
 };
 
 class NewAccountTest : public ServerPanelTest, public testing::WithParamInterface<NewAccountRoad> {};
@@ -111,42 +113,34 @@ TEST_P(NewAccountTest, StandsUntilAnAccountIsGiven) {
   takeCalls();
   if (road.failure) driver().server().fail("auth", road.failure);
   press("btnReg");
-  if (road.failure) {
-    // The login scene gives up after its time, and its dialog tries again.
-    driver().until("NormalAlertLayer/btnRight", 40);
-    press("NormalAlertLayer/btnRight");
+  // The login scene gives up after its time, and its dialog tries again, as often as it comes.
+  for (int second = 0; second < 60 && !driver().shows("HomeMainLayer"); ++second) {
+    if (driver().shows("NormalAlertLayer/btnRight")) driver().tap("NormalAlertLayer/btnRight");
+    driver().wait(1);
   }
-  driver().until("HomeMainLayer", 60);
+  driver().until("HomeMainLayer");
   // Past the old session's heartbeat, which the server no longer knows.
   driver().wait(130);
 
   std::vector<std::string> uuids;
   takeCalls(&uuids);
-  ASSERT_FALSE(uuids.empty());
   const std::string uuid = getValue(kUuid);
   EXPECT_NE(uuid, old.uuid);
   EXPECT_NE(getValue(kPid), old.pid);
   EXPECT_EQ(getValue(kDevUuid), uuid);
   EXPECT_EQ(driver().server().account().uuid, uuid);
-  // Each "auth" but the last asked for a new account; the last one that did was answered.
-  const auto asked = std::find(uuids.rbegin(), uuids.rend(), "");
-  ASSERT_NE(asked, uuids.rend()) << "no new account was asked for";
-  EXPECT_TRUE(std::all_of(uuids.begin(), asked.base(), [](const std::string& sent) { return sent.empty(); }))
-      << testing::PrintToString(uuids);
-  EXPECT_TRUE(std::all_of(asked.base(), uuids.end(), [&](const std::string& sent) { return sent == uuid; }))
-      << testing::PrintToString(uuids);
-  if (!road.failure) {
-    EXPECT_EQ(uuids.size(), 1u) << "one press, one account: " << testing::PrintToString(uuids);
-  }
+  // Every "auth" asked for a new account until one was given, and none came after.
+  EXPECT_EQ(std::count(uuids.begin(), uuids.end(), ""), road.accounts) << testing::PrintToString(uuids);
+  EXPECT_EQ(uuids.size(), static_cast<size_t>(road.accounts)) << testing::PrintToString(uuids);
 }
 
 INSTANTIATE_TEST_SUITE_P(ServerPanelTest, NewAccountTest,
-                         testing::Values(NewAccountRoad{"Answered", nullptr, false},
-                                         NewAccountRoad{"AnsweredWithTheOtherServersAccount", nullptr, true},
-                                         NewAccountRoad{"Lost", "lose-reply", false},
-                                         NewAccountRoad{"LostWithTheOtherServersAccount", "lose-reply", true},
-                                         NewAccountRoad{"Late", "delay=15", false},
-                                         NewAccountRoad{"LateWithTheOtherServersAccount", "delay=15", true}),
+                         testing::Values(NewAccountRoad{"Answered", nullptr, false, 1},
+                                         NewAccountRoad{"AnsweredWithTheOtherServersAccount", nullptr, true, 1},
+                                         NewAccountRoad{"Lost", "lose-reply", false, 2},
+                                         NewAccountRoad{"LostWithTheOtherServersAccount", "lose-reply", true, 2},
+                                         NewAccountRoad{"Late", "delay=15", false, 1},
+                                         NewAccountRoad{"LateWithTheOtherServersAccount", "delay=15", true, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
