@@ -83,8 +83,8 @@ void TestChangeServerLayer::showServerInfo() {
 
 void TestChangeServerLayer::onClickChangeSrv(size_t index) {
   if (index < 1 || index > srvConfigs_.size() || afterUpload_) return;
-  // The session is forgotten below, and a fresh account asked for before the restart clears the farm: so the farm goes
-  // to the account of this run's server while it still can.
+  // The switch forgets the session, and a fresh account asked for before the restart clears the farm: so the farm goes
+  // to the account of this run's server first, while it still can.
   whenFarmSent([this, index] { switchServer(index); });
 }
 
