@@ -67,6 +67,35 @@ TEST_F(ServerPanelTest, ASwitchEndsTheLoginOnItsWay) {
   EXPECT_FALSE(driver().shows("HomeMainLayer")) << "the game waits for the restart";
 }
 
+TEST_F(ServerPanelTest, ANewAccountWaitsForTheLoginOnItsWay) {
+  startDebug();
+  const std::string uuid = getValue(kUuid);
+  press("btnBuy");
+  driver().server().fail("auth", "delay=6");
+  ASSERT_TRUE(app->enterScene(SceneId::kLoginScene, 0));
+  driver().wait(1);
+  openPanel("TestChangeServerLayer");
+  press("btnReg");
+  EXPECT_EQ(driver().text("labSrvInfo"), "正在登录，请稍后再注册新号");
+  EXPECT_EQ(getValue(kUuid), uuid);
+  driver().back();
+  driver().until("HomeMainLayer", 30);
+  driver().wait(1);
+  closeDialogs();
+  ASSERT_EQ(driver().server().account().uuid, uuid) << "the login went on";
+  EXPECT_FALSE(gMgr->getPetManager().sync().hasUnsentChanges()) << "its upload has the egg bought last";
+
+  takeCalls();
+  openPanel("TestChangeServerLayer");
+  press("btnReg");
+  driver().until("HomeMainLayer", 60);
+  driver().wait(2);
+  std::vector<std::string> uuids;
+  takeCalls(&uuids);
+  EXPECT_THAT(uuids, testing::ElementsAre(""));
+  EXPECT_NE(getValue(kUuid), uuid);
+}
+
 TEST_F(ServerPanelTest, ASwitchWaitsForTheFarmToReachItsAccount) {
   startWithOtherAccount();
   const std::string uuid = getValue(kUuid);

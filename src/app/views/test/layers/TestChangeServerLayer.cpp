@@ -31,6 +31,7 @@ void saveSoon() { gUserDefaultMgr->delaySave(kSaveDelay); }
 
 constexpr std::string_view kUploadingText = "正在上传农场……";
 constexpr std::string_view kUploadFailedText = "上传农场失败, ";
+constexpr std::string_view kLoginUnderWayText = "正在登录，请稍后再注册新号";
 
 }  // namespace
 
@@ -116,6 +117,9 @@ void TestChangeServerLayer::switchServer(size_t index) {
 
 void TestChangeServerLayer::onClickReg() {
   if (afterUpload_) return;
+  // Its farm's changes reach the account only at the end of the login, and a new account on its way is not asked for
+  // twice.
+  if (gHttpClient->isLoginUnderWay()) return labSrvInfo_->setText(std::string(kLoginUnderWayText));
   // The new account's login clears the farm, and the home screen, which sends it on leaving, finds nobody logged in by
   // then: so the farm goes to its own account first, while the session still names it. After a switch of server the
   // session is gone; the switch has sent the farm.
