@@ -48,6 +48,7 @@ class HttpClient : public Service<HttpClient> {
 
   /// Drops the late replies of the login chain under way, if any: a newer login is about to replace it.
   void giveUpLogin();
+  bool isLoginUnderWay() const { return chain_.has_value(); }
 
   /// The player server's address; empty until the authorisation has named it.
   std::string PlayerUrl;

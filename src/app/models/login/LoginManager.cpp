@@ -30,6 +30,7 @@ namespace {
 
 constexpr double kHeartBeatSeconds = 120;
 constexpr std::string_view kRestartText = "服务器已切换，请立即重启游戏！";
+constexpr std::string_view kNewAccountOnItsWayText = "正在注册新号";
 constexpr double kFirstExtrasDelay = 5;
 
 constexpr Key<std::string> kSvrTicket{"kSvrTicket"};
@@ -83,6 +84,13 @@ std::string storedUuid() {
   if (std::string uuid = getValue(kUuid); !uuid.empty()) return uuid;
   // A user store that was damaged starts afresh; the launcher's store, written at every login, still names the account.
   return gLaunch->appToLaunch->getValueForKey(kLuanchUuid);
+}
+
+/// The player whose farm this is. A damaged user store starts afresh with pid 0, which would count as another player
+/// and clear the farm; the launcher's store, which every login writes, still names the player.
+int64_t storedPid() {
+  if (const int64_t pid = getValue(kPid); pid != 0) return pid;
+  return gLaunch->appToLaunch->getValueForKey(kLuanchUid);
 }
 
 std::string sdkAuthAppId() {
@@ -154,8 +162,10 @@ void LoginManager::init() {
 
 bool LoginManager::awaitsRestart() const { return gLaunch->LaunchSrvPath != environment_; }
 
+bool LoginManager::isNewAccountOnItsWay() const { return newAccountAsked_ && gHttpClient->isLoginUnderWay(); }
+
 void LoginManager::beginLogin() {
-  gHttpClient->giveUpLogin();
+  if (!isNewAccountOnItsWay()) gHttpClient->giveUpLogin();
   isLogin_ = false;
   loginPending_ = true;
 }
@@ -173,10 +183,22 @@ SendResult LoginManager::renewSession() {
 
 void LoginManager::askForNewAccount() { newAccountAsked_ = true; }
 
+void LoginManager::giveUpLogin() {
+  gHttpClient->giveUpLogin();
+  newAccountAsked_ = false;
+}
+
 SendResult LoginManager::requestAuth(const std::optional<std::string>& uuid) {
   loginPending_ = false;
-  // Taken by this login whatever the server: a request left over would let a later one through after a switch.
-  const bool newAccount = std::exchange(newAccountAsked_, false);
+  if (isNewAccountOnItsWay()) {
+    // Asking again would make a second account and leave the first one, which a late answer names, to nobody. The
+    // login scene hears that answer, or the failure, as its own.
+    printInfo("a new account has been asked for, and the answer is on its way");
+    return {false, kNewAccountOnItsWayText};
+  }
+  // The request stands until an account has been given: a retry after a lost or late reply would otherwise log the
+  // forgotten account in again, or take another one.
+  const bool newAccount = newAccountAsked_;
   if (awaitsRestart() && !newAccount) {
     // This run's servers would take the other server's account for a new player, and clear the farm for it.
     addToast(std::string(kRestartText));
@@ -206,6 +228,7 @@ void LoginManager::didAuthorize(const AuthReply& reply) {
   if (isSwitchSuccess_) gModelUi->checkIsSameDay();
   ZyTime::InitCheckIsSameDay();
   isNew_ = reply.isNew == 1;
+  newAccountAsked_ = false;
   storeStated(gLaunch->isDevelopmentServer() ? kDevUuid : kPdenvUuid, reply.uuid);
   if (const std::string uuid = reply.uuid.value.value_or(""); !uuid.empty()) {
     if (uuid != getValue(kUuid)) setValue(kUuid, uuid);
@@ -225,16 +248,22 @@ SendResult LoginManager::requestSwitch() {
 
 bool LoginManager::storePlayer(const SwitchReply& reply) {
   storeStated(gLaunch->isDevelopmentServer() ? kDevPid : kPdenvPid, reply.pid);
-  const bool isOtherPlayer = reply.pid.value && reply.pid.value != getValue(kPid);
+  const std::optional<int64_t> pid = reply.pid.value;
+  const bool isOtherPlayer = pid && *pid != storedPid();
   if (isOtherPlayer) {
     // The farm and the id are in two files. Were the game killed with only the id written, the next login would upload
     // the previous player's farm over this one's; with no id written, a newcomer would be restored past the tutorial.
     clearUserCache();
     GameState::flushAll();
-    setValue(kPid, *reply.pid.value);
-    gLaunch->appToLaunch->setValueForKey(kLuanchUid, *reply.pid.value);
-    GameState::flushAll();
   }
+  if (pid) {
+    // Also for the same player: a damaged user store has lost the id, and a launcher's store left behind may name
+    // somebody else.
+    if (*pid != getValue(kPid)) setValue(kPid, *pid);
+    if (*pid != gLaunch->appToLaunch->getValueForKey(kLuanchUid))
+      gLaunch->appToLaunch->setValueForKey(kLuanchUid, *pid);
+  }
+  if (isOtherPlayer) GameState::flushAll();
   if (reply.name) setValue(kNickname, *reply.name);
   if (!reply.location.value_or("").empty()) setValue(kLocation, *reply.location);
   storeStated(kRegisterTime, reply.registerTime);

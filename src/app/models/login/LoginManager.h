@@ -53,13 +53,17 @@ class LoginManager : public ManagerBase {
 
   /// For the login scene as it is built: gives up the chain under way, whose late replies would otherwise go on beside
   /// the scene's own, and counts the player as logged out until that has completed. Until the scene's "auth", no
-  /// expired session starts another chain.
+  /// expired session starts another chain. A chain that asks for a new account stays, and the scene waits for it.
   void beginLogin();
-  /// For the server panel, which has forgotten the account: the next login asks for a new one, also while a switch of
-  /// server waits for the next start.
+  /// For the server panel, which has forgotten the account: every login asks for a new one until one has been given,
+  /// also while a switch of server waits for the next start.
   void askForNewAccount();
+  /// For the server panel, which changes the account: gives up the chain under way, whose late replies would store
+  /// their ids over the new ones and clear the farm for them, and a new account asked for.
+  void giveUpLogin();
   /// Starts the chain, whose later steps follow by themselves. Refused between a developer's switch of server and the
-  /// next start, but for a new account. Another uuid is taken only without the release flag.
+  /// next start, but for a new account, and while a new account's "auth" is on its way. Another uuid is taken only
+  /// without the release flag.
   SendResult requestAuth(const std::optional<std::string>& uuid = std::nullopt);
   /// For the HTTP client, when the server has let the session expire: the chain again, in whatever scene shows. Refused
   /// between a developer's switch of server and the next start: the stored account is then the other server's, and
@@ -101,6 +105,8 @@ class LoginManager : public ManagerBase {
   struct AuthReply;
   struct SwitchReply;
 
+  /// The chain under way asks for the new account that the server panel wants.
+  bool isNewAccountOnItsWay() const;
   void didAuthorize(const AuthReply& reply);
   /// Answers whether the server has named another player.
   bool storePlayer(const SwitchReply& reply);

@@ -1,5 +1,6 @@
 #include "app/views/test/layers/TestChangeServerLayer.h"
 
+#include <functional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -15,6 +16,7 @@
 #include "app/uikit/controller/ControllerBase.h"
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/UserDefaultManager.h"
+#include "common/GameState.h"
 #include "common/LaunchState.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -29,6 +31,7 @@ void saveSoon() { gUserDefaultMgr->delaySave(kSaveDelay); }
 
 constexpr std::string_view kUploadingText = "正在上传农场……";
 constexpr std::string_view kUploadFailedText = "上传农场失败, ";
+constexpr std::string_view kLoginUnderWayText = "正在登录，请稍后再注册新号";
 
 }  // namespace
 
@@ -80,25 +83,31 @@ void TestChangeServerLayer::showServerInfo() {
 }
 
 void TestChangeServerLayer::onClickChangeSrv(size_t index) {
-  if (index < 1 || index > srvConfigs_.size()) return;
+  if (index < 1 || index > srvConfigs_.size() || afterUpload_) return;
+  // The switch forgets the session, and a fresh account asked for before the restart clears the farm: so the farm goes
+  // to the account of this run's server first, while it still can.
+  whenFarmSent([this, index] { switchServer(index); });
+}
+
+void TestChangeServerLayer::switchServer(size_t index) {
   const ServerRow& row = srvConfigs_[index - 1];
   moveIndicator(index);
-  // The session is forgotten below, and a fresh account asked for before the restart clears the farm: so the farm goes
-  // to the account of this run's server while it still can.
-  if (const LoginManager& login = gMgr->getLoginManager(); login.getIsLogin() && !login.awaitsRestart()) {
-    gMgr->getPetManager().sync().saveAndUploadChanges();
-  }
-  gLaunch->LaunchSrvPath = row.path;
-  gLaunch->appToLaunch->setValueForKey(kLaunchSrvPath, row.path);
-
-  const bool isDev = gLaunch->isDevelopmentServer();
+  // A login under way would store this run's ids over the other server's, and clear the farm for them.
+  gMgr->getLoginManager().giveUpLogin();
+  const bool isDev = row.path == kDevelopmentServer;
   const std::string uuid = getValue(isDev ? kDevUuid : kPdenvUuid);
   const int64_t pid = getValue(isDev ? kDevPid : kPdenvPid);
+  // Both stores are on the disk before the press is over, the user store first: a start after a kill in between runs
+  // on the old server, and takes back its own account from the other's ids. The other way round it would log in on the
+  // new server with the old one's account.
   setValue(kUuid, uuid);
   setValue(kPid, pid);
+  GameState::flushAll();
   gLaunch->appToLaunch->setValueForKey(kLuanchUuid, uuid);
   gLaunch->appToLaunch->setValueForKey(kLuanchUid, pid);
-  saveSoon();
+  gLaunch->appToLaunch->setValueForKey(kLaunchSrvPath, row.path);
+  GameState::flushAll();
+  gLaunch->LaunchSrvPath = row.path;
   gHttpClient->setSession(Json());
 
   labSrvInfo_->setText(fmt::format("成功切入{}", row.name));
@@ -107,21 +116,29 @@ void TestChangeServerLayer::onClickChangeSrv(size_t index) {
 }
 
 void TestChangeServerLayer::onClickReg() {
-  if (uploading_) return;
+  if (afterUpload_) return;
+  // Its farm's changes reach the account only at the end of the login, and a new account on its way is not asked for
+  // twice.
+  if (gHttpClient->isLoginUnderWay()) return labSrvInfo_->setText(std::string(kLoginUnderWayText));
   // The new account's login clears the farm, and the home screen, which sends it on leaving, finds nobody logged in by
   // then: so the farm goes to its own account first, while the session still names it. After a switch of server the
   // session is gone; the switch has sent the farm.
+  whenFarmSent([this] { giveUpAccount(); });
+}
+
+void TestChangeServerLayer::whenFarmSent(std::function<void()> then) {
   LoginManager& login = gMgr->getLoginManager();
   FarmSync& sync = gMgr->getPetManager().sync();
-  if (!login.getIsLogin() || login.awaitsRestart() || !sync.saveChanges()) return giveUpAccount();
+  if (!login.getIsLogin() || login.awaitsRestart() || !sync.saveChanges()) return then();
   if (const SendResult sent = sync.requestUpload(); !sent) return showUploadFailed(sent.message);
-  uploading_ = true;
+  afterUpload_ = std::move(then);
   labSrvInfo_->setText(std::string(kUploadingText));
 }
 
 void TestChangeServerLayer::didUpload(const Answer<>& answer) {
-  if (!std::exchange(uploading_, false)) return;
-  if (answer.ok()) return giveUpAccount();
+  const std::function<void()> then = std::exchange(afterUpload_, nullptr);
+  if (!then) return;
+  if (answer.ok()) return then();
   showUploadFailed(fmt::format("code = {}", answer.code));
 }
 
@@ -131,6 +148,7 @@ void TestChangeServerLayer::showUploadFailed(std::string_view reason) {
 }
 
 void TestChangeServerLayer::giveUpAccount() {
+  gMgr->getLoginManager().giveUpLogin();
   gUserDefaultMgr->write(kUuid.name, Json());
   gUserDefaultMgr->write(kPid.name, Json());
   gLaunch->appToLaunch->setValueForKey(kLuanchUuid, "");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "app/models/ServerCall.h"
 #include "app/views/test/TestLayerBase.h"
@@ -21,7 +22,7 @@ class TestChangeServerLayer : public TestLayerBase {
   using TestLayerBase::TestLayerBase;
 
   void showServerInfo();
-  /// From 1.
+  /// From 1. Once the farm's changes have reached this run's account, as with "注册新号".
   void onClickChangeSrv(size_t index);
   void onClickExit();
   /// Once the farm's changes have reached its account: forgets the account and the session, and leaves it to the login
@@ -34,7 +35,11 @@ class TestChangeServerLayer : public TestLayerBase {
 
  private:
   void moveIndicator(size_t index);
+  /// Once the farm's changes have reached its account, or at once when nothing is to be sent or nobody is logged in
+  /// to send it. A failed upload does nothing more, and says so.
+  void whenFarmSent(std::function<void()> then);
   void didUpload(const Answer<>& answer);
+  void switchServer(size_t index);
   void showUploadFailed(std::string_view reason);
   void giveUpAccount();
 
@@ -43,8 +48,8 @@ class TestChangeServerLayer : public TestLayerBase {
   Weak<Label> labSrvInfo_;
   Weak<Label> labUrlInfo_;
   Weak<Label> labUuid_;
-  /// "注册新号" waits for the farm's upload.
-  bool uploading_ = false;
+  /// What waits for the farm's upload: the switch, or "注册新号".
+  std::function<void()> afterUpload_;
 };
 
 }  // namespace lumora
