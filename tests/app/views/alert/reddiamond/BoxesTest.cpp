@@ -135,6 +135,52 @@ TEST_F(BoxesTest, ASeatBoxOpenedAgainWhileItsClaimIsOnItsWayOffersNoSecondVideo)
   }
 }
 
+TEST_F(BoxesTest, ASeatBoxKilledWhileItsClaimIsOnItsWayIsPaidOnceAfterTheRestart) {
+  Json farm = fixture("mid.json");
+  auto records = fromJson<PetList>(farm["mypetdatas"]).value();
+  const std::tuple<int, const char*, const char*> boxes[] = {{0, "btnVedio", "rcDwnBox"},
+                                                             {3, "node_btn_vedio_upfree/button", "rcLhBox"}};
+  for (size_t index = 6; const auto& [quality, button, claim] : boxes) {
+    records[index]->state = PetState::kBox;
+    records[index++]->quality = quality;
+  }
+  farm.set("mypetdatas", toJson(records));
+  drive::Driver& game = arrive([](Account&) {}, "{}", farm);
+  game.back();
+
+  for (int seat = 7; const auto& [quality, button, claim] : boxes) {
+    SCOPED_TRACE(claim);
+    const std::string seatName = "seat" + std::to_string(seat);
+    game.wait(0.3);
+    press(seatName);
+    game.server().fail(claim, "delay=30");
+    calls(claim);
+    watchVideo(button);
+    game.wait(0.5);
+    const int64_t paid = game.server().account().redDiamond;
+    game.restart();
+    game.until("HomeFrameLayer");
+    game.wait(2);
+    closeDialogs();
+    game.wait(0.5);
+
+    // The box is still on its seat, its claim in doubt: it goes again without a video, and the server's "no such box"
+    // is the box that it paid.
+    press(seatName);
+    press(button);
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+    game.wait(1);
+    EXPECT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
+    closeDialogs();
+    game.wait(0.5);
+    EXPECT_EQ(calls(claim).size(), 2u);
+    EXPECT_EQ(game.server().account().redDiamond, paid);
+    EXPECT_EQ(held(), paid);
+    EXPECT_FALSE(pets().roster().getPetDataById(seat++));
+    EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  }
+}
+
 TEST_F(BoxesTest, ASeatBoxThatTheServerHasNotAcceptedOnlyExplains) {
   drive::Driver& game = begin();
   const PetPtr box = newBox(0);
@@ -244,7 +290,7 @@ TEST_F(VideoOffersTest, NoButtonStaysDeadAndEachPaysOnce) {
     abandonVideo(button);
     game.server().fail(method, "13");
     watchVideo(button);
-    // A call that found no answer has had its video: the next goes without one, until the server answers.
+    // A call that found no answer has had its video: the next goes without one, until an answer settles it.
     for (const char* failure : {"refuse", "garbage", "13"}) {
       ASSERT_TRUE(isEnabled(button)) << "before " << failure;
       game.server().fail(method, failure);
@@ -260,7 +306,7 @@ TEST_F(VideoOffersTest, NoButtonStaysDeadAndEachPaysOnce) {
     game.server().takeRequests();
     const Vec2 place = game.node(button).worldPosition();
     game.doubleTap(place);
-    finishVideo();
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "the refusal of a retry settled nothing";
     game.wait(7);
     EXPECT_EQ(calls(method).size(), 1);
     EXPECT_GT(held(), before);

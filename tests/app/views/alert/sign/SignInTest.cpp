@@ -45,8 +45,9 @@ TEST_F(SignInTest, TheWheelStopsOnTheSlotThatIsPaidOnceADay) {
 
 TEST_F(SignInTest, AFailedDrawIsOfferedAgainUnlessTodaysIsDone) {
   drive::Driver& game = arrive();
+  // A draw that found no answer is in doubt, which a later 100 would settle as paid: it comes last.
   for (const auto& [failure, mark] :
-       {std::pair{"refuse", "imgMf"}, {"13", "imgMf"}, {"510", "imgDrawed"}, {"100", "imgDrawed"}}) {
+       {std::pair{"13", "imgMf"}, {"510", "imgDrawed"}, {"100", "imgDrawed"}, {"refuse", "imgDrawed"}}) {
     game.server().fail("signIn2", failure);
     press("btnDraw");
     EXPECT_TRUE(game.shows(mark)) << failure;
