@@ -230,6 +230,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     }
     if (again.button && game.shows(again.button) && isEnabled(again.button)) {
       const bool inDoubt = pets().doubts().idInDoubt(claim.method).has_value();
+      EXPECT_TRUE(inDoubt || then != Then::kRestart) << "the kill left nothing in doubt";
       send(false, again.button);
       // A retry in doubt that goes finds the claim done; one that the screen answers itself sends nothing.
       const size_t retried = sendsOf(claim, again);
