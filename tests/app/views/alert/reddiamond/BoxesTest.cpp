@@ -23,6 +23,26 @@ class BoxesTest : public RedDiamondTest {
     pets().boxes().makeBox(*box, quality, BoxSyncFlag::kUnreported);
     return box;
   }
+
+  /// A box of each kind on the farm, on seats 7 and 8: its quality, the button that opens it and its claim.
+  struct SeatBox {
+    int quality;
+    const char* button;
+    const char* claim;
+  };
+  static constexpr SeatBox kSeatBoxes[] = {{0, "btnVedio", "rcDwnBox"}, {3, "node_btn_vedio_upfree/button", "rcLhBox"}};
+  drive::Driver& arriveWithSeatBoxes() {
+    Json farm = fixture("mid.json");
+    auto records = fromJson<PetList>(farm["mypetdatas"]).value();
+    for (size_t index = 6; const SeatBox& box : kSeatBoxes) {
+      records[index]->state = PetState::kBox;
+      records[index++]->quality = box.quality;
+    }
+    farm.set("mypetdatas", toJson(records));
+    drive::Driver& game = arrive([](Account&) {}, "{}", farm);
+    game.back();
+    return game;
+  }
 };
 
 TEST_F(BoxesTest, TheActivityPaysABoxThenCoolsDownAndEnds) {
@@ -77,22 +97,12 @@ TEST_F(BoxesTest, TheActivityOffersNoVideoWhileTheClaimOfTheLastIsOnItsWay) {
 }
 
 TEST_F(BoxesTest, ATappedSeatBoxIsReportedOpenedAndGone) {
-  Json farm = fixture("mid.json");
-  auto records = fromJson<PetList>(farm["mypetdatas"]).value();
-  const std::pair<int, const char*> boxes[] = {{0, "btnVedio"}, {3, "node_btn_vedio_upfree/button"}};
-  for (size_t index = 6; const auto& [quality, button] : boxes) {
-    records[index]->state = PetState::kBox;
-    records[index++]->quality = quality;
-  }
-  farm.set("mypetdatas", toJson(records));
-  drive::Driver& game = arrive([](Account&) {}, "{}", farm);
-  game.back();
-
-  for (int seat = 7; const auto& [quality, button] : boxes) {
+  drive::Driver& game = arriveWithSeatBoxes();
+  for (int seat = 7; const SeatBox& box : kSeatBoxes) {
     const int64_t before = held();
     game.wait(0.3);
     press("seat" + std::to_string(seat));
-    watchVideo(button);
+    watchVideo(box.button);
     EXPECT_GT(held(), before);
     dismissReward();
     EXPECT_FALSE(alertRoot().isExistsAlert());
@@ -101,19 +111,8 @@ TEST_F(BoxesTest, ATappedSeatBoxIsReportedOpenedAndGone) {
 }
 
 TEST_F(BoxesTest, ASeatBoxOpenedAgainWhileItsClaimIsOnItsWayOffersNoSecondVideo) {
-  Json farm = fixture("mid.json");
-  auto records = fromJson<PetList>(farm["mypetdatas"]).value();
-  const std::tuple<int, const char*, const char*> boxes[] = {{0, "btnVedio", "rcDwnBox"},
-                                                             {3, "node_btn_vedio_upfree/button", "rcLhBox"}};
-  for (size_t index = 6; const auto& [quality, button, claim] : boxes) {
-    records[index]->state = PetState::kBox;
-    records[index++]->quality = quality;
-  }
-  farm.set("mypetdatas", toJson(records));
-  drive::Driver& game = arrive([](Account&) {}, "{}", farm);
-  game.back();
-
-  for (int seat = 7; const auto& [quality, button, claim] : boxes) {
+  drive::Driver& game = arriveWithSeatBoxes();
+  for (int seat = 7; const auto& [quality, button, claim] : kSeatBoxes) {
     const std::string seatName = "seat" + std::to_string(seat++);
     game.wait(0.3);
     press(seatName);
@@ -136,19 +135,8 @@ TEST_F(BoxesTest, ASeatBoxOpenedAgainWhileItsClaimIsOnItsWayOffersNoSecondVideo)
 }
 
 TEST_F(BoxesTest, ASeatBoxKilledWhileItsClaimIsOnItsWayIsPaidOnceAfterTheRestart) {
-  Json farm = fixture("mid.json");
-  auto records = fromJson<PetList>(farm["mypetdatas"]).value();
-  const std::tuple<int, const char*, const char*> boxes[] = {{0, "btnVedio", "rcDwnBox"},
-                                                             {3, "node_btn_vedio_upfree/button", "rcLhBox"}};
-  for (size_t index = 6; const auto& [quality, button, claim] : boxes) {
-    records[index]->state = PetState::kBox;
-    records[index++]->quality = quality;
-  }
-  farm.set("mypetdatas", toJson(records));
-  drive::Driver& game = arrive([](Account&) {}, "{}", farm);
-  game.back();
-
-  for (int seat = 7; const auto& [quality, button, claim] : boxes) {
+  drive::Driver& game = arriveWithSeatBoxes();
+  for (int seat = 7; const auto& [quality, button, claim] : kSeatBoxes) {
     SCOPED_TRACE(claim);
     const std::string seatName = "seat" + std::to_string(seat);
     game.wait(0.3);
