@@ -364,6 +364,54 @@ TEST_F(RedDiamondTest, AnActivityClaimWhoseRecordIsLostTooIsSettledByItsRetry) {
   }
 }
 
+// Only success, "done already" or the record settles a claim in doubt: a retry answered 500 or refused otherwise says
+// nothing of the send before it, which the next retry finds paid.
+TEST_F(RedDiamondTest, ARetryThatIsNotSettledLeavesTheClaimInDoubt) {
+  server.editAccount([](devserver::Account& account) {
+    account.redDiamond = 60000;
+    account.videos = 5;
+    account.levelSeen = 12;
+    account.freeTask.amount = 20000;
+  });
+  pets().cashout().requestRedPacketPullData();
+  auto& freeTasks = gMgr->getManager<WumkManager>();
+  freeTasks.requestFetchWumkListData200();
+  settle();
+  struct Claim {
+    std::string_view method;
+    std::function<void()> send;
+    std::function<bool()> done;
+    /// The record that the game asks at once, lost here so that a retry must settle the claim.
+    std::string_view record;
+  };
+  const Claim claims[] = {
+      {"redPacketWxCashout", [&] { pets().cashout().requestWxCashout(99, 1); },
+       [&, orders = server.account().orders.size()] { return server.account().orders.size() == orders + 1; }},
+      {"signIn2", [&] { pets().rewards().requestGetSignDrawAward(1); },
+       [] { return getTodayValue(petkey::kTodayDrawed); }},
+      {"brlFreeTaskWithdraw", [&] { freeTasks.requestActivityBrelCashout200(kBrelAuthWX); },
+       [&] { return freeTasks.getWumkRmbTxState() > 0; }, "fetchFreeTaskData"},
+  };
+  for (const auto& [method, send, done, record] : claims) {
+    SCOPED_TRACE(method);
+    server.fail(method, "lose-reply");
+    if (!record.empty()) server.fail(record, "lose-reply");
+    send();
+    settle();
+    for (const char* answer : {"500", "13", "500"}) {
+      SCOPED_TRACE(answer);
+      host.toasts.clear();
+      server.fail(method, answer);
+      if (!record.empty()) server.fail(record, "lose-reply");
+      send();
+      settle();
+      EXPECT_TRUE(pets().doubts().idInDoubt(method));
+      EXPECT_THAT(host.toasts, testing::Not(testing::Contains("上次联网请求成功了！")));
+    }
+    expectTheRetryToFindItPaid(method, send, done);
+  }
+}
+
 class ImpatientRedDiamondTest : public RedDiamondTest {
  protected:
   ImpatientRedDiamondTest() : RedDiamondTest(/*replyTimeout=*/0.3) {}
