@@ -44,7 +44,7 @@ void ClaimDoubts::unsent(const ClaimKey& key) {
   Doubt* doubt = find(key);
   if (!doubt) return;
   doubt->onTheWay = std::max(doubt->onTheWay - 1, 0);
-  if (!doubt->inDoubt) forgetAnswered(key);
+  if (!doubt->inDoubt) forget(key);
 }
 
 ClaimDoubts::Doubt* ClaimDoubts::find(const ClaimKey& key) {
@@ -87,7 +87,7 @@ ClaimDoubts::Outcome ClaimDoubts::settle(const ClaimKey& key, int code, std::ini
     // A refusal of the retry says nothing of the send before it.
     return Outcome::kInDoubt;
   } else {
-    forgetAnswered(key);
+    forget(key);
   }
   if (!wasInDoubt || !done) return Outcome::kAnswered;
   paidEarlier();
@@ -118,9 +118,7 @@ void ClaimDoubts::paidEarlier() {
   pets_.diamonds().requestGetDiamond();
 }
 
-void ClaimDoubts::forget(const ClaimKey& key) { forgetAnswered(key); }
-
-void ClaimDoubts::forgetAnswered(const ClaimKey& key) {
+void ClaimDoubts::forget(const ClaimKey& key) {
   const Doubt* doubt = find(key);
   if (doubt && doubt->onTheWay == 0) erase(key);
 }

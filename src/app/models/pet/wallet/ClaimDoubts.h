@@ -92,8 +92,6 @@ class ClaimDoubts : public PetPart {
   void unsent(const ClaimKey& key);
   Doubt* find(const ClaimKey& key);
   const Doubt* find(const ClaimKey& key) const;
-  /// Drops the claim unless a send of it is on its way.
-  void forgetAnswered(const ClaimKey& key);
   void erase(const ClaimKey& key);
   void save();
   void paidEarlier();
