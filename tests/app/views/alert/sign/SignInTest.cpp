@@ -71,6 +71,29 @@ TEST_F(SignInTest, ADrawWhoseReplyIsLostIsNotPaidAgainAndShowsWhatItWon) {
   EXPECT_EQ(calls("signIn2"), std::vector{first});
 }
 
+TEST_F(SignInTest, ADrawKilledOnItsWayIsCountedOnceAndTomorrowsIsDrawnAsItsOwn) {
+  drive::Driver& game = arrive();
+  const int64_t before = game.server().account().sign.count;
+  game.server().fail("signIn2", "delay=30");
+  press("btnDraw");
+  game.wait(0.5);
+  ASSERT_EQ(game.server().account().sign.count, before + 1);
+
+  game.restart(kSecondsPerDay);
+  game.until("HomeFrameLayer");
+  game.wait(1);
+  if (game.shows("OfflineAlertLayer")) game.back();
+  game.until("imgMf");
+  calls("signIn2");
+  press("btnDraw");
+  dismissReward();
+  EXPECT_TRUE(game.shows("imgDrawed"));
+  EXPECT_EQ(calls("signIn2").size(), 1);
+  EXPECT_EQ(game.server().account().sign.count, before + 2);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
 TEST_F(SignInTest, ADoublingWhoseReplyIsLostAndWhosePopupIsClosedAsksTomorrowsVideo) {
   drive::Driver& game = arrive();
   press("btnDraw");
