@@ -33,6 +33,15 @@ class RedDiamondTest : public PetTest {
 
   /// Sends a claim in doubt again: the server says that it was done already, the game says so, and nothing more is
   /// paid.
+  /// A claim as a retry settles it: how it is sent, what shows it done, and the record that the game asks at once,
+  /// lost in these tests so that a retry must settle the claim.
+  struct RetriedClaim {
+    std::string_view method;
+    std::function<void()> send;
+    std::function<bool()> done;
+    std::string_view record;
+  };
+
   void expectTheRetryToFindItPaid(std::string_view method, const std::function<void()>& send,
                                   const std::function<bool()>& done) {
     const int64_t paid = server.account().redDiamond;
@@ -377,14 +386,7 @@ TEST_F(RedDiamondTest, ARetryThatIsNotSettledLeavesTheClaimInDoubt) {
   auto& freeTasks = gMgr->getManager<WumkManager>();
   freeTasks.requestFetchWumkListData200();
   settle();
-  struct Claim {
-    std::string_view method;
-    std::function<void()> send;
-    std::function<bool()> done;
-    /// The record that the game asks at once, lost here so that a retry must settle the claim.
-    std::string_view record;
-  };
-  const Claim claims[] = {
+  const RetriedClaim claims[] = {
       {"redPacketWxCashout", [&] { pets().cashout().requestWxCashout(99, 1); },
        [&, orders = server.account().orders.size()] { return server.account().orders.size() == orders + 1; }},
       {"signIn2", [&] { pets().rewards().requestGetSignDrawAward(1); },
@@ -434,14 +436,7 @@ TEST_F(ImpatientRedDiamondTest, AReplyLatePastTheGiveUpIsSettledByTheRetry) {
   pets().cashout().requestRedPacketPullData();
   settle();
   auto& dayTasks = gMgr->getManager<WumkManagerOne>();
-  struct Claim {
-    std::string_view method;
-    std::function<void()> send;
-    std::function<bool()> done;
-    /// The record that the game asks at once, lost here so that the retry settles the claim.
-    std::string_view record;
-  };
-  const Claim claims[] = {
+  const RetriedClaim claims[] = {
       {"signIn2", [&] { pets().rewards().requestGetSignDrawAward(1); },
        [] { return getTodayValue(petkey::kTodayDrawed); }},
       {"brlWithdraw", [&] { pets().cashout().requestBrelCashout(kOneTimeCashoutId, kBrelAuthWX); },
