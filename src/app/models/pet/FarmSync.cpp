@@ -18,6 +18,7 @@
 #include "app/models/pet/reddiamond/SeatBoxes.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/social/Mailbox.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/sign/SignManager.h"
@@ -191,7 +192,11 @@ void applyPulled(const PetManager& pets, const PulledData& pulled) {
   if (pulled.wd.freeTaskEnd) gMgr->getWumkRdManager().setWumkActEndTime(*pulled.wd.freeTaskEnd);
 
   if (pulled.loginDayTl.readable) pets.flags().setLoginDay(bounded(pulled.loginDayTl.value.value_or(0), Bound::kCount));
-  if (pulled.IDCard.readable) pets.flags().setPlayerIDCard(pulled.IDCard.value);
+  if (pulled.IDCard.readable) {
+    pets.flags().setPlayerIDCard(pulled.IDCard.value);
+    // An attestation in doubt went through if the server holds the card.
+    pets.doubts().recordShows({"realNameAuth"}, pulled.IDCard.value.has_value());
+  }
   if (pulled.ljbData.readable) pets.cashout().setLjbData(pulled.ljbData.value);
 }
 

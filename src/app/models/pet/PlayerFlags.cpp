@@ -77,13 +77,17 @@ Items PlayerFlags::getAttestReward() const { return {{ItemId::kDiamond, kAttestD
 
 SendResult PlayerFlags::requestAttest(const std::string& name, const std::string& idCard) {
   const Json::Object params{{"name", name}, {"IDCard", idCard}};
-  return callServer<Attestation>(*this, "realNameAuth", params, [this, idCard](const auto& answer) {
-    const bool paidEarlier =
-        pets_.doubts().settle({"realNameAuth"}, answer.code, {kAlreadyAttested}) == ClaimDoubts::Outcome::kPaidEarlier;
-    if (answer.ok()) pets_.wallet().setTotalDiamond(answer.data.diamond);
-    if (answer.ok() || answer.code == kAlreadyAttested) setPlayerIDCard(idCard);
-    sendMsg(EVENT_RESPONSE_ATTEST, {paidEarlier ? NetCode::OK : answer.code, {getAttestReward()}});
-  });
+  const ClaimKey claim{"realNameAuth"};
+  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
+  const SendResult sent =
+      callServer<Attestation>(*this, claim.method, params, [this, claim, idCard](const auto& answer) {
+        const bool paidEarlier =
+            pets_.doubts().settle(claim, answer.code, {kAlreadyAttested}) == ClaimDoubts::Outcome::kPaidEarlier;
+        if (answer.ok()) pets_.wallet().setTotalDiamond(answer.data.diamond);
+        if (answer.ok() || answer.code == kAlreadyAttested) setPlayerIDCard(idCard);
+        sendMsg(EVENT_RESPONSE_ATTEST, {paidEarlier ? NetCode::OK : answer.code, {getAttestReward()}});
+      });
+  return pets_.doubts().sent(claim, sent);
 }
 
 void PlayerFlags::checkPlayTimeLimit() {

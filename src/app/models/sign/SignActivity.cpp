@@ -76,8 +76,10 @@ SendResult SignActivity::requestContinuousSignData() {
 }
 
 SendResult SignActivity::requestRecSignActReward(int total) {
-  const auto responseRecSignAward = [this, total](const Answer<SignActReceipt>& answer) {
-    if (gMgr->getPetManager().doubts().settle({"rcSignActivityReward", total}, answer.code, {kRewardTaken}) ==
+  ClaimDoubts& doubts = gMgr->getPetManager().doubts();
+  const ClaimKey claim{"rcSignActivityReward", total};
+  const auto responseRecSignAward = [this, claim, total](const Answer<SignActReceipt>& answer) {
+    if (gMgr->getPetManager().doubts().settle(claim, answer.code, {kRewardTaken}) ==
         ClaimDoubts::Outcome::kPaidEarlier) {
       received_.push_back(total);
       return sendMsg(EVENT_RESPONSE_REC_SIGN_AWARD, {NetCode::OK});
@@ -88,8 +90,9 @@ SendResult SignActivity::requestRecSignActReward(int total) {
     }
     sendMsg(EVENT_RESPONSE_REC_SIGN_AWARD, answer);
   };
-  return callServer<SignActReceipt>(*this, "rcSignActivityReward", Json::Object{{"rc_lv", total}},
-                                    responseRecSignAward);
+  if (const SendResult saved = doubts.sending(claim); !saved) return saved;
+  return doubts.sent(
+      claim, callServer<SignActReceipt>(*this, claim.method, Json::Object{{"rc_lv", total}}, responseRecSignAward));
 }
 
 }  // namespace lumora

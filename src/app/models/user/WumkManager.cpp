@@ -141,41 +141,49 @@ SendResult WumkManager::requestFetchWumkListData200() {
 
 SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
   const Json::Object params{{"group", group}};
-  return callServer<AwardReply>(*this, kStepClaim, params, [this, group](const Answer<AwardReply>& answer) {
-    const ClaimKey claim{std::string(kStepClaim), static_cast<int64_t>(group)};
-    switch (gMgr->getPetManager().doubts().settle(claim, answer.code, {kStepTaken})) {
-      case ClaimDoubts::Outcome::kInDoubt:
-        requestFetchWumkListData200();
-        break;
-      case ClaimDoubts::Outcome::kPaidEarlier:
-        // The record shows the step and the amount; the dialog follows it.
-        requestFetchWumkListData200();
-        return;
-      case ClaimDoubts::Outcome::kAnswered:
-        break;
-    }
-    if (!answer.ok()) return sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {answer.code});
-    if (answer.data.amount) amount_ = answer.data.amount;
-    if (answer.data.task) updateWumkSecondRdLevel(*answer.data.task);
-    sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {answer.code, answer.data.award});
-  });
+  ClaimDoubts& doubts = gMgr->getPetManager().doubts();
+  const ClaimKey claim{std::string(kStepClaim), static_cast<int64_t>(group)};
+  if (const SendResult saved = doubts.sending(claim); !saved) return saved;
+  const SendResult sent =
+      callServer<AwardReply>(*this, kStepClaim, params, [this, claim](const Answer<AwardReply>& answer) {
+        switch (gMgr->getPetManager().doubts().settle(claim, answer.code, {kStepTaken})) {
+          case ClaimDoubts::Outcome::kInDoubt:
+            requestFetchWumkListData200();
+            break;
+          case ClaimDoubts::Outcome::kPaidEarlier:
+            // The record shows the step and the amount; the dialog follows it.
+            requestFetchWumkListData200();
+            return;
+          case ClaimDoubts::Outcome::kAnswered:
+            break;
+        }
+        if (!answer.ok()) return sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {answer.code});
+        if (answer.data.amount) amount_ = answer.data.amount;
+        if (answer.data.task) updateWumkSecondRdLevel(*answer.data.task);
+        sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {answer.code, answer.data.award});
+      });
+  return doubts.sent(claim, sent);
 }
 
 SendResult WumkManager::requestActivityBrelCashout200(BrelWallet wallet) {
   Json params = toJson(gMgr->getUserManager().getBrelDeviceInfo());
   params.set("wd_type", std::to_string(static_cast<int>(wallet)));
-  return callServer<CashoutReply>(*this, kWithdrawal, params, [this](const Answer<CashoutReply>& answer) {
-    const ClaimKey claim{std::string(kWithdrawal)};
-    const auto outcome = gMgr->getPetManager().doubts().settle(claim, answer.code, {kWithdrawnAlready});
-    if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData200();
-    if (outcome == ClaimDoubts::Outcome::kPaidEarlier) {
-      withdrawalState_ = 1;
-      return sendMsg(EVENT_RESPONSE_BREL_CASHOUT_200, {NetCode::OK});
-    }
-    if (answer.ok()) takeWithdrawals(withdrawalState_, answer.data.withdrawals);
-    toastFailure(answer.code, {}, fmt::format("提现失败(code={})", answer.code));
-    sendMsg(EVENT_RESPONSE_BREL_CASHOUT_200, {answer.code});
-  });
+  ClaimDoubts& doubts = gMgr->getPetManager().doubts();
+  const ClaimKey claim{std::string(kWithdrawal)};
+  if (const SendResult saved = doubts.sending(claim); !saved) return saved;
+  const SendResult sent =
+      callServer<CashoutReply>(*this, kWithdrawal, params, [this, claim](const Answer<CashoutReply>& answer) {
+        const auto outcome = gMgr->getPetManager().doubts().settle(claim, answer.code, {kWithdrawnAlready});
+        if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData200();
+        if (outcome == ClaimDoubts::Outcome::kPaidEarlier) {
+          withdrawalState_ = 1;
+          return sendMsg(EVENT_RESPONSE_BREL_CASHOUT_200, {NetCode::OK});
+        }
+        if (answer.ok()) takeWithdrawals(withdrawalState_, answer.data.withdrawals);
+        toastFailure(answer.code, {}, fmt::format("提现失败(code={})", answer.code));
+        sendMsg(EVENT_RESPONSE_BREL_CASHOUT_200, {answer.code});
+      });
+  return doubts.sent(claim, sent);
 }
 
 }  // namespace lumora

@@ -77,6 +77,19 @@ struct CashoutReply : CashoutResult {
   }
 };
 
+/// Sends a cash-out, as the one in doubt through another wallet where there is one; the handler is told the claim
+/// that the answer settles.
+template <class Handler>
+SendResult sendWithdrawal(const Owner& owner, std::string_view method, Json params, Handler handler) {
+  ClaimDoubts& doubts = gMgr->getPetManager().doubts();
+  const ClaimKey claim = doubts.sameClaim(kWithdrawals, {std::string(method)});
+  if (const SendResult saved = doubts.sending(claim); !saved) return saved;
+  const SendResult sent = callServer<CashoutReply>(
+      owner, method, std::move(params),
+      [claim, handler = std::move(handler)](const Answer<CashoutReply>& answer) { handler(claim, answer); });
+  return doubts.sent(claim, sent);
+}
+
 bool isClaimed(int64_t dayByte, int day) {
   return day >= 1 && day <= kDaysInAByte && ((dayByte >> (day - 1)) & 1) != 0;
 }
@@ -200,25 +213,29 @@ SendResult WumkManagerOne::requestFetchWumkListData() {
 
 SendResult WumkManagerOne::requestFetchWumkAwardAction(LadderGroup group, int day) {
   const Json::Object params{{"group", group}, {"day", day}};
-  return callServer<AwardReply>(*this, kDayClaim, params, [this, group, day](const Answer<AwardReply>& answer) {
-    const auto outcome = gMgr->getPetManager().doubts().settle(dayClaim(group, day), answer.code, {kDayTaken});
-    if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData();
-    // The record shows the day and the amount; the dialog follows it.
-    if (outcome == ClaimDoubts::Outcome::kPaidEarlier) return;
-    if (!answer.ok()) return sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD, {answer.code});
-    const AwardReply& reply = answer.data;
-    // Without a record there is nothing to update: the next fetch brings the claim along.
-    if (data_) {
-      if (reply.wd_act_amount) data_->amount = *reply.wd_act_amount;
-      if (reply.rc_task_rw) takeClaimedDays(*reply.rc_task_rw);
-    }
-    sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD, {answer.code, {reply.wd_act_amount, reply.add_wd_act_amount}});
-  });
+  ClaimDoubts& doubts = gMgr->getPetManager().doubts();
+  const ClaimKey claim = dayClaim(group, day);
+  if (const SendResult saved = doubts.sending(claim); !saved) return saved;
+  const SendResult sent =
+      callServer<AwardReply>(*this, kDayClaim, params, [this, claim](const Answer<AwardReply>& answer) {
+        const auto outcome = gMgr->getPetManager().doubts().settle(claim, answer.code, {kDayTaken});
+        if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData();
+        // The record shows the day and the amount; the dialog follows it.
+        if (outcome == ClaimDoubts::Outcome::kPaidEarlier) return;
+        if (!answer.ok()) return sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD, {answer.code});
+        const AwardReply& reply = answer.data;
+        // Without a record there is nothing to update: the next fetch brings the claim along.
+        if (data_) {
+          if (reply.wd_act_amount) data_->amount = *reply.wd_act_amount;
+          if (reply.rc_task_rw) takeClaimedDays(*reply.rc_task_rw);
+        }
+        sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD, {answer.code, {reply.wd_act_amount, reply.add_wd_act_amount}});
+      });
+  return doubts.sent(claim, sent);
 }
 
-bool WumkManagerOne::takeWithdrawal(std::string_view method, int code, std::optional<int64_t> state) {
-  ClaimDoubts& doubts = gMgr->getPetManager().doubts();
-  const auto outcome = doubts.settle(doubts.sameClaim(kWithdrawals, {std::string(method)}), code, {kWithdrawnAlready});
+bool WumkManagerOne::takeWithdrawal(const ClaimKey& claim, int code, std::optional<int64_t> state) {
+  const auto outcome = gMgr->getPetManager().doubts().settle(claim, code, {kWithdrawnAlready});
   if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData();
   if (outcome == ClaimDoubts::Outcome::kPaidEarlier) {
     if (data_) data_->txstate = 1;
@@ -229,8 +246,8 @@ bool WumkManagerOne::takeWithdrawal(std::string_view method, int code, std::opti
 }
 
 SendResult WumkManagerOne::requestActivityWxCashout() {
-  return callServer<CashoutReply>(*this, "wxActivityWithdraw", {}, [this](const Answer<CashoutReply>& answer) {
-    if (takeWithdrawal("wxActivityWithdraw", answer.code, answer.data.wd_total)) {
+  return sendWithdrawal(*this, "wxActivityWithdraw", {}, [this](const ClaimKey& claim, const auto& answer) {
+    if (takeWithdrawal(claim, answer.code, answer.data.wd_total)) {
       return sendMsg(EVENT_RESPONSE_WX_CASHOUT, {NetCode::OK});
     }
     toastFailure(answer.code, {}, fmt::format("微信提现失败(code={})", answer.code));
@@ -240,22 +257,22 @@ SendResult WumkManagerOne::requestActivityWxCashout() {
 
 SendResult WumkManagerOne::requestActivityAliCashout(const std::string& account, const std::string& name) {
   const Json::Object params{{"ap_account", account}, {"ap_name", name}};
-  const auto handler = [this, account, name](const Answer<CashoutReply>& answer) {
-    if (takeWithdrawal("aliPayActivityWithdraw", answer.code, answer.data.wd_total)) {
+  const auto handler = [this, account, name](const ClaimKey& claim, const Answer<CashoutReply>& answer) {
+    if (takeWithdrawal(claim, answer.code, answer.data.wd_total)) {
       return sendMsg(EVENT_RESPONSE_ALI_CASHOUT, {NetCode::OK});
     }
     if (answer.ok()) gMgr->getPetManager().cashout().setAlipayData(account, name);
     toastFailure(answer.code, {}, fmt::format("支付宝提现失败(code={})", answer.code));
     sendMsg(EVENT_RESPONSE_ALI_CASHOUT, {answer.code, answer.data});
   };
-  return callServer<CashoutReply>(*this, "aliPayActivityWithdraw", params, handler);
+  return sendWithdrawal(*this, "aliPayActivityWithdraw", params, handler);
 }
 
 SendResult WumkManagerOne::requestActivityBrelCashout(BrelWallet wallet) {
   Json params = toJson(gMgr->getUserManager().getBrelDeviceInfo());
   params.set("wd_type", std::to_string(static_cast<int>(wallet)));
-  return callServer<CashoutReply>(*this, "brlActivityWithdraw", params, [this](const Answer<CashoutReply>& answer) {
-    if (takeWithdrawal("brlActivityWithdraw", answer.code, answer.data.wd_total)) {
+  return sendWithdrawal(*this, "brlActivityWithdraw", params, [this](const ClaimKey& claim, const auto& answer) {
+    if (takeWithdrawal(claim, answer.code, answer.data.wd_total)) {
       return sendMsg(EVENT_RESPONSE_BREL_CASHOUT, {NetCode::OK});
     }
     toastFailure(answer.code, {}, fmt::format("提现失败(code={})", answer.code));

@@ -16,6 +16,8 @@
 
 namespace lumora {
 
+struct ClaimKey;
+
 /// Bit d - 1 of `day_byte` is set once the group's task of day d has been claimed.
 struct WumkClaimedDays {
   LadderGroup group{};
@@ -103,7 +105,7 @@ class WumkManagerOne : public ManagerBase {
   int64_t claimedDaysOf(LadderGroup group) const;
   void takeClaimedDays(const WumkClaimedDays& claimed);
   /// Takes a cash-out's answer; true when it found an earlier send paid.
-  bool takeWithdrawal(std::string_view method, int code, std::optional<int64_t> state);
+  bool takeWithdrawal(const ClaimKey& claim, int code, std::optional<int64_t> state);
 
   std::optional<std::vector<const WithdrawDayTaskRow*>> rows_;
   int lastDay_ = 0;

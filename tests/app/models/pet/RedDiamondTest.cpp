@@ -33,6 +33,15 @@ class RedDiamondTest : public PetTest {
 
   /// Sends a claim in doubt again: the server says that it was done already, the game says so, and nothing more is
   /// paid.
+  /// A claim as a retry settles it: how it is sent, what shows it done, and the record that the game asks at once,
+  /// lost in these tests so that a retry must settle the claim.
+  struct RetriedClaim {
+    std::string_view method;
+    std::function<void()> send;
+    std::function<bool()> done;
+    std::string_view record;
+  };
+
   void expectTheRetryToFindItPaid(std::string_view method, const std::function<void()>& send,
                                   const std::function<bool()>& done) {
     const int64_t paid = server.account().redDiamond;
@@ -364,6 +373,47 @@ TEST_F(RedDiamondTest, AnActivityClaimWhoseRecordIsLostTooIsSettledByItsRetry) {
   }
 }
 
+// Only success, "done already" or the record settles a claim in doubt: a retry answered 500 or refused otherwise says
+// nothing of the send before it, which the next retry finds paid.
+TEST_F(RedDiamondTest, ARetryThatIsNotSettledLeavesTheClaimInDoubt) {
+  server.editAccount([](devserver::Account& account) {
+    account.redDiamond = 60000;
+    account.videos = 5;
+    account.levelSeen = 12;
+    account.freeTask.amount = 20000;
+  });
+  pets().cashout().requestRedPacketPullData();
+  auto& freeTasks = gMgr->getManager<WumkManager>();
+  freeTasks.requestFetchWumkListData200();
+  settle();
+  const RetriedClaim claims[] = {
+      {"redPacketWxCashout", [&] { pets().cashout().requestWxCashout(99, 1); },
+       [&, orders = server.account().orders.size()] { return server.account().orders.size() == orders + 1; }},
+      {"signIn2", [&] { pets().rewards().requestGetSignDrawAward(1); },
+       [] { return getTodayValue(petkey::kTodayDrawed); }},
+      {"brlFreeTaskWithdraw", [&] { freeTasks.requestActivityBrelCashout200(kBrelAuthWX); },
+       [&] { return freeTasks.getWumkRmbTxState() > 0; }, "fetchFreeTaskData"},
+  };
+  for (const auto& [method, send, done, record] : claims) {
+    SCOPED_TRACE(method);
+    server.fail(method, "lose-reply");
+    if (!record.empty()) server.fail(record, "lose-reply");
+    send();
+    settle();
+    for (const char* answer : {"500", "13", "500"}) {
+      SCOPED_TRACE(answer);
+      host.toasts.clear();
+      server.fail(method, answer);
+      if (!record.empty()) server.fail(record, "lose-reply");
+      send();
+      settle();
+      EXPECT_TRUE(pets().doubts().idInDoubt(method));
+      EXPECT_THAT(host.toasts, testing::Not(testing::Contains("上次联网请求成功了！")));
+    }
+    expectTheRetryToFindItPaid(method, send, done);
+  }
+}
+
 class ImpatientRedDiamondTest : public RedDiamondTest {
  protected:
   ImpatientRedDiamondTest() : RedDiamondTest(/*replyTimeout=*/0.3) {}
@@ -386,14 +436,7 @@ TEST_F(ImpatientRedDiamondTest, AReplyLatePastTheGiveUpIsSettledByTheRetry) {
   pets().cashout().requestRedPacketPullData();
   settle();
   auto& dayTasks = gMgr->getManager<WumkManagerOne>();
-  struct Claim {
-    std::string_view method;
-    std::function<void()> send;
-    std::function<bool()> done;
-    /// The record that the game asks at once, lost here so that the retry settles the claim.
-    std::string_view record;
-  };
-  const Claim claims[] = {
+  const RetriedClaim claims[] = {
       {"signIn2", [&] { pets().rewards().requestGetSignDrawAward(1); },
        [] { return getTodayValue(petkey::kTodayDrawed); }},
       {"brlWithdraw", [&] { pets().cashout().requestBrelCashout(kOneTimeCashoutId, kBrelAuthWX); },

@@ -11,8 +11,10 @@
 #include "app/models/pet/farm/Production.h"
 #include "app/models/pet/farm/Skills.h"
 #include "app/models/pet/farm/Staff.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/save/TamperGuard.h"
 #include "app/models/pet/social/Mailbox.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
@@ -111,10 +113,13 @@ TEST_F(SaveTest, ACallWhoseRecordCannotBeSavedFirstIsNotSent) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(pets().diamonds().requestChangeDiamond({.actId = kDebugAddDiamond, .chgValue = 5}));
   EXPECT_FALSE(pets().mailbox().requestRCMailAttachment(welcome));
+  // A claim killed on its way must be found in doubt at the next start.
+  EXPECT_FALSE(pets().rewards().requestRegisterRw());
   testing::internal::GetCapturedStderr();
   settle();
   EXPECT_THAT(takeMethods(), IsEmpty());
-  EXPECT_THAT(host.toasts, ElementsAre(kUnsavedText, kUnsavedText));
+  EXPECT_THAT(host.toasts, ElementsAre(kUnsavedText, kUnsavedText, kUnsavedText));
+  EXPECT_FALSE(save().values().contains("kClaimsInDoubt"));
   EXPECT_THAT(host.unwritten, testing::Contains(save().getGameStatePath()));
   EXPECT_FALSE(pets().diamonds().getChangeDiamondRequesting());
   EXPECT_THAT(pets().mailbox().getPendingClaims(), IsEmpty());
@@ -122,8 +127,9 @@ TEST_F(SaveTest, ACallWhoseRecordCannotBeSavedFirstIsNotSent) {
   std::filesystem::remove(inTheWay);
   EXPECT_TRUE(pets().diamonds().requestChangeDiamond({.actId = kDebugAddDiamond, .chgValue = 5}));
   EXPECT_TRUE(pets().mailbox().requestRCMailAttachment(welcome));
+  EXPECT_TRUE(pets().rewards().requestRegisterRw());
   settle();
-  EXPECT_THAT(takeMethods(), testing::IsSupersetOf({"chgDiamond", "rcMailAttachment"}));
+  EXPECT_THAT(takeMethods(), testing::IsSupersetOf({"chgDiamond", "rcMailAttachment", "newRecvRd"}));
   EXPECT_EQ(wallet().getGold(), 32000);
 }
 

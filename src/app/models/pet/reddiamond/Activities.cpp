@@ -130,16 +130,22 @@ SendResult Activities::requestGetRdBoxData() {
 }
 
 SendResult Activities::requestRecRdBoxRw() {
-  return boxClaim_.send<ActivityReply>("rcRdBox", {}, [this](const Answer<ActivityReply>& answer) {
-    pets_.doubts().settle({"rcRdBox"}, answer.code, {});
-    Reward reward;
-    if (answer.ok()) {
-      answer.data.copyClaimsInto(box_);
-      reward = pets_.rewards().accept(answer.data);
-    }
-    toastFailure(answer.code, {kBoxExpired, kNothingLeft, kStillCooling}, kTryLaterText);
-    sendMsg(EVENT_RESPONSE_REC_RD_BOX_RW, {answer.code, reward});
-  });
+  const ClaimKey claim{"rcRdBox"};
+  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
+  const SendResult sent =
+      boxClaim_.send<ActivityReply>(claim.method, {}, [this, claim](const Answer<ActivityReply>& answer) {
+        // The claim goes only while one is ready: a rest that the retry of one in doubt finds began with it.
+        const bool paidEarlier =
+            pets_.doubts().settle(claim, answer.code, {kStillCooling.code}) == ClaimDoubts::Outcome::kPaidEarlier;
+        Reward reward;
+        if (answer.ok()) {
+          answer.data.copyClaimsInto(box_);
+          reward = pets_.rewards().accept(answer.data);
+        }
+        if (!paidEarlier) toastFailure(answer.code, {kBoxExpired, kNothingLeft, kStillCooling}, kTryLaterText);
+        sendMsg(EVENT_RESPONSE_REC_RD_BOX_RW, {answer.code, reward});
+      });
+  return pets_.doubts().sent(claim, sent);
 }
 
 void Activities::setRdDrawData(std::optional<TimedActivity> draw) { draw_ = reshown(std::move(draw)); }
@@ -156,20 +162,27 @@ SendResult Activities::requestGetRdDrawData() {
 }
 
 SendResult Activities::requestRecRdDrawRw() {
-  return drawClaim_.send<ActivityReply>("rcRdDraw", {}, [this](const Answer<ActivityReply>& answer) {
-    pets_.doubts().settle({"rcRdDraw"}, answer.code, {});
-    DrawReward reward;
-    if (answer.ok()) {
-      answer.data.copyClaimsInto(draw_);
-      reward = {pets_.rewards().accept(answer.data), sortedPlace(draw_, answer.data.index)};
-    }
-    toastFailure(answer.code, {kDrawExpired, kNothingLeft, kStillCooling}, kTryLaterText);
-    sendMsg(EVENT_RESPONSE_REC_RD_DRAW_RW, {answer.code, reward});
-  });
+  const ClaimKey claim{"rcRdDraw"};
+  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
+  const SendResult sent =
+      drawClaim_.send<ActivityReply>(claim.method, {}, [this, claim](const Answer<ActivityReply>& answer) {
+        // The claim goes only while one is ready: a rest that the retry of one in doubt finds began with it.
+        const bool paidEarlier =
+            pets_.doubts().settle(claim, answer.code, {kStillCooling.code}) == ClaimDoubts::Outcome::kPaidEarlier;
+        DrawReward reward;
+        if (answer.ok()) {
+          answer.data.copyClaimsInto(draw_);
+          reward = {pets_.rewards().accept(answer.data), sortedPlace(draw_, answer.data.index)};
+        }
+        if (!paidEarlier) toastFailure(answer.code, {kDrawExpired, kNothingLeft, kStillCooling}, kTryLaterText);
+        sendMsg(EVENT_RESPONSE_REC_RD_DRAW_RW, {answer.code, reward});
+      });
+  return pets_.doubts().sent(claim, sent);
 }
 
 void Activities::setHongzuanInvestData(FundData fund) {
   fund_ = std::move(fund);
+  pets_.doubts().recordShows({"buyFund"}, fund_.buyed == 1);
   for (FundDay& day : fundDays_) {
     if (std::ranges::count(fund_.recvIds, day.id) > 0) {
       day.status = FundStatus::kPaid;
@@ -185,9 +198,11 @@ int Activities::getHongzuanInvestUnread() const {
 }
 
 SendResult Activities::requestHongzuanInvest() {
-  return callServer<RedDiamondGrant>(*this, "buyFund", {}, [this](const auto& answer) {
+  const ClaimKey claim{"buyFund"};
+  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
+  const SendResult sent = callServer<RedDiamondGrant>(*this, claim.method, {}, [this, claim](const auto& answer) {
     const bool paidEarlier =
-        pets_.doubts().settle({"buyFund"}, answer.code, {kFundBought}) == ClaimDoubts::Outcome::kPaidEarlier;
+        pets_.doubts().settle(claim, answer.code, {kFundBought}) == ClaimDoubts::Outcome::kPaidEarlier;
     // Bought by a send whose reply was lost: the pull brings the days as the server counts them.
     if (paidEarlier) requestHongzuanInvestData();
     if (answer.ok() || paidEarlier) {
@@ -201,6 +216,7 @@ SendResult Activities::requestHongzuanInvest() {
     if (answer.code == kFundBought) requestHongzuanInvestData();
     sendMsg(EVENT_RESPONSE_HONGZUAN_INVEST, {answer.code});
   });
+  return pets_.doubts().sent(claim, sent);
 }
 
 void Activities::requestHongzuanInvestData() {
@@ -215,20 +231,24 @@ void Activities::requestHongzuanInvestData() {
 
 SendResult Activities::requestGetHongzuanbonus(int dayId) {
   const Json::Object params{{"id", dayId}};
-  return callServer<RedDiamondGrant>(*this, "recvFundItem", params, [this, dayId](const auto& answer) {
-    Reward reward;
-    const bool paidEarlier = pets_.doubts().settle({"recvFundItem", dayId}, answer.code, {kFundDayTaken}) ==
-                             ClaimDoubts::Outcome::kPaidEarlier;
-    if (answer.ok() || paidEarlier) {
-      if (answer.ok()) pets_.rewards().accept(answer.data);
-      fund_.recvIds.push_back(dayId);
-      if (FundDay* day = findBy(fundDays_, &FundDay::id, dayId)) {
-        day->status = FundStatus::kPaid;
-        reward.items = {redDiamonds(day->reward)};
-      }
-    }
-    sendMsg(EVENT_RESPONSE_GET_HONGZUAN_BONUS, {paidEarlier ? NetCode::OK : answer.code, reward});
-  });
+  const ClaimKey claim{"recvFundItem", dayId};
+  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
+  const SendResult sent =
+      callServer<RedDiamondGrant>(*this, claim.method, params, [this, claim, dayId](const auto& answer) {
+        Reward reward;
+        const bool paidEarlier =
+            pets_.doubts().settle(claim, answer.code, {kFundDayTaken}) == ClaimDoubts::Outcome::kPaidEarlier;
+        if (answer.ok() || paidEarlier) {
+          if (answer.ok()) pets_.rewards().accept(answer.data);
+          fund_.recvIds.push_back(dayId);
+          if (FundDay* day = findBy(fundDays_, &FundDay::id, dayId)) {
+            day->status = FundStatus::kPaid;
+            reward.items = {redDiamonds(day->reward)};
+          }
+        }
+        sendMsg(EVENT_RESPONSE_GET_HONGZUAN_BONUS, {paidEarlier ? NetCode::OK : answer.code, reward});
+      });
+  return pets_.doubts().sent(claim, sent);
 }
 
 SendResult Activities::requestRotDraw() {

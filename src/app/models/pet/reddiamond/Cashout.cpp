@@ -44,6 +44,22 @@ void Cashout::setRedPacketData(RedPacketData data) {
     tier->coolEndTime = option.endTp;
   }
   redPacket_ = std::move(data);
+  settleByRecord();
+}
+
+void Cashout::settleByRecord() {
+  ClaimDoubts& doubts = pets_.doubts();
+  for (const std::string_view method : kCashouts) {
+    const std::optional<int64_t> id = doubts.idInDoubt(method);
+    const CashoutTier* tier = id ? findTier(static_cast<int>(*id)) : nullptr;
+    if (!tier) continue;
+    // The game sends a cash-out only for a tier that is free: one used since was used by it. A free tier says nothing,
+    // and its retry settles it.
+    const bool used = tier->level == TierLimits::kUsedUp || ZyTime::GetCurrentTime() < tier->coolEndTime ||
+                      (tier->id == kOneTimeCashoutId && redPacket_->onceOpt == 1);
+    if (!used || !doubts.recordShows({std::string(method), *id}, true)) continue;
+    if (method == "redPacketWxCashout") requestEarlierRedPacketCode();
+  }
 }
 
 SendResult Cashout::requestRedPacketPullData() {
@@ -73,34 +89,39 @@ SendResult Cashout::requestBrelCashout(int tierId, BrelWallet wallet) {
                             {"tk", toJson(device.tk)},
                             {"tuid", toJson(device.tuid)},
                             {"wd_type", std::to_string(static_cast<int>(wallet))}};
-  return callServer<CashoutResult>(*this, "brlWithdraw", params, [this, tierId](const auto& answer) {
-    didCashOut(answer, EVENT_RESPONSE_BREL_CASHOUT, {"brlWithdraw", tierId});
-  });
+  return sendCashout("brlWithdraw", tierId, params, EVENT_RESPONSE_BREL_CASHOUT);
 }
 
 SendResult Cashout::requestWxCashout(int tierId, double yuan) {
-  return callServer<CashoutResult>(*this, "redPacketWxCashout", Json::Object{{"id", tierId}, {"money", yuan}},
-                                   [this, tierId](const auto& answer) {
-                                     didCashOut(answer, EVENT_RESPONSE_WX_CASHOUT, {"redPacketWxCashout", tierId});
-                                   });
+  return sendCashout("redPacketWxCashout", tierId, Json::Object{{"id", tierId}, {"money", yuan}},
+                     EVENT_RESPONSE_WX_CASHOUT);
 }
 
 SendResult Cashout::requestAliCashout(const std::string& account, const std::string& name, int tierId, double yuan) {
   const Json::Object params{{"IDCid", ""}, {"IDCname", name}, {"account", account}, {"id", tierId}, {"money", yuan}};
-  return callServer<CashoutResult>(*this, "redPacketAlipayCashout", params, [=, this](const auto& answer) {
-    if (answer.ok()) setAlipayData(account, name);
-    didCashOut(answer, EVENT_RESPONSE_ALI_CASHOUT, {"redPacketAlipayCashout", tierId});
-  });
+  return sendCashout("redPacketAlipayCashout", tierId, params, EVENT_RESPONSE_ALI_CASHOUT,
+                     [=, this] { setAlipayData(account, name); });
+}
+
+SendResult Cashout::sendCashout(std::string_view method, int tierId, Json params, Event<Answer<CashoutResult>> event,
+                                std::function<void()> paid) {
+  ClaimDoubts& doubts = pets_.doubts();
+  // The claim in doubt may have gone to the other wallet: that one is what the server may have paid.
+  const ClaimKey claim = doubts.sameClaim(kCashouts, {std::string(method), tierId});
+  if (const SendResult saved = doubts.sending(claim); !saved) return saved;
+  const SendResult sent = callServer<CashoutResult>(*this, method, std::move(params),
+                                                    [this, event, claim, paid = std::move(paid)](const auto& answer) {
+                                                      if (answer.ok() && paid) paid();
+                                                      didCashOut(answer, event, claim);
+                                                    });
+  return doubts.sent(claim, sent);
 }
 
 void Cashout::didCashOut(const Answer<CashoutResult>& answer, Event<Answer<CashoutResult>> event,
-                         const ClaimKey& claim) {
-  ClaimDoubts& doubts = pets_.doubts();
-  // The claim in doubt may have gone to the other wallet: that one is what the server paid.
-  const ClaimKey settled = doubts.sameClaim(kCashouts, claim);
-  if (doubts.settle(settled, answer.code, {kTierUsedUp, kTierCooling}) == ClaimDoubts::Outcome::kPaidEarlier) {
+                         const ClaimKey& settled) {
+  if (pets_.doubts().settle(settled, answer.code, {kTierUsedUp, kTierCooling}) == ClaimDoubts::Outcome::kPaidEarlier) {
     // The tier's state and the order are the server's to tell.
-    if (claim.id == kOneTimeCashoutId && redPacket_) redPacket_->onceOpt = 1;
+    if (settled.id == kOneTimeCashoutId && redPacket_) redPacket_->onceOpt = 1;
     requestRedPacketPullData();
     if (settled.method == "redPacketWxCashout") return requestEarlierRedPacketCode();
     return sendMsg(event, {NetCode::OK});

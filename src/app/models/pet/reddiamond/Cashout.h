@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/configs/AccountIds.h"
@@ -181,7 +183,13 @@ class Cashout : public PetPart {
   void requestGetLjbCode();
 
  private:
-  void didCashOut(const Answer<CashoutResult>& answer, Event<Answer<CashoutResult>> event, const ClaimKey& claim);
+  /// Sends a tier's cash-out to a wallet, as the claim in doubt to another wallet where there is one. `paid` runs on
+  /// success, before the event.
+  SendResult sendCashout(std::string_view method, int tierId, Json params, Event<Answer<CashoutResult>> event,
+                         std::function<void()> paid = {});
+  /// Ends the doubt of a cash-out whose tier the record shows used.
+  void settleByRecord();
+  void didCashOut(const Answer<CashoutResult>& answer, Event<Answer<CashoutResult>> event, const ClaimKey& settled);
   /// A WeChat cash-out that a retry found paid: its code is among the orders.
   void requestEarlierRedPacketCode();
 

@@ -112,17 +112,18 @@ SendResult SeatBoxes::requestRecRdLhBoxRw(const PetData& box) {
 }
 
 SendResult SeatBoxes::open(PetId id, Json params, const Opening& kind) {
+  const ClaimKey claim{std::string(kind.method), id};
+  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
   opening_.insert(id);
   const SendResult sent =
-      callServer<RedDiamondGrant>(*this, kind.method, std::move(params), [this, id, kind](const auto& answer) {
+      callServer<RedDiamondGrant>(*this, kind.method, std::move(params), [this, id, kind, claim](const auto& answer) {
         opening_.erase(id);
         const PetPtr box = findBox(id);
         BoxReward reward;
         reward.seatId = box ? box->seatId : 0;
         int code = answer.code;
         // A box that the server no longer knows, after a claim whose reply was lost, is the box it paid for.
-        if (pets_.doubts().settle({std::string(kind.method), id}, code, {kUnknownBox}) ==
-            ClaimDoubts::Outcome::kPaidEarlier) {
+        if (pets_.doubts().settle(claim, code, {kUnknownBox}) == ClaimDoubts::Outcome::kPaidEarlier) {
           code = NetCode::OK;
         } else if (answer.ok()) {
           reward.items = pets_.rewards().accept(answer.data).items;
@@ -139,7 +140,7 @@ SendResult SeatBoxes::open(PetId id, Json params, const Opening& kind) {
         sendMsg(kind.event, {code, reward});
       });
   if (!sent) opening_.erase(id);
-  return sent;
+  return pets_.doubts().sent(claim, sent);
 }
 
 }  // namespace lumora

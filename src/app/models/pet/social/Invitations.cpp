@@ -112,6 +112,10 @@ void Invitations::requestGetInviteData() {
       if (reply.achs.readable) {
         achievements_ = reply.achs.value.value_or(std::vector<InviteAchieve>{});
         std::ranges::stable_sort(*achievements_, {}, &InviteAchieve::tl);
+        for (const InviteAchieve& achievement : *achievements_) {
+          pets_.doubts().recordShows({"rcInviteAchieve", achievement.tl},
+                                     achievement.status == AchieveStatus::kClaimed);
+        }
       }
       if (reply.counts.readable) friendCounts_ = reply.counts.value.value_or(std::vector<FriendCount>{});
     }
@@ -123,23 +127,27 @@ void Invitations::requestGetInviteData() {
 bool Invitations::isInvitationInDoubt() const { return pets_.doubts().inDoubt({"acceptInvite"}); }
 
 SendResult Invitations::requestSetParentCode(const std::string& code) {
-  return callServer<InviteReply>(*this, "acceptInvite", Json::Object{{"parentCode", code}}, [this](const auto& answer) {
-    if (pets_.doubts().settle({"acceptInvite"}, answer.code, {kAlreadyInvited}) == ClaimDoubts::Outcome::kPaidEarlier) {
-      // Only the server's record names the inviter.
-      requestGetInviteData();
-      return sendMsg(EVENT_RESPONSE_SET_PARENT_CODE, {NetCode::OK});
-    }
-    if (isInvitationInDoubt()) requestGetInviteData();
-    if (answer.ok()) answer.data.copyInto(info_);
-    toastInviteFailure(answer.code, {{kAlreadyInvited, "您已经被人邀请过了"},
-                                     {964, "邀请码解析错误"},
-                                     {965, "邀请码不存在"},
-                                     {967, "对方邀请人数已经超过上限"},
-                                     {970, "您进入游戏的时间已超过48小时"},
-                                     {971, "您的等级已超过20级"},
-                                     {973, "对方是您邀请的人"}});
-    sendMsg(EVENT_RESPONSE_SET_PARENT_CODE, {answer.code});
-  });
+  const ClaimKey claim{"acceptInvite"};
+  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
+  const SendResult sent = callServer<InviteReply>(
+      *this, claim.method, Json::Object{{"parentCode", code}}, [this, claim](const auto& answer) {
+        if (pets_.doubts().settle(claim, answer.code, {kAlreadyInvited}) == ClaimDoubts::Outcome::kPaidEarlier) {
+          // Only the server's record names the inviter.
+          requestGetInviteData();
+          return sendMsg(EVENT_RESPONSE_SET_PARENT_CODE, {NetCode::OK});
+        }
+        if (isInvitationInDoubt()) requestGetInviteData();
+        if (answer.ok()) answer.data.copyInto(info_);
+        toastInviteFailure(answer.code, {{kAlreadyInvited, "您已经被人邀请过了"},
+                                         {964, "邀请码解析错误"},
+                                         {965, "邀请码不存在"},
+                                         {967, "对方邀请人数已经超过上限"},
+                                         {970, "您进入游戏的时间已超过48小时"},
+                                         {971, "您的等级已超过20级"},
+                                         {973, "对方是您邀请的人"}});
+        sendMsg(EVENT_RESPONSE_SET_PARENT_CODE, {answer.code});
+      });
+  return pets_.doubts().sent(claim, sent);
 }
 
 int Invitations::getShareUnreadNum() const {
@@ -153,11 +161,13 @@ int Invitations::getInviteAchieveAwardNum() const {
 }
 
 void Invitations::requestRecInviteAchieve(int tl, int lv) {
-  achieveCall_.send<AchieveReply>(
-      "rcInviteAchieve", Json::Object{{"lv", lv}, {"tl", tl}}, [this, tl](const auto& answer) {
+  const ClaimKey claim{"rcInviteAchieve", tl};
+  if (!pets_.doubts().sending(claim)) return;
+  const SendResult sent = achieveCall_.send<AchieveReply>(
+      claim.method, Json::Object{{"lv", lv}, {"tl", tl}}, [this, claim, tl](const auto& answer) {
         Reward reward;
-        const bool paidEarlier = pets_.doubts().settle({"rcInviteAchieve", tl}, answer.code, {kAchieveTaken}) ==
-                                 ClaimDoubts::Outcome::kPaidEarlier;
+        const bool paidEarlier =
+            pets_.doubts().settle(claim, answer.code, {kAchieveTaken}) == ClaimDoubts::Outcome::kPaidEarlier;
         if (paidEarlier && achievements_) {
           if (InviteAchieve* held = findBy(*achievements_, &InviteAchieve::tl, tl))
             held->status = AchieveStatus::kClaimed;
@@ -173,6 +183,7 @@ void Invitations::requestRecInviteAchieve(int tl, int lv) {
         toastInviteFailure(answer.code, {{961, "当前任务条件未达成"}, {kAchieveTaken, "该奖励已经领取"}});
         sendMsg(EVENT_RESPONSE_REC_INVITE_ACHIEVE, {{answer.code, reward}, tl});
       });
+  pets_.doubts().sent(claim, sent);
 }
 
 InviteLimit* Invitations::inviteLimitOf(int tierId) const {

@@ -6,6 +6,7 @@
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/network/NetCode.h"
 #include "common/Envelope.h"
 
 namespace lumora {
@@ -15,28 +16,80 @@ constexpr Key<std::vector<ClaimKey>> kClaimsInDoubt{"kClaimsInDoubt"};
 
 }  // namespace
 
-void ClaimDoubts::load() { keys_ = pets_.save().getValueForKey(kClaimsInDoubt); }
+void ClaimDoubts::load() {
+  doubts_.clear();
+  for (ClaimKey& key : pets_.save().getValueForKey(kClaimsInDoubt)) doubts_.push_back({.key = std::move(key)});
+}
 
-bool ClaimDoubts::inDoubt(const ClaimKey& key) const { return std::ranges::find(keys_, key) != keys_.end(); }
+SendResult ClaimDoubts::sending(const ClaimKey& key) {
+  Doubt* doubt = find(key);
+  if (!doubt) doubt = &doubts_.emplace_back(Doubt{.key = key, .inDoubt = false});
+  ++doubt->onTheWay;
+  save();
+  // A claim killed on its way without its record on disk would be offered again with a new video.
+  if (!pets_.save().flush()) {
+    unsent(key);
+    addToast(std::string(kUnsavedText));
+    return {false, kUnsavedText};
+  }
+  return {};
+}
+
+SendResult ClaimDoubts::sent(const ClaimKey& key, SendResult result) {
+  if (!result) unsent(key);
+  return result;
+}
+
+void ClaimDoubts::unsent(const ClaimKey& key) {
+  Doubt* doubt = find(key);
+  if (!doubt) return;
+  doubt->onTheWay = std::max(doubt->onTheWay - 1, 0);
+  if (!doubt->inDoubt) forget(key);
+}
+
+ClaimDoubts::Doubt* ClaimDoubts::find(const ClaimKey& key) {
+  const auto found = std::ranges::find(doubts_, key, &Doubt::key);
+  return found != doubts_.end() ? &*found : nullptr;
+}
+
+const ClaimDoubts::Doubt* ClaimDoubts::find(const ClaimKey& key) const {
+  const auto found = std::ranges::find(doubts_, key, &Doubt::key);
+  return found != doubts_.end() ? &*found : nullptr;
+}
+
+bool ClaimDoubts::inDoubt(const ClaimKey& key) const {
+  const Doubt* doubt = find(key);
+  return doubt && doubt->inDoubt;
+}
 
 std::optional<int64_t> ClaimDoubts::idInDoubt(std::string_view method) const {
-  const auto found = std::ranges::find(keys_, method, &ClaimKey::method);
-  return found != keys_.end() ? std::optional(found->id) : std::nullopt;
+  const auto found =
+      std::ranges::find_if(doubts_, [&](const Doubt& doubt) { return doubt.inDoubt && doubt.key.method == method; });
+  return found != doubts_.end() ? std::optional(found->key.id) : std::nullopt;
 }
 
 ClaimDoubts::Outcome ClaimDoubts::settle(const ClaimKey& key, int code, std::initializer_list<int> doneCodes) {
-  if (code == Reply::kTransportFailure) {
-    if (!inDoubt(key)) {
-      keys_.push_back(key);
-      save();
-    }
+  Doubt* doubt = find(key);
+  const bool wasInDoubt = doubt && doubt->inDoubt;
+  if (doubt) doubt->onTheWay = std::max(doubt->onTheWay - 1, 0);
+  if (code == Reply::kTransportFailure || code == kServerFault) {
+    if (!doubt) doubt = &doubts_.emplace_back(Doubt{.key = key});
+    doubt->inDoubt = true;
+    save();
     // Should the server have paid, the figures show it without waiting for the retry.
     pets_.diamonds().requestGetDiamond();
     return Outcome::kInDoubt;
   }
-  const bool wasInDoubt = inDoubt(key);
-  forget(key);
-  if (!wasInDoubt || std::ranges::find(doneCodes, code) == doneCodes.end()) return Outcome::kAnswered;
+  const bool done = std::ranges::find(doneCodes, code) != doneCodes.end();
+  if (code == NetCode::OK || done) {
+    erase(key);
+  } else if (wasInDoubt) {
+    // A refusal of the retry says nothing of the send before it.
+    return Outcome::kInDoubt;
+  } else {
+    forget(key);
+  }
+  if (!wasInDoubt || !done) return Outcome::kAnswered;
   paidEarlier();
   return Outcome::kPaidEarlier;
 }
@@ -50,8 +103,10 @@ ClaimKey ClaimDoubts::sameClaim(std::span<const std::string_view> methods, Claim
 }
 
 bool ClaimDoubts::recordShows(const ClaimKey& key, bool done) {
-  const bool wasInDoubt = inDoubt(key);
-  forget(key);
+  const Doubt* doubt = find(key);
+  if (!doubt || doubt->onTheWay > 0) return false;
+  const bool wasInDoubt = doubt->inDoubt;
+  erase(key);
   if (!wasInDoubt || !done) return false;
   paidEarlier();
   return true;
@@ -64,19 +119,30 @@ void ClaimDoubts::paidEarlier() {
 }
 
 void ClaimDoubts::forget(const ClaimKey& key) {
-  if (std::erase(keys_, key) > 0) save();
+  const Doubt* doubt = find(key);
+  if (doubt && doubt->onTheWay == 0) erase(key);
 }
 
 void ClaimDoubts::forgetAll(std::string_view method) {
-  if (std::erase_if(keys_, [&](const ClaimKey& key) { return key.method == method; }) > 0) save();
+  if (std::erase_if(doubts_, [&](const Doubt& doubt) { return doubt.key.method == method && doubt.onTheWay == 0; }) >
+      0) {
+    save();
+  }
+}
+
+void ClaimDoubts::erase(const ClaimKey& key) {
+  if (std::erase_if(doubts_, [&](const Doubt& doubt) { return doubt.key == key; }) > 0) save();
 }
 
 void ClaimDoubts::save() {
-  if (keys_.empty()) {
+  if (doubts_.empty()) {
     pets_.save().removeValue(kClaimsInDoubt);
-  } else {
-    pets_.save().setValueForKey(kClaimsInDoubt, keys_);
+    return;
   }
+  std::vector<ClaimKey> keys;
+  keys.reserve(doubts_.size());
+  for (const Doubt& doubt : doubts_) keys.push_back(doubt.key);
+  pets_.save().setValueForKey(kClaimsInDoubt, keys);
 }
 
 }  // namespace lumora

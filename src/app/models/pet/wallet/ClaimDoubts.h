@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/models/pet/PetPart.h"
+#include "common/Envelope.h"
 
 namespace lumora {
 
@@ -29,11 +30,16 @@ struct ClaimKey {
   }
 };
 
-/// A claim whose reply is lost is in doubt: the server may have paid it. While it is, the game sends the same claim
-/// again without a new video, and the server's "done already" to that retry means that the earlier send went
-/// through. The same answer to a claim that was not in doubt is the server's plain refusal.
+/// A claim is on disk before it goes, and in doubt once a send of it may have been paid unanswered: its reply lost or
+/// unsure, or the game killed on the way. While it is, the game sends the same claim again without a new video, and
+/// the server's "done already" to that retry means that the earlier send went through. The same answer to a claim
+/// that was not in doubt is the server's plain refusal. Only success, "done already" and the server's record end a
+/// doubt: any other answer to a retry leaves the earlier send as unknown as it was.
 class ClaimDoubts : public PetPart {
  public:
+  /// The server's own failure, which may come after it has paid.
+  static constexpr int kServerFault = 500;
+
   /// What `settle` made of an answer.
   enum class Outcome {
     /// The claim is in doubt now, or still.
@@ -47,28 +53,51 @@ class ClaimDoubts : public PetPart {
   using PetPart::PetPart;
   void load();
 
+  /// Records a claim about to be sent, on disk at once, so that a kill on the way leaves it in doubt at the next start.
+  /// Refused, and the player told, when the save cannot be written: the claim must not go then.
+  ///
+  ///     if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
+  ///     return pets_.doubts().sent(claim, callServer(...));
+  SendResult sending(const ClaimKey& key);
+  /// Gives back what the send of a claim recorded by `sending` came to, and forgets the claim unless it went.
+  SendResult sent(const ClaimKey& key, SendResult result);
+
   bool inDoubt(const ClaimKey& key) const;
   /// The id of a claim of that method that is in doubt.
   std::optional<int64_t> idInDoubt(std::string_view method) const;
-  /// Reads the answer to a claim. `doneCodes` are the server's words for "claimed already".
+  /// Reads the answer to a claim. `doneCodes` are the server's words for "claimed already". A lost reply and
+  /// kServerFault put the claim in doubt; another refusal of a claim in doubt keeps it there.
   Outcome settle(const ClaimKey& key, int code, std::initializer_list<int> doneCodes);
   /// The claim in doubt among those that are one claim whichever of `methods` sends it, such as a tier's cash-out to
   /// either wallet; else `key`, which is one of them.
   ClaimKey sameClaim(std::span<const std::string_view> methods, ClaimKey key) const;
-  /// A record of the server's shows the claim done, or never made: either way nothing is in doubt any more.
+  /// A record of the server's shows the claim done, or never made: either way nothing is in doubt any more. A claim
+  /// on its way stays: the record may have been read before the server had it.
   void forget(const ClaimKey& key);
   /// Reads a record of the server's that shows whether the claim is `done`. Whether it was in doubt and is done,
   /// which means an earlier send went through: the player has been told, and the balances are on their way.
   bool recordShows(const ClaimKey& key, bool done);
-  /// The server's record of an activity shows every claim of that method as it stands.
+  /// The server's record of an activity shows every claim of that method as it stands, but those on their way.
   void forgetAll(std::string_view method);
 
  private:
+  struct Doubt {
+    ClaimKey key;
+    /// Whether a send of it may have been paid without an answer; a claim found on disk at the start was.
+    bool inDoubt = true;
+    /// Its sends that have not been answered yet.
+    int onTheWay = 0;
+  };
+
+  void unsent(const ClaimKey& key);
+  Doubt* find(const ClaimKey& key);
+  const Doubt* find(const ClaimKey& key) const;
+  void erase(const ClaimKey& key);
   void save();
   void paidEarlier();
 
-  /// Mirrors the saved list: a doubt outlives a kill.
-  std::vector<ClaimKey> keys_;
+  /// The saved list holds every claim here, in doubt or on its way: a doubt outlives a kill.
+  std::vector<Doubt> doubts_;
 };
 
 }  // namespace lumora

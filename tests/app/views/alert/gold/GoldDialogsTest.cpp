@@ -163,8 +163,11 @@ TEST_F(RewardPopupTest, ASignInIsDoubledOnTheServersWord) {
   EXPECT_EQ(call->params["optId"], Json(3));
   EXPECT_EQ(call->params["rdMt"], Json(1));
 
+  // The server may have paid before it failed: the claim goes again without a second video.
   game.server().fail("signInRetOpenAd2", "200");
-  watchVideo(kVideoWay);
+  press(kVideoWay);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer"));
+  game.wait(0.5);
   EXPECT_TRUE(game.shows("imgYfb"));
   game.until("GotItemNode/text=x2", 1);
 }

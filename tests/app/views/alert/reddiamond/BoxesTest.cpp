@@ -23,6 +23,26 @@ class BoxesTest : public RedDiamondTest {
     pets().boxes().makeBox(*box, quality, BoxSyncFlag::kUnreported);
     return box;
   }
+
+  /// A box of each kind on the farm, on seats 7 and 8: its quality, the button that opens it and its claim.
+  struct SeatBox {
+    int quality;
+    const char* button;
+    const char* claim;
+  };
+  static constexpr SeatBox kSeatBoxes[] = {{0, "btnVedio", "rcDwnBox"}, {3, "node_btn_vedio_upfree/button", "rcLhBox"}};
+  drive::Driver& arriveWithSeatBoxes() {
+    Json farm = fixture("mid.json");
+    auto records = fromJson<PetList>(farm["mypetdatas"]).value();
+    for (size_t index = 6; const SeatBox& box : kSeatBoxes) {
+      records[index]->state = PetState::kBox;
+      records[index++]->quality = box.quality;
+    }
+    farm.set("mypetdatas", toJson(records));
+    drive::Driver& game = arrive([](Account&) {}, "{}", farm);
+    game.back();
+    return game;
+  }
 };
 
 TEST_F(BoxesTest, TheActivityPaysABoxThenCoolsDownAndEnds) {
@@ -77,22 +97,12 @@ TEST_F(BoxesTest, TheActivityOffersNoVideoWhileTheClaimOfTheLastIsOnItsWay) {
 }
 
 TEST_F(BoxesTest, ATappedSeatBoxIsReportedOpenedAndGone) {
-  Json farm = fixture("mid.json");
-  auto records = fromJson<PetList>(farm["mypetdatas"]).value();
-  const std::pair<int, const char*> boxes[] = {{0, "btnVedio"}, {3, "node_btn_vedio_upfree/button"}};
-  for (size_t index = 6; const auto& [quality, button] : boxes) {
-    records[index]->state = PetState::kBox;
-    records[index++]->quality = quality;
-  }
-  farm.set("mypetdatas", toJson(records));
-  drive::Driver& game = arrive([](Account&) {}, "{}", farm);
-  game.back();
-
-  for (int seat = 7; const auto& [quality, button] : boxes) {
+  drive::Driver& game = arriveWithSeatBoxes();
+  for (int seat = 7; const SeatBox& box : kSeatBoxes) {
     const int64_t before = held();
     game.wait(0.3);
     press("seat" + std::to_string(seat));
-    watchVideo(button);
+    watchVideo(box.button);
     EXPECT_GT(held(), before);
     dismissReward();
     EXPECT_FALSE(alertRoot().isExistsAlert());
@@ -101,19 +111,8 @@ TEST_F(BoxesTest, ATappedSeatBoxIsReportedOpenedAndGone) {
 }
 
 TEST_F(BoxesTest, ASeatBoxOpenedAgainWhileItsClaimIsOnItsWayOffersNoSecondVideo) {
-  Json farm = fixture("mid.json");
-  auto records = fromJson<PetList>(farm["mypetdatas"]).value();
-  const std::tuple<int, const char*, const char*> boxes[] = {{0, "btnVedio", "rcDwnBox"},
-                                                             {3, "node_btn_vedio_upfree/button", "rcLhBox"}};
-  for (size_t index = 6; const auto& [quality, button, claim] : boxes) {
-    records[index]->state = PetState::kBox;
-    records[index++]->quality = quality;
-  }
-  farm.set("mypetdatas", toJson(records));
-  drive::Driver& game = arrive([](Account&) {}, "{}", farm);
-  game.back();
-
-  for (int seat = 7; const auto& [quality, button, claim] : boxes) {
+  drive::Driver& game = arriveWithSeatBoxes();
+  for (int seat = 7; const auto& [quality, button, claim] : kSeatBoxes) {
     const std::string seatName = "seat" + std::to_string(seat++);
     game.wait(0.3);
     press(seatName);
@@ -132,6 +131,41 @@ TEST_F(BoxesTest, ASeatBoxOpenedAgainWhileItsClaimIsOnItsWayOffersNoSecondVideo)
     dismissReward();
     EXPECT_FALSE(alertRoot().isExistsAlert()) << claim;
     EXPECT_EQ(calls(claim).size(), 1u) << claim;
+  }
+}
+
+TEST_F(BoxesTest, ASeatBoxKilledWhileItsClaimIsOnItsWayIsPaidOnceAfterTheRestart) {
+  drive::Driver& game = arriveWithSeatBoxes();
+  for (int seat = 7; const auto& [quality, button, claim] : kSeatBoxes) {
+    SCOPED_TRACE(claim);
+    const std::string seatName = "seat" + std::to_string(seat);
+    game.wait(0.3);
+    press(seatName);
+    game.server().fail(claim, "delay=30");
+    calls(claim);
+    watchVideo(button);
+    game.wait(0.5);
+    const int64_t paid = game.server().account().redDiamond;
+    game.restart();
+    game.until("HomeFrameLayer");
+    game.wait(2);
+    closeDialogs();
+    game.wait(0.5);
+
+    // The box is still on its seat, its claim in doubt: it goes again without a video, and the server's "no such box"
+    // is the box that it paid.
+    press(seatName);
+    press(button);
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+    game.wait(1);
+    EXPECT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
+    closeDialogs();
+    game.wait(0.5);
+    EXPECT_EQ(calls(claim).size(), 2u);
+    EXPECT_EQ(game.server().account().redDiamond, paid);
+    EXPECT_EQ(held(), paid);
+    EXPECT_FALSE(pets().roster().getPetDataById(seat++));
+    EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
   }
 }
 
@@ -244,7 +278,7 @@ TEST_F(VideoOffersTest, NoButtonStaysDeadAndEachPaysOnce) {
     abandonVideo(button);
     game.server().fail(method, "13");
     watchVideo(button);
-    // A call that found no answer has had its video: the next goes without one, until the server answers.
+    // A call that found no answer has had its video: the next goes without one, until an answer settles it.
     for (const char* failure : {"refuse", "garbage", "13"}) {
       ASSERT_TRUE(isEnabled(button)) << "before " << failure;
       game.server().fail(method, failure);
@@ -260,7 +294,7 @@ TEST_F(VideoOffersTest, NoButtonStaysDeadAndEachPaysOnce) {
     game.server().takeRequests();
     const Vec2 place = game.node(button).worldPosition();
     game.doubleTap(place);
-    finishVideo();
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "the refusal of a retry settled nothing";
     game.wait(7);
     EXPECT_EQ(calls(method).size(), 1);
     EXPECT_GT(held(), before);

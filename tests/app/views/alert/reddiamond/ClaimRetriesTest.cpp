@@ -39,6 +39,12 @@ struct Claim {
   /// How often the claim goes when its reply is lost, the screen offering it again until it is settled.
   size_t lostSends = 2;
   size_t lateSends = 1;
+  /// How often it goes when the game is killed on its way, the next start finding it in doubt; none where no screen
+  /// offers it after a start, the way to it being gone.
+  std::optional<size_t> killedSends = kAsLost;
+  static constexpr size_t kAsLost = 0;
+  /// The screen after a restart, where the claim's record shows it made and the way to its button is gone.
+  std::function<void(ClaimRetriesTest&)> reopen = {};
   /// Another road to the same claim, where the player tries again instead.
   struct Road {
     std::function<void(ClaimRetriesTest&)> open;
@@ -169,9 +175,18 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
         }));
   }
 
+  /// What comes after the first send.
+  enum class Then {
+    kRetry,
+    /// The game is killed while the claim is on its way, and started again.
+    kRestart,
+    /// The first retry is answered 500, which settles nothing.
+    kRetryAnswered500,
+  };
+
   /// Sends the claim, its reply lost or late past the give-up, then sends it again while the screen offers it. The
   /// server pays once, and the figures, the save and the server agree. Gives how often the claim was sent.
-  size_t claimAfter(const char* way) {
+  size_t claimAfter(const char* way, Then then = Then::kRetry) {
     const Claim& claim = GetParam();
     drive::Driver& game = driver();
     game.wait(0.5);
@@ -181,22 +196,41 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     calls(claim.method);
     game.server().fail(claim.method, way);
     send(true, claim.button);
-    game.wait(32);
-    if (claim.button) dismissAnyReward(claim.button);
+    if (then == Then::kRestart) {
+      game.wait(1);
+      game.restart();
+      game.until("HomeFrameLayer");
+      game.wait(2);
+      closeDialogs();
+      game.wait(0.5);
+    } else {
+      game.wait(32);
+      if (claim.button) dismissAnyReward(claim.button);
+    }
     const Held once = server();
     EXPECT_NE(once, before) << "the server did nothing";
 
     const Claim::Road again = claim.retry.value_or(Claim::Road{claim.open, claim.button, claim.method});
     size_t sends = sendsOf(claim, again);
     EXPECT_EQ(sends, 1u);
-    if (claim.retry) {
+    if (claim.retry || then == Then::kRestart) {
       closeDialogs();
-      again.open(*this);
+      (then == Then::kRestart && claim.reopen ? claim.reopen : again.open)(*this);
       game.wait(0.5);
     }
     claim.reach(*this);
+    if (then == Then::kRetryAnswered500 && again.button && game.shows(again.button) && isEnabled(again.button)) {
+      game.server().fail(again.method, "500");
+      send(false, again.button);
+      sends += sendsOf(claim, again);
+      dismissAnyReward(again.button);
+      EXPECT_TRUE(pets().doubts().idInDoubt(claim.method)) << "a 500 ended the doubt";
+      EXPECT_EQ(server(), once);
+      claim.reach(*this);
+    }
     if (again.button && game.shows(again.button) && isEnabled(again.button)) {
       const bool inDoubt = pets().doubts().idInDoubt(claim.method).has_value();
+      EXPECT_TRUE(inDoubt || then != Then::kRestart) << "the kill left nothing in doubt";
       send(false, again.button);
       // A retry in doubt that goes finds the claim done; one that the screen answers itself sends nothing.
       const size_t retried = sendsOf(claim, again);
@@ -212,7 +246,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(once.redDiamond), ""));
     EXPECT_FALSE(pets().doubts().idInDoubt(claim.method));
     EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
-    if (claim.stamp) {
+    if (claim.stamp && !(then == Then::kRestart && claim.reopen)) {
       EXPECT_TRUE(game.shows(claim.stamp));
     }
     claim.agrees(*this);
@@ -228,6 +262,22 @@ TEST_P(ClaimRetriesTest, ALostReplyIsSentAgainAsTheScreenOffersAndPaidOnce) {
 TEST_P(ClaimRetriesTest, AReplyLatePastTheGiveUpIsPaidOnce) {
   begin(GetParam().account, GetParam().pets);
   EXPECT_EQ(claimAfter("delay=30"), GetParam().lateSends);
+}
+
+TEST_P(ClaimRetriesTest, AClaimKilledOnItsWayIsSettledAtTheNextStartAndPaidOnce) {
+  const Claim& claim = GetParam();
+  if (!claim.killedSends) GTEST_SKIP() << "nothing offers it after a start";
+  begin(claim.account, claim.pets);
+  EXPECT_EQ(claimAfter("delay=30", Then::kRestart),
+            *claim.killedSends == Claim::kAsLost ? claim.lostSends : *claim.killedSends);
+}
+
+TEST_P(ClaimRetriesTest, ARetryAnswered500LeavesTheClaimInDoubtUntilAnotherSettlesIt) {
+  const Claim& claim = GetParam();
+  begin(claim.account, claim.pets);
+  // Where a retry goes, the one answered 500 goes besides.
+  const bool retried = claim.lostSends > 1 && (claim.retry ? claim.retry->button : claim.button);
+  EXPECT_EQ(claimAfter("lose-reply", Then::kRetryAnswered500), claim.lostSends + (retried ? 1 : 0));
 }
 
 void fundBought(devserver::Account& account) {
@@ -257,7 +307,7 @@ void invited(devserver::Account& account) {
 /// An activity's cash-out to a bound wallet, from the amount that `fill` gives the activity. Its record, which a lost
 /// reply asks at once, shows the withdrawal made: the claim goes once either way.
 Claim activityCashout(const char* name, const char* method, void (*fill)(devserver::Account&),
-                      std::function<void(ClaimRetriesTest&)> open) {
+                      std::function<void(ClaimRetriesTest&)> reopen, const char* form) {
   return {.name = name,
           .method = method,
           .account =
@@ -265,10 +315,15 @@ Claim activityCashout(const char* name, const char* method, void (*fill)(devserv
                 fill(account);
                 account.walletsBound = true;
               },
-          .open = std::move(open),
+          .open =
+              [reopen, form](ClaimRetriesTest& test) {
+                reopen(test);
+                test.press(form);
+              },
           .button = "btnCommit",
           .stamp = "pnlResult",
-          .lostSends = 1};
+          .lostSends = 1,
+          .reopen = reopen};
 }
 
 void directlyPaid(devserver::Account& account) {
@@ -288,30 +343,37 @@ const Claim kClaims[] = {
      .account = [](devserver::Account& account) { account.redDiamond = 2500; },
      .open = [](auto&) { showHongzuanInvestAlert(); },
      .button = "HongbaoInvestAlertLayer/btnInvest",
-     .stamp = "imgYtz"},
+     .stamp = "imgYtz",
+     // The fund's record, asked as its dialog opens, shows it bought.
+     .killedSends = 1},
     {.name = "FundDay",
      .method = "recvFundItem",
      .account = fundBought,
      .open = [](auto&) { showHongzuanInvestAlert(); },
      .button = "HongbaoInvestAlertLayer/cellDay2/btnGet",
-     .stamp = "cellDay2/imgYlq"},
+     .stamp = "cellDay2/imgYlq",
+     .killedSends = 1},
     {.name = "FundVideoDay",
      .method = "recvFundItem",
      .account = fundBought,
      .open = [](auto&) { showHongzuanInvestAlert(); },
      .button = "HongbaoInvestAlertLayer/cellDay3/btnGet",
      .stamp = "cellDay3/imgYlq",
-     .video = true},
+     .video = true,
+     .killedSends = 1},
     {.name = "PlatformCashoutToAlipay",
      .method = "brlWithdraw",
      .account = bound,
      .open = [](auto& test) { test.openCashout("btnAlipay"); },
-     .button = "btnCommit"},
+     .button = "btnCommit",
+     // The tiers' record, asked at the start, shows the tier used.
+     .killedSends = 1},
     {.name = "PlatformCashoutToWechat",
      .method = "brlWithdraw",
      .account = bound,
      .open = [](auto& test) { test.openCashout("btnWechat"); },
-     .button = "btnCommit"},
+     .button = "btnCommit",
+     .killedSends = 1},
     {.name = "WechatCashout",
      .method = "redPacketWxCashout",
      .account = directlyPaid,
@@ -333,18 +395,15 @@ const Claim kClaims[] = {
      .button = "btnCommit"},
     activityCashout(
         "NoThresholdCashout", "brlFreeTaskWithdraw",
-        [](devserver::Account& account) { account.freeTask.amount = 20000; },
-        [](auto& test) {
-          test.press("btnWumk");
-          test.press("Button_1");
-        }),
+        [](devserver::Account& account) { account.freeTask.amount = 20000; }, [](auto& test) { test.press("btnWumk"); },
+        "Button_1"),
     activityCashout(
         "DayActivityCashout", "brlActivityWithdraw", [](devserver::Account& account) { account.dayTask.amount = 2100; },
         [](auto& test) {
           showView("HongzuanWumkAlert", Json::Object{{"leftTime", 7 * 24 * 3600}});
           test.game().wait(0.5);
-          test.press("Button_2");
-        }),
+        },
+        "Button_2"),
     {.name = "SignInDoubled",
      .method = "signInRetOpenAd2",
      .open =
@@ -354,7 +413,8 @@ const Claim kClaims[] = {
            test.game().until("GotItemAlertLayer", 8);
          },
      .button = "node_btn_vedio_rwrate/button",
-     .video = true},
+     .video = true,
+     .killedSends = std::nullopt},
     {.name = "Attestation",
      .method = "realNameAuth",
      .open =
@@ -365,7 +425,10 @@ const Claim kClaims[] = {
            test.fill("nameInput", "张三");
            test.fill("uidInput", "11010519491231002X");
          },
-     .button = "btnRight"},
+     .button = "btnRight",
+     // The pull at the start brings the card.
+     .killedSends = 1,
+     .reopen = [](auto& test) { test.press("btnProfile"); }},
     {.name = "DayTask",
      .method = "recvDayTaskRw",
      .open =
@@ -388,7 +451,9 @@ const Claim kClaims[] = {
            test.press("btnTab2");
          },
      .button = "award1/btnGet",
-     .stamp = "award1/imgYlq"},
+     .stamp = "award1/imgYlq",
+     // The achievements' record, asked as the dialog opens, shows it taken.
+     .killedSends = 1},
     // The dialog asks the server's record at once, which shows the inviter.
     {.name = "InvitationCode",
      .method = "acceptInvite",
@@ -399,7 +464,8 @@ const Claim kClaims[] = {
          },
      .button = "btnOk",
      .stamp = "labInviter",
-     .lostSends = 1},
+     .lostSends = 1,
+     .reopen = [](auto& test) { test.openFromMenu("btnShare"); }},
     {.name = "DayActivityTask",
      .method = "rcWdActivityTaskReward",
      .account = [](devserver::Account& account) { account.dayTask.amount = 500; },
@@ -471,6 +537,8 @@ const Claim kClaims[] = {
      .method = "addDwnBox",
      .open = [](auto&) {},
      .button = nullptr,
+     // The box that the test makes is not the farm's, and does not outlive the game.
+     .killedSends = std::nullopt,
      .retry = Claim::Road{[](auto& test) { showHongzuanDPBoxAlert(test.box_); }, nullptr, "addDwnBox"},
      .act = [](auto& test) { test.dropBox(); },
      .agrees =

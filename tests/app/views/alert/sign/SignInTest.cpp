@@ -45,8 +45,9 @@ TEST_F(SignInTest, TheWheelStopsOnTheSlotThatIsPaidOnceADay) {
 
 TEST_F(SignInTest, AFailedDrawIsOfferedAgainUnlessTodaysIsDone) {
   drive::Driver& game = arrive();
+  // A draw that found no answer is in doubt, which a later 100 would settle as paid: it comes last.
   for (const auto& [failure, mark] :
-       {std::pair{"refuse", "imgMf"}, {"13", "imgMf"}, {"510", "imgDrawed"}, {"100", "imgDrawed"}}) {
+       {std::pair{"13", "imgMf"}, {"510", "imgDrawed"}, {"100", "imgDrawed"}, {"refuse", "imgDrawed"}}) {
     game.server().fail("signIn2", failure);
     press("btnDraw");
     EXPECT_TRUE(game.shows(mark)) << failure;
@@ -68,6 +69,29 @@ TEST_F(SignInTest, ADrawWhoseReplyIsLostIsNotPaidAgainAndShowsWhatItWon) {
   EXPECT_EQ(held(), paid);
   // The same draw went again.
   EXPECT_EQ(calls("signIn2"), std::vector{first});
+}
+
+TEST_F(SignInTest, ADrawKilledOnItsWayIsCountedOnceAndTomorrowsIsDrawnAsItsOwn) {
+  drive::Driver& game = arrive();
+  const int64_t before = game.server().account().sign.count;
+  game.server().fail("signIn2", "delay=30");
+  press("btnDraw");
+  game.wait(0.5);
+  ASSERT_EQ(game.server().account().sign.count, before + 1);
+
+  game.restart(kSecondsPerDay);
+  game.until("HomeFrameLayer");
+  game.wait(1);
+  if (game.shows("OfflineAlertLayer")) game.back();
+  game.until("imgMf");
+  calls("signIn2");
+  press("btnDraw");
+  dismissReward();
+  EXPECT_TRUE(game.shows("imgDrawed"));
+  EXPECT_EQ(calls("signIn2").size(), 1);
+  EXPECT_EQ(game.server().account().sign.count, before + 2);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
 }
 
 TEST_F(SignInTest, ADoublingWhoseReplyIsLostAndWhosePopupIsClosedAsksTomorrowsVideo) {
