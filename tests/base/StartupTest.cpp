@@ -153,8 +153,7 @@ TEST(StartupTest, TheDataFolderAndItsFilesAreThePlayersAlone) {
     writeFileAtomic(made / "regeng/res/a.png", "b");
     EXPECT_EQ(mode(made / "regeng/res/a.png"), kPlayersFile);
   }
-  // A folder that an earlier build left open to all is narrowed; one that the game has never used is the player's to
-  // keep as it is.
+  // A folder that an earlier build left open to all is narrowed, and so is one given to the game on its first start.
   fs::permissions(made, fs::perms(0755));
   fs::permissions(made / "lumora.lock", fs::perms(0644));
   const auto own = directory / "own";
@@ -164,7 +163,7 @@ TEST(StartupTest, TheDataFolderAndItsFilesAreThePlayersAlone) {
   const FolderLock players(own);
   EXPECT_EQ(mode(made), kPlayersFolder);
   EXPECT_EQ(mode(made / "lumora.lock"), kPlayersFile);
-  EXPECT_EQ(mode(own), fs::perms(0755));
+  EXPECT_EQ(mode(own), kPlayersFolder);
   EXPECT_EQ(mode(own / "lumora.lock"), kPlayersFile);
 }
 
