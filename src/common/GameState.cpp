@@ -51,7 +51,15 @@ bool GameState::exists() const { return isFile(options_.path); }
 
 std::optional<Json> GameState::load() const {
   if (!exists()) return fail(ERROR_STATE_FILE_NOT_FOUND);
-  auto text = readFile(options_.path);
+  std::error_code error;
+  auto text = readFile(options_.path, error);
+  if (!text && error != std::errc::no_such_file_or_directory) {
+    // Not damaged, as far as anyone knows: whatever it holds is kept for when it can be read again.
+    unreadable_ = true;
+    return fail(ERROR_INVALID_FILE_CONTENTS,
+                fmt::format("GameState.load() - cannot read \"{}\": {}; it is not written over", options_.path,
+                            error.message()));
+  }
   if (text && usesCipher()) text = xxteaDecrypt(*text, options_.cipherKey);
   if (!text || text->empty()) return fail(ERROR_INVALID_FILE_CONTENTS);
 
@@ -75,7 +83,7 @@ std::optional<Json> GameState::verify(std::string_view markedText) const {
 }
 
 bool GameState::save(const Json& values) const {
-  if (abandoned_) return false;
+  if (abandoned_ || unreadable_) return false;
   auto text = values.isObject() || values.isArray() ? values.dumpExact() : std::nullopt;
   if (!text) {
     for (const std::string& line : dumpLines(values, "desciption, nesting")) log(line);
