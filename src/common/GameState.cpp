@@ -97,7 +97,9 @@ bool GameState::save(const Json& values) const {
   const bool written =
       writeFileAtomic(options_.path, usesCipher() ? xxteaEncrypt(*text, options_.cipherKey) : *text, error);
   log(fmt::format("GameState.save() - update file \"{}\"", options_.path));
-  if (!written) printError(fmt::format("GameState.save() - cannot write \"{}\": {}", options_.path, error.message()));
+  // The folder's lock has said once that another copy of the game took it; every later save would say it again.
+  if (!written && error != FileRefusal::kTaken)
+    printError(fmt::format("GameState.save() - cannot write \"{}\": {}", options_.path, error.message()));
   if (options_.written) options_.written(options_.path, error);
   return written;
 }
