@@ -37,7 +37,7 @@ void SaveFailureReport::tell() {
 
 std::string SaveFailureReport::messageOf(std::error_code error) {
   if (error == FileRefusal::kTaken) {
-    return "这座农场已经在另一个打开的游戏里继续了，这里之后的进度都不会再保存。\n请关闭这个游戏，到另一个里接着玩吧。";
+    return "这座农场已在另一个游戏里打开，\n这里之后的进度都不会再保存。\n请关闭这个游戏，到那边接着玩吧。";
   }
   return fmt::format("游戏进度没能保存：{}。\n请清理存储空间或检查存档文件夹，游戏会在下次保存时再试。",
                      reasonOf(error));

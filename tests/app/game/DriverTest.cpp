@@ -203,9 +203,8 @@ TEST_F(DriverTest, AFarmTakenByAnotherCopyIsToldOnceAndInItsOwnWords) {
 
   auto* told = dynamic_cast<NormalAlertLayer*>(alertRoot().getAlertLayerWithId(AlertId::kSaveFailed));
   ASSERT_TRUE(told);
-  EXPECT_EQ(
-      told->getConfig().msg,
-      "这座农场已经在另一个打开的游戏里继续了，这里之后的进度都不会再保存。\n请关闭这个游戏，到另一个里接着玩吧。");
+  EXPECT_EQ(told->getConfig().msg,
+            "这座农场已在另一个游戏里打开，\n这里之后的进度都不会再保存。\n请关闭这个游戏，到那边接着玩吧。");
   const auto count = [&log](std::string_view text) {
     size_t found = 0;
     for (size_t at = log.find(text); at != log.npos; at = log.find(text, at + 1)) ++found;
