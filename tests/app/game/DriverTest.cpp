@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include "app/uikit/Application.h"
+#include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/dialog/NormalAlertLayer.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -212,6 +214,24 @@ TEST_F(DriverTest, AFarmTakenByAnotherCopyIsToldOnceAndInItsOwnWords) {
   };
   EXPECT_EQ(count("another copy of the game has taken the data folder"), 1) << log;
   EXPECT_EQ(count("cannot write"), 0) << log;
+}
+
+TEST_F(DriverTest, TheSharedCaptureIsThePlayersAloneAndNeverWrittenThroughALink) {
+  const TempDirectory directory;
+  const TempDirectory outside;
+  writeFileAtomic(outside / "file", "theirs");
+  std::filesystem::create_symlink(outside / "file", directory / "VURNCaptureScreen.jpg");
+  Driver& game = start({.dataDirectory = directory.path()});
+  game.until("HomeMainLayer", 60);
+  testing::internal::CaptureStderr();
+  app->getController()->shareScreenToWX();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("was a link"));
+  const auto capture = directory / "VURNCaptureScreen.jpg";
+  EXPECT_EQ(std::filesystem::symlink_status(capture).type(), std::filesystem::file_type::regular);
+  EXPECT_EQ(std::filesystem::status(capture).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(Bitmap::measure(capture), game.engine().screenshot().size);
+  EXPECT_EQ(readFile(outside / "file"), "theirs");
 }
 
 TEST_F(DriverTest, TimeRunsForADelayedReplyOnly) {
