@@ -138,9 +138,15 @@ void checkDataFolder(const fs::path& folder) {
                     "--data-dir, or have it made yours (chown)",
                     folder.string()));
   }
-  // Earlier builds left it open to every user, and so may whoever made it for the game.
-  fs::permissions(folder, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, error);
-  if (error) throw StartupError(fmt::format("cannot narrow the data folder {}: {}", folder.string(), error.message()));
+  // Earlier builds left it open to every user, and so may whoever made it for the game. One on a disk mounted
+  // read-only is refused below for that; only one that others may write must be narrowed first.
+  if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::chmod(folder.c_str(), status.st_mode & S_IRWXU) != 0 &&
+      (status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    throw StartupError(
+        fmt::format("cannot narrow the data folder {}, which other users may write: {}; make it yours "
+                    "alone (chmod 700)",
+                    folder.string(), reason(errno)));
+  }
   const auto refuse = [](const fs::path& path, const std::string& why) {
     return StartupError(fmt::format("cannot use {}: {}", path.string(), why));
   };
