@@ -227,6 +227,10 @@ TEST(StartupTest, OnlyThePlayersOwnPlainFilesAreOpened) {
       {"stand-in/accounts.sqlite",
        [](const fs::path& at) { return writeFileAtomic(at, "") && ::chown(at.c_str(), kOtherUser, kOtherUser) == 0; },
        "another user owns it or may write in it"},
+      // Held by that user, it would pass for another copy of the game.
+      {"lumora.lock",
+       [](const fs::path& at) { return writeFileAtomic(at, "") && ::chown(at.c_str(), kOtherUser, kOtherUser) == 0; },
+       "another user owns it or may write in it"},
   };
   for (const auto& [name, plant, refused] : cases) {
     SCOPED_TRACE(name);
