@@ -50,6 +50,7 @@ GameState::~GameState() { std::erase(openFiles(), this); }
 bool GameState::exists() const { return isFile(options_.path); }
 
 std::optional<Json> GameState::load() const {
+  unreadable_ = false;
   if (!exists()) return fail(ERROR_STATE_FILE_NOT_FOUND);
   std::error_code error;
   auto text = readFile(options_.path, error);

@@ -133,7 +133,10 @@ TEST_F(GameStateTest, AFileThatIsThereButCannotBeReadIsNeverWrittenOver) {
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   }
   EXPECT_EQ(bytes(), kept);
-  EXPECT_EQ(GameState(options()).load(), tableOf(1));
+  // Once it can be read again, it is the file's own again to write.
+  EXPECT_EQ(file.load(), tableOf(1));
+  EXPECT_TRUE(file.save(tableOf(4)));
+  EXPECT_EQ(GameState(options()).load(), tableOf(4));
 }
 
 TEST_F(GameStateTest, AWriteThatFailsIsToldWhyAndTriedAgainWithTheNextSave) {
