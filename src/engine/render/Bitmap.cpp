@@ -53,6 +53,12 @@ Header readJpegHeader(std::istream& in) {
 }
 
 Header readHeader(const std::filesystem::path& file) {
+  // A pipe planted where a downloaded picture belongs would hold the frame until something is written into it.
+  std::error_code missing;
+  const std::filesystem::file_status status = std::filesystem::status(file, missing);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    throw ResourceError(file.string(), "not a plain file");
+  }
   std::ifstream in(file, std::ios::binary);
   Header header;
   if (readBigEndian(in, 4) == kPngSignature) {
