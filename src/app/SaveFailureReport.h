@@ -21,6 +21,8 @@ class SaveFailureReport : public Owner {
 
   /// In the player's words: "存储空间已满" and the like.
   static std::string reasonOf(std::error_code error);
+  /// What the dialog says. Where another copy of the game has taken the folder, no later save will do better.
+  static std::string messageOf(std::error_code error);
 
  private:
   static constexpr double kRetellSeconds = 0.5;
@@ -28,7 +30,7 @@ class SaveFailureReport : public Owner {
   void tell();
 
   std::set<std::string> failing_;
-  std::string reason_;
+  std::string message_;
   Weak<NormalAlertLayer> dialog_;
   Timer watch_;
   bool dismissed_ = false;

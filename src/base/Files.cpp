@@ -78,6 +78,49 @@ bool failed(std::error_code& error, int code = errno) {
   return false;
 }
 
+class RefusalCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "lumora.files"; }
+  std::string message(int value) const override {
+    switch (static_cast<FileRefusal>(value)) {
+      case FileRefusal::kNotPlain:
+        return "not a plain file but a pipe, a device or a socket; remove it and start again";
+      case FileRefusal::kLinked:
+        return "the file has another name too (a hard link) and the game writes through none; remove it and start "
+               "again";
+      case FileRefusal::kForeign:
+        return "another user owns it or may write in it, and the game opens only your own files; move it out of the "
+               "data folder, or make it yours alone (chown, chmod go-w)";
+      case FileRefusal::kTaken:
+        return "another copy of the game has taken the data folder";
+      case FileRefusal::kTooLarge:
+        return "larger than the game reads";
+    }
+    return "refused";
+  }
+};
+
+bool refused(std::error_code& error, FileRefusal refusal) {
+  error = make_error_code(refusal);
+  return false;
+}
+
+constexpr mode_t kOpenToOthers = S_IWGRP | S_IWOTH;
+
+/// Why an open file may not be taken for one of the player's: to be written in place it must be a plain file of the
+/// player's with one name. One that the player owns is narrowed rather than refused.
+bool isOwnPlainFile(int fd, bool writes, std::error_code& error) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return failed(error);
+  if (!S_ISREG(status.st_mode)) return refused(error, FileRefusal::kNotPlain);
+  if (!writes) return true;
+  if (status.st_uid != ::geteuid()) return refused(error, FileRefusal::kForeign);
+  if (status.st_nlink > 1) return refused(error, FileRefusal::kLinked);
+  if ((status.st_mode & 07777) != kFileMode && ::fchmod(fd, kFileMode) != 0)
+    return refused(error, FileRefusal::kForeign);
+  return true;
+}
+
 fs::path normalised(const fs::path& path) {
   std::error_code ignored;
   fs::path whole = fs::absolute(path, ignored).lexically_normal();
@@ -174,7 +217,7 @@ std::optional<Place> placeOf(const fs::path& file, std::error_code& error) {
   size_t followed = SIZE_MAX;
   if (const auto keeper = keeperOf(place.path)) {
     if (!keeper->mayWrite()) {
-      failed(error, EBUSY);
+      refused(error, FileRefusal::kTaken);
       return std::nullopt;
     }
     followed = depthOf(keeper->folder);
@@ -184,16 +227,21 @@ std::optional<Place> placeOf(const fs::path& file, std::error_code& error) {
   return place;
 }
 
-/// Opens the name without following a link; a link there is removed first and said so.
-Descriptor openInPlace(const Place& place, int flags) {
+/// Opens the name without following a link or waiting on a pipe; a link there is removed first and said so. What is
+/// not a plain file of the player's with one name is refused.
+Descriptor openInPlace(const Place& place, int flags, std::error_code& error) {
   for (int tries = 0; tries < kTries; ++tries) {
-    Descriptor file(::openat(place.folder.get(), place.name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, kFileMode));
-    if (file) {
-      ::fchmod(file.get(), kFileMode);
+    Descriptor file(
+        ::openat(place.folder.get(), place.name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode));
+    if (file) return isOwnPlainFile(file.get(), true, error) ? std::move(file) : Descriptor();
+    // A pipe that nobody reads, opened to be written.
+    if (errno == ENXIO) {
+      refused(error, FileRefusal::kNotPlain);
       return file;
     }
-    if (errno != ELOOP || !removeLinkAt(place.folder.get(), place.name.c_str(), place.path)) return file;
+    if (errno != ELOOP || !removeLinkAt(place.folder.get(), place.name.c_str(), place.path)) break;
   }
+  failed(error);
   return Descriptor();
 }
 
@@ -216,7 +264,67 @@ Descriptor createExclusive(const Place& place, const std::string& name) {
 
 }  // namespace
 
-std::optional<std::string> readFile(const fs::path& path) { return Descriptor(path, O_RDONLY).readAll(); }
+std::error_code make_error_code(FileRefusal refusal) {
+  static const RefusalCategory category;
+  return {static_cast<int>(refusal), category};
+}
+
+std::optional<std::string> readFile(const fs::path& path) {
+  std::error_code ignored;
+  return readFile(path, ignored);
+}
+
+std::optional<std::string> readFile(const fs::path& path, std::error_code& error) {
+  error.clear();
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  if (!file) {
+    failed(error);
+    return std::nullopt;
+  }
+  if (!isOwnPlainFile(file.get(), false, error)) return std::nullopt;
+  auto bytes = file.readAll();
+  if (!bytes) failed(error);
+  return bytes;
+}
+
+std::optional<std::string> readUpTo(const fs::path& path, size_t limit, std::error_code& error) {
+  error.clear();
+  const Descriptor file(path, O_RDONLY);
+  if (!file) {
+    failed(error);
+    return std::nullopt;
+  }
+  std::string bytes;
+  std::array<char, 65536> chunk;
+  for (ssize_t count; (count = ::read(file.get(), chunk.data(), chunk.size())) != 0;) {
+    if (count < 0 && errno != EINTR) {
+      failed(error);
+      return std::nullopt;
+    }
+    if (count > 0) bytes.append(chunk.data(), count);
+    if (bytes.size() > limit) {
+      refused(error, FileRefusal::kTooLarge);
+      return std::nullopt;
+    }
+  }
+  return bytes;
+}
+
+std::error_code ownFileProblem(const fs::path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return {errno, std::generic_category()};
+  // A link is never followed, and is removed where the game writes.
+  if (S_ISLNK(status.st_mode)) return {};
+  if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) return FileRefusal::kNotPlain;
+  if (status.st_uid != ::geteuid() || (status.st_mode & kOpenToOthers) != 0) return FileRefusal::kForeign;
+  return {};
+}
+
+std::error_code ownFileProblem(int descriptor) {
+  std::error_code error;
+  isOwnPlainFile(descriptor, true, error);
+  return error;
+}
 
 bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
   std::error_code ignored;
@@ -260,22 +368,35 @@ bool makeFolder(const fs::path& folder, std::error_code& error) {
   error.clear();
   const fs::path whole = normalised(folder);
   const auto keeper = keeperOf(whole);
-  if (keeper && !keeper->mayWrite()) return failed(error, EBUSY);
+  if (keeper && !keeper->mayWrite()) return refused(error, FileRefusal::kTaken);
   return static_cast<bool>(openFolder(whole, keeper ? depthOf(keeper->folder) : SIZE_MAX, error));
 }
 
 bool claimFile(const fs::path& path, bool make) {
-  std::error_code error;
+  std::error_code ignored;
+  return claimFile(path, make, ignored);
+}
+
+bool claimFile(const fs::path& path, bool make, std::error_code& error) {
+  error.clear();
   const auto place = placeOf(path, error);
   if (!place) return false;
-  const Descriptor file = openInPlace(*place, O_RDONLY | (make ? O_CREAT : 0));
-  return file || (!make && errno == ENOENT);
+  if (openInPlace(*place, O_RDONLY | (make ? O_CREAT : 0), error)) return true;
+  if (!make && error == std::errc::no_such_file_or_directory) {
+    error.clear();
+    return true;
+  }
+  return false;
 }
 
 AppendFile::AppendFile(const fs::path& path) : path_(normalised(path)) {
   std::error_code error;
   if (const auto place = placeOf(path_, error)) {
-    descriptor_ = openInPlace(*place, O_WRONLY | O_APPEND | O_CREAT).release();
+    descriptor_ = openInPlace(*place, O_WRONLY | O_APPEND | O_CREAT, error).release();
+  }
+  // Refused, not merely kept from writing while another copy holds the folder.
+  if (error && error != FileRefusal::kTaken) {
+    fmt::print(stderr, "cannot write {}: {}\n", path_.string(), error.message());
   }
 }
 

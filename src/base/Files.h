@@ -1,5 +1,6 @@
 // Whole-file reading and writing that never throws and never leaves half a file. Every file that the game or the
-// stand-in writes is opened here: for the player alone, and never through a link.
+// stand-in reads or writes is opened here: for the player alone, never through a link, and only when it is a plain
+// file, so that a pipe or a device planted at its name can neither hang nor feed the game.
 #pragma once
 
 #include <filesystem>
@@ -11,7 +12,28 @@
 
 namespace lumora {
 
+/// Why a file was refused before a byte of it was read or written.
+enum class FileRefusal {
+  kNotPlain = 1,  // A pipe, a device or a socket at the name: opening or reading it could wait for ever.
+  kLinked,        // A plain file with another name too: written in place, it would change that one as well.
+  kForeign,       // Another user's file, or one that others may write.
+  kTaken,         // The folder has been taken by another copy of the game.
+  kTooLarge,
+};
+std::error_code make_error_code(FileRefusal refusal);
+
+/// The whole of a plain file, opened without waiting; nothing for a pipe or a device, and `error` says why.
 std::optional<std::string> readFile(const std::filesystem::path& path);
+std::optional<std::string> readFile(const std::filesystem::path& path, std::error_code& error);
+/// What the name gives, pipe or file, as it stands; refused when it gives more than `limit` bytes.
+std::optional<std::string> readUpTo(const std::filesystem::path& path, size_t limit, std::error_code& error);
+
+/// Refuses, with the reason, what the game must not take for one of its own files: anything but a plain file or a
+/// folder, and whatever another user owns or others may write.
+std::error_code ownFileProblem(const std::filesystem::path& path);
+/// For a file opened to be written in place: refused unless it is a plain file of the player's with one name, and
+/// narrowed to the player alone.
+std::error_code ownFileProblem(int descriptor);
 
 /// Replaces the file in one step, making its directory when needed. Whatever fails, and whenever the process is
 /// killed, the path holds the old bytes or the new ones. The file is the player's alone (0600), written first under a
@@ -33,11 +55,13 @@ void setWriteFault(WriteFault fault);
 bool makeFolder(const std::filesystem::path& folder, std::error_code& error);
 
 /// Readies a file that a library opens by its name: a link that stands there is removed, the file is narrowed to the
-/// player alone, and made empty when `make` and it is missing.
+/// player alone, and made empty when `make` and it is missing. One that is not a plain file of the player's with one
+/// name is refused, and `error` says why.
 bool claimFile(const std::filesystem::path& path, bool make);
+bool claimFile(const std::filesystem::path& path, bool make, std::error_code& error);
 
-/// A file that takes bytes at its end, such as a log, opened as writeFileAtomic() opens its files, and written only
-/// while its folder may be written (see keepFolder()). Never throws.
+/// A file that takes bytes at its end, such as a log, opened as claimFile() readies its files, and written only
+/// while its folder may be written (see keepFolder()). Never throws; a refused file is told on standard error.
 class AppendFile {
  public:
   explicit AppendFile(const std::filesystem::path& path);
@@ -67,3 +91,6 @@ bool isFile(const std::filesystem::path& path);
 bool isSafeRelativePath(std::string_view name);
 
 }  // namespace lumora
+
+template <>
+struct std::is_error_code_enum<lumora::FileRefusal> : std::true_type {};

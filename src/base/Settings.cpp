@@ -70,10 +70,16 @@ void checkOverrides(const Settings& shipped, const Json& overrides, const std::s
   }
 }
 
-/// Read as it stands, so that a pipe serves as well as a file.
+/// Read as it stands, so that a pipe serves as well as a file; but no further than a settings file can reach, so that
+/// a device such as /dev/zero is refused rather than read until memory runs out.
 Json readOverrides(const std::string& file) {
-  const auto text = readFile(file);
-  if (!text) throw ResourceError(file, fmt::format("cannot be read; {}", kWanted));
+  constexpr size_t kLargest = 1 << 20;
+  std::error_code failure;
+  const auto text = readUpTo(file, kLargest, failure);
+  if (failure == FileRefusal::kTooLarge) {
+    throw ResourceError(file, fmt::format("larger than 1 MB, which no settings file is; {}", kWanted));
+  }
+  if (!text) throw ResourceError(file, fmt::format("cannot be read ({}); {}", failure.message(), kWanted));
   if (trim(*text).empty()) throw ResourceError(file, fmt::format("the file is empty; {}", kWanted));
   std::string error;
   auto values = Json::parse(*text, &error, /*allowComments=*/true);

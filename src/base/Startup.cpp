@@ -123,14 +123,51 @@ Settings settingsOption(const std::optional<std::string>& file) {
   }
 }
 
-int FolderLock::take() const {
+void checkDataFolder(const fs::path& folder) {
   std::error_code error;
-  const bool existed = fs::exists(folder_ / kFileName, error) || fs::is_symlink(folder_ / kFileName, error);
-  if (!makeFolder(folder_, error)) {
-    throw StartupError(fmt::format("cannot make the data folder {}: {}", folder_.string(), error.message()));
+  if (!makeFolder(folder, error)) {
+    throw StartupError(fmt::format("cannot make the data folder {}: {}", folder.string(), error.message()));
   }
-  // A folder that the game has used before is its own: earlier builds left it open to every user.
-  if (existed) fs::permissions(folder_, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, error);
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) != 0) {
+    throw StartupError(fmt::format("cannot use the data folder {}: {}", folder.string(), reason(errno)));
+  }
+  if (status.st_uid != ::geteuid()) {
+    throw StartupError(
+        fmt::format("the data folder {} belongs to another user; give a folder of your own with "
+                    "--data-dir, or have it made yours (chown)",
+                    folder.string()));
+  }
+  // Earlier builds left it open to every user, and so may whoever made it for the game. One on a disk mounted
+  // read-only is refused below for that; only one that others may write must be narrowed first.
+  if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::chmod(folder.c_str(), status.st_mode & S_IRWXU) != 0 &&
+      (status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    throw StartupError(
+        fmt::format("cannot narrow the data folder {}, which other users may write: {}; make it yours "
+                    "alone (chmod 700)",
+                    folder.string(), reason(errno)));
+  }
+  const auto refuse = [](const fs::path& path, const std::string& why) {
+    return StartupError(fmt::format("cannot use {}: {}", path.string(), why));
+  };
+  for (auto entry = fs::recursive_directory_iterator(folder, error);
+       !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    const fs::path& path = entry->path();
+    if (const std::error_code problem = ownFileProblem(path)) throw refuse(path, problem.message());
+    if (entry->symlink_status(error).type() != fs::file_type::regular) continue;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+      throw refuse(path, fmt::format("{}; the game writes over no file that it cannot read: make it readable to you "
+                                     "(chmod u+r) or move it out of the data folder",
+                                     reason(errno)));
+    }
+    ::close(descriptor);
+  }
+  if (error) throw StartupError(fmt::format("cannot read the data folder {}: {}", folder.string(), error.message()));
+}
+
+int FolderLock::take() const {
+  checkDataFolder(folder_);
   const auto unwritable = [&] {
     return StartupError(fmt::format("cannot write in the data folder {}: {}", folder_.string(), reason(errno)));
   };
@@ -138,14 +175,20 @@ int FolderLock::take() const {
   if (::access(folder_.c_str(), W_OK) != 0) throw unwritable();
   const fs::path file = folder_ / kFileName;
   // Not handed to any program that the game starts, which would keep the folder after the game had ended.
-  int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  // Nor waiting on a pipe planted at the name.
+  constexpr int kFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int descriptor = ::open(file.c_str(), kFlags, 0600);
   // A link would have the lock made wherever it points.
+  std::error_code error;
   if (descriptor < 0 && errno == ELOOP && fs::is_symlink(file, error) && ::unlink(file.c_str()) == 0) {
     fmt::print(stderr, "{} was a link; the game writes through no link, so it is removed\n", file.string());
-    descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    descriptor = ::open(file.c_str(), kFlags, 0600);
   }
   if (descriptor < 0) throw unwritable();
-  ::fchmod(descriptor, 0600);
+  if (const std::error_code problem = ownFileProblem(descriptor)) {
+    ::close(descriptor);
+    throw StartupError(fmt::format("cannot use {}: {}", file.string(), problem.message()));
+  }
   if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int failure = errno;
     ::close(descriptor);

@@ -42,6 +42,12 @@ std::string refusalBoxText(std::string_view reason);
 std::optional<int> parseOptions(CLI::App& options, int argc, char** argv,
                                 const std::function<int(const std::string&)>& refuse);
 
+/// Makes the data folder when it is missing and narrows it to the player alone, as a program that keeps secrets
+/// treats its own folder. Throws a StartupError that names the folder, or the file or folder in it, that another user
+/// owns or others may write, that is neither a plain file nor a folder, or that cannot be read: a save that cannot be
+/// read is never written over.
+void checkDataFolder(const std::filesystem::path& folder);
+
 /// Keeps the data folder to this process while it lives: a second game or driver on the folder is refused, as two
 /// copies would overwrite each other's saves. The lock is the kernel's, so a killed game leaves none behind.
 ///
@@ -52,8 +58,8 @@ class FolderLock {
   /// The file in the folder that the lock is taken on.
   static constexpr std::string_view kFileName = "lumora.lock";
 
-  /// Makes the folder when it is missing, and narrows one that the game has used before to the player alone. Throws a
-  /// StartupError when it cannot be made or written to, or is in use.
+  /// Checks the folder as checkDataFolder() does. Throws a StartupError when it cannot be used or written to, or is in
+  /// use.
   explicit FolderLock(const std::filesystem::path& folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;

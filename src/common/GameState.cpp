@@ -50,8 +50,17 @@ GameState::~GameState() { std::erase(openFiles(), this); }
 bool GameState::exists() const { return isFile(options_.path); }
 
 std::optional<Json> GameState::load() const {
+  unreadable_ = false;
   if (!exists()) return fail(ERROR_STATE_FILE_NOT_FOUND);
-  auto text = readFile(options_.path);
+  std::error_code error;
+  auto text = readFile(options_.path, error);
+  if (!text && error != std::errc::no_such_file_or_directory) {
+    // Not damaged, as far as anyone knows: whatever it holds is kept for when it can be read again.
+    unreadable_ = true;
+    return fail(ERROR_INVALID_FILE_CONTENTS,
+                fmt::format("GameState.load() - cannot read \"{}\": {}; it is not written over", options_.path,
+                            error.message()));
+  }
   if (text && usesCipher()) text = xxteaDecrypt(*text, options_.cipherKey);
   if (!text || text->empty()) return fail(ERROR_INVALID_FILE_CONTENTS);
 
@@ -75,7 +84,7 @@ std::optional<Json> GameState::verify(std::string_view markedText) const {
 }
 
 bool GameState::save(const Json& values) const {
-  if (abandoned_) return false;
+  if (abandoned_ || unreadable_) return false;
   auto text = values.isObject() || values.isArray() ? values.dumpExact() : std::nullopt;
   if (!text) {
     for (const std::string& line : dumpLines(values, "desciption, nesting")) log(line);
@@ -89,7 +98,9 @@ bool GameState::save(const Json& values) const {
   const bool written =
       writeFileAtomic(options_.path, usesCipher() ? xxteaEncrypt(*text, options_.cipherKey) : *text, error);
   log(fmt::format("GameState.save() - update file \"{}\"", options_.path));
-  if (!written) printError(fmt::format("GameState.save() - cannot write \"{}\": {}", options_.path, error.message()));
+  // The folder's lock has said once that another copy of the game took it; every later save would say it again.
+  if (!written && error != FileRefusal::kTaken)
+    printError(fmt::format("GameState.save() - cannot write \"{}\": {}", options_.path, error.message()));
   if (options_.written) options_.written(options_.path, error);
   return written;
 }

@@ -14,7 +14,8 @@
 namespace lumora {
 
 /// The file holds XXTEA(prefix + {"h": MD5(s + digest key), "s": s}), s being the table's JSON text. One that is
-/// missing, damaged, edited or made with other keys loads as nothing.
+/// missing, damaged, edited or made with other keys loads as nothing. One that is there but cannot be read loads as
+/// nothing too, and is never written over: it may hold the only copy of a farm.
 class GameState {
  public:
   enum class Error { ERROR_INVALID_FILE_CONTENTS = -1, ERROR_HASH_MISS_MATCH = -2, ERROR_STATE_FILE_NOT_FOUND = -3 };
@@ -70,6 +71,8 @@ class GameState {
   Timer timer_;
   Owner owner_;
   bool abandoned_ = false;
+  /// Set by a load that found the file but could not read it.
+  mutable bool unreadable_ = false;
 };
 
 }  // namespace lumora

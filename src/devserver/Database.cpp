@@ -33,9 +33,14 @@ void Database::Transaction::commit() { database_.run("COMMIT"); }
 
 Database::Database(const std::filesystem::path& file) : file_(file), handle_(nullptr, sqlite3_close) {
   // The sessions in it are the player's alone. Its journals take the file's mode; a link at any of the three is
-  // removed, not followed. A file that cannot be readied fails to open below, with the reason.
-  for (const char* suffix : {"-wal", "-shm"}) claimFile(file.string() + suffix, false);
-  claimFile(file, true);
+  // removed, not followed, and a pipe, another user's file or one with a second name is refused before the library
+  // can wait on it or write through it.
+  for (const std::string& name : {file.string() + "-wal", file.string() + "-shm", file.string()}) {
+    std::error_code error;
+    if (!claimFile(name, name == file.string(), error)) {
+      throw std::runtime_error(fmt::format("the stand-in's database {}: {}", name, error.message()));
+    }
+  }
   sqlite3* handle = nullptr;
   // Not with the library's own refusal of links, which also refuses one in the folders above, such as a home folder
   // that is a link.

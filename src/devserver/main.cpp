@@ -49,6 +49,8 @@ int main(int argc, char** argv) try {
   };
   if (const auto status = parseOptions(options, argc, argv, refuse)) return *status;
   if (dataDirectory.empty()) throw StartupError(kNoDataHome);
+  // The accounts and their sessions are kept there: only the player's own files will do.
+  checkDataFolder(dataDirectory);
   // The game's lock is not this program's to take, but no more than the game does it write through a link planted in
   // the folder.
   keepFolder(dataDirectory, [] { return true; });

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/Errors.h"
@@ -10,6 +11,7 @@
 #include "base/Settings.h"
 #include "base/Startup.h"
 #include "base/Text.h"
+#include "support/ModesBind.h"
 #include "support/TempDirectory.h"
 
 namespace lumora {
@@ -153,8 +155,7 @@ TEST(StartupTest, TheDataFolderAndItsFilesAreThePlayersAlone) {
     writeFileAtomic(made / "regeng/res/a.png", "b");
     EXPECT_EQ(mode(made / "regeng/res/a.png"), kPlayersFile);
   }
-  // A folder that an earlier build left open to all is narrowed; one that the game has never used is the player's to
-  // keep as it is.
+  // A folder that an earlier build left open to all is narrowed, and so is one given to the game on its first start.
   fs::permissions(made, fs::perms(0755));
   fs::permissions(made / "lumora.lock", fs::perms(0644));
   const auto own = directory / "own";
@@ -164,8 +165,120 @@ TEST(StartupTest, TheDataFolderAndItsFilesAreThePlayersAlone) {
   const FolderLock players(own);
   EXPECT_EQ(mode(made), kPlayersFolder);
   EXPECT_EQ(mode(made / "lumora.lock"), kPlayersFile);
-  EXPECT_EQ(mode(own), fs::perms(0755));
+  EXPECT_EQ(mode(own), kPlayersFolder);
   EXPECT_EQ(mode(own / "lumora.lock"), kPlayersFile);
+}
+
+TEST(StartupTest, ASaveThatCannotBeReadRefusesTheStartByName) {
+  const TempDirectory directory;
+  const auto folder = directory / "farm";
+  const auto save = folder / "lm_p.data";
+  writeFileAtomic(save, "the only copy of a farm");
+  {
+    const ModesBind player(directory.path());
+    fs::permissions(save, fs::perms::none);
+    EXPECT_THAT(refusal(folder),
+                AllOf(HasSubstr("cannot use " + save.string() + ": Permission denied"), HasSubstr("chmod u+r")));
+    fs::permissions(save, kPlayersFile);
+  }
+  EXPECT_EQ(readFile(save), "the only copy of a farm");
+  EXPECT_FALSE(fs::exists(folder / FolderLock::kFileName)) << "refused before the lock is taken";
+}
+
+/// As root, the test can give a file to another user; elsewhere those cases are skipped.
+constexpr uid_t kOtherUser = 12345;
+
+// Another user who could write in the data folder must not get the game to hang, to write through a file of theirs,
+// or to keep the player's sessions where they can read them.
+TEST(StartupTest, OnlyThePlayersOwnPlainFilesAreOpened) {
+  const TempDirectory directory;
+  const auto folder = directory / "farm";
+  const auto outside = directory / "outside";
+  writeFileAtomic(outside / "file", "theirs");
+  fs::permissions(outside / "file", fs::perms(0644));
+  const struct {
+    const char* name;
+    std::function<bool(const fs::path&)> plant;  // False where it cannot be planted here.
+    const char* refusal;
+  } cases[] = {
+      {"lumora.lock", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0600) == 0; }, "not a plain file"},
+      {"drive-clock.json", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0600) == 0; }, "not a plain file"},
+      {"lm_u1001.data", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0600) == 0; }, "not a plain file"},
+      {"app_log.txt", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0600) == 0; }, "not a plain file"},
+      {"stand-in/accounts.sqlite", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0600) == 0; },
+       "not a plain file"},
+      {"stand-in/accounts.sqlite-wal", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0600) == 0; },
+       "not a plain file"},
+      {"stand-in/accounts.sqlite-shm", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0600) == 0; },
+       "not a plain file"},
+      {"stand-in/accounts.sqlite",
+       [](const fs::path& at) {
+         writeFileAtomic(at, "");
+         fs::permissions(at, fs::perms(0666));
+         return true;
+       },
+       "another user owns it or may write in it"},
+      {"stand-in",
+       [](const fs::path& at) {
+         fs::permissions(at, fs::perms(0777));
+         return true;
+       },
+       "another user owns it or may write in it"},
+      {"stand-in/accounts.sqlite",
+       [](const fs::path& at) { return writeFileAtomic(at, "") && ::chown(at.c_str(), kOtherUser, kOtherUser) == 0; },
+       "another user owns it or may write in it"},
+      // Held by that user, it would pass for another copy of the game.
+      {"lumora.lock",
+       [](const fs::path& at) { return writeFileAtomic(at, "") && ::chown(at.c_str(), kOtherUser, kOtherUser) == 0; },
+       "another user owns it or may write in it"},
+  };
+  for (const auto& [name, plant, refused] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder);
+    std::error_code made;
+    makeFolder(folder / "stand-in", made);
+    if (!plant(folder / name)) {
+      std::cout << "[ SKIPPED  ] " << name << ": only root can give a file to another user\n";
+      continue;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_THAT(refusal(folder), AllOf(HasSubstr("cannot use " + (folder / name).string() + ": "), HasSubstr(refused)));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+  }
+
+  // A folder that another user owns is theirs, not the player's.
+  fs::remove_all(folder);
+  fs::create_directory(folder);
+  if (::chown(folder.c_str(), kOtherUser, kOtherUser) == 0) {
+    EXPECT_THAT(refusal(folder), AllOf(HasSubstr("the data folder " + folder.string() + " belongs to another user"),
+                                       HasSubstr("--data-dir")));
+  }
+  fs::remove_all(folder);
+
+  // Planted while the game runs: a pipe is refused without waiting, and a second name is written through by nobody.
+  const FolderLock lock(folder);
+  for (const char* name : {"lm_u1001.data", "drive-clock.json"}) {
+    ASSERT_EQ(::mkfifo((folder / name).c_str(), 0600), 0);
+    std::error_code error;
+    EXPECT_EQ(readFile(folder / name, error), std::nullopt);
+    EXPECT_EQ(error, FileRefusal::kNotPlain);
+  }
+  ASSERT_EQ(::mkfifo((folder / "app_log.txt").c_str(), 0600), 0);
+  CaptureStderr();
+  EXPECT_FALSE(appendToFile(folder / "app_log.txt", "line"));
+  EXPECT_THAT(GetCapturedStderr(), AllOf(HasSubstr((folder / "app_log.txt").string()), HasSubstr("not a plain file")));
+  fs::create_hard_link(outside / "file", folder / "accounts.sqlite");
+  fs::create_hard_link(outside / "file", folder / "debug_log.txt");
+  std::error_code error;
+  EXPECT_FALSE(claimFile(folder / "accounts.sqlite", true, error));
+  EXPECT_EQ(error, FileRefusal::kLinked);
+  EXPECT_THAT(error.message(), HasSubstr("hard link"));
+  CaptureStderr();
+  EXPECT_FALSE(appendToFile(folder / "debug_log.txt", "a session"));
+  EXPECT_THAT(GetCapturedStderr(), AllOf(HasSubstr((folder / "debug_log.txt").string()), HasSubstr("hard link")));
+  EXPECT_EQ(readFile(outside / "file"), "theirs");
+  EXPECT_EQ(fs::status(outside / "file").permissions(), fs::perms(0644)) << "not narrowed through the second name";
+  EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
 }
 
 TEST(StartupTest, AFolderThatCannotBeMadeIsNamed) {
@@ -238,6 +351,15 @@ TEST(StartupTest, ASettingsFileMustKeepTheKindOfEachKey) {
         throw;
       },
       ResourceError);
+  // A device that never ends is refused after a megabyte, not read until memory runs out.
+  EXPECT_THROW(
+      try { Settings::load("/dev/zero"); } catch (const ResourceError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("/dev/zero: larger than 1 MB"));
+        throw;
+      },
+      ResourceError);
+  writeFileAtomic(file, "{\"replyTimeout\": 3}" + std::string(1 << 20, ' '));
+  EXPECT_THROW(Settings::load(file), ResourceError);
   // The game, the driver and the stand-in program name the file by the option that gave it.
   writeFileAtomic(file, R"({"resourceHst": ""})");
   EXPECT_THROW(

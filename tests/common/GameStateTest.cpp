@@ -6,6 +6,7 @@
 #include "base/Files.h"
 #include "base/Text.h"
 #include "common/GameState.h"
+#include "support/ModesBind.h"
 #include "support/RecordingNativeSide.h"
 #include "support/RuntimeTest.h"
 #include "support/SmallDisk.h"
@@ -111,6 +112,31 @@ TEST_F(GameStateTest, TheOldFileSurvivesAKillAFullDiskAndAnUnwritableTable) {
   EXPECT_FALSE(file.save(Json::Object{{"gold", std::nan("")}}));
   EXPECT_FALSE(file.save("not a table"));
   EXPECT_EQ(file.load(), tableOf(1));
+}
+
+// Damage is replaced; a file that cannot be opened may hold the only copy of a farm.
+TEST_F(GameStateTest, AFileThatIsThereButCannotBeReadIsNeverWrittenOver) {
+  ASSERT_TRUE(file.save(tableOf(1)));
+  const std::string kept = bytes();
+  const auto path = std::filesystem::path(file.getGameStatePath());
+  {
+    const ModesBind player(dataDirectory.path());
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(file.load(), std::nullopt);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::AllOf(testing::HasSubstr(path.string()), testing::HasSubstr("Permission denied")));
+    EXPECT_FALSE(file.save(tableOf(2)));
+    file.delaySave([] { return tableOf(3); });
+    advance(1);
+    EXPECT_FALSE(file.flush());
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  }
+  EXPECT_EQ(bytes(), kept);
+  // Once it can be read again, it is the file's own again to write.
+  EXPECT_EQ(file.load(), tableOf(1));
+  EXPECT_TRUE(file.save(tableOf(4)));
+  EXPECT_EQ(GameState(options()).load(), tableOf(4));
 }
 
 TEST_F(GameStateTest, AWriteThatFailsIsToldWhyAndTriedAgainWithTheNextSave) {

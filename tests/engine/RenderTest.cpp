@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/PictureTest.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Skeleton.h"
@@ -195,6 +197,10 @@ TEST_F(RenderTest, MipmapsAverageThePremultipliedPixelsDownToOne) {
 
   writeResource("bad.png", "not a picture");
   EXPECT_THROW(decodeWithMipmaps(resourceDirectory / "bad.png"), ResourceError);
+  // A pipe at a picture's name is refused at once rather than waited on.
+  ASSERT_EQ(::mkfifo((resourceDirectory / "pipe.png").c_str(), 0600), 0);
+  EXPECT_THROW(Bitmap::measure(resourceDirectory / "pipe.png"), ResourceError);
+  EXPECT_THROW(Bitmap::load(resourceDirectory / "pipe.png"), ResourceError);
 }
 
 TEST_F(RenderTest, PicturesOnTheirWayShowInALaterFrameAndAlwaysInAShot) {

@@ -21,6 +21,15 @@ constexpr int kNoTimeLimit = -1;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
+/// A pipe planted where a downloaded sound belongs would hold the frame until something is written into it.
+void refuseUnlessPlain(const std::filesystem::path& file) {
+  std::error_code missing;
+  const std::filesystem::file_status status = std::filesystem::status(file, missing);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    throw ResourceError(file.string(), "not a plain file");
+  }
+}
+
 /// SDL_mixer and the decoders that it links come to sixteen libraries, and none of them is needed for the first
 /// frame, so the library is loaded with the sound card, in the background. It stays loaded to the end.
 struct Mixer {
@@ -89,6 +98,7 @@ class MixerDevice final : public AudioDevice {
   }
 
   void playMusic(const std::filesystem::path& file, bool loop) override {
+    refuseUnlessPlain(file);
     music_ = Music(mix_.loadMusic(file.c_str()), mix_.freeMusic);
     if (!music_) throw ResourceError(file.string(), SDL_GetError());
     mix_.playMusic(music_.get(), loop ? kForever : 0);
@@ -100,6 +110,7 @@ class MixerDevice final : public AudioDevice {
 
   void loadEffect(const std::filesystem::path& file) override {
     if (effects_.contains(file)) return;
+    refuseUnlessPlain(file);
     Chunk chunk(mix_.loadChunk(SDL_RWFromFile(file.c_str(), "rb"), 1), mix_.freeChunk);
     if (!chunk) throw ResourceError(file.string(), SDL_GetError());
     effects_.emplace(file, std::move(chunk));

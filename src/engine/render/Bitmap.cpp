@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 
 #include "base/Errors.h"
+#include "base/Files.h"
 
 namespace lumora {
 namespace {
@@ -52,6 +53,12 @@ Header readJpegHeader(std::istream& in) {
 }
 
 Header readHeader(const std::filesystem::path& file) {
+  // A pipe planted where a downloaded picture belongs would hold the frame until something is written into it.
+  std::error_code missing;
+  const std::filesystem::file_status status = std::filesystem::status(file, missing);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    throw ResourceError(file.string(), "not a plain file");
+  }
   std::ifstream in(file, std::ios::binary);
   Header header;
   if (readBigEndian(in, 4) == kPngSignature) {
@@ -106,8 +113,17 @@ bool Bitmap::savePng(const std::filesystem::path& file) const {
 
 bool Bitmap::saveJpeg(const std::filesystem::path& file) const {
   constexpr int kQuality = 90;
+  // A JPEG of this quality is far smaller than the pixels it is made of; the room to spare covers its headers.
+  constexpr size_t kHeaderRoom = 65536;
   const Surface surface = surfaceOver(*this);
-  return surface && IMG_SaveJPG(surface.get(), file.c_str(), kQuality) == 0;
+  if (!surface) return false;
+  std::string bytes(pixels.size() * sizeof(Color) + kHeaderRoom, '\0');
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> memory(
+      SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  if (!memory || IMG_SaveJPG_RW(surface.get(), memory.get(), 0, kQuality) != 0) return false;
+  bytes.resize(static_cast<size_t>(SDL_RWtell(memory.get())));
+  // Written as every file of the game is: for the player alone, never through a link at its name.
+  return writeFileAtomic(file, bytes);
 }
 
 }  // namespace lumora

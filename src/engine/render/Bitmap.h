@@ -27,6 +27,7 @@ struct Bitmap {
   static PixelSize measure(const std::filesystem::path& file);
 
   bool savePng(const std::filesystem::path& file) const;
+  /// As writeFileAtomic() writes its files.
   bool saveJpeg(const std::filesystem::path& file) const;
   Color at(int x, int y) const { return pixels.at(static_cast<size_t>(y) * size.width + x); }
 

@@ -58,10 +58,10 @@ const Damage kDamages[] = {
        fs::remove(file);
        fs::create_symlink(file.parent_path() / "gone.data", file);
      }},
-    // No mode keeps root from reading a file, but nobody reads through a link to itself.
+    // Nobody reads through a link to itself, root included. (A file of mode 000 is no damage: the start is refused
+    // with its name, so that it is never written over.)
     {"Unreadable",
      [](const fs::path& file) {
-       if (geteuid() != 0) return fs::permissions(file, fs::perms::none);
        fs::remove(file);
        fs::create_symlink(file.filename(), file);
      }},

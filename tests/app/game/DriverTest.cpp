@@ -1,5 +1,13 @@
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include "app/uikit/Application.h"
+#include "app/uikit/controller/ControllerBase.h"
+#include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/uikit/dialog/NormalAlertLayer.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -178,6 +186,52 @@ TEST_F(DriverTest, ASecondGameOnTheSameFolderIsRefusedAndTouchesNothing) {
   first.reset();
   Driver third({.dataDirectory = directory.path()});
   third.until("HomeMainLayer", 60);
+}
+
+// The lock deleted while the game plays, and another copy started on the folder: this one can do no better by trying
+// again, and says so in its own words, once.
+TEST_F(DriverTest, AFarmTakenByAnotherCopyIsToldOnceAndInItsOwnWords) {
+  const TempDirectory directory;
+  Driver& game = start({.dataDirectory = directory.path()});
+  game.until("HomeMainLayer", 60);
+  const auto lockFile = directory / FolderLock::kFileName;
+  std::filesystem::remove(lockFile);
+  const int other = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  testing::internal::CaptureStderr();
+  game.wait(70);
+  const std::string log = testing::internal::GetCapturedStderr();
+  ::close(other);
+
+  auto* told = dynamic_cast<NormalAlertLayer*>(alertRoot().getAlertLayerWithId(AlertId::kSaveFailed));
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->getConfig().msg,
+            "这座农场已在另一个游戏里打开，\n这里之后的进度都不会再保存。\n请关闭这个游戏，到那边接着玩吧。");
+  const auto count = [&log](std::string_view text) {
+    size_t found = 0;
+    for (size_t at = log.find(text); at != log.npos; at = log.find(text, at + 1)) ++found;
+    return found;
+  };
+  EXPECT_EQ(count("another copy of the game has taken the data folder"), 1) << log;
+  EXPECT_EQ(count("cannot write"), 0) << log;
+}
+
+TEST_F(DriverTest, TheSharedCaptureIsThePlayersAloneAndNeverWrittenThroughALink) {
+  const TempDirectory directory;
+  const TempDirectory outside;
+  writeFileAtomic(outside / "file", "theirs");
+  std::filesystem::create_symlink(outside / "file", directory / "VURNCaptureScreen.jpg");
+  Driver& game = start({.dataDirectory = directory.path()});
+  game.until("HomeMainLayer", 60);
+  testing::internal::CaptureStderr();
+  app->getController()->shareScreenToWX();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("was a link"));
+  const auto capture = directory / "VURNCaptureScreen.jpg";
+  EXPECT_EQ(std::filesystem::symlink_status(capture).type(), std::filesystem::file_type::regular);
+  EXPECT_EQ(std::filesystem::status(capture).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(Bitmap::measure(capture), game.engine().screenshot().size);
+  EXPECT_EQ(readFile(outside / "file"), "theirs");
 }
 
 TEST_F(DriverTest, TimeRunsForADelayedReplyOnly) {

@@ -112,14 +112,13 @@ void AlertRootLayer::showDataErrorAlert() {
                  .rightBtnIcon = "btn_word_qd.png"});
 }
 
-Weak<NormalAlertLayer> AlertRootLayer::showSaveFailed(const std::string& reason) {
+Weak<NormalAlertLayer> AlertRootLayer::showSaveFailed(const std::string& message) {
   if (getAlertLayerWithId(AlertId::kSaveFailed)) return nullptr;
-  return addAlertLayer(
-      {.id = AlertId::kSaveFailed,
-       .name = "存档失败",
-       .msg = fmt::format("游戏进度没能保存：{}。\n请清理存储空间或检查存档文件夹，游戏会在下次保存时再试。", reason),
-       .enableBack = true,
-       .rightBtnIcon = "btn_word_qd.png"});
+  return addAlertLayer({.id = AlertId::kSaveFailed,
+                        .name = "存档失败",
+                        .msg = message,
+                        .enableBack = true,
+                        .rightBtnIcon = "btn_word_qd.png"});
 }
 
 void AlertRootLayer::showNetworkError(const std::string& reason) {

@@ -56,8 +56,8 @@ class AlertRootLayer : public LayerBase, private AlertHolder {
 
   void showExit();
   void showDataErrorAlert();
-  /// The reason is one of the game's own texts, never a system's. Null while one is open.
-  Weak<NormalAlertLayer> showSaveFailed(const std::string& reason);
+  /// The message is one of the game's own texts, never a system's. Null while one is open.
+  Weak<NormalAlertLayer> showSaveFailed(const std::string& message);
   /// The reason goes to the statistics and is not shown.
   /// Shows the reason of the last failed login reply, when there is one, in place of the dialog's own text.
   void showNetworkError(const std::string& reason);
