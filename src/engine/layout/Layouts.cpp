@@ -5,6 +5,7 @@
 #include "engine/layout/LayoutValues.h"
 #include "engine/layout/NodeBuilder.h"
 #include "engine/layout/Timeline.h"
+#include "engine/render/ResourceCache.h"
 
 namespace lumora {
 namespace {
@@ -36,6 +37,11 @@ void overlay(Json& node, const Json& top) {
   }
 }
 
+void collectNames(const Node& node, LayoutNames& names) {
+  if (!node.name().empty()) names.emplace(node.name(), node.className());
+  for (const auto& child : node.children()) collectNames(*child, names);
+}
+
 }  // namespace
 
 std::unique_ptr<Node> Layouts::load(std::string_view name) {
@@ -53,7 +59,7 @@ std::shared_ptr<const TimelineData> Layouts::timeline(std::string_view name) {
   return cached;
 }
 
-void Layouts::check(std::string_view name) {
+LayoutNames Layouts::check(std::string_view name) {
   Json styles = std::exchange(sharedStyles_, {});
   auto layouts = std::exchange(layouts_, {});
   const auto restore = [&] {
@@ -61,14 +67,22 @@ void Layouts::check(std::string_view name) {
     layouts_ = std::move(layouts);
   };
   try {
-    blamingFile(name, [&] {
-      if (const Json& timeline = expanded(name)["timeline"]; !timeline.isNull()) readTimeline(timeline);
-    });
+    LayoutNames names;
+    {
+      const ResourceScratch scratch;
+      blamingFile(name, [&] {
+        if (const Json& timeline = expanded(name)["timeline"]; !timeline.isNull()) readTimeline(timeline);
+        const std::unique_ptr<Node> root = buildLayout(expanded(name));
+        collectNames(*root, names);
+      });
+      if (const auto fault = scratch.fault()) throw ResourceError(fileOf(name), *fault);
+    }
+    restore();
+    return names;
   } catch (...) {
     restore();
     throw;
   }
-  restore();
 }
 
 void Layouts::dropCache() {

@@ -3,7 +3,9 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "base/Json.h"
 #include "base/Service.h"
@@ -13,6 +15,9 @@ namespace lumora {
 
 struct TimelineData;
 
+/// The named nodes of a layout, each with its class: what the views may look up.
+using LayoutNames = std::set<std::pair<std::string, std::string>>;
+
 /// A layout's name is its path without ".json". A missing or malformed file throws a ResourceError that names it.
 class Layouts : public Service<Layouts> {
  public:
@@ -20,9 +25,10 @@ class Layouts : public Service<Layouts> {
   /// The name may end in ".csb".
   std::shared_ptr<const TimelineData> timeline(std::string_view name);
 
-  /// Reads the file with its styles, sub-layouts and timeline as load() does, but builds no node and keeps nothing:
-  /// for a file that is not in use yet. Throws a ResourceError.
-  void check(std::string_view name);
+  /// Reads the file with its styles, sub-layouts and timeline and builds its nodes as load() does, but draws nothing
+  /// and keeps nothing: for a file that is not in use yet. A missing picture or font counts as a fault. Throws a
+  /// ResourceError.
+  LayoutNames check(std::string_view name);
 
   /// Forgets what has been read, after a hot update.
   void dropCache();

@@ -176,4 +176,28 @@ ResourceCache::ByName<std::string>& ResourceCache::index() {
   return *index_;
 }
 
+ResourceScratch::ResourceScratch()
+    : cache_(ResourceCache::current()),
+      loaded_(std::exchange(cache_.loaded_, {})),
+      textures_(std::exchange(cache_.textures_, {})),
+      index_(std::exchange(cache_.index_, {})),
+      errors_(std::exchange(runtime().errors, {})) {
+  // Faults are the answer here, not something to stop the run for.
+  runtime().errors.setHook([](const std::string&) {});
+}
+
+ResourceScratch::~ResourceScratch() {
+  cache_.loaded_ = std::move(loaded_);
+  cache_.textures_ = std::move(textures_);
+  cache_.index_ = std::move(index_);
+  runtime().errors = std::move(errors_);
+}
+
+std::optional<std::string> ResourceScratch::fault() const {
+  const ErrorLog& gathered = runtime().errors;
+  if (!gathered.errors().empty()) return gathered.errors().front();
+  if (!gathered.missing().empty()) return "missing " + gathered.missing().front();
+  return std::nullopt;
+}
+
 }  // namespace lumora

@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "base/Errors.h"
 #include "base/Owner.h"
 #include "base/Service.h"
 #include "engine/render/Image.h"
@@ -77,12 +78,35 @@ class ResourceCache : public Service<ResourceCache> {
   ImagePtr find(std::string_view source);
   ByName<std::string>& index();
 
+  friend class ResourceScratch;
+
   PictureLoader loader_;
   std::vector<PendingLoad> pendingLoads_;
   std::map<std::type_index, ByName<Loaded>> loaded_;
   ByName<std::shared_ptr<Texture>> textures_;
   /// The sheet of each frame.
   std::optional<ByName<std::string>> index_;
+};
+
+/// While it lives, the cache and the run's error log begin empty, and what they gather meanwhile goes with it: for
+/// reading files that are not in use yet, such as those of an update, without their pictures or their faults staying
+/// behind in the running game.
+class ResourceScratch {
+ public:
+  ResourceScratch();
+  ~ResourceScratch();
+  ResourceScratch(const ResourceScratch&) = delete;
+  ResourceScratch& operator=(const ResourceScratch&) = delete;
+
+  /// The first error or missing resource met so far.
+  std::optional<std::string> fault() const;
+
+ private:
+  ResourceCache& cache_;
+  decltype(ResourceCache::loaded_) loaded_;
+  decltype(ResourceCache::textures_) textures_;
+  decltype(ResourceCache::index_) index_;
+  ErrorLog errors_;
 };
 
 }  // namespace lumora
