@@ -1,5 +1,7 @@
 #include "app/utils/UpdateContent.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include <fmt/format.h>
@@ -7,18 +9,26 @@
 #include "app/configs/Tables.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/anim/Rig.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/layout/Layouts.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/ResourceCache.h"
 #include "engine/render/ResourceReader.h"
 #include "engine/render/Sheet.h"
+#include "engine/text/BitmapLabel.h"
+#include "launch/models/bundle/BundleManifest.h"
 
 namespace lumora {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view kLayoutFolder = "ccs/";
 constexpr std::string_view kTableFolder = "tables/";
+constexpr std::string_view kSharedStyles = "ccs/styles.json";
 constexpr std::string_view kJson = ".json";
-constexpr std::string_view kSheet = ".plist";
 
 /// The readers find their files along the run's search paths, so these stand there while the check runs.
 class BorrowedPaths {
@@ -32,25 +42,150 @@ class BorrowedPaths {
   SearchPaths kept_;
 };
 
-bool isPicture(std::string_view name) { return name.ends_with(".png") || name.ends_with(".jpg"); }
-
 std::string withoutSuffix(std::string_view name) { return std::string(name.substr(0, name.rfind('.'))); }
 
-void checkSheet(std::string_view name) { Sheet::check(ResourceReader(name)); }
+std::string readWhole(const SearchPaths& files, const std::string& name) {
+  auto bytes = files.read(name);
+  if (!bytes) throw ResourceError(name, "cannot be read");
+  return std::move(*bytes);
+}
+
+void checkFile(const SearchPaths& files, const std::string& name);
+
+void checkNothing(const SearchPaths&, const std::string&) {}
+void checkJson(const SearchPaths& files, const std::string& name) { files.readJson(name); }
+void checkSheet(const SearchPaths&, const std::string& name) { Sheet::check(ResourceReader(name)); }
+void checkParticles(const SearchPaths&, const std::string& name) { ParticleEffect{ResourceReader(name)}; }
+void checkRig(const SearchPaths&, const std::string& name) { Rig{ResourceReader(name)}; }
+void checkFont(const SearchPaths&, const std::string& name) { BitmapLabel::checkFont(name); }
+void checkSound(const SearchPaths& files, const std::string& name) { checkSoundFile(name, readWhole(files, name)); }
+
+void checkText(const SearchPaths& files, const std::string& name) {
+  const std::string text = readWhole(files, name);
+  if (validUtf8(text) != text) throw ResourceError(name, "is not UTF-8 text");
+}
+
+void checkManifest(const SearchPaths& files, const std::string& name) {
+  if (!launch::BundleManifest::parse(readWhole(files, name), name)) throw ResourceError(name, "is no bundle manifest");
+}
+
+void checkPicture(const SearchPaths& files, const std::string& name) {
+  Bitmap::load(files.find(name).value());
+  // A picture that a sheet, a font or a rig cuts up must still hold their frames.
+  for (const std::string_view cutter : {".plist", ".fnt", ".json"}) {
+    const std::string companion = withoutSuffix(name) + std::string(cutter);
+    if (files.exists(companion)) checkFile(files, companion);
+  }
+}
+
+using Check = void (*)(const SearchPaths& files, const std::string& name);
+
+/// Each kind is read by the reader that the game uses for it, known by the folder that the game reads it from.
+struct Reader {
+  std::string_view folder;
+  /// Empty for any.
+  std::string_view suffix;
+  Check check;
+};
+
+/// The first that fits a file reads it. Layouts are built apart, with the layouts that take them in.
+constexpr Reader kReaders[] = {
+    {kLayoutFolder, kJson, checkNothing},
+    {"particle/", ".plist", checkParticles},
+    {"fonts/", ".fnt", checkFont},
+    {"spines/", kJson, checkRig},
+    {"sound/", "", checkSound},
+    {"back_music/", "", checkSound},
+    {"pet_sound/", "", checkSound},
+    {"txt/", "", checkText},
+    {"manifest/", ".manifest", checkManifest},
+    {"", kJson, checkJson},
+    {"", ".plist", checkSheet},
+    {"", ".png", checkPicture},
+    {"", ".jpg", checkPicture},
+};
 
 void checkFile(const SearchPaths& files, const std::string& name) {
-  if (name.starts_with(kLayoutFolder) && name.ends_with(kJson)) return Layouts::current().check(withoutSuffix(name));
-  if (name.ends_with(kJson)) return static_cast<void>(files.readJson(name));
-  if (name.ends_with(kSheet)) return checkSheet(name);
-  if (!isPicture(name)) return;
-  Bitmap::load(files.find(name).value());
-  // A picture that a sheet cuts up must still hold its frames.
-  if (const std::string sheet = withoutSuffix(name) + std::string(kSheet); files.exists(sheet)) checkSheet(sheet);
+  const auto fits = [&](const Reader& reader) {
+    return name.starts_with(reader.folder) && name.ends_with(reader.suffix);
+  };
+  const auto* reader = std::ranges::find_if(kReaders, fits);
+  if (reader == std::end(kReaders)) return;
+  const ResourceScratch scratch;
+  reader->check(files, name);
+  if (const auto fault = scratch.fault()) throw ResourceError(name, *fault);
+}
+
+bool holds(const std::vector<std::string>& names, std::string_view name) {
+  return std::ranges::find(names, name) != names.end();
+}
+
+bool isLayout(std::string_view name) { return name.starts_with(kLayoutFolder) && name.ends_with(kJson); }
+
+/// Every layout along the search paths, by resource name.
+std::vector<std::string> allLayouts(const SearchPaths& files) {
+  std::vector<std::string> names;
+  for (const fs::path& directory : files.directories()) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(directory / kLayoutFolder, error), end; !error && it != end;
+         it.increment(error)) {
+      const std::string name = it->path().lexically_relative(directory).generic_string();
+      if (it->is_regular_file() && isLayout(name) && name != kSharedStyles) names.push_back(name);
+    }
+  }
+  std::ranges::sort(names);
+  names.erase(std::ranges::unique(names).begin(), names.end());
+  return names;
+}
+
+/// The changed layouts, and every layout that takes one of them in or uses the shared styles when those changed.
+std::vector<std::string> layoutsToBuild(const SearchPaths& files, const std::vector<std::string>& names) {
+  std::vector<std::string> changed;
+  std::ranges::copy_if(names, std::back_inserter(changed), isLayout);
+  if (changed.empty()) return {};
+  const std::vector<std::string> all = allLayouts(files);
+  if (holds(changed, kSharedStyles)) return all;
+  std::vector<std::string> build;
+  std::ranges::copy_if(changed, std::back_inserter(build),
+                       [](const std::string& name) { return name != kSharedStyles; });
+  // Sub-layouts are named without their ending, in quotes; a layout that takes in a taker is a taker too.
+  for (size_t next = 0; next < build.size(); ++next) {
+    const std::string quoted = fmt::format("\"{}\"", withoutSuffix(build[next]));
+    for (const std::string& name : all) {
+      if (holds(build, name)) continue;
+      if (files.read(name).value_or("").find(quoted) != std::string::npos) build.push_back(name);
+    }
+  }
+  return build;
+}
+
+/// The nodes of the layout as the running game has it; nothing when it has none that builds.
+LayoutNames namesInUse(const SearchPaths& running, const std::string& name) {
+  const BorrowedPaths borrowed(running);
+  try {
+    return running.exists(name) ? Layouts::current().check(withoutSuffix(name)) : LayoutNames{};
+  } catch (const ResourceError&) {
+    return {};
+  }
+}
+
+/// Builds the layout, which must keep every node that the views may look up in the one in use.
+void buildLayout(const SearchPaths& running, const std::string& name) {
+  const LayoutNames built = Layouts::current().check(withoutSuffix(name));
+  for (const auto& node : namesInUse(running, name)) {
+    if (!built.contains(node)) throw ResourceError(name, fmt::format("the {} {} is missing", node.second, node.first));
+  }
+}
+
+std::string blamed(const std::string& name, const std::exception& error) {
+  const std::string what = error.what();
+  return what.find(name) == std::string::npos ? fmt::format("{}: {}", name, what) : what;
 }
 
 }  // namespace
 
 std::optional<std::string> findUpdateFault(const SearchPaths& files, const std::vector<std::string>& names) {
+  const SearchPaths running = runtime().files;
   const BorrowedPaths borrowed(files);
   bool hasTables = false;
   for (const std::string& name : names) {
@@ -58,8 +193,14 @@ std::optional<std::string> findUpdateFault(const SearchPaths& files, const std::
     try {
       checkFile(files, name);
     } catch (const std::exception& error) {
-      const std::string what = error.what();
-      return what.find(name) == std::string::npos ? fmt::format("{}: {}", name, what) : what;
+      return blamed(name, error);
+    }
+  }
+  for (const std::string& name : layoutsToBuild(files, names)) {
+    try {
+      buildLayout(running, name);
+    } catch (const std::exception& error) {
+      return blamed(name, error);
     }
   }
   if (!hasTables) return std::nullopt;
