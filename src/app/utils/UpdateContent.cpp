@@ -1,7 +1,6 @@
 #include "app/utils/UpdateContent.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 #include <fmt/format.h>
@@ -23,24 +22,10 @@
 namespace lumora {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::string_view kLayoutFolder = "ccs/";
 constexpr std::string_view kTableFolder = "tables/";
 constexpr std::string_view kSharedStyles = "ccs/styles.json";
 constexpr std::string_view kJson = ".json";
-
-/// The readers find their files along the run's search paths, so these stand there while the check runs.
-class BorrowedPaths {
- public:
-  explicit BorrowedPaths(const SearchPaths& files) : kept_(std::exchange(runtime().files, files)) {}
-  ~BorrowedPaths() { runtime().files = std::move(kept_); }
-  BorrowedPaths(const BorrowedPaths&) = delete;
-  BorrowedPaths& operator=(const BorrowedPaths&) = delete;
-
- private:
-  SearchPaths kept_;
-};
 
 std::string withoutSuffix(std::string_view name) { return std::string(name.substr(0, name.rfind('.'))); }
 
@@ -122,28 +107,12 @@ bool holds(const std::vector<std::string>& names, std::string_view name) {
 
 bool isLayout(std::string_view name) { return name.starts_with(kLayoutFolder) && name.ends_with(kJson); }
 
-/// Every layout along the search paths, by resource name.
-std::vector<std::string> allLayouts(const SearchPaths& files) {
-  std::vector<std::string> names;
-  for (const fs::path& directory : files.directories()) {
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(directory / kLayoutFolder, error), end; !error && it != end;
-         it.increment(error)) {
-      const std::string name = it->path().lexically_relative(directory).generic_string();
-      if (it->is_regular_file() && isLayout(name) && name != kSharedStyles) names.push_back(name);
-    }
-  }
-  std::ranges::sort(names);
-  names.erase(std::ranges::unique(names).begin(), names.end());
-  return names;
-}
-
 /// The changed layouts, and every layout that takes one of them in or uses the shared styles when those changed.
 std::vector<std::string> layoutsToBuild(const SearchPaths& files, const std::vector<std::string>& names) {
   std::vector<std::string> changed;
   std::ranges::copy_if(names, std::back_inserter(changed), isLayout);
   if (changed.empty()) return {};
-  const std::vector<std::string> all = allLayouts(files);
+  const std::vector<std::string> all = layoutFilesBelow(files, kLayoutFolder);
   if (holds(changed, kSharedStyles)) return all;
   std::vector<std::string> build;
   std::ranges::copy_if(changed, std::back_inserter(build),
@@ -157,24 +126,6 @@ std::vector<std::string> layoutsToBuild(const SearchPaths& files, const std::vec
     }
   }
   return build;
-}
-
-/// The nodes of the layout as the running game has it; nothing when it has none that builds.
-LayoutNames namesInUse(const SearchPaths& running, const std::string& name) {
-  const BorrowedPaths borrowed(running);
-  try {
-    return running.exists(name) ? Layouts::current().check(withoutSuffix(name)) : LayoutNames{};
-  } catch (const ResourceError&) {
-    return {};
-  }
-}
-
-/// Builds the layout, which must keep every node that the views may look up in the one in use.
-void buildLayout(const SearchPaths& running, const std::string& name) {
-  const LayoutNames built = Layouts::current().check(withoutSuffix(name));
-  for (const auto& node : namesInUse(running, name)) {
-    if (!built.contains(node)) throw ResourceError(name, fmt::format("the {} {} is missing", node.second, node.first));
-  }
 }
 
 std::string blamed(const std::string& name, const std::exception& error) {
@@ -198,7 +149,8 @@ std::optional<std::string> findUpdateFault(const SearchPaths& files, const std::
   }
   for (const std::string& name : layoutsToBuild(files, names)) {
     try {
-      buildLayout(running, name);
+      // The views look up the nodes of the layout that the game runs on now.
+      Layouts::current().checkReplacing(withoutSuffix(name), running);
     } catch (const std::exception& error) {
       return blamed(name, error);
     }

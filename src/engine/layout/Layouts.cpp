@@ -1,5 +1,10 @@
 #include "engine/layout/Layouts.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include <fmt/format.h>
+
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/layout/LayoutValues.h"
@@ -83,6 +88,36 @@ LayoutNames Layouts::check(std::string_view name) {
     restore();
     throw;
   }
+}
+
+void Layouts::checkReplacing(std::string_view name, const SearchPaths& inUse) {
+  const LayoutNames built = check(name);
+  LayoutNames looked;
+  try {
+    const BorrowedPaths borrowed(inUse);
+    if (inUse.exists(fileOf(name))) looked = check(name);
+  } catch (const ResourceError&) {
+    return;
+  }
+  for (const auto& [node, type] : looked) {
+    if (!built.contains({node, type}))
+      throw ResourceError(fileOf(name), fmt::format("the {} {} is missing", type, node));
+  }
+}
+
+std::vector<std::string> layoutFilesBelow(const SearchPaths& files, std::string_view folder) {
+  std::vector<std::string> names;
+  for (const std::filesystem::path& directory : files.directories()) {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(directory / folder, error), end; !error && it != end;
+         it.increment(error)) {
+      const std::string name = it->path().lexically_relative(directory).generic_string();
+      if (it->is_regular_file() && name.ends_with(".json") && name != kSharedStylesFile) names.push_back(name);
+    }
+  }
+  std::ranges::sort(names);
+  names.erase(std::ranges::unique(names).begin(), names.end());
+  return names;
 }
 
 void Layouts::dropCache() {
