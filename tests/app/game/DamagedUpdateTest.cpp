@@ -301,6 +301,29 @@ TEST(DamagedUpdateTest, AStartThatFailsOnAnInstalledUpdateSetsItAsideAndTheNextR
   }
 }
 
+TEST(DamagedUpdateTest, DamagedLauncherLayoutsOfAnInstalledUpdateAreSetAsideInTheStartThatMeetsThem) {
+  constexpr const char* kBackdrop = "ccs/launch/public/layer_loading_backdrop.json";
+  constexpr const char* kAlert = "ccs/launch/public/node_alert.json";
+  const DamagedFile cases[] = {
+      {kBackdrop, replaced(kBackdrop, R"({"name": "Text_version",)", R"({"name": "Text_version", "bogus": 1,)")},
+      {"ccs/styles.json", "{}"},
+      {kAlert, replaced(kAlert, R"({"name": "Button_green",)", R"({"name": "Button_grey",)")},
+  };
+  for (const DamagedFile& damaged : cases) {
+    SCOPED_TRACE(damaged.name);
+    const TempDirectory data;
+    installAsBefore(data.path(), damaged);
+    drive::Driver game({.dataDirectory = data.path()});
+    EXPECT_TRUE(toldOnTheWayToTheFarm(game));
+    EXPECT_TRUE(game.shows("HomeScene"));
+    EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+    EXPECT_FALSE(fs::exists(data / "regeng"));
+    game.quit();
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+  }
+}
+
 /// A bundle of version 2 with the one file, as an older build installed it.
 void installBundleAsBefore(const fs::path& data, const DamagedFile& damaged) {
   const fs::path bundle = data / "customized_update";
