@@ -24,7 +24,7 @@ constexpr std::string_view kPausedToast = "由于网络问题，下载被暂停�
 constexpr std::string_view kRestartToast = "下载完成，请重启游戏完成更新";
 constexpr std::string_view kDiskFull = "存储空间不足，请清理后再试";
 constexpr std::string_view kDiskFullToast = "存储空间不足，请清理后重新下载";
-constexpr std::string_view kContentRefused = "更新内容有误，暂时无法更新，可先进入游戏";
+constexpr std::string_view kContentRefused = "更新内容有误，暂时无法更新\n可先进入游戏";
 constexpr std::string_view kContentRefusedToast = "更新内容有误，暂时无法更新";
 
 /// A refused update cannot be had now, so even a forced one lets the player into the game on the resources he has.

@@ -18,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int64_t kOffered = 126102;
+/// What the fail alert says of an update that the game cannot read: no better network mends it.
+constexpr const char* kContentRefused = "text=更新内容有误，暂时无法更新\n可先进入游戏";
 
 std::string pictureBytes(PixelSize size) {
   const TempDirectory folder;
@@ -79,8 +81,7 @@ TEST(DamagedUpdateTest, AForcedUpdateWithAFileTheGameCannotReadEndsInTheFailAler
   drive::Driver game({.prepareServer = [&](devserver::StandIn& server) {
     offerHotUpdate(server, resources.path(), kOffered, R"("lastForceVer": 126101,)");
   }});
-  // Not told as the network: no better network mends it.
-  game.until("text=更新内容有误，暂时无法更新，可先进入游戏", 60);
+  game.until(kContentRefused, 60);
   EXPECT_TRUE(game.shows("text=继续下载"));
   EXPECT_TRUE(game.shows("text=进入游戏"));
   EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
@@ -210,7 +211,7 @@ TEST(DamagedUpdateTest, AFileThatItsReaderRefusesIsNotInstalledForcedOrUnforced)
     drive::Driver game({.prepareServer = [&](devserver::StandIn& server) {
       offerHotUpdate(server, resources.path(), kOffered, R"("lastForceVer": 126101,)");
     }});
-    game.until("text=更新内容有误，暂时无法更新，可先进入游戏", 60);
+    game.until(kContentRefused, 60);
     EXPECT_FALSE(game.shows("text=下载失败，请保持网络畅通再试"));
     game.tap("text=进入游戏");
     game.until("HomeScene", 60);
