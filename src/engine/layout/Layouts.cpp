@@ -116,7 +116,7 @@ std::vector<std::string> layoutFilesBelow(const SearchPaths& files, std::string_
     }
   }
   std::ranges::sort(names);
-  names.erase(std::ranges::unique(names).begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
 }
 

@@ -46,19 +46,24 @@ std::vector<DamagedFile> damagedFiles() {
   };
 }
 
+/// Offers an update of the one file, which must not be installed on the way to the farm.
+void expectNotInstalled(const DamagedFile& damaged) {
+  const TempDirectory resources;
+  writeFileAtomic(resources / damaged.name, damaged.bytes);
+  drive::Driver game(
+      {.prepareServer = [&](devserver::StandIn& server) { offerHotUpdate(server, resources.path(), kOffered); }});
+  game.until("HomeScene", 60);
+  EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+  EXPECT_FALSE(fs::exists(game.dataDirectory() / "regeng/RegengInfo.txt"));
+  game.quit();
+  EXPECT_THAT(game.errors(), testing::IsEmpty());
+  EXPECT_THAT(game.missing(), testing::IsEmpty());
+}
+
 TEST(DamagedUpdateTest, AHotUpdateWithAFileTheGameCannotReadIsNotInstalled) {
   for (const DamagedFile& damaged : damagedFiles()) {
     SCOPED_TRACE(damaged.name);
-    const TempDirectory resources;
-    writeFileAtomic(resources / damaged.name, damaged.bytes);
-    drive::Driver game(
-        {.prepareServer = [&](devserver::StandIn& server) { offerHotUpdate(server, resources.path(), kOffered); }});
-    game.until("HomeScene", 60);
-    EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
-    EXPECT_FALSE(fs::exists(game.dataDirectory() / "regeng/RegengInfo.txt"));
-    game.quit();
-    EXPECT_THAT(game.errors(), testing::IsEmpty());
-    EXPECT_THAT(game.missing(), testing::IsEmpty());
+    expectNotInstalled(damaged);
   }
 }
 
@@ -195,18 +200,9 @@ std::vector<DamagedFile> refusedByTheirReaders() {
 TEST(DamagedUpdateTest, AFileThatItsReaderRefusesIsNotInstalledForcedOrUnforced) {
   for (const DamagedFile& damaged : refusedByTheirReaders()) {
     SCOPED_TRACE(damaged.name + (": " + damaged.bytes.substr(0, 40)));
+    expectNotInstalled(damaged);
     const TempDirectory resources;
     writeFileAtomic(resources / damaged.name, damaged.bytes);
-    {
-      drive::Driver game(
-          {.prepareServer = [&](devserver::StandIn& server) { offerHotUpdate(server, resources.path(), kOffered); }});
-      game.until("HomeScene", 60);
-      EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
-      EXPECT_FALSE(fs::exists(game.dataDirectory() / "regeng/RegengInfo.txt"));
-      game.quit();
-      EXPECT_THAT(game.errors(), testing::IsEmpty());
-      EXPECT_THAT(game.missing(), testing::IsEmpty());
-    }
     // Forced, the player is told that the content is at fault, and may go on to the game as it is.
     drive::Driver game({.prepareServer = [&](devserver::StandIn& server) {
       offerHotUpdate(server, resources.path(), kOffered, R"("lastForceVer": 126101,)");
