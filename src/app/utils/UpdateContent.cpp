@@ -8,11 +8,14 @@
 #include "app/configs/Tables.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
+#include "engine/Engine.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/anim/Rig.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/layout/Layouts.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ResourceCache.h"
 #include "engine/render/ResourceReader.h"
 #include "engine/render/Sheet.h"
@@ -44,6 +47,12 @@ void checkParticles(const SearchPaths&, const std::string& name) { ParticleEffec
 void checkRig(const SearchPaths&, const std::string& name) { Rig{ResourceReader(name)}; }
 void checkFont(const SearchPaths&, const std::string& name) { BitmapLabel::checkFont(name); }
 void checkSound(const SearchPaths& files, const std::string& name) { checkSoundFile(name, readWhole(files, name)); }
+
+void checkShaders(const SearchPaths&, const std::string&) {
+  // The card compiles them, so its context must be up, which the first frame brings.
+  if (!Renderer::currentOrNull()) gEngine->draw();
+  QuadBatch::checkShaders();
+}
 
 void checkText(const SearchPaths& files, const std::string& name) {
   const std::string text = readWhole(files, name);
@@ -83,6 +92,7 @@ constexpr Reader kReaders[] = {
     {"back_music/", "", checkSound},
     {"pet_sound/", "", checkSound},
     {"txt/", "", checkText},
+    {"shader/", "", checkShaders},
     {"manifest/", ".manifest", checkManifest},
     {"", kJson, checkJson},
     {"", ".plist", checkSheet},
@@ -112,7 +122,7 @@ std::vector<std::string> layoutsToBuild(const SearchPaths& files, const std::vec
   std::vector<std::string> changed;
   std::ranges::copy_if(names, std::back_inserter(changed), isLayout);
   if (changed.empty()) return {};
-  const std::vector<std::string> all = layoutFilesBelow(files, kLayoutFolder);
+  std::vector<std::string> all = layoutFilesBelow(files, kLayoutFolder);
   if (holds(changed, kSharedStyles)) return all;
   std::vector<std::string> build;
   std::ranges::copy_if(changed, std::back_inserter(build),

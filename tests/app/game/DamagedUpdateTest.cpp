@@ -194,6 +194,7 @@ std::vector<DamagedFile> refusedByTheirReaders() {
       {kPointer, replaced(kPointer, R"("type": "button")", R"("type": "node")")},
       {kBackdrop, replaced(kBackdrop, R"({"name": "Text_version",)", R"({"name": "Text_version", "bogus": 1,)")},
       {"ccs/styles.json", "{}"},
+      {"shader/sprite.fsh", "garbage"},
   };
 }
 
