@@ -38,41 +38,50 @@ std::string readWhole(const SearchPaths& files, const std::string& name) {
   return std::move(*bytes);
 }
 
-void checkFile(const SearchPaths& files, const std::string& name);
+/// The search paths as they will be, and as they are while the game runs on.
+struct Update {
+  const SearchPaths& files;
+  const SearchPaths& running;
+};
 
-void checkNothing(const SearchPaths&, const std::string&) {}
-void checkJson(const SearchPaths& files, const std::string& name) { files.readJson(name); }
-void checkSheet(const SearchPaths&, const std::string& name) { Sheet::check(ResourceReader(name)); }
-void checkParticles(const SearchPaths&, const std::string& name) { ParticleEffect{ResourceReader(name)}; }
-void checkRig(const SearchPaths&, const std::string& name) { Rig{ResourceReader(name)}; }
-void checkFont(const SearchPaths&, const std::string& name) { BitmapLabel::checkFont(name); }
-void checkSound(const SearchPaths& files, const std::string& name) { checkSoundFile(name, readWhole(files, name)); }
+void checkFile(const Update& update, const std::string& name);
 
-void checkShaders(const SearchPaths&, const std::string&) {
+void checkNothing(const Update&, const std::string&) {}
+void checkJson(const Update& update, const std::string& name) { update.files.readJson(name); }
+void checkSheet(const Update&, const std::string& name) { Sheet::check(ResourceReader(name)); }
+void checkParticles(const Update&, const std::string& name) { ParticleEffect{ResourceReader(name)}; }
+void checkRig(const Update&, const std::string& name) { Rig{ResourceReader(name)}; }
+void checkFont(const Update&, const std::string& name) { BitmapLabel::checkFont(name); }
+void checkSound(const Update& update, const std::string& name) { checkSoundFile(name, readWhole(update.files, name)); }
+
+void checkShaders(const Update&, const std::string&) {
   // The card compiles them, so its context must be up, which the first frame brings.
   if (!Renderer::currentOrNull()) gEngine->draw();
   QuadBatch::checkShaders();
 }
 
-void checkText(const SearchPaths& files, const std::string& name) {
-  const std::string text = readWhole(files, name);
+void checkFrameIndex(const Update& update, const std::string&) { ResourceCache::checkIndex(update.running); }
+
+void checkText(const Update& update, const std::string& name) {
+  const std::string text = readWhole(update.files, name);
   if (validUtf8(text) != text) throw ResourceError(name, "is not UTF-8 text");
 }
 
-void checkManifest(const SearchPaths& files, const std::string& name) {
-  if (!launch::BundleManifest::parse(readWhole(files, name), name)) throw ResourceError(name, "is no bundle manifest");
+void checkManifest(const Update& update, const std::string& name) {
+  if (!launch::BundleManifest::parse(readWhole(update.files, name), name))
+    throw ResourceError(name, "is no bundle manifest");
 }
 
-void checkPicture(const SearchPaths& files, const std::string& name) {
-  Bitmap::load(files.find(name).value());
+void checkPicture(const Update& update, const std::string& name) {
+  Bitmap::load(update.files.find(name).value());
   // A picture that a sheet, a font or a rig cuts up must still hold their frames.
   for (const std::string_view cutter : {".plist", ".fnt", ".json"}) {
     const std::string companion = withoutSuffix(name) + std::string(cutter);
-    if (files.exists(companion)) checkFile(files, companion);
+    if (update.files.exists(companion)) checkFile(update, companion);
   }
 }
 
-using Check = void (*)(const SearchPaths& files, const std::string& name);
+using Check = void (*)(const Update& update, const std::string& name);
 
 /// Each kind is read by the reader that the game uses for it, known by the folder that the game reads it from.
 struct Reader {
@@ -91,6 +100,7 @@ constexpr Reader kReaders[] = {
     {"sound/", "", checkSound},
     {"back_music/", "", checkSound},
     {"pet_sound/", "", checkSound},
+    {"texture/index.json", "", checkFrameIndex},
     {"txt/", "", checkText},
     {"shader/", "", checkShaders},
     {"manifest/", ".manifest", checkManifest},
@@ -100,14 +110,14 @@ constexpr Reader kReaders[] = {
     {"", ".jpg", checkPicture},
 };
 
-void checkFile(const SearchPaths& files, const std::string& name) {
+void checkFile(const Update& update, const std::string& name) {
   const auto fits = [&](const Reader& reader) {
     return name.starts_with(reader.folder) && name.ends_with(reader.suffix);
   };
   const auto* reader = std::ranges::find_if(kReaders, fits);
   if (reader == std::end(kReaders)) return;
   const ResourceScratch scratch;
-  reader->check(files, name);
+  reader->check(update, name);
   if (const auto fault = scratch.fault()) throw ResourceError(name, *fault);
 }
 
@@ -152,7 +162,7 @@ std::optional<std::string> findUpdateFault(const SearchPaths& files, const std::
   for (const std::string& name : names) {
     hasTables = hasTables || name.starts_with(kTableFolder);
     try {
-      checkFile(files, name);
+      checkFile({files, running}, name);
     } catch (const std::exception& error) {
       return blamed(name, error);
     }

@@ -132,6 +132,20 @@ void ResourceCache::clear() {
   index_.reset();
 }
 
+void ResourceCache::checkIndex(const SearchPaths& inUse) {
+  const ResourceReader file(kIndexFile);
+  std::map<std::string, Json, std::less<>> sheets;
+  for (const auto& [frame, sheet] : file.root().members()) {
+    const std::string name = file.text(sheet, frame);
+    auto found = sheets.find(name);
+    if (found == sheets.end()) found = sheets.emplace(name, ResourceReader(name)["frames"]).first;
+    file.require(found->second.contains(frame), frame);
+  }
+  if (!inUse.exists(kIndexFile)) return;
+  const Json running = inUse.readJson(kIndexFile);
+  for (const auto& [frame, sheet] : running.members()) file.require(file[frame].isString(), frame);
+}
+
 std::shared_ptr<Texture> ResourceCache::texture(std::string_view file) {
   if (const auto found = textures_.find(file); found != textures_.end()) return found->second;
   const auto path = runtime().files.find(file);

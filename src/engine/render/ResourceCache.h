@@ -19,6 +19,7 @@
 namespace lumora {
 
 class ResourceReader;
+class SearchPaths;
 
 /// What is in use stays alive in the nodes that use it, whatever the cache forgets.
 class ResourceCache : public Service<ResourceCache> {
@@ -49,6 +50,9 @@ class ResourceCache : public Service<ResourceCache> {
   void unload(std::string_view file);
   /// Forgets everything, for when a hot update has put new files on the search path.
   void clear();
+  /// Reads the index of frames as image() does: each frame must lie in the sheet that it names, and every frame of the
+  /// index along `inUse` must still be there, since pictures everywhere are found through it. Throws a ResourceError.
+  static void checkIndex(const SearchPaths& inUse);
 
   /// The file as a T, which is made from a ResourceReader. Null, and reported once, when it is missing or malformed.
   template <class T>

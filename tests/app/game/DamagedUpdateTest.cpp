@@ -195,6 +195,9 @@ std::vector<DamagedFile> refusedByTheirReaders() {
       {kBackdrop, replaced(kBackdrop, R"({"name": "Text_version",)", R"({"name": "Text_version", "bogus": 1,)")},
       {"ccs/styles.json", "{}"},
       {"shader/sprite.fsh", "garbage"},
+      {"texture/index.json", "{}"},
+      {"texture/index.json", replaced("texture/index.json", R"("alert_bg_block_05.png":"texture/unc_public.plist")",
+                                      R"("alert_bg_block_05.png":"texture/unc_alert.plist")")},
   };
 }
 
