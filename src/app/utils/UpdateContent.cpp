@@ -50,7 +50,12 @@ void checkNothing(const Update&, const std::string&) {}
 void checkJson(const Update& update, const std::string& name) { update.files.readJson(name); }
 void checkSheet(const Update&, const std::string& name) { Sheet::check(ResourceReader(name)); }
 void checkParticles(const Update&, const std::string& name) { ParticleEffect{ResourceReader(name)}; }
-void checkRig(const Update&, const std::string& name) { Rig{ResourceReader(name)}; }
+void checkRig(const Update&, const std::string& name) {
+  // A rig holds the sheet of its picture.
+  const ResourceReader file(name);
+  Sheet::check(file);
+  Rig{file};
+}
 void checkFont(const Update&, const std::string& name) { BitmapLabel::checkFont(name); }
 void checkSound(const Update& update, const std::string& name) { checkSoundFile(name, readWhole(update.files, name)); }
 

@@ -181,6 +181,7 @@ std::vector<DamagedFile> refusedByTheirReaders() {
       {"fonts/font_num_fight_white.fnt", "{}"},
       {"fonts/font_num_fight_white.png", pictureBytes({4, 4})},
       {"spines/spine_pet_2_47.json", "{}"},
+      {"spines/spine_pet_2_47.png", pictureBytes({4, 4})},
       {"sound/merge_pet.mp3", sound.substr(0, sound.size() / 2)},
       {"sound/merge_pet.mp3", "garbage"},
       {"manifest/customized_project.manifest", "garbage"},
