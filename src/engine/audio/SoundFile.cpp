@@ -61,12 +61,18 @@ size_t audioStart(std::string_view bytes) {
   return kId3HeaderSize + size + (hasFooter ? kId3HeaderSize : 0);
 }
 
+/// The tags that taggers put after the sound, which decoders pass over.
+bool isTrailingTag(std::string_view rest) {
+  return (rest.size() == kId3v1Size && rest.starts_with("TAG")) || rest.starts_with("APETAGEX") ||
+         rest.starts_with("LYRICSBEGIN");
+}
+
 void checkMp3(std::string_view file, std::string_view bytes) {
   size_t at = audioStart(bytes);
   size_t frames = 0;
   while (at < bytes.size()) {
     const std::string_view rest = bytes.substr(at);
-    if (rest.size() == kId3v1Size && rest.starts_with("TAG")) break;
+    if (isTrailingTag(rest)) break;
     const auto length = frameLength(bytes, at);
     if (!length) throw ResourceError(file, "holds no sound frame at byte " + std::to_string(at));
     if (*length > rest.size()) throw ResourceError(file, "is cut short");

@@ -139,6 +139,8 @@ std::vector<DamagedFile> soundFiles() {
       withLine("spines/spine_pet_2_47.json"),
       {"sound/merge_pet.mp3", packaged("sound/got_item.mp3")},
       {"back_music/hall.mp3", packaged("back_music/fight.mp3")},
+      // Newly tagged after the sound, as taggers do.
+      {"pet_sound/905_attack1.mp3", packaged("pet_sound/905_attack1.mp3") + "TAG" + std::string(125, ' ')},
       withLine("manifest/customized_project.manifest"),
       withLine("txt/rule_merge.txt"),
       withLine("ccs/app/alert/layer_sign_alert_new.json"),
