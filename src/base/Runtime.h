@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <utility>
 
 #include "base/Clock.h"
 #include "base/Errors.h"
@@ -45,5 +46,18 @@ class Runtime {
 };
 
 Runtime& runtime();
+
+/// While it lives, the run's files are found along other search paths: for reading files that are not in use yet, as
+/// the readers that will use them do.
+class BorrowedPaths {
+ public:
+  explicit BorrowedPaths(SearchPaths files) : kept_(std::exchange(runtime().files, std::move(files))) {}
+  ~BorrowedPaths() { runtime().files = std::move(kept_); }
+  BorrowedPaths(const BorrowedPaths&) = delete;
+  BorrowedPaths& operator=(const BorrowedPaths&) = delete;
+
+ private:
+  SearchPaths kept_;
+};
 
 }  // namespace lumora

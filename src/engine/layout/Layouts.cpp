@@ -1,10 +1,16 @@
 #include "engine/layout/Layouts.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include <fmt/format.h>
+
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/layout/LayoutValues.h"
 #include "engine/layout/NodeBuilder.h"
 #include "engine/layout/Timeline.h"
+#include "engine/render/ResourceCache.h"
 
 namespace lumora {
 namespace {
@@ -36,6 +42,11 @@ void overlay(Json& node, const Json& top) {
   }
 }
 
+void collectNames(const Node& node, LayoutNames& names) {
+  if (!node.name().empty()) names.emplace(node.name(), node.className());
+  for (const auto& child : node.children()) collectNames(*child, names);
+}
+
 }  // namespace
 
 std::unique_ptr<Node> Layouts::load(std::string_view name) {
@@ -53,7 +64,7 @@ std::shared_ptr<const TimelineData> Layouts::timeline(std::string_view name) {
   return cached;
 }
 
-void Layouts::check(std::string_view name) {
+LayoutNames Layouts::check(std::string_view name) {
   Json styles = std::exchange(sharedStyles_, {});
   auto layouts = std::exchange(layouts_, {});
   const auto restore = [&] {
@@ -61,14 +72,52 @@ void Layouts::check(std::string_view name) {
     layouts_ = std::move(layouts);
   };
   try {
-    blamingFile(name, [&] {
-      if (const Json& timeline = expanded(name)["timeline"]; !timeline.isNull()) readTimeline(timeline);
-    });
+    LayoutNames names;
+    {
+      const ResourceScratch scratch;
+      blamingFile(name, [&] {
+        if (const Json& timeline = expanded(name)["timeline"]; !timeline.isNull()) readTimeline(timeline);
+        const std::unique_ptr<Node> root = buildLayout(expanded(name));
+        collectNames(*root, names);
+      });
+      if (const auto fault = scratch.fault()) throw ResourceError(fileOf(name), *fault);
+    }
+    restore();
+    return names;
   } catch (...) {
     restore();
     throw;
   }
-  restore();
+}
+
+void Layouts::checkReplacing(std::string_view name, const SearchPaths& inUse) {
+  const LayoutNames built = check(name);
+  LayoutNames looked;
+  try {
+    const BorrowedPaths borrowed(inUse);
+    if (inUse.exists(fileOf(name))) looked = check(name);
+  } catch (const ResourceError&) {
+    return;
+  }
+  for (const auto& [node, type] : looked) {
+    if (!built.contains({node, type}))
+      throw ResourceError(fileOf(name), fmt::format("the {} {} is missing", type, node));
+  }
+}
+
+std::vector<std::string> layoutFilesBelow(const SearchPaths& files, std::string_view folder) {
+  std::vector<std::string> names;
+  for (const std::filesystem::path& directory : files.directories()) {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(directory / folder, error), end; !error && it != end;
+         it.increment(error)) {
+      const std::string name = it->path().lexically_relative(directory).generic_string();
+      if (it->is_regular_file() && name.ends_with(".json") && name != kSharedStylesFile) names.push_back(name);
+    }
+  }
+  std::ranges::sort(names);
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
 }
 
 void Layouts::dropCache() {

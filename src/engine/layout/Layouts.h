@@ -3,7 +3,10 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Json.h"
 #include "base/Service.h"
@@ -11,7 +14,11 @@
 
 namespace lumora {
 
+class SearchPaths;
 struct TimelineData;
+
+/// The named nodes of a layout, each with its class: what the views may look up.
+using LayoutNames = std::set<std::pair<std::string, std::string>>;
 
 /// A layout's name is its path without ".json". A missing or malformed file throws a ResourceError that names it.
 class Layouts : public Service<Layouts> {
@@ -20,9 +27,13 @@ class Layouts : public Service<Layouts> {
   /// The name may end in ".csb".
   std::shared_ptr<const TimelineData> timeline(std::string_view name);
 
-  /// Reads the file with its styles, sub-layouts and timeline as load() does, but builds no node and keeps nothing:
-  /// for a file that is not in use yet. Throws a ResourceError.
-  void check(std::string_view name);
+  /// Reads the file with its styles, sub-layouts and timeline and builds its nodes as load() does, but draws nothing
+  /// and keeps nothing: for a file that is not in use yet. A missing picture or font counts as a fault. Throws a
+  /// ResourceError.
+  LayoutNames check(std::string_view name);
+  /// check(), and the layout must keep every named node, with its class, of the layout of that name along `inUse`:
+  /// the views look those up. One that is not there, or does not build, asks for nothing.
+  void checkReplacing(std::string_view name, const SearchPaths& inUse);
 
   /// Forgets what has been read, after a hot update.
   void dropCache();
@@ -38,6 +49,9 @@ class Layouts : public Service<Layouts> {
   std::map<std::string, Json, std::less<>> layouts_;
   std::map<std::string, std::shared_ptr<const TimelineData>, std::less<>> timelines_;
 };
+
+/// Every layout file below the folder along the search paths, by resource name, shared styles aside.
+std::vector<std::string> layoutFilesBelow(const SearchPaths& files, std::string_view folder);
 
 inline std::unique_ptr<Node> loadLayout(std::string_view name) { return Layouts::current().load(name); }
 

@@ -86,6 +86,19 @@ void describeAttribute(Attribute attribute, int count, GLenum type, bool normali
 
 }  // namespace
 
+void QuadBatch::checkShaders() {
+  GLint inUse = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &inUse);
+  // The fewest and the most textures, with every shading, hold every branch of the sources.
+  for (const int textures : {1, kMaxTextures}) {
+    for (int shading = 0; shading < kShadingCount; ++shading) {
+      const GLuint program = linkProgram(textures, shading);
+      glUseProgram(static_cast<GLuint>(inUse));
+      glDeleteProgram(program);
+    }
+  }
+}
+
 QuadBatch::QuadBatch() {
   vertices_.reserve(kMaxQuads * 4);
   std::vector<uint16_t> indices;

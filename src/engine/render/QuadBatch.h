@@ -50,6 +50,10 @@ class QuadBatch {
   /// Draw calls so far.
   uint64_t drawCalls() const { return drawCalls_; }
 
+  /// Links the programs from the shader files along the search paths, as a draw would, and deletes them again: for
+  /// shaders that are not in use yet. Throws when they do not link. Needs the context of the renderer.
+  static void checkShaders();
+
  private:
   static constexpr int kMaxTextures = 8;
 

@@ -135,6 +135,20 @@ void ResourceCache::clear() {
   index_.reset();
 }
 
+void ResourceCache::checkIndex(const SearchPaths& inUse) {
+  const ResourceReader file(kIndexFile);
+  std::map<std::string, Json, std::less<>> sheets;
+  for (const auto& [frame, sheet] : file.root().members()) {
+    const std::string name = file.text(sheet, frame);
+    auto found = sheets.find(name);
+    if (found == sheets.end()) found = sheets.emplace(name, ResourceReader(name)["frames"]).first;
+    file.require(found->second.contains(frame), frame);
+  }
+  if (!inUse.exists(kIndexFile)) return;
+  const Json running = inUse.readJson(kIndexFile);
+  for (const auto& [frame, sheet] : running.members()) file.require(file[frame].isString(), frame);
+}
+
 std::shared_ptr<Texture> ResourceCache::texture(std::string_view file) {
   if (const auto found = textures_.find(file); found != textures_.end()) return found->second;
   const auto path = runtime().files.find(file);
@@ -195,6 +209,30 @@ ResourceCache::ByName<std::string>& ResourceCache::index() {
     for (const auto& [frame, sheet] : file.root().members()) index_->emplace(frame, file.text(sheet, frame));
   }
   return *index_;
+}
+
+ResourceScratch::ResourceScratch()
+    : cache_(ResourceCache::current()),
+      loaded_(std::exchange(cache_.loaded_, {})),
+      textures_(std::exchange(cache_.textures_, {})),
+      index_(std::exchange(cache_.index_, {})),
+      errors_(std::exchange(runtime().errors, {})) {
+  // Faults are the answer here, not something to stop the run for.
+  runtime().errors.setHook([](const std::string&) {});
+}
+
+ResourceScratch::~ResourceScratch() {
+  cache_.loaded_ = std::move(loaded_);
+  cache_.textures_ = std::move(textures_);
+  cache_.index_ = std::move(index_);
+  runtime().errors = std::move(errors_);
+}
+
+std::optional<std::string> ResourceScratch::fault() const {
+  const ErrorLog& gathered = runtime().errors;
+  if (!gathered.errors().empty()) return gathered.errors().front();
+  if (!gathered.missing().empty()) return "missing " + gathered.missing().front();
+  return std::nullopt;
 }
 
 }  // namespace lumora

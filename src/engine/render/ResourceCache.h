@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "base/Errors.h"
 #include "base/Owner.h"
 #include "base/Service.h"
 #include "engine/render/Image.h"
@@ -18,6 +19,7 @@
 namespace lumora {
 
 class ResourceReader;
+class SearchPaths;
 
 /// What is in use stays alive in the nodes that use it, whatever the cache forgets.
 class ResourceCache : public Service<ResourceCache> {
@@ -48,6 +50,9 @@ class ResourceCache : public Service<ResourceCache> {
   void unload(std::string_view file);
   /// Forgets everything, for when a hot update has put new files on the search path.
   void clear();
+  /// Reads the index of frames as image() does: each frame must lie in the sheet that it names, and every frame of the
+  /// index along `inUse` must still be there, since pictures everywhere are found through it. Throws a ResourceError.
+  static void checkIndex(const SearchPaths& inUse);
 
   /// The file as a T, which is made from a ResourceReader. Null, and reported once, when it is missing or malformed.
   template <class T>
@@ -82,6 +87,8 @@ class ResourceCache : public Service<ResourceCache> {
   void freeEndedScene(uint64_t frame);
   ByName<std::string>& index();
 
+  friend class ResourceScratch;
+
   PictureLoader loader_;
   std::vector<PendingLoad> pendingLoads_;
   std::map<std::type_index, ByName<Loaded>> loaded_;
@@ -90,6 +97,27 @@ class ResourceCache : public Service<ResourceCache> {
   std::optional<std::vector<std::string>> nextSheets_;
   /// The sheet of each frame.
   std::optional<ByName<std::string>> index_;
+};
+
+/// While it lives, the cache and the run's error log begin empty, and what they gather meanwhile goes with it: for
+/// reading files that are not in use yet, such as those of an update, without their pictures or their faults staying
+/// behind in the running game.
+class ResourceScratch {
+ public:
+  ResourceScratch();
+  ~ResourceScratch();
+  ResourceScratch(const ResourceScratch&) = delete;
+  ResourceScratch& operator=(const ResourceScratch&) = delete;
+
+  /// The first error or missing resource met so far.
+  std::optional<std::string> fault() const;
+
+ private:
+  ResourceCache& cache_;
+  decltype(ResourceCache::loaded_) loaded_;
+  decltype(ResourceCache::textures_) textures_;
+  decltype(ResourceCache::index_) index_;
+  ErrorLog errors_;
 };
 
 }  // namespace lumora

@@ -30,6 +30,12 @@ BitmapLabel::BitmapLabel(std::string text, std::string font) : text_(std::move(t
   layOut();
 }
 
+void BitmapLabel::checkFont(std::string_view font) {
+  const ResourceReader file(font);
+  Sheet::check(file);
+  BitmapFont{file};
+}
+
 void BitmapLabel::setText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -15,6 +16,9 @@ class BitmapLabel : public Node {
  public:
   /// `font` is a file such as "fonts/damage.fnt".
   explicit BitmapLabel(std::string text, std::string font);
+
+  /// Reads a font file as a label does, with its frames against its picture. Throws a ResourceError.
+  static void checkFont(std::string_view font);
 
   void setText(std::string text);
   const std::string& text() const { return text_; }

@@ -29,8 +29,9 @@ enum class RegengStatus {
   FLIST_COMPLETE,
 };
 
-/// Why the hot update stands at FAIL. A better network does not mend a full disk, so the player is told apart.
-enum class RegengFailure { kNetwork, kDiskFull };
+/// Why the hot update stands at FAIL. A better network mends neither a full disk nor files that the game cannot read,
+/// so the player is told apart.
+enum class RegengFailure { kNetwork, kDiskFull, kContent };
 
 /// The result codes of the parameter server's answers.
 inline constexpr int kAnswerFailed = 0;

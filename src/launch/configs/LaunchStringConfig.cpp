@@ -24,9 +24,14 @@ constexpr std::string_view kPausedToast = "由于网络问题，下载被暂停�
 constexpr std::string_view kRestartToast = "下载完成，请重启游戏完成更新";
 constexpr std::string_view kDiskFull = "存储空间不足，请清理后再试";
 constexpr std::string_view kDiskFullToast = "存储空间不足，请清理后重新下载";
+constexpr std::string_view kContentRefused = "更新内容有误，暂时无法更新\n可先进入游戏";
+constexpr std::string_view kContentRefusedToast = "更新内容有误，暂时无法更新";
 
-bool isDiskFull(RegengStatus status, RegengFailure failure) {
-  return status == RegengStatus::FAIL && failure == RegengFailure::kDiskFull;
+/// A refused update cannot be had now, so even a forced one lets the player into the game on the resources he has.
+constexpr ButtonTitles kContentRefusedTitles{kTitleEnter, kTitleResume};
+
+bool isFailure(RegengStatus status, RegengFailure failure, RegengFailure kind) {
+  return status == RegengStatus::FAIL && failure == kind;
 }
 
 const Texts& texts(RegengStatus status) {
@@ -68,17 +73,23 @@ const Texts& texts(DownloadStatus status) {
 }  // namespace
 
 std::string StrRegengInfo(RegengStatus status, double megabytes, RegengFailure failure) {
-  if (isDiskFull(status, failure)) return std::string(kDiskFull);
+  if (isFailure(status, failure, RegengFailure::kDiskFull)) return std::string(kDiskFull);
+  if (isFailure(status, failure, RegengFailure::kContent)) return std::string(kContentRefused);
   return fmt::format(fmt::runtime(texts(status).info), megabytes);
 }
 
 std::string_view StrRegengTip(RegengStatus status) { return texts(status).tip; }
 
 std::string_view StrRegengToast(RegengStatus status, RegengFailure failure) {
-  return isDiskFull(status, failure) ? kDiskFullToast : texts(status).toast;
+  if (isFailure(status, failure, RegengFailure::kDiskFull)) return kDiskFullToast;
+  if (isFailure(status, failure, RegengFailure::kContent)) return kContentRefusedToast;
+  return texts(status).toast;
 }
 
-ButtonTitles StrRegengBtnTitle(bool forced, RegengStatus status) { return texts(status).titles(forced); }
+ButtonTitles StrRegengBtnTitle(bool forced, RegengStatus status, RegengFailure failure) {
+  if (forced && isFailure(status, failure, RegengFailure::kContent)) return kContentRefusedTitles;
+  return texts(status).titles(forced);
+}
 
 std::string StrUpdateInfo(DownloadStatus status, std::string_view version) {
   return fmt::format(fmt::runtime(texts(status).info), version);

@@ -25,6 +25,8 @@ inline constexpr std::string_view kTitleInstall = "立即安装";
 inline constexpr std::string_view kTitleIgnore = "暂不更新";
 inline constexpr std::string_view kTitleIgnoreInstall = "暂不安装";
 inline constexpr std::string_view kTitleHide = "隐藏弹窗";
+/// Goes on to the game without the update.
+inline constexpr std::string_view kTitleEnter = "进入游戏";
 
 /// An empty title hides its button.
 struct ButtonTitles {
@@ -37,7 +39,7 @@ std::string StrRegengInfo(RegengStatus status, double megabytes, RegengFailure f
 std::string_view StrRegengTip(RegengStatus status);
 /// Empty for no toast.
 std::string_view StrRegengToast(RegengStatus status, RegengFailure failure);
-ButtonTitles StrRegengBtnTitle(bool forced, RegengStatus status);
+ButtonTitles StrRegengBtnTitle(bool forced, RegengStatus status, RegengFailure failure);
 
 std::string StrUpdateInfo(DownloadStatus status, std::string_view version);
 std::string_view StrUpdateToast(DownloadStatus status);

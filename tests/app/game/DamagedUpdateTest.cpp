@@ -22,6 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int64_t kOffered = 126102;
+/// What the fail alert says of an update that the game cannot read: no better network mends it.
+constexpr const char* kContentRefused = "text=更新内容有误，暂时无法更新\n可先进入游戏";
 
 std::string pictureBytes(PixelSize size) {
   const TempDirectory folder;
@@ -48,19 +50,24 @@ std::vector<DamagedFile> damagedFiles() {
   };
 }
 
+/// Offers an update of the one file, which must not be installed on the way to the farm.
+void expectNotInstalled(const DamagedFile& damaged) {
+  const TempDirectory resources;
+  writeFileAtomic(resources / damaged.name, damaged.bytes);
+  drive::Driver game(
+      {.prepareServer = [&](devserver::StandIn& server) { offerHotUpdate(server, resources.path(), kOffered); }});
+  game.until("HomeScene", 60);
+  EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+  EXPECT_FALSE(fs::exists(game.dataDirectory() / "regeng/RegengInfo.txt"));
+  game.quit();
+  EXPECT_THAT(game.errors(), testing::IsEmpty());
+  EXPECT_THAT(game.missing(), testing::IsEmpty());
+}
+
 TEST(DamagedUpdateTest, AHotUpdateWithAFileTheGameCannotReadIsNotInstalled) {
   for (const DamagedFile& damaged : damagedFiles()) {
     SCOPED_TRACE(damaged.name);
-    const TempDirectory resources;
-    writeFileAtomic(resources / damaged.name, damaged.bytes);
-    drive::Driver game(
-        {.prepareServer = [&](devserver::StandIn& server) { offerHotUpdate(server, resources.path(), kOffered); }});
-    game.until("HomeScene", 60);
-    EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
-    EXPECT_FALSE(fs::exists(game.dataDirectory() / "regeng/RegengInfo.txt"));
-    game.quit();
-    EXPECT_THAT(game.errors(), testing::IsEmpty());
-    EXPECT_THAT(game.missing(), testing::IsEmpty());
+    expectNotInstalled(damaged);
   }
 }
 
@@ -83,12 +90,144 @@ TEST(DamagedUpdateTest, AForcedUpdateWithAFileTheGameCannotReadEndsInTheFailAler
   drive::Driver game({.prepareServer = [&](devserver::StandIn& server) {
     offerHotUpdate(server, resources.path(), kOffered, R"("lastForceVer": 126101,)");
   }});
-  game.until("text=下载失败，请保持网络畅通再试", 60);
+  game.until(kContentRefused, 60);
   EXPECT_TRUE(game.shows("text=继续下载"));
+  EXPECT_TRUE(game.shows("text=进入游戏"));
   EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
   EXPECT_FALSE(fs::exists(game.dataDirectory() / "regeng"));
   game.quit();
   EXPECT_THAT(game.errors(), testing::IsEmpty());
+}
+
+/// The file as the game ships it.
+std::string packaged(std::string_view name) {
+  for (const fs::path& directory : packagedResourceDirectories()) {
+    if (auto bytes = readFile(directory / name)) return std::move(*bytes);
+  }
+  throw std::runtime_error("no packaged " + std::string(name));
+}
+
+/// The packaged picture with its first pixel changed, in this encoder's bytes.
+std::string retouchedPicture(std::string_view name) {
+  const TempDirectory folder;
+  writeFileAtomic(folder / "picture.png", packaged(name));
+  Bitmap picture = Bitmap::load(folder / "picture.png");
+  picture.pixels.front() = Color{1, 2, 3, 4};
+  picture.savePng(folder / "picture.png");
+  return readFile(folder / "picture.png").value();
+}
+
+std::string replaced(std::string_view name, std::string_view from, std::string_view to) {
+  std::string bytes = packaged(name);
+  const size_t at = bytes.find(from);
+  if (at == std::string::npos) throw std::runtime_error(std::string(name) + " lacks " + std::string(from));
+  return bytes.replace(at, from.size(), to);
+}
+
+/// A changed file of each kind that the game reads, as a publisher would change it: each is sound.
+std::vector<DamagedFile> soundFiles() {
+  const auto withLine = [](const char* name) { return DamagedFile{name, packaged(name) + "\n"}; };
+  return {
+      {"particle/particle_win_04.plist", "// One more line.\n" + packaged("particle/particle_win_04.plist")},
+      {"particle/particle_win_04.plist",
+       replaced("particle/particle_win_04.plist", R"("emitters": [)",
+                R"("emitters": [{"image": "#vfx_confetti.png", "burst": 12, "life": [1, 2]},)")},
+      withLine("texture/unc_public.plist"),
+      {"texture/unc_public.png", retouchedPicture("texture/unc_public.png")},
+      withLine("texture/index.json"),
+      withLine("anims/anim_guide.plist"),
+      withLine("vfxs/vfx_win.plist"),
+      {"image/icon_default/icon_default_head_1.jpg", packaged("image/icon_default/icon_default_head_0.jpg")},
+      withLine("fonts/font_num_fight_white.fnt"),
+      {"fonts/font_num_fight_white.png", retouchedPicture("fonts/font_num_fight_white.png")},
+      withLine("spines/spine_pet_2_47.json"),
+      {"sound/merge_pet.mp3", packaged("sound/got_item.mp3")},
+      {"back_music/hall.mp3", packaged("back_music/fight.mp3")},
+      // Newly tagged after the sound, as taggers do.
+      {"pet_sound/905_attack1.mp3", packaged("pet_sound/905_attack1.mp3") + "TAG" + std::string(125, ' ')},
+      withLine("manifest/customized_project.manifest"),
+      withLine("txt/rule_merge.txt"),
+      withLine("ccs/app/alert/layer_sign_alert_new.json"),
+      withLine("ccs/launch/public/layer_loading_backdrop.json"),
+      withLine("ccs/styles.json"),
+      withLine("tables/EggsConfig.json"),
+      withLine("effect/pixels_ring.json"),
+      withLine("shader/sprite.fsh"),
+  };
+}
+
+TEST(DamagedUpdateTest, AChangedFileOfEachKindInstallsForcedAndUnforced) {
+  for (const DamagedFile& file : soundFiles()) {
+    for (const std::string_view rules : {"", R"("lastForceVer": 126101,)"}) {
+      SCOPED_TRACE(fmt::format("{} {}", file.name, rules.empty() ? "unforced" : "forced"));
+      const TempDirectory resources;
+      writeFileAtomic(resources / file.name, file.bytes);
+      drive::Driver game({.prepareServer = [&](devserver::StandIn& server) {
+        offerHotUpdate(server, resources.path(), kOffered, rules);
+      }});
+      game.until("HomeScene", 60);
+      EXPECT_EQ(gLaunch->kResVersion, kOffered);
+      EXPECT_EQ(readFile(game.dataDirectory() / "regeng/res" / file.name), file.bytes);
+      game.quit();
+      EXPECT_THAT(game.errors(), testing::IsEmpty());
+      EXPECT_THAT(game.missing(), testing::IsEmpty());
+    }
+  }
+}
+
+/// Each reads as data but not as what the game takes it for: the reader that the game uses for it refuses it.
+std::vector<DamagedFile> refusedByTheirReaders() {
+  const std::string sound = packaged("sound/merge_pet.mp3");
+  constexpr const char* kSignAlert = "ccs/app/alert/layer_sign_alert_new.json";
+  constexpr const char* kBackdrop = "ccs/launch/public/layer_loading_backdrop.json";
+  constexpr const char* kPointer = "ccs/app/alert/node_wheel_pointer.json";
+  return {
+      {"particle/particle_win_04.plist", R"({"emitters": [{"image": "#no_such_frame.png", "burst": 5}]})"},
+      {"particle/particle_win_04.plist", R"({"emitters": [{"burst": "many"}]})"},
+      {"fonts/font_num_fight_white.fnt", "{}"},
+      {"fonts/font_num_fight_white.png", pictureBytes({4, 4})},
+      {"spines/spine_pet_2_47.json", "{}"},
+      {"spines/spine_pet_2_47.png", pictureBytes({4, 4})},
+      {"sound/merge_pet.mp3", sound.substr(0, sound.size() / 2)},
+      {"sound/merge_pet.mp3", "garbage"},
+      {"manifest/customized_project.manifest", "garbage"},
+      {"txt/rule_merge.txt", "\xff\xfe\x00 not text"},
+      {"image/icon_default/icon_default_head_1.jpg", "garbage"},
+      // Unknown property, a value of the wrong kind, a node that the view looks up left out.
+      {kSignAlert, replaced(kSignAlert, R"({"name": "btnDraw",)", R"({"name": "btnDraw", "bogus": 1,)")},
+      {kSignAlert, replaced(kSignAlert, R"({"name": "btnDraw",)", R"({"name": "btnDraw", "visible": "yes",)")},
+      {kSignAlert, replaced(kSignAlert, R"({"name": "btnDraw",)", R"({"name": "btnDraw2",)")},
+      // Sound alone, but the dialog that takes it in looks up its button.
+      {kPointer, replaced(kPointer, R"("type": "button")", R"("type": "node")")},
+      {kBackdrop, replaced(kBackdrop, R"({"name": "Text_version",)", R"({"name": "Text_version", "bogus": 1,)")},
+      {"ccs/styles.json", "{}"},
+      {"shader/sprite.fsh", "garbage"},
+      {"texture/index.json", "{}"},
+      {"texture/index.json", replaced("texture/index.json", R"("alert_bg_block_05.png":"texture/unc_public.plist")",
+                                      R"("alert_bg_block_05.png":"texture/unc_alert.plist")")},
+  };
+}
+
+TEST(DamagedUpdateTest, AFileThatItsReaderRefusesIsNotInstalledForcedOrUnforced) {
+  for (const DamagedFile& damaged : refusedByTheirReaders()) {
+    SCOPED_TRACE(damaged.name + (": " + damaged.bytes.substr(0, 40)));
+    expectNotInstalled(damaged);
+    const TempDirectory resources;
+    writeFileAtomic(resources / damaged.name, damaged.bytes);
+    // Forced, the player is told that the content is at fault, and may go on to the game as it is.
+    drive::Driver game({.prepareServer = [&](devserver::StandIn& server) {
+      offerHotUpdate(server, resources.path(), kOffered, R"("lastForceVer": 126101,)");
+    }});
+    game.until(kContentRefused, 60);
+    EXPECT_FALSE(game.shows("text=下载失败，请保持网络畅通再试"));
+    game.tap("text=进入游戏");
+    game.until("HomeScene", 60);
+    EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+    EXPECT_FALSE(fs::exists(game.dataDirectory() / "regeng"));
+    game.quit();
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+  }
 }
 
 /// The manifest of a bundle of that version that holds the one file.
@@ -164,6 +303,29 @@ TEST(DamagedUpdateTest, AStartThatFailsOnAnInstalledUpdateSetsItAsideAndTheNextR
     EXPECT_FALSE(toldOnTheWayToTheFarm(game));
     EXPECT_TRUE(game.shows("HomeScene"));
     EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+    game.quit();
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+  }
+}
+
+TEST(DamagedUpdateTest, DamagedLauncherLayoutsOfAnInstalledUpdateAreSetAsideInTheStartThatMeetsThem) {
+  constexpr const char* kBackdrop = "ccs/launch/public/layer_loading_backdrop.json";
+  constexpr const char* kAlert = "ccs/launch/public/node_alert.json";
+  const DamagedFile cases[] = {
+      {kBackdrop, replaced(kBackdrop, R"({"name": "Text_version",)", R"({"name": "Text_version", "bogus": 1,)")},
+      {"ccs/styles.json", "{}"},
+      {kAlert, replaced(kAlert, R"({"name": "Button_green",)", R"({"name": "Button_grey",)")},
+  };
+  for (const DamagedFile& damaged : cases) {
+    SCOPED_TRACE(damaged.name);
+    const TempDirectory data;
+    installAsBefore(data.path(), damaged);
+    drive::Driver game({.dataDirectory = data.path()});
+    EXPECT_TRUE(toldOnTheWayToTheFarm(game));
+    EXPECT_TRUE(game.shows("HomeScene"));
+    EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+    EXPECT_FALSE(fs::exists(data / "regeng"));
     game.quit();
     EXPECT_THAT(game.errors(), testing::IsEmpty());
     EXPECT_THAT(game.missing(), testing::IsEmpty());

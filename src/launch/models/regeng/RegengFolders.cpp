@@ -94,6 +94,15 @@ bool isSound(const fs::path& live, const fs::path& next, const FileList& changed
 
 }  // namespace
 
+std::error_code contentRefused() {
+  static const class : public std::error_category {
+   public:
+    const char* name() const noexcept override { return "update content"; }
+    std::string message(int /*code*/) const override { return "the game cannot read a file of the update"; }
+  } kCategory;
+  return {1, kCategory};
+}
+
 InstalledFolder::InstalledFolder(const fs::path& writablePath, std::string_view name)
     : live_(writablePath / name),
       next_(writablePath / fmt::format("{}_new", name)),
@@ -141,7 +150,11 @@ std::vector<InstalledFolder::Step> InstalledFolder::installSteps(const Update& u
       [&update, addChanged] { return std::ranges::all_of(update.changed, addChanged); },
       [this, &update, &error] { return writeFileAtomic(next_ / kFlistName, installedFlistText(update.listed), error); },
       [this, version, &error] { return writeFileAtomic(next_ / kRegengVersionName, version, error); },
-      [this, &update] { return isSound(live_, next_, update.changed); },
+      [this, &update, &error] {
+        if (isSound(live_, next_, update.changed)) return true;
+        error = contentRefused();
+        return false;
+      },
       [this] { return !isPresent(live_) || move(live_, previous_); },
       [this] { return move(next_, live_); }};
 }

@@ -18,6 +18,9 @@ class SearchPaths;
 
 namespace lumora::launch {
 
+/// The error of an install that the check refused, since the game could not read one of the files.
+std::error_code contentRefused();
+
 /// "regeng/", which stands in front of the packaged resources. It is only ever replaced whole.
 class InstalledFolder {
  public:

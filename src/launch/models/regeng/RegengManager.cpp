@@ -134,6 +134,7 @@ void RegengManager::updateComplete() {
   if (std::error_code error; !installed_.install(*update_, error)) {
     // A download may have gone missing, so another try looks at all of them again.
     update_.reset();
+    if (error == contentRefused()) return updateFail(RegengFailure::kContent);
     if (!isDiskFull(error)) return updateFail();
     downloads_.remove();
     return storeFail(error);

@@ -38,7 +38,7 @@ void RegengAlertMediator::onClicked(std::string_view title) {
     manager.startDownloadFile();
   }
   if (title == kTitleHide) manager.hideRegeng();
-  if (title == kTitleHide || title == kTitleIgnore) sendLaunchMsg(EVENT_REGENG_ALERT_CANCEL);
+  if (title == kTitleHide || title == kTitleIgnore || title == kTitleEnter) sendLaunchMsg(EVENT_REGENG_ALERT_CANCEL);
   if (title == kTitleExit) sendLaunchMsg(EVENT_REGENG_ALERT_EXIT);
 }
 
@@ -48,7 +48,8 @@ void RegengAlertMediator::setStatus(RegengStatus status) {
   const bool forced = manager.getNewResForce();
   gLaunchMgr->getSTManager().stRegengAlertStatusChange(forced, status);
 
-  updateButtons(StrRegengBtnTitle(forced, status), (panel_.contentSize().height - infoPanel_.contentSize().height) / 2);
+  updateButtons(StrRegengBtnTitle(forced, status, manager.getFailure()),
+                (panel_.contentSize().height - infoPanel_.contentSize().height) / 2);
   countDown(status == RegengStatus::DOWNLOADING && left_.isVisible() ? kSecondsBeforeHiding : 0);
   info_.setText(StrRegengInfo(status, manager.getTotalDownloadSize() / kBytesPerMegabyte, manager.getFailure()));
   updateNowifiWarningLabel();

@@ -1,0 +1,95 @@
+#include "engine/audio/SoundFile.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "base/Errors.h"
+
+namespace lumora {
+namespace {
+
+constexpr size_t kHeaderSize = 4;
+constexpr size_t kId3HeaderSize = 10;
+constexpr size_t kId3v1Size = 128;
+constexpr uint8_t kId3FooterFlag = 0x10;
+constexpr std::string_view kOggMark = "OggS";
+
+enum Version { kMpeg25, kReservedVersion, kMpeg2, kMpeg1 };
+enum Layer { kReservedLayer, kLayer3, kLayer2, kLayer1 };
+
+/// Kilobits a second by bit-rate index; 0 for the free rate, which no decoder of ours takes.
+constexpr std::array<std::array<int, 15>, 5> kBitRates{{
+    {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},  // MPEG 1, layer I
+    {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},     // MPEG 1, layer II
+    {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},      // MPEG 1, layer III
+    {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},     // MPEG 2 and 2.5, layer I
+    {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},          // MPEG 2 and 2.5, layers II and III
+}};
+constexpr std::array<int, 3> kMpeg1SampleRates{44100, 48000, 32000};
+
+uint8_t byteAt(std::string_view bytes, size_t at) { return static_cast<uint8_t>(bytes[at]); }
+
+/// The length of the frame whose header begins there; nothing when no frame begins there.
+std::optional<size_t> frameLength(std::string_view bytes, size_t at) {
+  if (at + kHeaderSize > bytes.size() || byteAt(bytes, at) != 0xFF || (byteAt(bytes, at + 1) & 0xE0) != 0xE0) {
+    return std::nullopt;
+  }
+  const int version = (byteAt(bytes, at + 1) >> 3) & 3;
+  const int layer = (byteAt(bytes, at + 1) >> 1) & 3;
+  const int rateIndex = byteAt(bytes, at + 2) >> 4;
+  const int sampleIndex = (byteAt(bytes, at + 2) >> 2) & 3;
+  const int padding = (byteAt(bytes, at + 2) >> 1) & 1;
+  if (version == kReservedVersion || layer == kReservedLayer || rateIndex == 0 || rateIndex == 15 || sampleIndex == 3) {
+    return std::nullopt;
+  }
+  const bool isMpeg1 = version == kMpeg1;
+  const size_t table = isMpeg1 ? 3 - layer : (layer == kLayer1 ? 3 : 4);
+  const int bitRate = kBitRates.at(table).at(rateIndex) * 1000;
+  const int sampleRate = kMpeg1SampleRates.at(sampleIndex) >> (isMpeg1 ? 0 : version == kMpeg2 ? 1 : 2);
+  if (layer == kLayer1) return static_cast<size_t>((12 * bitRate / sampleRate + padding) * 4);
+  const int samplesPerByte = layer == kLayer3 && !isMpeg1 ? 72 : 144;
+  return static_cast<size_t>(samplesPerByte * bitRate / sampleRate + padding);
+}
+
+/// Where the audio begins, past a leading ID3v2 tag.
+size_t audioStart(std::string_view bytes) {
+  if (!bytes.starts_with("ID3") || bytes.size() < kId3HeaderSize) return 0;
+  size_t size = 0;
+  for (size_t i = 6; i < kId3HeaderSize; ++i) size = (size << 7) | (byteAt(bytes, i) & 0x7F);
+  const bool hasFooter = (byteAt(bytes, 5) & kId3FooterFlag) != 0;
+  return kId3HeaderSize + size + (hasFooter ? kId3HeaderSize : 0);
+}
+
+/// The tags that taggers put after the sound, which decoders pass over.
+bool isTrailingTag(std::string_view rest) {
+  return (rest.size() == kId3v1Size && rest.starts_with("TAG")) || rest.starts_with("APETAGEX") ||
+         rest.starts_with("LYRICSBEGIN");
+}
+
+void checkMp3(std::string_view file, std::string_view bytes) {
+  size_t at = audioStart(bytes);
+  size_t frames = 0;
+  while (at < bytes.size()) {
+    const std::string_view rest = bytes.substr(at);
+    if (isTrailingTag(rest)) break;
+    const auto length = frameLength(bytes, at);
+    if (!length) throw ResourceError(file, "holds no sound frame at byte " + std::to_string(at));
+    if (*length > rest.size()) throw ResourceError(file, "is cut short");
+    at += *length;
+    ++frames;
+  }
+  if (frames == 0) throw ResourceError(file, "holds no sound");
+}
+
+}  // namespace
+
+void checkSoundFile(std::string_view file, std::string_view bytes) {
+  if (file.ends_with(".ogg")) {
+    if (!bytes.starts_with(kOggMark)) throw ResourceError(file, "is no Ogg stream");
+    return;
+  }
+  checkMp3(file, bytes);
+}
+
+}  // namespace lumora

@@ -1,0 +1,13 @@
+// Reads a sound file as far as the decoder must to play it to the end, without a sound card: an update's sounds are
+// checked before they are put in place, on machines that may have none.
+#pragma once
+
+#include <string_view>
+
+namespace lumora {
+
+/// MP3 is read frame by frame to its end, past the tags before and after; Ogg must open with its page mark. Throws a
+/// ResourceError that names the file when it would not play whole.
+void checkSoundFile(std::string_view file, std::string_view bytes);
+
+}  // namespace lumora
