@@ -46,6 +46,9 @@ struct ActivityReply : RedDiamondGrant {
     if (activity && rds) activity->rds = *rds;
   }
 
+  /// As a record of the box or the draw, whose dialog places its prizes in rising order.
+  void copyRecordInto(std::optional<TimedActivity>& activity, bool sorted) const;
+
   static void fields(auto& self, auto&& field) {
     RedDiamondGrant::fields(self, field);
     field("rds", self.rds);
@@ -108,6 +111,11 @@ void sortPrizes(TimedActivity& draw) {
   }
 }
 
+void ActivityReply::copyRecordInto(std::optional<TimedActivity>& activity, bool sorted) const {
+  copyInto(activity);
+  if (activity && sorted) sortPrizes(*activity);
+}
+
 int sortedPlace(const std::optional<TimedActivity>& draw, std::optional<int> index) {
   if (!draw || !index || *index < 0 || *index >= std::ssize(draw->rdsDict)) return 0;
   return draw->rdsDict.at(*index + 1);
@@ -115,57 +123,150 @@ int sortedPlace(const std::optional<TimedActivity>& draw, std::optional<int> ind
 
 }  // namespace
 
+struct Activities::Timed {
+  std::string_view method;
+  std::string_view recordMethod;
+  std::optional<TimedActivity> Activities::*data;
+  SingleCall Activities::*call;
+  Event<Answer<>> recordEvent;
+  FailureText over;
+  /// The draw's dialog places its prizes in rising order.
+  bool sorted;
+  /// Tells the dialogs of a claim's answer; `place` is the prize's among the sorted prizes, from 1, or 0.
+  void (*announce)(int code, Reward reward, int place);
+};
+
+const Activities::Timed Activities::kBox{"rcRdBox",
+                                         "getRdBoxData",
+                                         &Activities::box_,
+                                         &Activities::boxClaim_,
+                                         EVENT_RESPONSE_GET_RD_BOX_DATA,
+                                         kBoxExpired,
+                                         false,
+                                         [](int code, Reward reward, int) {
+                                           sendMsg(EVENT_RESPONSE_REC_RD_BOX_RW, {code, std::move(reward)});
+                                         }};
+
+const Activities::Timed Activities::kDraw{"rcRdDraw",
+                                          "getRdDrawData",
+                                          &Activities::draw_,
+                                          &Activities::drawClaim_,
+                                          EVENT_RESPONSE_GET_RD_DRAW_DATA,
+                                          kDrawExpired,
+                                          true,
+                                          [](int code, Reward reward, int place) {
+                                            sendMsg(EVENT_RESPONSE_REC_RD_DRAW_RW, {code, {std::move(reward), place}});
+                                          }};
+
 Activities::Activities(PetManager& pets) : PetPart(pets) {
   for (const FundRow& row : gTables->fund()) fundDays_.push_back({row});
+  regMsg(
+      this, [this](const Answer<BalanceRecord>&) { showOwedPrize(); }, EVENT_RESPONSE_GET_DIAMOND);
 }
 
-void Activities::setRdBoxData(std::optional<TimedActivity> box) { box_ = reshown(std::move(box)); }
-
-SendResult Activities::requestGetRdBoxData() {
-  return callServer<ActivityReply>(*this, "getRdBoxData", {}, [this](const auto& answer) {
-    if (answer.ok()) answer.data.copyInto(box_);
-    toastFailure(answer.code, {}, kTryLaterText);
-    sendMsg(EVENT_RESPONSE_GET_RD_BOX_DATA, {answer.code});
-  });
+void Activities::setRdBoxData(std::optional<TimedActivity> box) {
+  box_ = reshown(std::move(box));
+  settleByRecord(kBox);
 }
 
-SendResult Activities::requestRecRdBoxRw() {
-  return boxClaim_.send<ActivityReply>("rcRdBox", {}, [this](const Answer<ActivityReply>& answer) {
-    pets_.doubts().settle({"rcRdBox"}, answer.code, {});
-    Reward reward;
+SendResult Activities::requestGetRdBoxData() { return requestRecord(kBox); }
+
+SendResult Activities::requestRecRdBoxRw() { return claim(kBox); }
+
+void Activities::setRdDrawData(std::optional<TimedActivity> draw) {
+  draw_ = reshown(std::move(draw));
+  settleByRecord(kDraw);
+}
+
+SendResult Activities::requestGetRdDrawData() { return requestRecord(kDraw); }
+
+SendResult Activities::requestRecRdDrawRw() { return claim(kDraw); }
+
+ClaimKey Activities::claimOf(const Timed& kind) const {
+  const std::optional<TimedActivity>& activity = this->*kind.data;
+  const int64_t restEnd = activity ? activity->rcEndTp : 0;
+  return {std::string(kind.method), pets_.doubts().idInDoubt(kind.method).value_or(restEnd)};
+}
+
+SendResult Activities::requestRecord(const Timed& kind) {
+  return callServer<ActivityReply>(*this, kind.recordMethod, {}, [this, &kind](const auto& answer) {
     if (answer.ok()) {
-      answer.data.copyClaimsInto(box_);
-      reward = pets_.rewards().accept(answer.data);
-    }
-    toastFailure(answer.code, {kBoxExpired, kNothingLeft, kStillCooling}, kTryLaterText);
-    sendMsg(EVENT_RESPONSE_REC_RD_BOX_RW, {answer.code, reward});
-  });
-}
-
-void Activities::setRdDrawData(std::optional<TimedActivity> draw) { draw_ = reshown(std::move(draw)); }
-
-SendResult Activities::requestGetRdDrawData() {
-  return callServer<ActivityReply>(*this, "getRdDrawData", {}, [this](const auto& answer) {
-    if (answer.ok() && draw_) {
-      answer.data.copyInto(draw_);
-      sortPrizes(*draw_);
+      answer.data.copyRecordInto(this->*kind.data, kind.sorted);
+      settleByRecord(kind);
     }
     toastFailure(answer.code, {}, kTryLaterText);
-    sendMsg(EVENT_RESPONSE_GET_RD_DRAW_DATA, {answer.code});
+    sendMsg(kind.recordEvent, {answer.code});
   });
 }
 
-SendResult Activities::requestRecRdDrawRw() {
-  return drawClaim_.send<ActivityReply>("rcRdDraw", {}, [this](const Answer<ActivityReply>& answer) {
-    pets_.doubts().settle({"rcRdDraw"}, answer.code, {});
-    DrawReward reward;
-    if (answer.ok()) {
-      answer.data.copyClaimsInto(draw_);
-      reward = {pets_.rewards().accept(answer.data), sortedPlace(draw_, answer.data.index)};
+SendResult Activities::claim(const Timed& kind) {
+  const ClaimKey key = claimOf(kind);
+  if (!pets_.doubts().inDoubt(key)) {
+    balanceAtSend_[&kind] = pets_.wallet().getRedDiamond();
+    return sendClaim(kind, key);
+  }
+  return (this->*kind.call).send<ActivityReply>(kind.recordMethod, {}, [this, &kind, key](const auto& answer) {
+    if (!answer.ok()) {
+      toastFailure(answer.code, {}, kTryLaterText);
+      return kind.announce(answer.code, {}, 0);
     }
-    toastFailure(answer.code, {kDrawExpired, kNothingLeft, kStillCooling}, kTryLaterText);
-    sendMsg(EVENT_RESPONSE_REC_RD_DRAW_RW, {answer.code, reward});
+    answer.data.copyRecordInto(this->*kind.data, kind.sorted);
+    settleByRecord(kind);
+    sendMsg(kind.recordEvent, {answer.code});
+    if (!pets_.doubts().inDoubt(key)) return;
+    if (!sendClaim(kind, key)) kind.announce(Reply::kTransportFailure, {}, 0);
   });
+}
+
+SendResult Activities::sendClaim(const Timed& kind, const ClaimKey& key) {
+  return (this->*kind.call)
+      .send<ActivityReply>(kind.method, {}, [this, &kind, key](const Answer<ActivityReply>& answer) {
+        const bool lost = answer.code == Reply::kTransportFailure;
+        if (!answer.ok() && !lost && pets_.doubts().inDoubt(key)) {
+          // A refusal to a claim in doubt (in the rest, or none left) may come of the earlier send: the record tells.
+          requestRecord(kind);
+          return kind.announce(answer.code, {}, 0);
+        }
+        pets_.doubts().settle(key, answer.code, {});
+        // Should the server have paid, the rest that its record shows began with this claim.
+        if (lost) requestRecord(kind);
+        Reward reward;
+        int place = 0;
+        std::optional<TimedActivity>& activity = this->*kind.data;
+        if (answer.ok()) {
+          answer.data.copyClaimsInto(activity);
+          reward = pets_.rewards().accept(answer.data);
+          place = sortedPlace(activity, answer.data.index);
+        }
+        toastFailure(answer.code, {kind.over, kNothingLeft, kStillCooling}, kTryLaterText);
+        kind.announce(answer.code, reward, place);
+      });
+}
+
+void Activities::settleByRecord(const Timed& kind) {
+  const std::optional<TimedActivity>& activity = this->*kind.data;
+  const std::optional<int64_t> restEnd = pets_.doubts().idInDoubt(kind.method);
+  // A claim on its way settles itself by its own reply.
+  if (!activity || !restEnd || (this->*kind.call).inFlight() || activity->rcEndTp <= *restEnd) return;
+  if (!pets_.doubts().recordShows({std::string(kind.method), *restEnd}, /*done=*/true)) return;
+  const auto balance = balanceAtSend_.find(&kind);
+  owed_ = {&kind, balance != balanceAtSend_.end() ? std::optional(balance->second) : std::nullopt};
+}
+
+void Activities::showOwedPrize() {
+  const std::optional<OwedPrize> owed = std::exchange(owed_, std::nullopt);
+  if (!owed) return;
+  const int64_t paid = pets_.wallet().getRedDiamond() - owed->balanceBefore.value_or(pets_.wallet().getRedDiamond());
+  // Unknown after a restart, or without the balances: the player has been told that it was paid, and the dialog
+  // that waits is released with nothing to show.
+  if (paid <= 0) return owed->kind->announce(NetCode::OK, {}, 0);
+  const std::optional<TimedActivity>& activity = this->*owed->kind->data;
+  int place = 0;
+  if (activity) {
+    const auto found = std::ranges::find(activity->rdsSort, paid);
+    if (found != activity->rdsSort.end()) place = static_cast<int>(found - activity->rdsSort.begin()) + 1;
+  }
+  owed->kind->announce(NetCode::OK, {{redDiamonds(paid)}}, place);
 }
 
 void Activities::setHongzuanInvestData(FundData fund) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "RedDiamondTest.h"
 #include "app/models/advertisement/AdManager.h"
@@ -8,6 +9,7 @@
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/uikit/ViewRegistry.h"
 #include "app/utils/NumberText.h"
+#include "app/utils/ZyTime.h"
 #include "app/views/alert/cashout/DirectCashout.h"
 #include "app/views/alert/gold/GoldExchangeAlertLayer.h"
 #include "app/views/alert/reddiamond/HongzuanDPBoxAlertLayer.h"
@@ -277,6 +279,25 @@ void directlyPaid(devserver::Account& account) {
   account.levelSeen = 12;
 }
 
+/// The box or the wheel, opened from the farm. Its record, which a lost reply asks at once, shows the rest that the
+/// claim began: the dialog counts down, and a second video is never offered for it.
+Claim timedActivity(const char* name, const char* method, const char* entry,
+                    devserver::TimedActivity devserver::Account::*activity) {
+  return {.name = name,
+          .method = method,
+          .open = [entry](auto& test) { test.press(entry); },
+          .button = "btnVideo",
+          .video = true,
+          .lostSends = 1,
+          .agrees =
+              [activity](auto& test) {
+                EXPECT_EQ((test.game().server().account().*activity).left, 9);
+                EXPECT_EQ(test.game().text("labRemCount"), "当前剩余：9次");
+                EXPECT_FALSE(test.game().text("labCoolTime").empty());
+                EXPECT_FALSE(test.isEnabled("btnVideo"));
+              }};
+}
+
 const Claim kClaims[] = {
     {.name = "SignInDraw",
      .method = "signIn2",
@@ -466,6 +487,8 @@ const Claim kClaims[] = {
            EXPECT_EQ(test.game().node("nodePet").position(), stand);
            EXPECT_TRUE(test.isEnabled("btnShaizi"));
          }},
+    timedActivity("RedDiamondBox", "rcRdBox", "nodeRdBox/button", &devserver::Account::box),
+    timedActivity("RedDiamondWheel", "rcRdDraw", "nodeRdDraw/button", &devserver::Account::wheel),
     // A sky-drop box reports itself and pays nothing; its dialog reports it again while the server has not answered.
     {.name = "SkyDropReport",
      .method = "addDwnBox",
@@ -482,6 +505,90 @@ const Claim kClaims[] = {
 
 INSTANTIATE_TEST_SUITE_P(Claims, ClaimRetriesTest, testing::ValuesIn(kClaims),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// When the player tries the box or the wheel again after a lost reply whose record could not be had.
+enum class Retry { kWithinTheRest, kAfterTheRest, kNextDay };
+
+/// A claim that repeats, named by what the server counts, not by a box or a day.
+struct Repeated {
+  const char* name;
+  const char* method;
+  const char* record;
+  const char* entry;
+  devserver::TimedActivity devserver::Account::*activity;
+};
+
+class RepeatedClaimRetriesTest : public RedDiamondTest,
+                                 public testing::WithParamInterface<std::tuple<Repeated, Retry>> {
+ protected:
+  /// On the idle farm, at 23:58:10 on the server's clock.
+  drive::Driver& arriveBeforeMidnight() {
+    start({.date = 1800028690, .farm = fixture("mid.json")}).until("SignNewAlertLayer");
+    driver().back();
+    driver().wait(0.3);
+    return driver();
+  }
+};
+
+TEST_P(RepeatedClaimRetriesTest, AClaimInDoubtIsSettledByItsRecordAndShowsItsPrizeForOneVideo) {
+  const auto& [kind, retry] = GetParam();
+  drive::Driver& game = retry == Retry::kNextDay ? arriveBeforeMidnight() : begin();
+  press(kind.entry);
+  const Account before = game.server().account();
+  calls(kind.method);
+  game.server().fail(kind.method, "lose-reply");
+  game.server().fail(kind.record, "refuse");
+  watchVideo("btnVideo");
+  game.wait(2);
+  ASSERT_TRUE(pets().doubts().idInDoubt(kind.method));
+  EXPECT_EQ(game.text("labRemCount"), "当前剩余：10次") << "the record came";
+
+  // The dialog stays open, and offers the claim again as the record that it holds allows.
+  if (retry == Retry::kAfterTheRest) game.wait(301);
+  if (retry == Retry::kNextDay)
+    game.wait(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5));
+  press("btnVideo");
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  game.wait(0.5);
+  EXPECT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
+  game.until("GotItemAlertLayer", 8);
+  const Account& after = game.server().account();
+  const int64_t prize = after.redDiamond - before.redDiamond;
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+
+  EXPECT_EQ(calls(kind.method).size(), 1u);
+  EXPECT_EQ(after.videos, before.videos + 1);
+  EXPECT_GT(prize, 0);
+  EXPECT_EQ(held(), after.redDiamond);
+  EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(after.redDiamond), ""));
+  EXPECT_FALSE(pets().doubts().idInDoubt(kind.method));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  const devserver::TimedActivity& activity = after.*kind.activity;
+  EXPECT_EQ(game.text("labRemCount"), fmt::format("当前剩余：{}次", activity.left));
+  EXPECT_EQ(activity.left, retry == Retry::kNextDay ? 10 : 9);
+  if (retry == Retry::kWithinTheRest) {
+    EXPECT_FALSE(game.text("labCoolTime").empty());
+    EXPECT_FALSE(isEnabled("btnVideo"));
+  }
+}
+
+const Repeated kRepeated[] = {
+    {"Box", "rcRdBox", "getRdBoxData", "nodeRdBox/button", &devserver::Account::box},
+    {"Wheel", "rcRdDraw", "getRdDrawData", "nodeRdDraw/button", &devserver::Account::wheel},
+};
+
+std::string repeatedName(const testing::TestParamInfo<std::tuple<Repeated, Retry>>& info) {
+  constexpr std::array kRetries{"WithinTheRest", "AfterTheRest", "OnTheNextDay"};
+  const auto& [kind, retry] = info.param;
+  return std::string(kind.name) + kRetries.at(static_cast<size_t>(retry));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimRetriesTest,
+                         testing::Combine(testing::ValuesIn(kRepeated),
+                                          testing::Values(Retry::kWithinTheRest, Retry::kAfterTheRest,
+                                                          Retry::kNextDay)),
+                         repeatedName);
 
 }  // namespace
 }  // namespace lumora
