@@ -590,5 +590,99 @@ INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimRetriesTest,
                                                           Retry::kNextDay)),
                          repeatedName);
 
+/// A kind of seat box, which the server counts by kind and opens by that count.
+struct SeatBoxKind {
+  const char* name;
+  int quality;
+  const char* button;
+  const char* method;
+};
+
+/// Whether the balances that a lost reply asks come at once, or only with the retry of the claim.
+enum class Balances { kAtOnce, kWithTheRetry };
+
+class SeatBoxClaimRetriesTest : public RedDiamondTest,
+                                public testing::WithParamInterface<std::tuple<SeatBoxKind, Balances>> {
+ protected:
+  /// The server's count of boxes of the kind.
+  int64_t heldOfKind(int quality) {
+    const devserver::SeatBoxes& boxes = driver().server().account().seatBoxes;
+    if (quality == 0) return boxes.skyDropHeld;
+    const auto found = boxes.refineHeld.find(quality);
+    return found != boxes.refineHeld.end() ? found->second : 0;
+  }
+};
+
+TEST_P(SeatBoxClaimRetriesTest, OfTwoBoxesOfAKindTheOneInDoubtIsPaidOnceAndTheOtherByItsOwnVideo) {
+  const auto& [kind, balances] = GetParam();
+  Json farm = fixture("mid.json");
+  auto records = fromJson<PetList>(farm["mypetdatas"]).value();
+  for (const size_t index : {6, 7}) {
+    records[index]->state = PetState::kBox;
+    records[index]->quality = kind.quality;
+  }
+  farm.set("mypetdatas", toJson(records));
+  drive::Driver& game = arrive([](Account&) {}, "{}", farm);
+  game.back();
+  game.wait(0.3);
+  for (const int seat : {7, 8}) {
+    PetData& box = *pets().roster().getPetDataById(seat);
+    kind.quality == 0 ? pets().boxes().requestGotRdDpBox(box) : pets().boxes().requestGotRdLhBox(box);
+  }
+  game.wait(1);
+  ASSERT_EQ(heldOfKind(kind.quality), 2);
+  const Account before = game.server().account();
+  calls(kind.method);
+
+  game.server().fail(kind.method, "lose-reply");
+  if (balances == Balances::kWithTheRetry) game.server().fail("getDiamond", "refuse");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(2);
+  if (balances == Balances::kWithTheRetry) {
+    ASSERT_TRUE(pets().roster().getPetDataById(7)) << "settled without the balances";
+    closeDialogs();
+    press("seat7");
+    press(kind.button);
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  }
+  game.until("GotItemAlertLayer", 3);
+  const int64_t prize = game.server().account().redDiamond - before.redDiamond;
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1) << "paid twice";
+
+  // The other box of the kind is still the server's to pay, for a video of its own.
+  press("seat8");
+  watchVideo(kind.button);
+  game.until("GotItemAlertLayer", 3);
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(8));
+  EXPECT_EQ(heldOfKind(kind.quality), 0);
+
+  const Account& after = game.server().account();
+  EXPECT_EQ(calls(kind.method).size(), 2u);
+  EXPECT_EQ(after.videos, before.videos + 2);
+  EXPECT_EQ(held(), after.redDiamond);
+  EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(after.redDiamond), ""));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
+const SeatBoxKind kSeatBoxKinds[] = {
+    {"SkyDrop", 0, "btnVedio", "rcDwnBox"},
+    {"RefineOfQuality3", 3, "node_btn_vedio_upfree/button", "rcLhBox"},
+};
+
+std::string seatBoxName(const testing::TestParamInfo<std::tuple<SeatBoxKind, Balances>>& info) {
+  const auto& [kind, balances] = info.param;
+  return std::string(kind.name) + (balances == Balances::kAtOnce ? "BalancesAtOnce" : "BalancesWithTheRetry");
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxClaimRetriesTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds),
+                                          testing::Values(Balances::kAtOnce, Balances::kWithTheRetry)),
+                         seatBoxName);
+
 }  // namespace
 }  // namespace lumora
