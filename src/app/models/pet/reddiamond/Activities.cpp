@@ -158,10 +158,8 @@ const Activities::Timed Activities::kDraw{"rcRdDraw",
                                             sendMsg(EVENT_RESPONSE_REC_RD_DRAW_RW, {code, {std::move(reward), place}});
                                           }};
 
-Activities::Activities(PetManager& pets) : PetPart(pets) {
+Activities::Activities(PetManager& pets) : PetPart(pets), paid_(pets) {
   for (const FundRow& row : gTables->fund()) fundDays_.push_back({row});
-  regMsg(
-      this, [this](const Answer<BalanceRecord>&) { showOwedPrize(); }, EVENT_RESPONSE_GET_DIAMOND);
 }
 
 void Activities::setRdBoxData(std::optional<TimedActivity> box) {
@@ -202,7 +200,7 @@ SendResult Activities::requestRecord(const Timed& kind) {
 SendResult Activities::claim(const Timed& kind) {
   const ClaimKey key = claimOf(kind);
   if (!pets_.doubts().inDoubt(key)) {
-    balanceAtSend_[&kind] = pets_.wallet().getRedDiamond();
+    paid_.sent(key);
     return sendClaim(kind, key);
   }
   return (this->*kind.call).send<ActivityReply>(kind.recordMethod, {}, [this, &kind, key](const auto& answer) {
@@ -248,25 +246,21 @@ void Activities::settleByRecord(const Timed& kind) {
   const std::optional<int64_t> restEnd = pets_.doubts().idInDoubt(kind.method);
   // A claim on its way settles itself by its own reply.
   if (!activity || !restEnd || (this->*kind.call).inFlight() || activity->rcEndTp <= *restEnd) return;
-  if (!pets_.doubts().recordShows({std::string(kind.method), *restEnd}, /*done=*/true)) return;
-  const auto balance = balanceAtSend_.find(&kind);
-  owed_ = {&kind, balance != balanceAtSend_.end() ? std::optional(balance->second) : std::nullopt};
+  const ClaimKey key{std::string(kind.method), *restEnd};
+  if (!pets_.doubts().recordShows(key, /*done=*/true)) return;
+  paid_.showWhenBalancesCome(key, [this, &kind](int64_t paid) { showPrize(kind, paid); });
 }
 
-void Activities::showOwedPrize() {
-  const std::optional<OwedPrize> owed = std::exchange(owed_, std::nullopt);
-  if (!owed) return;
-  const int64_t paid = pets_.wallet().getRedDiamond() - owed->balanceBefore.value_or(pets_.wallet().getRedDiamond());
-  // Unknown after a restart, or without the balances: the player has been told that it was paid, and the dialog
-  // that waits is released with nothing to show.
-  if (paid <= 0) return owed->kind->announce(NetCode::OK, {}, 0);
-  const std::optional<TimedActivity>& activity = this->*owed->kind->data;
+void Activities::showPrize(const Timed& kind, int64_t paid) {
+  // Unknown, the prize is not shown: the player has been told that it was paid, and the dialog that waits is released.
+  if (paid <= 0) return kind.announce(NetCode::OK, {}, 0);
+  const std::optional<TimedActivity>& activity = this->*kind.data;
   int place = 0;
   if (activity) {
     const auto found = std::ranges::find(activity->rdsSort, paid);
     if (found != activity->rdsSort.end()) place = static_cast<int>(found - activity->rdsSort.begin()) + 1;
   }
-  owed->kind->announce(NetCode::OK, {{redDiamonds(paid)}}, place);
+  kind.announce(NetCode::OK, {{redDiamonds(paid)}}, place);
 }
 
 void Activities::setHongzuanInvestData(FundData fund) {

@@ -11,6 +11,7 @@
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/Reward.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/models/pet/wallet/PaidSince.h"
 #include "base/JsonFields.h"
 
 namespace lumora {
@@ -190,8 +191,8 @@ class Activities : public PetPart {
   SendResult sendClaim(const Timed& kind, const ClaimKey& key);
   /// Reads the record of the box or the draw: a rest that began after the claim in doubt means that it was paid.
   void settleByRecord(const Timed& kind);
-  /// Shows what a claim settled by its record paid, by the change of the balance, once the balances come.
-  void showOwedPrize();
+  /// Tells the dialogs of what a claim settled by its record paid.
+  void showPrize(const Timed& kind, int64_t paid);
 
   SendResult moveOnBoard(std::string_view method, Json params, Event<Answer<BoardData>> event);
 
@@ -201,14 +202,7 @@ class Activities : public PetPart {
   SingleCall boxClaim_;
   std::optional<TimedActivity> draw_;
   SingleCall drawClaim_;
-  /// The red diamonds held as the last claim of each went, for the prize of one whose reply is lost.
-  std::map<const Timed*, int64_t> balanceAtSend_;
-  /// A claim found paid by its record, whose prize waits for the balances. Its balance when it went, when known.
-  struct OwedPrize {
-    const Timed* kind;
-    std::optional<int64_t> balanceBefore;
-  };
-  std::optional<OwedPrize> owed_;
+  PaidSince paid_;
   FundData fund_;
   std::vector<FundDay> fundDays_;
   SingleCall fundPull_;

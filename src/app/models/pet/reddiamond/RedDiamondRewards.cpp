@@ -196,10 +196,14 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
 }
 
 SendResult RedDiamondRewards::requestRegisterRw() {
-  return callServer<RedDiamondGrant>(*this, "newRecvRd", {}, [this](const auto& answer) {
-    if (pets_.doubts().settle({"newRecvRd"}, answer.code, {kPacketAlreadyTaken}) ==
-        ClaimDoubts::Outcome::kPaidEarlier) {
-      return sendMsg(EVENT_RESPONSE_RECV_REG_RW, {NetCode::OK});
+  const ClaimKey claim{"newRecvRd"};
+  paid_.sent(claim);
+  return callServer<RedDiamondGrant>(*this, claim.method, {}, [this, claim](const auto& answer) {
+    if (pets_.doubts().settle(claim, answer.code, {kPacketAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
+      // The server drew the amount: the balances, on their way, tell it.
+      return paid_.showWhenBalancesCome(claim, [this](int64_t paid) {
+        sendMsg(EVENT_RESPONSE_RECV_REG_RW, {NetCode::OK, {pets_.wallet().getRedDiamond(), paid}});
+      });
     }
     if (answer.ok()) accept(answer.data);
     toastFailure(answer.code, {{kPacketAlreadyTaken, "新人专属红包已经领取过"}}, kCannotClaimText);
