@@ -362,8 +362,11 @@ SendResult Activities::requestChessGueFgRet(int result) {
 }
 
 SendResult Activities::requestChessOpenAd() {
-  return callServer<BoardData>(*this, "chessOpenAd", {},
-                               [](const auto& answer) { sendMsg(EVENT_RESPONSE_CHESS_OPEN_AD, answer); });
+  return callServer<BoardData>(*this, "chessOpenAd", {}, [this](const auto& answer) {
+    // The throw that a video adds is the server's to count: a lost reply asks the board's record, which shows it.
+    if (answer.code == Reply::kTransportFailure) requestGetRDRichData();
+    sendMsg(EVENT_RESPONSE_CHESS_OPEN_AD, answer);
+  });
 }
 
 SendResult Activities::moveOnBoard(std::string_view method, Json params, Event<Answer<BoardData>> event) {
