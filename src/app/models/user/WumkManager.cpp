@@ -129,6 +129,7 @@ SendResult WumkManager::requestFetchWumkListData200() {
     }
     toastFailure(answer.code, {}, fmt::format("拉取无门槛红包数据获取失败(code={})", answer.code));
     if (getLeftTimeOfActivity() > 0) sendMsg(EVENT_RESPONSE_FETCH_WUMK_INFO_200, {answer.code});
+    answerStepsInDoubt(answer.ok());
     if (!answer.ok()) return;
     // The record holds whatever a claim without a reply did; a withdrawal that it shows made is done on screen too.
     ClaimDoubts& doubts = gMgr->getPetManager().doubts();
@@ -141,14 +142,18 @@ SendResult WumkManager::requestFetchWumkListData200() {
 
 SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
   const Json::Object params{{"group", group}};
-  return callServer<AwardReply>(*this, kStepClaim, params, [this, group](const Answer<AwardReply>& answer) {
+  const StepInDoubt asSent{getWumkSecondRdLevelWith(group), amount_};
+  return callServer<AwardReply>(*this, kStepClaim, params, [this, group, asSent](const Answer<AwardReply>& answer) {
     const ClaimKey claim{std::string(kStepClaim), static_cast<int64_t>(group)};
     switch (gMgr->getPetManager().doubts().settle(claim, answer.code, {kStepTaken})) {
       case ClaimDoubts::Outcome::kInDoubt:
+        // The record tells the dialog whether the step was paid.
+        stepsInDoubt_.emplace(group, asSent);
         requestFetchWumkListData200();
-        break;
+        return;
       case ClaimDoubts::Outcome::kPaidEarlier:
         // The record shows the step and the amount; the dialog follows it.
+        stepsInDoubt_.emplace(group, asSent);
         requestFetchWumkListData200();
         return;
       case ClaimDoubts::Outcome::kAnswered:
@@ -159,6 +164,17 @@ SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
     if (answer.data.task) updateWumkSecondRdLevel(*answer.data.task);
     sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {answer.code, answer.data.award});
   });
+}
+
+void WumkManager::answerStepsInDoubt(bool recordCame) {
+  for (const auto& [group, sent] : std::exchange(stepsInDoubt_, {})) {
+    if (!recordCame || getWumkSecondRdLevelWith(group) <= sent.level) {
+      sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {Reply::kTransportFailure});
+      continue;
+    }
+    const int64_t added = amount_ && sent.amount ? std::max<int64_t>(*amount_ - *sent.amount, 0) : 0;
+    sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {NetCode::OK, {added, group}});
+  }
 }
 
 SendResult WumkManager::requestActivityBrelCashout200(BrelWallet wallet) {
