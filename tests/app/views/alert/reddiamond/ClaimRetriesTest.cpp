@@ -11,11 +11,14 @@
 #include "app/utils/NumberText.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/cashout/DirectCashout.h"
+#include "app/views/alert/cashout/GotRdhbAlertLayer.h"
 #include "app/views/alert/gold/GoldExchangeAlertLayer.h"
 #include "app/views/alert/reddiamond/HongzuanDPBoxAlertLayer.h"
 #include "app/views/alert/reddiamond/HongzuanInvestAlertLayer.h"
 #include "app/views/alert/reddiamond/HongzuanRichAlertLayer.h"
+#include "app/views/alert/reddiamond/RegisterHongzuanAlertLayer.h"
 #include "app/views/alert/sign/SignNewAlertLayer.h"
+#include "app/views/alert/social/MailAlertLayer.h"
 #include "engine/text/Label.h"
 #include "engine/widget/ListView.h"
 
@@ -113,6 +116,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
   using RedDiamondTest::pet;
   using RedDiamondTest::press;
   using RedDiamondTest::seat;
+  using RedDiamondTest::watchVideo;
   void begin(const std::function<void(Account&)>& edit, const std::vector<PetData>& pets) {
     if (pets.empty()) {
       RedDiamondTest::begin(edit);
@@ -444,8 +448,14 @@ const Claim kClaims[] = {
      .button = "claimRow/Button_Get",
      .reach = [](auto& test) { test.reachRow("ListView_task"); },
      .stamp = "HongzuanWumkNewAlertLayer/text=200/200",
-     // The activity's record, asked at once, shows the step claimed.
-     .lostSends = 1},
+     // The activity's record, asked at once, shows the step claimed, and the dialog what it added.
+     .lostSends = 1,
+     .agrees =
+         [](auto& test) {
+           const int64_t added = test.game().server().account().freeTask.amount - 19950;
+           EXPECT_GT(added, 0);
+           EXPECT_EQ(test.game().text("GotRdhbAlertLayer/labCount"), "+" + numberText(fenToYuan(added)) + "元");
+         }},
     // The merge sends its claim as it pays, and nothing offers it again.
     {.name = "MergeReward",
      .method = "rcWtMergePetRw",
@@ -487,6 +497,51 @@ const Claim kClaims[] = {
            EXPECT_EQ(test.game().node("nodePet").position(), stand);
            EXPECT_TRUE(test.isEnabled("btnShaizi"));
          }},
+    // The board's record, which a lost reply asks at once, shows the throw that the video added.
+    {.name = "BoardExtraThrow",
+     .method = "chessOpenAd",
+     .open = [](auto&) { showHongzuanRichAlert(); },
+     .button = nullptr,
+     .lostSends = 1,
+     .act = [](auto& test) { test.watchVideo("btnVedio"); },
+     .agrees =
+         [](auto& test) {
+           const devserver::BoardState& board = test.game().server().account().board;
+           EXPECT_EQ(test.game().text("labDice"), "剩余次数 : " + std::to_string(board.dice));
+           EXPECT_EQ(test.game().text("labAdCount"), std::to_string(board.videos));
+         }},
+    // The packet's amount is the server's draw: found taken by the retry, it is shown as the balances tell it.
+    {.name = "NewcomerPacket",
+     .method = "newRecvRd",
+     .open =
+         [](auto& test) {
+           test.game().server().editAccount([](devserver::Account& account) {
+             account.newcomerPacketTaken = false;
+             account.redDiamond = 0;
+           });
+           showRegisterHongzuanAlert();
+         },
+     .button = "btnOpen",
+     .stamp = "RegisterHongzuanAlertLayer/nodeOpened",
+     .video = true,
+     .agrees =
+         [](auto& test) {
+           const int64_t paid = test.game().server().account().redDiamond;
+           EXPECT_GT(paid, 0);
+           EXPECT_EQ(test.game().text("RegisterHongzuanAlertLayer/labRmb"), getRmbStr(static_cast<double>(paid)));
+         }},
+    // The mails, pulled again at once after a lost reply, show the mail taken.
+    {.name = "MailAttachment",
+     .method = "rcMailAttachment",
+     .open =
+         [](auto& test) {
+           showMailAlert();
+           test.game().wait(0.5);
+           test.press("text=欢迎来到农场");
+         },
+     .button = "btnGet",
+     .stamp = "MailDetailAlertLayer/imgState",
+     .lostSends = 1},
     timedActivity("RedDiamondBox", "rcRdBox", "nodeRdBox/button", &devserver::Account::box),
     timedActivity("RedDiamondWheel", "rcRdDraw", "nodeRdDraw/button", &devserver::Account::wheel),
     // A sky-drop box reports itself and pays nothing; its dialog reports it again while the server has not answered.
