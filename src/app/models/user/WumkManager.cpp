@@ -145,19 +145,11 @@ SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
   const StepInDoubt asSent{getWumkSecondRdLevelWith(group), amount_};
   return callServer<AwardReply>(*this, kStepClaim, params, [this, group, asSent](const Answer<AwardReply>& answer) {
     const ClaimKey claim{std::string(kStepClaim), static_cast<int64_t>(group)};
-    switch (gMgr->getPetManager().doubts().settle(claim, answer.code, {kStepTaken})) {
-      case ClaimDoubts::Outcome::kInDoubt:
-        // The record tells the dialog whether the step was paid.
-        stepsInDoubt_.emplace(group, asSent);
-        requestFetchWumkListData200();
-        return;
-      case ClaimDoubts::Outcome::kPaidEarlier:
-        // The record shows the step and the amount; the dialog follows it.
-        stepsInDoubt_.emplace(group, asSent);
-        requestFetchWumkListData200();
-        return;
-      case ClaimDoubts::Outcome::kAnswered:
-        break;
+    // In doubt, or found paid by an earlier send: the record shows the step and the amount, and tells the dialog.
+    if (gMgr->getPetManager().doubts().settle(claim, answer.code, {kStepTaken}) != ClaimDoubts::Outcome::kAnswered) {
+      stepsInDoubt_.emplace(group, asSent);
+      requestFetchWumkListData200();
+      return;
     }
     if (!answer.ok()) return sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {answer.code});
     if (answer.data.amount) amount_ = answer.data.amount;
