@@ -633,6 +633,40 @@ const Repeated kRepeated[] = {
     {"Wheel", "rcRdDraw", "getRdDrawData", "nodeRdDraw/button", &devserver::Account::wheel},
 };
 
+class RepeatedClaimAfterARestartTest : public RedDiamondTest, public testing::WithParamInterface<Repeated> {};
+
+TEST_P(RepeatedClaimAfterARestartTest, ALostClaimIsSettledByTheRecordOfTheNextStart) {
+  const Repeated& kind = GetParam();
+  drive::Driver& game = begin();
+  press(kind.entry);
+  const Account before = game.server().account();
+  calls(kind.method);
+  game.server().fail(kind.method, "lose-reply");
+  game.server().fail(kind.record, "refuse");
+  watchVideo("btnVideo");
+  game.wait(2);
+  ASSERT_TRUE(pets().doubts().idInDoubt(kind.method));
+
+  game.restart();
+  game.until("HomeFrameLayer");
+  game.wait(2);
+  closeDialogs();
+  EXPECT_FALSE(pets().doubts().idInDoubt(kind.method));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  press(kind.entry);
+  EXPECT_EQ(game.text("labRemCount"), "当前剩余：9次");
+  EXPECT_FALSE(game.text("labCoolTime").empty());
+  EXPECT_FALSE(isEnabled("btnVideo"));
+
+  const Account& after = game.server().account();
+  EXPECT_EQ(calls(kind.method).size(), 1u);
+  EXPECT_EQ(after.videos, before.videos + 1);
+  EXPECT_EQ(held(), after.redDiamond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimAfterARestartTest, testing::ValuesIn(kRepeated),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 std::string repeatedName(const testing::TestParamInfo<std::tuple<Repeated, Retry>>& info) {
   constexpr std::array kRetries{"WithinTheRest", "AfterTheRest", "OnTheNextDay"};
   const auto& [kind, retry] = info.param;
