@@ -16,7 +16,8 @@ PaidSince::PaidSince(PetManager& pets) : PetPart(pets) {
 
 void PaidSince::sent(const ClaimKey& key) {
   if (pets_.doubts().inDoubt(key)) return;
-  std::erase_if(balances_, [&key](const auto& kept) { return kept.first == key; });
+  // An earlier claim of the method is settled by now: one in doubt would have been sent again instead.
+  std::erase_if(balances_, [&key](const auto& kept) { return kept.first.method == key.method; });
   balances_.emplace_back(key, pets_.wallet().getRedDiamond());
 }
 

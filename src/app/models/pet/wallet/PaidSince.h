@@ -17,7 +17,8 @@ class PaidSince : public PetPart {
  public:
   explicit PaidSince(PetManager& pets);
 
-  /// Keeps the balance as a claim goes. A retry of a claim in doubt keeps the balance of the first send.
+  /// Keeps the balance as a claim goes, in place of that of an earlier claim of the method. A retry of a claim in
+  /// doubt keeps the balance of the first send.
   void sent(const ClaimKey& key);
   /// Once the balances come, calls `show` with what the claim paid: the rise since it went, or 0 when the game does
   /// not know it (the claim went before a restart, or the balances were refused).
