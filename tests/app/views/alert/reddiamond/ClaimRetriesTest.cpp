@@ -573,7 +573,25 @@ struct Repeated {
   devserver::TimedActivity devserver::Account::*activity;
 };
 
-class RepeatedClaimRetriesTest : public RedDiamondTest,
+/// The box or the wheel, whose claim is lost with the record that the loss asks: it stays in doubt.
+class LostRepeatedClaimTest : public RedDiamondTest {
+ protected:
+  /// Gives what the server held before.
+  Account loseClaim(const Repeated& kind) {
+    drive::Driver& game = driver();
+    press(kind.entry);
+    Account before = game.server().account();
+    calls(kind.method);
+    game.server().fail(kind.method, "lose-reply");
+    game.server().fail(kind.record, "refuse");
+    watchVideo("btnVideo");
+    game.wait(2);
+    EXPECT_TRUE(pets().doubts().idInDoubt(kind.method));
+    return before;
+  }
+};
+
+class RepeatedClaimRetriesTest : public LostRepeatedClaimTest,
                                  public testing::WithParamInterface<std::tuple<Repeated, Retry>> {
  protected:
   /// On the idle farm, at 23:58:10 on the server's clock.
@@ -588,14 +606,7 @@ class RepeatedClaimRetriesTest : public RedDiamondTest,
 TEST_P(RepeatedClaimRetriesTest, AClaimInDoubtIsSettledByItsRecordAndShowsItsPrizeForOneVideo) {
   const auto& [kind, retry] = GetParam();
   drive::Driver& game = retry == Retry::kNextDay ? arriveBeforeMidnight() : begin();
-  press(kind.entry);
-  const Account before = game.server().account();
-  calls(kind.method);
-  game.server().fail(kind.method, "lose-reply");
-  game.server().fail(kind.record, "refuse");
-  watchVideo("btnVideo");
-  game.wait(2);
-  ASSERT_TRUE(pets().doubts().idInDoubt(kind.method));
+  const Account before = loseClaim(kind);
   EXPECT_EQ(game.text("labRemCount"), "当前剩余：10次") << "the record came";
 
   // The dialog stays open, and offers the claim again as the record that it holds allows.
@@ -633,19 +644,12 @@ const Repeated kRepeated[] = {
     {"Wheel", "rcRdDraw", "getRdDrawData", "nodeRdDraw/button", &devserver::Account::wheel},
 };
 
-class RepeatedClaimAfterARestartTest : public RedDiamondTest, public testing::WithParamInterface<Repeated> {};
+class RepeatedClaimAfterARestartTest : public LostRepeatedClaimTest, public testing::WithParamInterface<Repeated> {};
 
 TEST_P(RepeatedClaimAfterARestartTest, ALostClaimIsSettledByTheRecordOfTheNextStart) {
   const Repeated& kind = GetParam();
   drive::Driver& game = begin();
-  press(kind.entry);
-  const Account before = game.server().account();
-  calls(kind.method);
-  game.server().fail(kind.method, "lose-reply");
-  game.server().fail(kind.record, "refuse");
-  watchVideo("btnVideo");
-  game.wait(2);
-  ASSERT_TRUE(pets().doubts().idInDoubt(kind.method));
+  const Account before = loseClaim(kind);
 
   game.restart();
   game.until("HomeFrameLayer");
