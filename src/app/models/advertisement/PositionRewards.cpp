@@ -42,9 +42,9 @@ std::optional<ClaimKey> claimOf(AdPosition position, const AwardRecord& record) 
     case kAdRegisterRD:
       return ClaimKey{"newRecvRd"};
     case kAdRdBox:
-      return ClaimKey{"rcRdBox"};
+      return gMgr->getPetManager().activities().boxClaim();
     case kAdRdDraw:
-      return ClaimKey{"rcRdDraw"};
+      return gMgr->getPetManager().activities().drawClaim();
     default:
       return std::nullopt;
   }

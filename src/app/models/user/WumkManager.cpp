@@ -129,6 +129,7 @@ SendResult WumkManager::requestFetchWumkListData200() {
     }
     toastFailure(answer.code, {}, fmt::format("拉取无门槛红包数据获取失败(code={})", answer.code));
     if (getLeftTimeOfActivity() > 0) sendMsg(EVENT_RESPONSE_FETCH_WUMK_INFO_200, {answer.code});
+    answerStepsInDoubt(answer.ok());
     if (!answer.ok()) return;
     // The record holds whatever a claim without a reply did; a withdrawal that it shows made is done on screen too.
     ClaimDoubts& doubts = gMgr->getPetManager().doubts();
@@ -144,18 +145,15 @@ SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
   ClaimDoubts& doubts = gMgr->getPetManager().doubts();
   const ClaimKey claim{std::string(kStepClaim), static_cast<int64_t>(group)};
   if (const SendResult saved = doubts.sending(claim); !saved) return saved;
+  const StepInDoubt asSent{getWumkSecondRdLevelWith(group), amount_};
   const SendResult sent =
-      callServer<AwardReply>(*this, kStepClaim, params, [this, claim](const Answer<AwardReply>& answer) {
-        switch (gMgr->getPetManager().doubts().settle(claim, answer.code, {kStepTaken})) {
-          case ClaimDoubts::Outcome::kInDoubt:
-            requestFetchWumkListData200();
-            break;
-          case ClaimDoubts::Outcome::kPaidEarlier:
-            // The record shows the step and the amount; the dialog follows it.
-            requestFetchWumkListData200();
-            return;
-          case ClaimDoubts::Outcome::kAnswered:
-            break;
+      callServer<AwardReply>(*this, kStepClaim, params, [this, group, claim, asSent](const Answer<AwardReply>& answer) {
+        // In doubt, or found paid by an earlier send: the record shows the step and the amount, and tells the dialog.
+        if (gMgr->getPetManager().doubts().settle(claim, answer.code, {kStepTaken}) !=
+            ClaimDoubts::Outcome::kAnswered) {
+          stepsInDoubt_.emplace(group, asSent);
+          requestFetchWumkListData200();
+          return;
         }
         if (!answer.ok()) return sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {answer.code});
         if (answer.data.amount) amount_ = answer.data.amount;
@@ -163,6 +161,17 @@ SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
         sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {answer.code, answer.data.award});
       });
   return doubts.sent(claim, sent);
+}
+
+void WumkManager::answerStepsInDoubt(bool recordCame) {
+  for (const auto& [group, sent] : std::exchange(stepsInDoubt_, {})) {
+    if (!recordCame || getWumkSecondRdLevelWith(group) <= sent.level) {
+      sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {Reply::kTransportFailure});
+      continue;
+    }
+    const int64_t added = amount_ && sent.amount ? std::max<int64_t>(*amount_ - *sent.amount, 0) : 0;
+    sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {NetCode::OK, {added, group}});
+  }
 }
 
 SendResult WumkManager::requestActivityBrelCashout200(BrelWallet wallet) {

@@ -69,6 +69,15 @@ class WumkManager : public ManagerBase {
  private:
   /// Chosen on first need and kept, even when the cohort changes later.
   const std::vector<const WithdrawTaskRow*>& cohortRows();
+  /// Tells the dialog of each step whose reply was lost what the record shows: paid, with the amount it added, or not.
+  void answerStepsInDoubt(bool recordCame);
+
+  /// A step whose reply was lost, until the record tells: its ladder's step and the amount as it went.
+  struct StepInDoubt {
+    int level = 0;
+    std::optional<int64_t> amount;
+  };
+  std::map<LadderGroup, StepInDoubt> stepsInDoubt_;
 
   std::optional<std::vector<const WithdrawTaskRow*>> rows_;
   std::map<LadderGroup, int> levels_;

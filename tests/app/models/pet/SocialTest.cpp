@@ -105,6 +105,8 @@ TEST_F(SocialTest, AClaimWhoseAnswerIsLostIsPaidOnceTheServerIsKnownToHaveTakenI
       server.fail("pullMails", "delay=5");
       pets().mailbox().requestPullMails();
     }
+    // The pull that a lost reply makes at once is refused, to leave the claim to the way under test.
+    if (lost) server.fail("pullMails", "refuse");
     if (lost) server.fail("rcMailAttachment", "lose-reply");
     pets().mailbox().requestRCMailAttachment(mail);
     settle();
@@ -151,6 +153,8 @@ TEST_F(SocialTest, AClaimIsForgottenOnlyWhenTheMailIsKnownToBeUntaken) {
   for (const auto& [fault, kept] : {std::pair{"13", false}, {"2", false}, {"refuse", true}, {"garbage", true}}) {
     const MailData mail = sendCompensation(++id);
     const double gold = wallet().getGold();
+    // Without an answer the mails are pulled at once: refused here, to leave the claim to the pull below.
+    if (kept) server.fail("pullMails", "refuse");
     server.fail("rcMailAttachment", fault);
     pets().mailbox().requestRCMailAttachment(mail);
     settle();

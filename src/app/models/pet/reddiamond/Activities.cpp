@@ -46,6 +46,9 @@ struct ActivityReply : RedDiamondGrant {
     if (activity && rds) activity->rds = *rds;
   }
 
+  /// As a record of the box or the draw, whose dialog places its prizes in rising order.
+  void copyRecordInto(std::optional<TimedActivity>& activity, bool sorted) const;
+
   static void fields(auto& self, auto&& field) {
     RedDiamondGrant::fields(self, field);
     field("rds", self.rds);
@@ -108,6 +111,11 @@ void sortPrizes(TimedActivity& draw) {
   }
 }
 
+void ActivityReply::copyRecordInto(std::optional<TimedActivity>& activity, bool sorted) const {
+  copyInto(activity);
+  if (activity && sorted) sortPrizes(*activity);
+}
+
 int sortedPlace(const std::optional<TimedActivity>& draw, std::optional<int> index) {
   if (!draw || !index || *index < 0 || *index >= std::ssize(draw->rdsDict)) return 0;
   return draw->rdsDict.at(*index + 1);
@@ -115,69 +123,146 @@ int sortedPlace(const std::optional<TimedActivity>& draw, std::optional<int> ind
 
 }  // namespace
 
-Activities::Activities(PetManager& pets) : PetPart(pets) {
+struct Activities::Timed {
+  std::string_view method;
+  std::string_view recordMethod;
+  std::optional<TimedActivity> Activities::*data;
+  SingleCall Activities::*call;
+  Event<Answer<>> recordEvent;
+  FailureText over;
+  /// The draw's dialog places its prizes in rising order.
+  bool sorted;
+  /// Tells the dialogs of a claim's answer; `place` is the prize's among the sorted prizes, from 1, or 0.
+  void (*announce)(int code, Reward reward, int place);
+};
+
+const Activities::Timed Activities::kBox{"rcRdBox",
+                                         "getRdBoxData",
+                                         &Activities::box_,
+                                         &Activities::boxClaim_,
+                                         EVENT_RESPONSE_GET_RD_BOX_DATA,
+                                         kBoxExpired,
+                                         false,
+                                         [](int code, Reward reward, int) {
+                                           sendMsg(EVENT_RESPONSE_REC_RD_BOX_RW, {code, std::move(reward)});
+                                         }};
+
+const Activities::Timed Activities::kDraw{"rcRdDraw",
+                                          "getRdDrawData",
+                                          &Activities::draw_,
+                                          &Activities::drawClaim_,
+                                          EVENT_RESPONSE_GET_RD_DRAW_DATA,
+                                          kDrawExpired,
+                                          true,
+                                          [](int code, Reward reward, int place) {
+                                            sendMsg(EVENT_RESPONSE_REC_RD_DRAW_RW, {code, {std::move(reward), place}});
+                                          }};
+
+Activities::Activities(PetManager& pets) : PetPart(pets), paid_(pets) {
   for (const FundRow& row : gTables->fund()) fundDays_.push_back({row});
 }
 
-void Activities::setRdBoxData(std::optional<TimedActivity> box) { box_ = reshown(std::move(box)); }
-
-SendResult Activities::requestGetRdBoxData() {
-  return callServer<ActivityReply>(*this, "getRdBoxData", {}, [this](const auto& answer) {
-    if (answer.ok()) answer.data.copyInto(box_);
-    toastFailure(answer.code, {}, kTryLaterText);
-    sendMsg(EVENT_RESPONSE_GET_RD_BOX_DATA, {answer.code});
-  });
+void Activities::setRdBoxData(std::optional<TimedActivity> box) {
+  box_ = reshown(std::move(box));
+  settleByRecord(kBox);
 }
 
-SendResult Activities::requestRecRdBoxRw() {
-  const ClaimKey claim{"rcRdBox"};
-  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
-  const SendResult sent =
-      boxClaim_.send<ActivityReply>(claim.method, {}, [this, claim](const Answer<ActivityReply>& answer) {
-        // The claim goes only while one is ready: a rest that the retry of one in doubt finds began with it.
-        const bool paidEarlier =
-            pets_.doubts().settle(claim, answer.code, {kStillCooling.code}) == ClaimDoubts::Outcome::kPaidEarlier;
-        Reward reward;
-        if (answer.ok()) {
-          answer.data.copyClaimsInto(box_);
-          reward = pets_.rewards().accept(answer.data);
-        }
-        if (!paidEarlier) toastFailure(answer.code, {kBoxExpired, kNothingLeft, kStillCooling}, kTryLaterText);
-        sendMsg(EVENT_RESPONSE_REC_RD_BOX_RW, {answer.code, reward});
-      });
-  return pets_.doubts().sent(claim, sent);
+SendResult Activities::requestGetRdBoxData() { return requestRecord(kBox); }
+
+SendResult Activities::requestRecRdBoxRw() { return claim(kBox); }
+
+void Activities::setRdDrawData(std::optional<TimedActivity> draw) {
+  draw_ = reshown(std::move(draw));
+  settleByRecord(kDraw);
 }
 
-void Activities::setRdDrawData(std::optional<TimedActivity> draw) { draw_ = reshown(std::move(draw)); }
+SendResult Activities::requestGetRdDrawData() { return requestRecord(kDraw); }
 
-SendResult Activities::requestGetRdDrawData() {
-  return callServer<ActivityReply>(*this, "getRdDrawData", {}, [this](const auto& answer) {
-    if (answer.ok() && draw_) {
-      answer.data.copyInto(draw_);
-      sortPrizes(*draw_);
+SendResult Activities::requestRecRdDrawRw() { return claim(kDraw); }
+
+ClaimKey Activities::claimOf(const Timed& kind) const {
+  const std::optional<TimedActivity>& activity = this->*kind.data;
+  const int64_t restEnd = activity ? activity->rcEndTp : 0;
+  return {std::string(kind.method), pets_.doubts().idInDoubt(kind.method).value_or(restEnd)};
+}
+
+SendResult Activities::requestRecord(const Timed& kind) {
+  return callServer<ActivityReply>(*this, kind.recordMethod, {}, [this, &kind](const auto& answer) {
+    if (answer.ok()) {
+      answer.data.copyRecordInto(this->*kind.data, kind.sorted);
+      settleByRecord(kind);
     }
     toastFailure(answer.code, {}, kTryLaterText);
-    sendMsg(EVENT_RESPONSE_GET_RD_DRAW_DATA, {answer.code});
+    sendMsg(kind.recordEvent, {answer.code});
   });
 }
 
-SendResult Activities::requestRecRdDrawRw() {
-  const ClaimKey claim{"rcRdDraw"};
-  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
+SendResult Activities::claim(const Timed& kind) {
+  const ClaimKey key = claimOf(kind);
+  if (!pets_.doubts().inDoubt(key)) {
+    paid_.sent(key);
+    return sendClaim(kind, key);
+  }
+  return (this->*kind.call).send<ActivityReply>(kind.recordMethod, {}, [this, &kind, key](const auto& answer) {
+    if (!answer.ok()) {
+      toastFailure(answer.code, {}, kTryLaterText);
+      return kind.announce(answer.code, {}, 0);
+    }
+    answer.data.copyRecordInto(this->*kind.data, kind.sorted);
+    settleByRecord(kind);
+    sendMsg(kind.recordEvent, {answer.code});
+    if (!pets_.doubts().inDoubt(key)) return;
+    if (!sendClaim(kind, key)) kind.announce(Reply::kTransportFailure, {}, 0);
+  });
+}
+
+SendResult Activities::sendClaim(const Timed& kind, const ClaimKey& key) {
+  if (const SendResult saved = pets_.doubts().sending(key); !saved) return saved;
   const SendResult sent =
-      drawClaim_.send<ActivityReply>(claim.method, {}, [this, claim](const Answer<ActivityReply>& answer) {
-        // The claim goes only while one is ready: a rest that the retry of one in doubt finds began with it.
-        const bool paidEarlier =
-            pets_.doubts().settle(claim, answer.code, {kStillCooling.code}) == ClaimDoubts::Outcome::kPaidEarlier;
-        DrawReward reward;
-        if (answer.ok()) {
-          answer.data.copyClaimsInto(draw_);
-          reward = {pets_.rewards().accept(answer.data), sortedPlace(draw_, answer.data.index)};
+      (this->*kind.call).send<ActivityReply>(kind.method, {}, [this, &kind, key](const Answer<ActivityReply>& answer) {
+        const bool wasInDoubt = pets_.doubts().inDoubt(key);
+        pets_.doubts().settle(key, answer.code, {});
+        if (!answer.ok() && wasInDoubt) {
+          // A refusal to a claim in doubt (in the rest, or none left) may come of the earlier send: the record tells.
+          requestRecord(kind);
+          return kind.announce(answer.code, {}, 0);
         }
-        if (!paidEarlier) toastFailure(answer.code, {kDrawExpired, kNothingLeft, kStillCooling}, kTryLaterText);
-        sendMsg(EVENT_RESPONSE_REC_RD_DRAW_RW, {answer.code, reward});
+        // Should the server have paid, the rest that its record shows began with this claim.
+        if (pets_.doubts().inDoubt(key)) requestRecord(kind);
+        Reward reward;
+        int place = 0;
+        std::optional<TimedActivity>& activity = this->*kind.data;
+        if (answer.ok()) {
+          answer.data.copyClaimsInto(activity);
+          reward = pets_.rewards().accept(answer.data);
+          place = sortedPlace(activity, answer.data.index);
+        }
+        toastFailure(answer.code, {kind.over, kNothingLeft, kStillCooling}, kTryLaterText);
+        kind.announce(answer.code, reward, place);
       });
-  return pets_.doubts().sent(claim, sent);
+  return pets_.doubts().sent(key, sent);
+}
+
+void Activities::settleByRecord(const Timed& kind) {
+  const std::optional<TimedActivity>& activity = this->*kind.data;
+  const std::optional<int64_t> restEnd = pets_.doubts().idInDoubt(kind.method);
+  // A claim on its way settles itself by its own reply.
+  if (!activity || !restEnd || (this->*kind.call).inFlight() || activity->rcEndTp <= *restEnd) return;
+  const ClaimKey key{std::string(kind.method), *restEnd};
+  if (!pets_.doubts().recordShows(key, /*done=*/true)) return;
+  paid_.showWhenBalancesCome(key, [this, &kind](int64_t paid) { showPrize(kind, paid); });
+}
+
+void Activities::showPrize(const Timed& kind, int64_t paid) {
+  // Unknown, the prize is not shown: the player has been told that it was paid, and the dialog that waits is released.
+  if (paid <= 0) return kind.announce(NetCode::OK, {}, 0);
+  const std::optional<TimedActivity>& activity = this->*kind.data;
+  int place = 0;
+  if (activity) {
+    const auto found = std::ranges::find(activity->rdsSort, paid);
+    if (found != activity->rdsSort.end()) place = static_cast<int>(found - activity->rdsSort.begin()) + 1;
+  }
+  kind.announce(NetCode::OK, {{redDiamonds(paid)}}, place);
 }
 
 void Activities::setHongzuanInvestData(FundData fund) {
@@ -287,8 +372,11 @@ SendResult Activities::requestChessGueFgRet(int result) {
 }
 
 SendResult Activities::requestChessOpenAd() {
-  return callServer<BoardData>(*this, "chessOpenAd", {},
-                               [](const auto& answer) { sendMsg(EVENT_RESPONSE_CHESS_OPEN_AD, answer); });
+  return callServer<BoardData>(*this, "chessOpenAd", {}, [this](const auto& answer) {
+    // The throw that a video adds is the server's to count: a lost reply asks the board's record, which shows it.
+    if (answer.code == Reply::kTransportFailure) requestGetRDRichData();
+    sendMsg(EVENT_RESPONSE_CHESS_OPEN_AD, answer);
+  });
 }
 
 SendResult Activities::moveOnBoard(std::string_view method, Json params, Event<Answer<BoardData>> event) {

@@ -10,6 +10,8 @@
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/Reward.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/models/pet/wallet/PaidSince.h"
 #include "base/JsonFields.h"
 
 namespace lumora {
@@ -139,6 +141,9 @@ class Activities : public PetPart {
   SendResult requestRecRdBoxRw();
   /// From the claim of a watched video until its reply: no further video may be offered meanwhile.
   bool isClaimingRdBox() const { return boxClaim_.inFlight(); }
+  /// The claim that a video of the box makes. It is named by the end of the rest before it: every claim that the
+  /// server pays starts a new rest, so the record tells a claim in doubt paid or not, on any day.
+  ClaimKey boxClaim() const { return claimOf(kBox); }
 
   const std::optional<TimedActivity>& getRdDrawData() const { return draw_; }
   void setRdDrawData(std::optional<TimedActivity> draw);
@@ -146,6 +151,7 @@ class Activities : public PetPart {
   SendResult requestRecRdDrawRw();
   /// As for the box: from the claim of a watched video until its reply.
   bool isClaimingRdDraw() const { return drawClaim_.inFlight(); }
+  ClaimKey drawClaim() const { return claimOf(kDraw); }
 
   const FundData& getHongzuanInvestData() const { return fund_; }
   void setHongzuanInvestData(FundData fund);
@@ -172,6 +178,22 @@ class Activities : public PetPart {
   SendResult requestChessOpenAd();
 
  private:
+  /// What differs between the box and the draw.
+  struct Timed;
+  static const Timed kBox;
+  static const Timed kDraw;
+
+  ClaimKey claimOf(const Timed& kind) const;
+  SendResult requestRecord(const Timed& kind);
+  /// A claim in doubt goes again only once its record shows it unpaid: after the rest, or on the next day, the
+  /// server would pay it as a new one.
+  SendResult claim(const Timed& kind);
+  SendResult sendClaim(const Timed& kind, const ClaimKey& key);
+  /// Reads the record of the box or the draw: a rest that began after the claim in doubt means that it was paid.
+  void settleByRecord(const Timed& kind);
+  /// Tells the dialogs of what a claim settled by its record paid.
+  void showPrize(const Timed& kind, int64_t paid);
+
   SendResult moveOnBoard(std::string_view method, Json params, Event<Answer<BoardData>> event);
 
   std::optional<TimedActivity> box_;
@@ -180,6 +202,7 @@ class Activities : public PetPart {
   SingleCall boxClaim_;
   std::optional<TimedActivity> draw_;
   SingleCall drawClaim_;
+  PaidSince paid_;
   FundData fund_;
   std::vector<FundDay> fundDays_;
   SingleCall fundPull_;

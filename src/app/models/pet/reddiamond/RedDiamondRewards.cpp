@@ -211,9 +211,13 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
 SendResult RedDiamondRewards::requestRegisterRw() {
   const ClaimKey claim{"newRecvRd"};
   if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
+  paid_.sent(claim);
   const SendResult sent = callServer<RedDiamondGrant>(*this, claim.method, {}, [this, claim](const auto& answer) {
     if (pets_.doubts().settle(claim, answer.code, {kPacketAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
-      return sendMsg(EVENT_RESPONSE_RECV_REG_RW, {NetCode::OK});
+      // The server drew the amount: the balances, on their way, tell it.
+      return paid_.showWhenBalancesCome(claim, [this](int64_t paid) {
+        sendMsg(EVENT_RESPONSE_RECV_REG_RW, {NetCode::OK, {pets_.wallet().getRedDiamond(), paid}});
+      });
     }
     if (answer.ok()) accept(answer.data);
     toastFailure(answer.code, {{kPacketAlreadyTaken, "新人专属红包已经领取过"}}, kCannotClaimText);

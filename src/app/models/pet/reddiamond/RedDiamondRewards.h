@@ -10,6 +10,7 @@
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/Reward.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/models/pet/wallet/PaidSince.h"
 #include "base/JsonFields.h"
 
 namespace lumora {
@@ -56,7 +57,7 @@ class RedDiamondRewards : public PetPart {
   static constexpr int kPacketAlreadyTaken = 709;
   static constexpr int kTaskAlreadyTaken = 801;
 
-  using PetPart::PetPart;
+  explicit RedDiamondRewards(PetManager& pets) : PetPart(pets), paid_(pets) {}
 
   /// Takes the balance of a successful claim, and gives what was added as a reward to show.
   Reward accept(const RedDiamondGrant& grant);
@@ -76,7 +77,11 @@ class RedDiamondRewards : public PetPart {
   /// not let a later day's doubling go without its video.
   static ClaimKey signAdClaim();
   SendResult requestRecvTaskRw(TaskId id, TaskType type);
+  /// A packet found taken by an earlier send is announced with what the balances show it paid.
   SendResult requestRegisterRw();
+
+ private:
+  PaidSince paid_;
 };
 
 }  // namespace lumora

@@ -11,6 +11,8 @@
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/WeightedChoice.h"
 #include "base/Runtime.h"
@@ -46,6 +48,16 @@ struct SeatBoxes::Opening {
   std::string_view unknownText;
   bool refusalStopsDrops;
 };
+
+const SeatBoxes::Opening SeatBoxes::kSkyDrop{"rcDwnBox", EVENT_RESPONSE_REC_RD_DP_BOX_RW,
+                                             "天降宝箱数据异常，请重启游戏", true};
+const SeatBoxes::Opening SeatBoxes::kRefine{"rcLhBox", EVENT_RESPONSE_REC_RD_LH_BOX_RW, "炼化宝箱数据异常，请重启游戏",
+                                            false};
+
+SeatBoxes::SeatBoxes(PetManager& pets) : PetPart(pets) {
+  regMsg(
+      this, [this](const Answer<BalanceRecord>& answer) { settleByBalance(answer.ok()); }, EVENT_RESPONSE_GET_DIAMOND);
+}
 
 const RefineBoxRow* SeatBoxes::getLHBoxData(int quality) const { return gTables->refineBoxes().find(quality); }
 
@@ -102,45 +114,95 @@ void SeatBoxes::requestGotRdLhBox(PetData& box) {
 }
 
 SendResult SeatBoxes::requestRecRdDpBoxRw(const PetData& box) {
-  return open(box.id, Json::Object{{"lv", pets_.roster().getTopPetLevel()}, {"id", box.id}},
-              {"rcDwnBox", EVENT_RESPONSE_REC_RD_DP_BOX_RW, "天降宝箱数据异常，请重启游戏", true});
+  return open(box.id, Json::Object{{"lv", pets_.roster().getTopPetLevel()}, {"id", box.id}}, kSkyDrop);
 }
 
 SendResult SeatBoxes::requestRecRdLhBoxRw(const PetData& box) {
-  return open(box.id, Json::Object{{"t", box.quality}, {"id", box.id}},
-              {"rcLhBox", EVENT_RESPONSE_REC_RD_LH_BOX_RW, "炼化宝箱数据异常，请重启游戏", false});
+  return open(box.id, Json::Object{{"t", box.quality}, {"id", box.id}}, kRefine);
 }
 
 SendResult SeatBoxes::open(PetId id, Json params, const Opening& kind) {
+  const auto doubt = doubts_.find(id);
+  if (doubt == doubts_.end() || !pets_.doubts().inDoubt({std::string(kind.method), id})) {
+    return send(id, std::move(params), kind);
+  }
+  const SendResult sent = pets_.diamonds().requestGetDiamond();
+  if (sent) {
+    opening_.insert(id);
+    doubt->second.retrying = true;
+  }
+  return sent;
+}
+
+SendResult SeatBoxes::send(PetId id, Json params, const Opening& kind) {
   const ClaimKey claim{std::string(kind.method), id};
   if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
   opening_.insert(id);
-  const SendResult sent =
-      callServer<RedDiamondGrant>(*this, kind.method, std::move(params), [this, id, kind, claim](const auto& answer) {
+  Doubt doubt{&kind, params, pets_.wallet().getRedDiamond()};
+  const SendResult sent = callServer<RedDiamondGrant>(
+      *this, kind.method, std::move(params), [this, id, &kind, claim, doubt = std::move(doubt)](const auto& answer) {
         opening_.erase(id);
-        const PetPtr box = findBox(id);
-        BoxReward reward;
-        reward.seatId = box ? box->seatId : 0;
+        doubts_.erase(id);
         int code = answer.code;
+        Items items;
         // A box that the server no longer knows, after a claim whose reply was lost, is the box it paid for.
-        if (pets_.doubts().settle(claim, code, {kUnknownBox}) == ClaimDoubts::Outcome::kPaidEarlier) {
+        const ClaimDoubts::Outcome outcome = pets_.doubts().settle(claim, code, {kUnknownBox});
+        if (outcome == ClaimDoubts::Outcome::kPaidEarlier) {
           code = NetCode::OK;
+        } else if (outcome == ClaimDoubts::Outcome::kInDoubt) {
+          // The balances are on their way, and settle it.
+          doubts_.emplace(id, doubt);
         } else if (answer.ok()) {
-          reward.items = pets_.rewards().accept(answer.data).items;
+          items = pets_.rewards().accept(answer.data).items;
         } else if (answer.code == kUnknownBox) {
           setFlag(id, BoxSyncFlag::kRefused);
           if (kind.refusalStopsDrops) pets_.skyDrop().stopBoxes();
         }
-        if (code == NetCode::OK) {
-          pets_.roster().removePetData(box);
-          pets_.roster().resetPetDataDict();
-        } else {
-          toastFailure(code, {{kUnknownBox, kind.unknownText}}, tryLaterText(code));
-        }
-        sendMsg(kind.event, {code, reward});
+        opened(id, kind, code, std::move(items));
       });
   if (!sent) opening_.erase(id);
   return pets_.doubts().sent(claim, sent);
+}
+
+void SeatBoxes::settleByBalance(bool came) {
+  std::vector<PetId> ids;
+  for (const auto& [id, doubt] : doubts_) ids.push_back(id);
+  for (const PetId id : ids) {
+    const auto found = doubts_.find(id);
+    if (found == doubts_.end()) continue;
+    const Doubt doubt = found->second;
+    const ClaimKey key{std::string(doubt.kind->method), id};
+    if (!pets_.doubts().inDoubt(key)) {
+      doubts_.erase(found);
+      continue;
+    }
+    const int64_t paid = pets_.wallet().getRedDiamond() - doubt.balance;
+    if (came && paid > 0) {
+      doubts_.erase(found);
+      opening_.erase(id);
+      pets_.doubts().recordShows(key, /*done=*/true);
+      opened(id, *doubt.kind, NetCode::OK, {redDiamonds(paid)});
+    } else if (doubt.retrying) {
+      found->second.retrying = false;
+      opening_.erase(id);
+      // Unpaid, the same claim goes again; without the balances the retry waits for the next tap.
+      if (!came || !send(id, doubt.params, *doubt.kind)) opened(id, *doubt.kind, Reply::kTransportFailure, {});
+    }
+  }
+}
+
+void SeatBoxes::opened(PetId id, const Opening& kind, int code, Items items) {
+  const PetPtr box = findBox(id);
+  BoxReward reward;
+  reward.items = std::move(items);
+  reward.seatId = box ? box->seatId : 0;
+  if (code == NetCode::OK) {
+    pets_.roster().removePetData(box);
+    pets_.roster().resetPetDataDict();
+  } else {
+    toastFailure(code, {{kUnknownBox, kind.unknownText}}, tryLaterText(code));
+  }
+  sendMsg(kind.event, {code, reward});
 }
 
 }  // namespace lumora

@@ -1,12 +1,14 @@
 // The red-diamond boxes on the seats. They are made on the phone, so the server must accept each before it opens.
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetData.h"
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/Reward.h"
+#include "base/Json.h"
 
 namespace lumora {
 
@@ -28,7 +30,7 @@ class SeatBoxes : public PetPart {
   /// The answer to opening a box that the server does not know.
   static constexpr int kUnknownBox = 94;
 
-  using PetPart::PetPart;
+  explicit SeatBoxes(PetManager& pets);
 
   const RefineBoxRow* getLHBoxData(int quality) const;
   int drawRefineQuality() const;
@@ -46,12 +48,30 @@ class SeatBoxes : public PetPart {
 
  private:
   struct Opening;
+  static const Opening kSkyDrop;
+  static const Opening kRefine;
+
+  /// A box whose claim is in doubt. The server opens boxes by kind, not by id, so that the claim sent again would
+  /// open another of the kind if this one was paid: the red-diamond balance, which only a paid box raises, tells first.
+  struct Doubt {
+    const Opening* kind;
+    Json params;
+    /// As the claim went.
+    int64_t balance = 0;
+    /// Sent again once the balance shows it unpaid.
+    bool retrying = false;
+  };
 
   SendResult open(PetId id, Json params, const Opening& kind);
+  SendResult send(PetId id, Json params, const Opening& kind);
+  /// Reads the balances that came: a box in doubt is paid if the balance has risen since its claim went.
+  void settleByBalance(bool came);
+  void opened(PetId id, const Opening& kind, int code, Items items);
   PetPtr findBox(PetId id) const;
   void setFlag(PetId id, BoxSyncFlag flag);
 
   std::set<PetId> opening_;
+  std::map<PetId, Doubt> doubts_;
 };
 
 }  // namespace lumora

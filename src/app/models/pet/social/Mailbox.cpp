@@ -206,6 +206,9 @@ void Mailbox::answerClaim(const MailData& mail, const Items& items, bool sentBef
     }
   } else if (answer.code == Reply::kTransportFailure) {
     lostAfterPull_[mail.id] = pullsSent_;
+    // The server may have paid its part: the balances show it, and the mails, pulled again, settle the claim.
+    pets_.diamonds().requestGetDiamond();
+    requestPullMails();
   } else {
     // Refused, and the mail is still there to be claimed; or taken by another mail of that id, or from another device:
     // either way nothing of this claim was paid here.

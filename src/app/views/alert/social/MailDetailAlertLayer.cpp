@@ -47,9 +47,11 @@ void MailDetailAlertLayer::init() {
 }
 
 void MailDetailAlertLayer::onEnterTransitionFinish() {
-  // The answer may be for another mail, so the model is asked about this one.
-  regMsg(
-      this, [this] { reloadCollectState(); }, EVENT_RESPONSE_RC_MAIL_ATTACHMENT);
+  // The answer may be for another mail, so the model is asked about this one. A pull may show it taken by a claim
+  // whose reply was lost.
+  const auto reload = [this] { reloadCollectState(); };
+  regMsg(this, reload, EVENT_RESPONSE_RC_MAIL_ATTACHMENT);
+  regMsg(this, reload, EVENT_RESPONSE_PULL_MAILS);
 }
 
 void MailDetailAlertLayer::initFrame(const MailData& mail) {

@@ -205,6 +205,23 @@ TEST_F(CashoutTest, TheHistoryIsNewestFirstAndCopiesCodes) {
   EXPECT_EQ(copyOnAPhone(), "RP-7");
 }
 
+TEST_F(CashoutTest, AStepWhoseReplyIsLostShowsWhatItsRecordShowsPaid) {
+  drive::Driver& game = begin([](Account& account) {
+    account.freeTask.amount = 19950;
+    account.levelSeen = 12;
+  });
+  press("btnWumk");
+  const Node& levelRow = *game.node<ListView>("ListView_task").container().children().at(1);
+  game.server().fail("rcFreeTaskReward", "lose-reply");
+  game.tap(levelRow.findDescendant("Button_Get")->worldPosition());
+  game.until("GotRdhbAlertLayer", 3);
+  EXPECT_FALSE(toasts("领取失败"));
+  EXPECT_EQ(game.text("labCount"), "+1元");
+  press("btnOK");
+  EXPECT_EQ(game.text("Text_value"), "200/200");
+  EXPECT_EQ(calls("rcFreeTaskReward").size(), 1);
+}
+
 TEST_F(CashoutTest, TheNoThresholdPacketIsFilledByTasksAndWithdrawnWhole) {
   drive::Driver& game = begin([](Account& account) {
     account.freeTask.amount = 19950;

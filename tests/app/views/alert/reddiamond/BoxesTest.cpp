@@ -207,10 +207,19 @@ TEST_F(BoxesTest, TheAdvertisedPrizesFollowTheCohort) {
 
 class VideoOffersTest : public BoxesTest {
  protected:
+  /// What settles a claim whose reply is lost: its retry, or what the game asks at once.
+  enum class Settled {
+    kByRetry,
+    /// The balances, which only a paid seat box raises.
+    kByBalances,
+    /// The record of the box or the draw, until which a refusal keeps the claim in doubt.
+    kByRecord,
+  };
   struct Offer {
     std::function<void()> open;
     const char* button;
     const char* method;
+    Settled settled = Settled::kByRetry;
   };
 
   void SetUp() override {
@@ -223,18 +232,19 @@ class VideoOffersTest : public BoxesTest {
   const std::vector<Offer> offers{
       {showRegisterHongzuanAlert, "btnOpen", "newRecvRd"},
       {[] { showNewPetHongzuanAlert(12); }, "btnRecv", "recvMergePetRw"},
-      {[this] { press("nodeRdBox/button"); }, "btnVideo", "rcRdBox"},
-      {[this] { press("nodeRdDraw/button"); }, "btnVideo", "rcRdDraw"},
-      {[] { showHongzuanDPBoxAlert(newBox(0)); }, "btnVedio", "rcDwnBox"},
-      {[] { showHongzuanLHBoxAlert(newBox(2)); }, "node_btn_vedio_upfree/button", "rcLhBox"},
+      {[this] { press("nodeRdBox/button"); }, "btnVideo", "rcRdBox", Settled::kByRecord},
+      {[this] { press("nodeRdDraw/button"); }, "btnVideo", "rcRdDraw", Settled::kByRecord},
+      {[] { showHongzuanDPBoxAlert(newBox(0)); }, "btnVedio", "rcDwnBox", Settled::kByBalances},
+      {[] { showHongzuanLHBoxAlert(newBox(2)); }, "node_btn_vedio_upfree/button", "rcLhBox", Settled::kByBalances},
       {showSignAlertLayer, "node_c1/btnGet", "rcSignActivityReward"},
   };
 
   /// Whether its reply is lost or comes late, a claim is paid once for one video, and the screen shows what the
-  /// server holds. A lost one is sent again, without a second video.
-  void claimAfter(const char* way, size_t sends) {
+  /// server holds. A lost one is sent again, without a second video, unless what the game asks at once settles it.
+  void claimAfter(const char* way, size_t lostSends) {
     drive::Driver& game = driver();
-    for (const auto& [open, button, method] : offers) {
+    for (const auto& [open, button, method, settled] : offers) {
+      const size_t sends = settled == Settled::kByRetry ? lostSends : 1;
       SCOPED_TRACE(std::string(method) + " " + way);
       const int64_t before = paid();
       open();
@@ -270,7 +280,7 @@ TEST_F(VideoOffersTest, ALateReplyIsPaidOnce) { claimAfter("delay=30", 1); }
 
 TEST_F(VideoOffersTest, NoButtonStaysDeadAndEachPaysOnce) {
   drive::Driver& game = driver();
-  for (const auto& [open, button, method] : offers) {
+  for (const auto& [open, button, method, settled] : offers) {
     SCOPED_TRACE(method);
     const int64_t before = held();
     open();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "RedDiamondTest.h"
 #include "app/models/advertisement/AdManager.h"
@@ -8,12 +9,16 @@
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/uikit/ViewRegistry.h"
 #include "app/utils/NumberText.h"
+#include "app/utils/ZyTime.h"
 #include "app/views/alert/cashout/DirectCashout.h"
+#include "app/views/alert/cashout/GotRdhbAlertLayer.h"
 #include "app/views/alert/gold/GoldExchangeAlertLayer.h"
 #include "app/views/alert/reddiamond/HongzuanDPBoxAlertLayer.h"
 #include "app/views/alert/reddiamond/HongzuanInvestAlertLayer.h"
 #include "app/views/alert/reddiamond/HongzuanRichAlertLayer.h"
+#include "app/views/alert/reddiamond/RegisterHongzuanAlertLayer.h"
 #include "app/views/alert/sign/SignNewAlertLayer.h"
+#include "app/views/alert/social/MailAlertLayer.h"
 #include "engine/text/Label.h"
 #include "engine/widget/ListView.h"
 
@@ -117,6 +122,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
   using RedDiamondTest::pet;
   using RedDiamondTest::press;
   using RedDiamondTest::seat;
+  using RedDiamondTest::watchVideo;
   void begin(const std::function<void(Account&)>& edit, const std::vector<PetData>& pets) {
     if (pets.empty()) {
       RedDiamondTest::begin(edit);
@@ -332,6 +338,25 @@ void directlyPaid(devserver::Account& account) {
   account.levelSeen = 12;
 }
 
+/// The box or the wheel, opened from the farm. Its record, which a lost reply asks at once, shows the rest that the
+/// claim began: the dialog counts down, and a second video is never offered for it.
+Claim timedActivity(const char* name, const char* method, const char* entry,
+                    devserver::TimedActivity devserver::Account::*activity) {
+  return {.name = name,
+          .method = method,
+          .open = [entry](auto& test) { test.press(entry); },
+          .button = "btnVideo",
+          .video = true,
+          .lostSends = 1,
+          .agrees =
+              [activity](auto& test) {
+                EXPECT_EQ((test.game().server().account().*activity).left, 9);
+                EXPECT_EQ(test.game().text("labRemCount"), "当前剩余：9次");
+                EXPECT_FALSE(test.game().text("labCoolTime").empty());
+                EXPECT_FALSE(test.isEnabled("btnVideo"));
+              }};
+}
+
 const Claim kClaims[] = {
     {.name = "SignInDraw",
      .method = "signIn2",
@@ -489,8 +514,14 @@ const Claim kClaims[] = {
      .button = "claimRow/Button_Get",
      .reach = [](auto& test) { test.reachRow("ListView_task"); },
      .stamp = "HongzuanWumkNewAlertLayer/text=200/200",
-     // The activity's record, asked at once, shows the step claimed.
-     .lostSends = 1},
+     // The activity's record, asked at once, shows the step claimed, and the dialog what it added.
+     .lostSends = 1,
+     .agrees =
+         [](auto& test) {
+           const int64_t added = test.game().server().account().freeTask.amount - 19950;
+           EXPECT_GT(added, 0);
+           EXPECT_EQ(test.game().text("GotRdhbAlertLayer/labCount"), "+" + numberText(fenToYuan(added)) + "元");
+         }},
     // The merge sends its claim as it pays, and nothing offers it again.
     {.name = "MergeReward",
      .method = "rcWtMergePetRw",
@@ -532,6 +563,54 @@ const Claim kClaims[] = {
            EXPECT_EQ(test.game().node("nodePet").position(), stand);
            EXPECT_TRUE(test.isEnabled("btnShaizi"));
          }},
+    // The board's record, which a lost reply asks at once, shows the throw that the video added.
+    {.name = "BoardExtraThrow",
+     .method = "chessOpenAd",
+     .open = [](auto&) { showHongzuanRichAlert(); },
+     .button = nullptr,
+     .lostSends = 1,
+     .act = [](auto& test) { test.watchVideo("btnVedio"); },
+     .agrees =
+         [](auto& test) {
+           const devserver::BoardState& board = test.game().server().account().board;
+           EXPECT_EQ(test.game().text("labDice"), "剩余次数 : " + std::to_string(board.dice));
+           EXPECT_EQ(test.game().text("labAdCount"), std::to_string(board.videos));
+         }},
+    // The packet's amount is the server's draw: found taken by the retry, it is shown as the balances tell it.
+    {.name = "NewcomerPacket",
+     .method = "newRecvRd",
+     .open =
+         [](auto& test) {
+           test.game().server().editAccount([](devserver::Account& account) {
+             account.newcomerPacketTaken = false;
+             account.redDiamond = 0;
+           });
+           showRegisterHongzuanAlert();
+         },
+     .button = "btnOpen",
+     .stamp = "RegisterHongzuanAlertLayer/nodeOpened",
+     .video = true,
+     .reopen = [](auto&) { showRegisterHongzuanAlert(); },
+     .agrees =
+         [](auto& test) {
+           const int64_t paid = test.game().server().account().redDiamond;
+           EXPECT_GT(paid, 0);
+           EXPECT_EQ(test.game().text("RegisterHongzuanAlertLayer/labRmb"), getRmbStr(static_cast<double>(paid)));
+         }},
+    // The mails, pulled again at once after a lost reply, show the mail taken.
+    {.name = "MailAttachment",
+     .method = "rcMailAttachment",
+     .open =
+         [](auto& test) {
+           showMailAlert();
+           test.game().wait(0.5);
+           test.press("text=欢迎来到农场");
+         },
+     .button = "btnGet",
+     .stamp = "MailDetailAlertLayer/imgState",
+     .lostSends = 1},
+    timedActivity("RedDiamondBox", "rcRdBox", "nodeRdBox/button", &devserver::Account::box),
+    timedActivity("RedDiamondWheel", "rcRdDraw", "nodeRdDraw/button", &devserver::Account::wheel),
     // A sky-drop box reports itself and pays nothing; its dialog reports it again while the server has not answered.
     {.name = "SkyDropReport",
      .method = "addDwnBox",
@@ -550,6 +629,222 @@ const Claim kClaims[] = {
 
 INSTANTIATE_TEST_SUITE_P(Claims, ClaimRetriesTest, testing::ValuesIn(kClaims),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// When the player tries the box or the wheel again after a lost reply whose record could not be had.
+enum class Retry { kWithinTheRest, kAfterTheRest, kNextDay };
+
+/// A claim that repeats, named by what the server counts, not by a box or a day.
+struct Repeated {
+  const char* name;
+  const char* method;
+  const char* record;
+  const char* entry;
+  devserver::TimedActivity devserver::Account::*activity;
+};
+
+/// The box or the wheel, whose claim is lost with the record that the loss asks: it stays in doubt.
+class LostRepeatedClaimTest : public RedDiamondTest {
+ protected:
+  /// Gives what the server held before.
+  Account loseClaim(const Repeated& kind) {
+    drive::Driver& game = driver();
+    press(kind.entry);
+    Account before = game.server().account();
+    calls(kind.method);
+    game.server().fail(kind.method, "lose-reply");
+    game.server().fail(kind.record, "refuse");
+    watchVideo("btnVideo");
+    game.wait(2);
+    EXPECT_TRUE(pets().doubts().idInDoubt(kind.method));
+    return before;
+  }
+};
+
+class RepeatedClaimRetriesTest : public LostRepeatedClaimTest,
+                                 public testing::WithParamInterface<std::tuple<Repeated, Retry>> {
+ protected:
+  /// On the idle farm, at 23:58:10 on the server's clock.
+  drive::Driver& arriveBeforeMidnight() {
+    start({.date = 1800028690, .farm = fixture("mid.json")}).until("SignNewAlertLayer");
+    driver().back();
+    driver().wait(0.3);
+    return driver();
+  }
+};
+
+TEST_P(RepeatedClaimRetriesTest, AClaimInDoubtIsSettledByItsRecordAndShowsItsPrizeForOneVideo) {
+  const auto& [kind, retry] = GetParam();
+  drive::Driver& game = retry == Retry::kNextDay ? arriveBeforeMidnight() : begin();
+  const Account before = loseClaim(kind);
+  EXPECT_EQ(game.text("labRemCount"), "当前剩余：10次") << "the record came";
+
+  // The dialog stays open, and offers the claim again as the record that it holds allows.
+  if (retry == Retry::kAfterTheRest) game.wait(301);
+  if (retry == Retry::kNextDay)
+    game.wait(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5));
+  press("btnVideo");
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  game.wait(0.5);
+  EXPECT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
+  game.until("GotItemAlertLayer", 8);
+  const Account& after = game.server().account();
+  const int64_t prize = after.redDiamond - before.redDiamond;
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+
+  EXPECT_EQ(calls(kind.method).size(), 1u);
+  EXPECT_EQ(after.videos, before.videos + 1);
+  EXPECT_GT(prize, 0);
+  EXPECT_EQ(held(), after.redDiamond);
+  EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(after.redDiamond), ""));
+  EXPECT_FALSE(pets().doubts().idInDoubt(kind.method));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  const devserver::TimedActivity& activity = after.*kind.activity;
+  EXPECT_EQ(game.text("labRemCount"), fmt::format("当前剩余：{}次", activity.left));
+  EXPECT_EQ(activity.left, retry == Retry::kNextDay ? 10 : 9);
+  if (retry == Retry::kWithinTheRest) {
+    EXPECT_FALSE(game.text("labCoolTime").empty());
+    EXPECT_FALSE(isEnabled("btnVideo"));
+  }
+}
+
+const Repeated kRepeated[] = {
+    {"Box", "rcRdBox", "getRdBoxData", "nodeRdBox/button", &devserver::Account::box},
+    {"Wheel", "rcRdDraw", "getRdDrawData", "nodeRdDraw/button", &devserver::Account::wheel},
+};
+
+class RepeatedClaimAfterARestartTest : public LostRepeatedClaimTest, public testing::WithParamInterface<Repeated> {};
+
+TEST_P(RepeatedClaimAfterARestartTest, ALostClaimIsSettledByTheRecordOfTheNextStart) {
+  const Repeated& kind = GetParam();
+  drive::Driver& game = begin();
+  const Account before = loseClaim(kind);
+
+  game.restart();
+  game.until("HomeFrameLayer");
+  game.wait(2);
+  closeDialogs();
+  EXPECT_FALSE(pets().doubts().idInDoubt(kind.method));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  press(kind.entry);
+  EXPECT_EQ(game.text("labRemCount"), "当前剩余：9次");
+  EXPECT_FALSE(game.text("labCoolTime").empty());
+  EXPECT_FALSE(isEnabled("btnVideo"));
+
+  const Account& after = game.server().account();
+  EXPECT_EQ(calls(kind.method).size(), 1u);
+  EXPECT_EQ(after.videos, before.videos + 1);
+  EXPECT_EQ(held(), after.redDiamond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimAfterARestartTest, testing::ValuesIn(kRepeated),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::string repeatedName(const testing::TestParamInfo<std::tuple<Repeated, Retry>>& info) {
+  constexpr std::array kRetries{"WithinTheRest", "AfterTheRest", "OnTheNextDay"};
+  const auto& [kind, retry] = info.param;
+  return std::string(kind.name) + kRetries.at(static_cast<size_t>(retry));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimRetriesTest,
+                         testing::Combine(testing::ValuesIn(kRepeated),
+                                          testing::Values(Retry::kWithinTheRest, Retry::kAfterTheRest,
+                                                          Retry::kNextDay)),
+                         repeatedName);
+
+/// A kind of seat box, which the server counts by kind and opens by that count.
+struct SeatBoxKind {
+  const char* name;
+  int quality;
+  const char* button;
+  const char* method;
+};
+
+/// Whether the balances that a lost reply asks come at once, or only with the retry of the claim.
+enum class Balances { kAtOnce, kWithTheRetry };
+
+class SeatBoxClaimRetriesTest : public RedDiamondTest,
+                                public testing::WithParamInterface<std::tuple<SeatBoxKind, Balances>> {
+ protected:
+  /// The server's count of boxes of the kind.
+  int64_t heldOfKind(int quality) {
+    const devserver::SeatBoxes& boxes = driver().server().account().seatBoxes;
+    if (quality == 0) return boxes.skyDropHeld;
+    const auto found = boxes.refineHeld.find(quality);
+    return found != boxes.refineHeld.end() ? found->second : 0;
+  }
+};
+
+TEST_P(SeatBoxClaimRetriesTest, OfTwoBoxesOfAKindTheOneInDoubtIsPaidOnceAndTheOtherByItsOwnVideo) {
+  const auto& [kind, balances] = GetParam();
+  Json farm = fixture("mid.json");
+  auto records = fromJson<PetList>(farm["mypetdatas"]).value();
+  for (const size_t index : {6, 7}) {
+    records[index]->state = PetState::kBox;
+    records[index]->quality = kind.quality;
+  }
+  farm.set("mypetdatas", toJson(records));
+  drive::Driver& game = arrive([](Account&) {}, "{}", farm);
+  game.back();
+  game.wait(0.3);
+  for (const int seat : {7, 8}) {
+    PetData& box = *pets().roster().getPetDataById(seat);
+    kind.quality == 0 ? pets().boxes().requestGotRdDpBox(box) : pets().boxes().requestGotRdLhBox(box);
+  }
+  game.wait(1);
+  ASSERT_EQ(heldOfKind(kind.quality), 2);
+  const Account before = game.server().account();
+  calls(kind.method);
+
+  game.server().fail(kind.method, "lose-reply");
+  if (balances == Balances::kWithTheRetry) game.server().fail("getDiamond", "refuse");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(2);
+  if (balances == Balances::kWithTheRetry) {
+    ASSERT_TRUE(pets().roster().getPetDataById(7)) << "settled without the balances";
+    closeDialogs();
+    press("seat7");
+    press(kind.button);
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  }
+  game.until("GotItemAlertLayer", 3);
+  const int64_t prize = game.server().account().redDiamond - before.redDiamond;
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1) << "paid twice";
+
+  // The other box of the kind is still the server's to pay, for a video of its own.
+  press("seat8");
+  watchVideo(kind.button);
+  game.until("GotItemAlertLayer", 3);
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(8));
+  EXPECT_EQ(heldOfKind(kind.quality), 0);
+
+  const Account& after = game.server().account();
+  EXPECT_EQ(calls(kind.method).size(), 2u);
+  EXPECT_EQ(after.videos, before.videos + 2);
+  EXPECT_EQ(held(), after.redDiamond);
+  EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(after.redDiamond), ""));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
+const SeatBoxKind kSeatBoxKinds[] = {
+    {"SkyDrop", 0, "btnVedio", "rcDwnBox"},
+    {"RefineOfQuality3", 3, "node_btn_vedio_upfree/button", "rcLhBox"},
+};
+
+std::string seatBoxName(const testing::TestParamInfo<std::tuple<SeatBoxKind, Balances>>& info) {
+  const auto& [kind, balances] = info.param;
+  return std::string(kind.name) + (balances == Balances::kAtOnce ? "BalancesAtOnce" : "BalancesWithTheRetry");
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxClaimRetriesTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds),
+                                          testing::Values(Balances::kAtOnce, Balances::kWithTheRetry)),
+                         seatBoxName);
 
 }  // namespace
 }  // namespace lumora

@@ -56,10 +56,12 @@ struct Claim {
   std::string_view button;
   std::string_view stamp;
   int64_t redDiamonds;
+  /// The record that a lost reply asks at once, which shows the claim taken; none where the retry alone settles it.
+  std::string_view record = {};
 };
 
 const Claim kClaims[] = {
-    {"rcMailAttachment", {"btnMail", kWelcomeMail}, "btnGet", "MailDetailAlertLayer/imgState", 3000},
+    {"rcMailAttachment", {"btnMail", kWelcomeMail}, "btnGet", "MailDetailAlertLayer/imgState", 3000, "pullMails"},
     {"recvDayTaskRw", {"btnTask"}, "task8/btnGet", "task8/imgYlq", 100},
     {"rcInviteAchieve", {"btnShare", "btnTab2"}, "award1/btnGet", "award1/imgYlq", 5000},
 };
@@ -97,6 +99,8 @@ TEST_P(ClaimTest, SurvivesFailuresAndPaysOnceForADoubleTap) {
 }
 
 TEST_P(ClaimTest, IsNotPaidAgainAfterALostReplyAndShowsAsTaken) {
+  // Refused, the record leaves the claim to its retry.
+  if (!claim.record.empty()) driver().server().fail(claim.record, "refuse");
   driver().server().fail(claim.method, "lose-reply");
   press(claim.button);
   press(claim.button);
@@ -124,6 +128,9 @@ TEST_F(SocialDialogsTest, AMailsGoldIsPaidOnceAfterALostAnswer) {
   for (const char* mail : {"text=补偿一", "text=补偿二"}) {
     const double before = pets().wallet().getGold();
     press(mail);
+    // The mails that a lost reply pulls at once would show it taken: refused, the claim waits for its retry, or for
+    // the next login.
+    game.server().fail("pullMails", "refuse");
     game.server().fail("rcMailAttachment", "lose-reply");
     press("btnGet");
     EXPECT_EQ(pets().wallet().getGold(), before) << mail;
