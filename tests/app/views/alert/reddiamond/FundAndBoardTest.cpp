@@ -187,7 +187,9 @@ TEST_F(FundAndBoardTest, ACellOffTheBoardIsABadAnswerAndTheBoardStaysAsLastKnown
     });
   };
   const Vec2 firstCell = BoardTrack::cellCenter(1) - Vec2{0, 10};
-  for (const int64_t index : {int64_t{2147483647}, int64_t{-1}, int64_t{BoardTrack::kCells}}) {
+  // Past the range of an int, the index is nonsense too, not the first cell.
+  for (const int64_t index :
+       {int64_t{2147483647}, int64_t{-1}, int64_t{BoardTrack::kCells}, int64_t{2147483648}, INT64_MAX, INT64_MIN}) {
     layBoard(index);
     showHongzuanRichAlert();
     game.wait(1);
@@ -218,7 +220,21 @@ TEST(BoardTrackTest, ACellFromTheServerIsOnTheBoardOnlyWithinIt) {
   const std::pair<std::optional<int>, bool> cases[] = {
       {std::nullopt, true}, {0, true},       {BoardTrack::kCells - 1, true}, {BoardTrack::kCells, false}, {-1, false},
       {INT_MAX, false},     {INT_MIN, false}};
-  for (const auto& [index, on] : cases) EXPECT_EQ(BoardTrack::isOnBoard(index), on) << index.value_or(-99);
+  for (const auto& [index, on] : cases) EXPECT_EQ(BoardTrack::isOnBoard({index}), on) << index.value_or(-99);
+  EXPECT_FALSE(BoardTrack::isOnBoard({.readable = false}));
+}
+
+TEST(BoardTrackTest, AMoveWalksNoFurtherThanTheLastCellNorRoundTheWholeBoard) {
+  // {cell, cells, steps}
+  const std::array<std::array<int, 3>, 8> cases{{{1, 6, 6},
+                                                 {25, 6, 3},
+                                                 {28, 2, 0},
+                                                 {3, -2, 2},
+                                                 {3, -BoardTrack::kCells, 0},
+                                                 {3, -BoardTrack::kCells - 1, 1},
+                                                 {1, INT_MAX, BoardTrack::kCells - 1},
+                                                 {2, INT_MIN, -(INT_MIN % BoardTrack::kCells)}}};
+  for (const auto& [cell, cells, steps] : cases) EXPECT_EQ(BoardTrack::walkLength(cell, cells), steps) << cell << cells;
 }
 
 }  // namespace
