@@ -216,6 +216,27 @@ TEST_F(FundAndBoardTest, ACellOffTheBoardIsABadAnswerAndTheBoardStaysAsLastKnown
   EXPECT_EQ(game.text("labDice"), "剩余次数 : 2");
 }
 
+// A cell that orders a move of more cells than the board holds leaves the board at rest once the pet has walked what
+// it can, not walking for days.
+TEST_F(FundAndBoardTest, AMoveOfTooManyCellsEndsAndTheBoardComesToRest) {
+  drive::Driver& game = begin();
+  game.server().editAccount([&game](Account& account) {
+    account.board = {.day = (game.clock().seconds() + 8 * 3600) / 86400, .index = 2, .dice = 3, .videos = 5};
+  });
+  showHongzuanRichAlert();
+  game.wait(1);
+  // The throw's own answer comes late; meanwhile the server answers that the pet lands on a cell going back 2^53.
+  game.server().fail("chessThrowDice", "delay=60");
+  press("btnShaizi");
+  game.wait(8);
+  sendMsg(EVENT_RESPONSE_RICH_POINT_DATA,
+          {NetCode::OK, {.index = {5}, .dice = 2, .info = BoardData::Landing{BoardCell::kBack, -(int64_t{1} << 53)}}});
+  game.wait(40);
+  EXPECT_TRUE(isEnabled("btnShaizi"));
+  const int cell = static_cast<int>(game.server().account().board.index) + 1;
+  EXPECT_EQ(game.node("nodePet").position(), (BoardTrack::cellCenter(cell) - Vec2{0, 10}));
+}
+
 TEST(BoardTrackTest, ACellFromTheServerIsOnTheBoardOnlyWithinIt) {
   const std::pair<std::optional<int>, bool> cases[] = {
       {std::nullopt, true}, {0, true},       {BoardTrack::kCells - 1, true}, {BoardTrack::kCells, false}, {-1, false},
