@@ -80,6 +80,18 @@ TEST_F(PanelsTest, TheItemPanelTakesTheServersLargestDiamondChangeAndNamesWhatLi
   EXPECT_EQ(driver().server().account().diamond, before + kLargestDiamondChange);
   EXPECT_EQ(wallet().getDiamond(), before + kLargestDiamondChange);
   EXPECT_FALSE(toasts("网络不太顺畅，请稍后重试"));
+
+  // A balance beyond the limit is cleared all the same, in changes within it.
+  press("btnAddDiamond");
+  driver().wait(1);
+  ASSERT_GT(wallet().getDiamond(), kLargestDiamondChange);
+  driver().server().takeRequests();
+  press("btnClearDiamond");
+  driver().wait(2);
+  EXPECT_EQ(driver().server().account().diamond, 0);
+  EXPECT_EQ(wallet().getDiamond(), 0);
+  EXPECT_EQ(std::ssize(calls("chgDiamond")), (before + 3 * kLargestDiamondChange - 1) / kLargestDiamondChange);
+  EXPECT_FALSE(toasts("钻石数量超出上限，一次最多增减1000000000000"));
 }
 
 TEST_F(PanelsTest, TheItemPanelPutsAPetOfAnyLevelOnAFreeSeat) {

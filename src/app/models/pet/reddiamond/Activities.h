@@ -92,8 +92,8 @@ struct BoardData {
   };
 
   std::vector<BoardCell> cellIds;
-  /// The pet's cell, from 0.
-  std::optional<int> index;
+  /// The pet's cell, from 0; none for the first. One that is there but not a cell's number is nonsense.
+  Stated<int> index;
   std::optional<int> dice;
   std::optional<int> adCount;
   std::optional<Landing> info;

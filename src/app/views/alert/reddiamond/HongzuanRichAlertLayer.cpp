@@ -1,5 +1,6 @@
 #include "app/views/alert/reddiamond/HongzuanRichAlertLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -112,6 +113,11 @@ int BoardTrack::nextCell(int cell, bool forward) {
   return cell > 1 ? cell - 1 : kCells;
 }
 
+int BoardTrack::walkLength(int cell, int cells) {
+  if (cells >= 0) return std::clamp(kCells - cell, 0, cells);
+  return static_cast<int>(-static_cast<int64_t>(cells) % kCells);
+}
+
 std::optional<float> BoardTrack::facing(const BoardData& board, int cell, bool forward) {
   if (cell < 1 || cell > std::ssize(board.scaleConfigs)) return std::nullopt;
   const std::vector<float>& facings = board.scaleConfigs[cell - 1];
@@ -187,7 +193,7 @@ void RichgameAlertLayer::reloadView() {
     const Size size = picture.contentSize();
     picture.setScale(std::min(1.f, kItemSize / std::max({size.width, size.height, 1.f})));
   }
-  currentCell_ = data_->index.value_or(0) + 1;
+  currentCell_ = data_->index.value.value_or(0) + 1;
   placePet(currentCell_);
   reloadData();
 }
@@ -199,7 +205,7 @@ void RichgameAlertLayer::reloadData() {
   labDice_->setText(fmt::format("剩余次数 : {}", dice));
   labAdCount_->setText(std::to_string(adCount));
   const bool atRest = phase_ == Phase::kRest;
-  btnShaizi_->setEnabled(atRest && dice > 0 && data_->index.value_or(0) + 1 < BoardTrack::kCells);
+  btnShaizi_->setEnabled(atRest && dice > 0 && data_->index.value.value_or(0) + 1 < BoardTrack::kCells);
   if (!video_.isWaiting()) btnVedio_->setEnabled(adCount > 0);
 }
 
@@ -217,7 +223,7 @@ void RichgameAlertLayer::shaiziOnClicked() {
 void RichgameAlertLayer::goAhead(int num, BoardMove costType) {
   num_ = num;
   costType_ = costType;
-  stepsLeft_ = std::abs(num);
+  stepsLeft_ = BoardTrack::walkLength(currentCell_, num);
   phase_ = Phase::kWalking;
   btnShaizi_->setEnabled(false);
   step();
@@ -268,13 +274,13 @@ void RichgameAlertLayer::handleResponseGetRDRichData(const Answer<BoardData>& an
 
 void RichgameAlertLayer::handleResponseRichPointData(const Answer<BoardData>& answer) {
   if (phase_ != Phase::kAwaitingAnswer || !data_) return;
-  if (!answer.ok() || !answer.data.info || !answer.data.index || !BoardTrack::isOnBoard(answer.data.index)) {
+  if (!answer.ok() || !answer.data.info || !answer.data.index.value || !BoardTrack::isOnBoard(answer.data.index)) {
     return refetch();
   }
   data_->dice = answer.data.dice.value_or(data_->dice.value_or(0));
   data_->index = answer.data.index;
-  if (currentCell_ != *answer.data.index + 1) {
-    printInfo("board: the pet stands on cell {}, the server says {}", currentCell_, *answer.data.index + 1);
+  if (currentCell_ != *answer.data.index.value + 1) {
+    printInfo("board: the pet stands on cell {}, the server says {}", currentCell_, *answer.data.index.value + 1);
     reloadView();
   }
   dealwithPointData(*answer.data.info);

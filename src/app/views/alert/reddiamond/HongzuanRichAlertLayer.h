@@ -24,8 +24,13 @@ struct BoardTrack {
   static Vec2 cellCenter(int cell);
   /// The next cell going forward, which stops at the last, or backward, which goes round.
   static int nextCell(int cell, bool forward);
+  /// The steps that a move of `cells` from a cell walks: forward no further than the last cell, backward less than a
+  /// whole round, which would bring the pet back to where it stands.
+  static int walkLength(int cell, int cells);
   /// Whether the pet's cell in a reply, counted from 0, lies on the board; a reply that names none means the first.
-  static bool isOnBoard(std::optional<int> index) { return !index || (*index >= 0 && *index < kCells); }
+  static bool isOnBoard(const Stated<int>& index) {
+    return index.readable && (!index.value || (*index.value >= 0 && *index.value < kCells));
+  }
   /// The board's own facing of the pet on a cell in a direction, when it gives a usable one.
   static std::optional<float> facing(const BoardData& board, int cell, bool forward);
 };

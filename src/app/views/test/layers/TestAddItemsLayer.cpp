@@ -1,5 +1,6 @@
 #include "app/views/test/layers/TestAddItemsLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -62,6 +63,15 @@ void TestAddItemsLayer::init() {
     button->onButtonClicked([this, action = row.action] { (this->*action)(); });
   }
 
+  regMsg(
+      this,
+      [this](const DiamondAnswer& answer) {
+        if (!clearing_ || answer.actId != kDebugAddDiamond) return;
+        clearing_ = false;
+        if (answer.ok()) clearDiamonds();
+      },
+      EVENT_RESPONSE_CHANGE_DIAMOND);
+
   petLevel_ = addChild(newInput("宠物级别", 100, {.text = "1"}), 1);
   testui::placeAt(petLevel_.get(), kBottomLeft, centre + Vec2{kFieldLeft, -150});
   petLevel_->setName("inputLevel");
@@ -81,7 +91,14 @@ std::optional<double> TestAddItemsLayer::quantity() const {
 
 void TestAddItemsLayer::clearGold() { changeGold(-pets().wallet().getGold()); }
 
-void TestAddItemsLayer::clearDiamonds() { requestDiamonds(-static_cast<double>(pets().wallet().getDiamond())); }
+// One change moves no more than the server's limit: a larger balance goes in several, each once the last is answered.
+void TestAddItemsLayer::clearDiamonds() {
+  const int64_t balance = pets().wallet().getDiamond();
+  if (balance <= 0) return;
+  const SendResult sent = pets().diamonds().requestChangeDiamond(
+      {.actId = kDebugAddDiamond, .chgValue = -std::min(balance, kLargestDiamondChange)});
+  clearing_ = sent && balance > kLargestDiamondChange;
+}
 
 void TestAddItemsLayer::clearTrial() { pets().wallet().addTrial(-pets().wallet().getTrial()); }
 

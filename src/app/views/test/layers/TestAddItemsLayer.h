@@ -29,6 +29,8 @@ class TestAddItemsLayer : public TestLayerBase {
 
   Weak<testui::TestInputNode> editBox2_;
   Weak<testui::TestInputNode> petLevel_;
+  /// A balance beyond one change's limit is being cleared, a change at a time.
+  bool clearing_ = false;
 };
 
 }  // namespace lumora

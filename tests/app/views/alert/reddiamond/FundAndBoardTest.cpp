@@ -187,7 +187,9 @@ TEST_F(FundAndBoardTest, ACellOffTheBoardIsABadAnswerAndTheBoardStaysAsLastKnown
     });
   };
   const Vec2 firstCell = BoardTrack::cellCenter(1) - Vec2{0, 10};
-  for (const int64_t index : {int64_t{2147483647}, int64_t{-1}, int64_t{BoardTrack::kCells}}) {
+  // Past the range of an int, the index is nonsense too, not the first cell.
+  for (const int64_t index :
+       {int64_t{2147483647}, int64_t{-1}, int64_t{BoardTrack::kCells}, int64_t{2147483648}, INT64_MAX, INT64_MIN}) {
     layBoard(index);
     showHongzuanRichAlert();
     game.wait(1);
@@ -214,11 +216,46 @@ TEST_F(FundAndBoardTest, ACellOffTheBoardIsABadAnswerAndTheBoardStaysAsLastKnown
   EXPECT_EQ(game.text("labDice"), "剩余次数 : 2");
 }
 
+// A cell that orders a move of more cells than the board holds leaves the board at rest once the pet has walked what
+// it can, not walking for days.
+TEST_F(FundAndBoardTest, AMoveOfTooManyCellsEndsAndTheBoardComesToRest) {
+  drive::Driver& game = begin();
+  game.server().editAccount([&game](Account& account) {
+    account.board = {.day = (game.clock().seconds() + 8 * 3600) / 86400, .index = 2, .dice = 3, .videos = 5};
+  });
+  showHongzuanRichAlert();
+  game.wait(1);
+  // The throw's own answer comes late; meanwhile the server answers that the pet lands on a cell going back 2^53.
+  game.server().fail("chessThrowDice", "delay=60");
+  press("btnShaizi");
+  game.wait(8);
+  sendMsg(EVENT_RESPONSE_RICH_POINT_DATA,
+          {NetCode::OK, {.index = {5}, .dice = 2, .info = BoardData::Landing{BoardCell::kBack, -(int64_t{1} << 53)}}});
+  game.wait(40);
+  EXPECT_TRUE(isEnabled("btnShaizi"));
+  const int cell = static_cast<int>(game.server().account().board.index) + 1;
+  EXPECT_EQ(game.node("nodePet").position(), (BoardTrack::cellCenter(cell) - Vec2{0, 10}));
+}
+
 TEST(BoardTrackTest, ACellFromTheServerIsOnTheBoardOnlyWithinIt) {
   const std::pair<std::optional<int>, bool> cases[] = {
       {std::nullopt, true}, {0, true},       {BoardTrack::kCells - 1, true}, {BoardTrack::kCells, false}, {-1, false},
       {INT_MAX, false},     {INT_MIN, false}};
-  for (const auto& [index, on] : cases) EXPECT_EQ(BoardTrack::isOnBoard(index), on) << index.value_or(-99);
+  for (const auto& [index, on] : cases) EXPECT_EQ(BoardTrack::isOnBoard({index}), on) << index.value_or(-99);
+  EXPECT_FALSE(BoardTrack::isOnBoard({.readable = false}));
+}
+
+TEST(BoardTrackTest, AMoveWalksNoFurtherThanTheLastCellNorRoundTheWholeBoard) {
+  // {cell, cells, steps}
+  const std::array<std::array<int, 3>, 8> cases{{{1, 6, 6},
+                                                 {25, 6, 3},
+                                                 {28, 2, 0},
+                                                 {3, -2, 2},
+                                                 {3, -BoardTrack::kCells, 0},
+                                                 {3, -BoardTrack::kCells - 1, 1},
+                                                 {1, INT_MAX, BoardTrack::kCells - 1},
+                                                 {2, INT_MIN, -(INT_MIN % BoardTrack::kCells)}}};
+  for (const auto& [cell, cells, steps] : cases) EXPECT_EQ(BoardTrack::walkLength(cell, cells), steps) << cell << cells;
 }
 
 }  // namespace
