@@ -39,11 +39,19 @@ std::string SaveFailureReport::messageOf(std::error_code error) {
   if (error == FileRefusal::kTaken) {
     return "这座农场已在另一个游戏里打开，\n这里之后的进度都不会再保存。\n请关闭这个游戏，到那边接着玩吧。";
   }
+  // No later save of this run will do better: the file is written again only once it has been read.
+  if (error == FileRefusal::kUnreadable) {
+    return "游戏进度没能保存：存档文件读不出来，\n游戏不会覆盖它。\n请检查存档文件后重新打开游戏。";
+  }
   return fmt::format("游戏进度没能保存：{}。\n请清理存储空间或检查存档文件夹，游戏会在下次保存时再试。",
                      reasonOf(error));
 }
 
 std::string SaveFailureReport::reasonOf(std::error_code error) {
+  // The file layer's own refusals share their numbers with errno's.
+  if (error.category() != std::generic_category() && error.category() != std::system_category()) {
+    return "存档文件不是游戏自己的文件";
+  }
   switch (error.value()) {
     case ENOSPC:
     case EDQUOT:

@@ -95,6 +95,9 @@ class RefusalCategory : public std::error_category {
         return "another copy of the game has taken the data folder";
       case FileRefusal::kTooLarge:
         return "larger than the game reads";
+      case FileRefusal::kUnreadable:
+        return "the file is there but could not be read, and the game writes over no file that it could not read; "
+               "make it readable and start again";
     }
     return "refused";
   }

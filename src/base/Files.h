@@ -19,6 +19,7 @@ enum class FileRefusal {
   kForeign,       // Another user's file, or one that others may write.
   kTaken,         // The folder has been taken by another copy of the game.
   kTooLarge,
+  kUnreadable,  // There, but it could not be read: what it holds is not known, so it is not written over.
 };
 std::error_code make_error_code(FileRefusal refusal);
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
@@ -123,7 +124,10 @@ Settings settingsOption(const std::optional<std::string>& file) {
   }
 }
 
-void checkDataFolder(const fs::path& folder) {
+namespace {
+
+/// The data folder itself, without what is in it: made when missing, the player's, and narrowed to them alone.
+void checkFolderItself(const fs::path& folder) {
   std::error_code error;
   if (!makeFolder(folder, error)) {
     throw StartupError(fmt::format("cannot make the data folder {}: {}", folder.string(), error.message()));
@@ -147,6 +151,13 @@ void checkDataFolder(const fs::path& folder) {
                     "alone (chmod 700)",
                     folder.string(), reason(errno)));
   }
+}
+
+}  // namespace
+
+void checkDataFolder(const fs::path& folder) {
+  checkFolderItself(folder);
+  std::error_code error;
   const auto refuse = [](const fs::path& path, const std::string& why) {
     return StartupError(fmt::format("cannot use {}: {}", path.string(), why));
   };
@@ -166,8 +177,12 @@ void checkDataFolder(const fs::path& folder) {
   if (error) throw StartupError(fmt::format("cannot read the data folder {}: {}", folder.string(), error.message()));
 }
 
-int FolderLock::take() const {
-  checkDataFolder(folder_);
+int FolderLock::take(bool walk) const {
+  if (walk) {
+    checkDataFolder(folder_);
+  } else {
+    checkFolderItself(folder_);
+  }
   const auto unwritable = [&] {
     return StartupError(fmt::format("cannot write in the data folder {}: {}", folder_.string(), reason(errno)));
   };
@@ -215,7 +230,9 @@ bool FolderLock::holds() {
     return true;
   }
   try {
-    const int descriptor = take();
+    // What is in the folder was looked through at the start, and each write checks its own file: a file of the
+    // player's elsewhere in the folder that the start would refuse must not stop every later save.
+    const int descriptor = take(false);
     ::close(std::exchange(descriptor_, descriptor));
     fmt::print(stderr, "the lock of the data folder {} had gone; it is taken again\n", folder_.string());
     return true;
@@ -225,7 +242,11 @@ bool FolderLock::holds() {
     fmt::print(stderr, "another copy of the game has taken the data folder {}; this one writes nothing more there\n",
                folder_.string());
   } catch (const StartupError& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    // Tried again at each write; said again only when the reason changes.
+    if (std::string reason = error.what(); reason != refusal_) {
+      fmt::print(stderr, "{}\n", reason);
+      refusal_ = std::move(reason);
+    }
   }
   return false;
 }

@@ -68,13 +68,16 @@ class FolderLock {
  private:
   /// Whether the folder is still this process's, taking the lock again where it has gone.
   bool holds();
-  /// The lock file, opened and locked anew. Throws a StartupError.
-  int take() const;
+  /// The lock file, opened and locked anew, once the folder has been checked; with `walk`, all that is in it too.
+  /// Throws a StartupError.
+  int take(bool walk = true) const;
 
   std::filesystem::path folder_;
   std::mutex mutex_;
   int descriptor_ = -1;
   bool displaced_ = false;
+  /// The last reason why the lock could not be taken again, said once.
+  std::string refusal_;
 };
 
 }  // namespace lumora

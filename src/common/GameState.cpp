@@ -84,7 +84,12 @@ std::optional<Json> GameState::verify(std::string_view markedText) const {
 }
 
 bool GameState::save(const Json& values) const {
-  if (abandoned_ || unreadable_) return false;
+  if (abandoned_) return false;
+  if (unreadable_) {
+    // Told as a failed write is: the progress made since is not reaching the disk.
+    if (options_.written) options_.written(options_.path, FileRefusal::kUnreadable);
+    return false;
+  }
   auto text = values.isObject() || values.isArray() ? values.dumpExact() : std::nullopt;
   if (!text) {
     for (const std::string& line : dumpLines(values, "desciption, nesting")) log(line);

@@ -63,6 +63,25 @@ TEST(StartupTest, TheLockHoldsWhileTheGameRuns) {
     EXPECT_THAT(GetCapturedStderr(), HasSubstr("taken again"));
     EXPECT_THAT(refusal(folder), HasSubstr("another copy"));
   }
+  // What a start would refuse elsewhere in the folder is that file's own matter, and said once, not at each write.
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  fs::remove(lockFile);
+  CaptureStderr();
+  EXPECT_TRUE(writeFileAtomic(folder / "save", "mine"));
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("taken again"));
+  fs::remove(folder / "pipe");
+  // Root alone can give the folder to another user.
+  if (::geteuid() == 0) {
+    fs::remove(lockFile);
+    ASSERT_EQ(::chown(folder.c_str(), 12345, 12345), 0);
+    CaptureStderr();
+    for (int write = 0; write < 3; ++write) EXPECT_FALSE(writeFileAtomic(folder / "save", "lost"));
+    const std::string told = GetCapturedStderr();
+    ASSERT_EQ(::chown(folder.c_str(), 0, 0), 0);
+    EXPECT_EQ(split(told, "\n").size(), 2) << told;
+    EXPECT_THAT(told, HasSubstr("belongs to another user"));
+    EXPECT_TRUE(writeFileAtomic(folder / "save", "mine"));
+  }
 
   // Once another copy has taken it, this one writes nothing more there, even after that copy has gone.
   const AppendFile log(folder / "log.txt");

@@ -116,26 +116,33 @@ TEST_F(GameStateTest, TheOldFileSurvivesAKillAFullDiskAndAnUnwritableTable) {
 
 // Damage is replaced; a file that cannot be opened may hold the only copy of a farm.
 TEST_F(GameStateTest, AFileThatIsThereButCannotBeReadIsNeverWrittenOver) {
-  ASSERT_TRUE(file.save(tableOf(1)));
+  std::vector<std::error_code> told;
+  GameState::Options watched = options();
+  watched.written = [&told](const std::string&, std::error_code error) { told.push_back(error); };
+  GameState watchedFile(watched);
+  ASSERT_TRUE(watchedFile.save(tableOf(1)));
   const std::string kept = bytes();
-  const auto path = std::filesystem::path(file.getGameStatePath());
+  const auto path = std::filesystem::path(watchedFile.getGameStatePath());
   {
     const ModesBind player(dataDirectory.path());
     std::filesystem::permissions(path, std::filesystem::perms::none);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(file.load(), std::nullopt);
+    EXPECT_EQ(watchedFile.load(), std::nullopt);
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::AllOf(testing::HasSubstr(path.string()), testing::HasSubstr("Permission denied")));
-    EXPECT_FALSE(file.save(tableOf(2)));
-    file.delaySave([] { return tableOf(3); });
+    EXPECT_FALSE(watchedFile.save(tableOf(2)));
+    watchedFile.delaySave([] { return tableOf(3); });
     advance(1);
-    EXPECT_FALSE(file.flush());
+    EXPECT_FALSE(watchedFile.flush());
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   }
   EXPECT_EQ(bytes(), kept);
+  // Each save that is held back (the one asked for, the delayed one and its retry) is told as a failed write is.
+  const std::error_code unread = FileRefusal::kUnreadable;
+  EXPECT_THAT(told, testing::ElementsAre(std::error_code(), unread, unread, unread));
   // Once it can be read again, it is the file's own again to write.
-  EXPECT_EQ(file.load(), tableOf(1));
-  EXPECT_TRUE(file.save(tableOf(4)));
+  EXPECT_EQ(watchedFile.load(), tableOf(1));
+  EXPECT_TRUE(watchedFile.save(tableOf(4)));
   EXPECT_EQ(GameState(options()).load(), tableOf(4));
 }
 
