@@ -78,6 +78,7 @@ class DiamondLedger : public PetPart {
  private:
   SendResult send(DiamondChange change);
   void responseChangeDiamond(const DiamondChange& change, int code, std::optional<int64_t> balance);
+  void takeBalances(const BalanceRecord& total);
   void clearPending();
   /// While a change is unsettled and no balance has come, the next ask waits longer each time.
   void askAgainLater();
@@ -86,6 +87,8 @@ class DiamondLedger : public PetPart {
   std::optional<std::string> pendingKey_;
   bool requesting_ = false;
   std::optional<AdPosition> inFlight_;
+  /// Counts the changes sent, so that a balance record asked before the last of them is known as older.
+  int changesSent_ = 0;
   Timer askAgain_;
   double askAgainDelay_ = 0;
 };
