@@ -64,6 +64,8 @@ class DiamondLedger : public PetPart {
   SendResult requestGetDiamond();
   /// Whether a change of this run is still unsettled.
   bool getChangeDiamondRequesting() const { return requesting_; }
+  /// Whether a change, on its way or with its reply lost (also in an earlier run), keeps a new one from going.
+  bool isUnsettled() const { return inFlight_ || pendingKey_; }
   /// Whether a change of that action is on its way, so that an answer will follow.
   bool isInFlight(AdPosition actId) const { return inFlight_ == actId; }
   /// Whether a change of that action, on its way or with its reply lost (also in an earlier run), may yet pay for
