@@ -1,5 +1,7 @@
 #include "app/views/public/VideoButton.h"
 
+#include <algorithm>
+
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/RewardedVideo.h"
@@ -9,10 +11,21 @@
 #include "app/utils/MsgManager.h"
 
 namespace lumora {
+namespace {
+
+/// Whether the video's reward is diamonds, which the ledger grants only while no other change is unsettled.
+bool paysDiamonds(const AwardRecord& record) {
+  const auto* award = std::get_if<ItemsAward>(&record);
+  return award && std::ranges::any_of(award->items, [](const AwardItem& item) { return item.id == ItemId::kDiamond; });
+}
+
+}  // namespace
 
 void VideoButton::start(std::function<void(bool)> setEnabled, Request request, Outcomes outcomes) {
   if (waiting_) return;
-  if (request.orDiamonds && gMgr->getPetManager().diamonds().mayBePaying(*request.orDiamonds)) {
+  const DiamondLedger& diamonds = gMgr->getPetManager().diamonds();
+  if ((request.orDiamonds && diamonds.mayBePaying(*request.orDiamonds)) ||
+      (paysDiamonds(request.record) && diamonds.isUnsettled())) {
     return showToast(ToastId::kChangeDiamondRequesting);
   }
   waiting_ = true;

@@ -81,6 +81,21 @@ TEST_F(DiamondLedgerTest, AnOlderBalanceDoesNotDropAChangeWhoseReplyIsThenLost) 
   expectPurchases(1);
 }
 
+TEST_F(DiamondLedgerTest, ABalanceAskedBeforeTheChangeWentNeitherDropsNorUndoesIt) {
+  // A slow balance that some other claim asked, then the one that the lost reply asks, slower still.
+  server.fail("getDiamond", "delay=2");
+  server.fail("getDiamond", "delay=4");
+  ledger().requestGetDiamond();
+  server.fail("chgDiamond", "lose-reply");
+  ASSERT_TRUE(buyGold());
+  advance(3);
+  EXPECT_TRUE(ledger().getChangeDiamondRequesting()) << "settled by a balance older than the change";
+  advance(2);
+  EXPECT_EQ(wallet().getGold(), 12500);
+  EXPECT_EQ(wallet().getDiamond(), 90);
+  expectPurchases(1);
+}
+
 TEST_F(DiamondLedgerTest, AGameKilledRightAfterSendingGetsItsEffectAtTheNextLogin) {
   server.fail("chgDiamond", "delay=60");
   buyGold();

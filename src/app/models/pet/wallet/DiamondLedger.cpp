@@ -76,6 +76,7 @@ SendResult DiamondLedger::send(DiamondChange change) {
   change.time = ZyTime::GetCurrentTime();
   change.actKey.reset();
   change.actKey = toJson(change).dump();
+  ++changesSent_;
 
   pendingKey_ = change.actKey;
   requesting_ = true;
@@ -131,14 +132,23 @@ void DiamondLedger::responseChangeDiamond(const DiamondChange& change, int code,
 }
 
 SendResult DiamondLedger::requestGetDiamond() {
-  const SendResult sent = callServer<BalanceRecord>(*this, "getDiamond", {}, [this](const auto& answer) {
-    if (answer.ok()) {
-      setTotalData(answer.data);
-    } else {
-      askAgainLater();
-    }
-    sendMsg(EVENT_RESPONSE_GET_DIAMOND, answer);
-  });
+  // A record asked before the last change went, or while it was on its way, may have been read before the server had
+  // it: it tells nothing of that change, and its diamonds may be older than those that the change's answer brought.
+  const int sentAfter = changesSent_;
+  const bool settles = !inFlight_;
+  const SendResult sent =
+      callServer<BalanceRecord>(*this, "getDiamond", {}, [this, sentAfter, settles](const auto& answer) {
+        if (!answer.ok()) {
+          askAgainLater();
+        } else if (sentAfter != changesSent_) {
+          pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
+        } else if (settles) {
+          setTotalData(answer.data);
+        } else {
+          takeBalances(answer.data);
+        }
+        sendMsg(EVENT_RESPONSE_GET_DIAMOND, answer);
+      });
   if (!sent) askAgainLater();
   return sent;
 }
@@ -157,9 +167,13 @@ bool DiamondLedger::mayBePaying(AdPosition actId, const std::function<bool(const
   return change && change->actId == actId && (!same || same(*change));
 }
 
-void DiamondLedger::setTotalData(const BalanceRecord& total) {
+void DiamondLedger::takeBalances(const BalanceRecord& total) {
   pets_.wallet().setTotalDiamond(total.diamond);
   pets_.wallet().setTotalRedDiamond(total.rDiamond);
+}
+
+void DiamondLedger::setTotalData(const BalanceRecord& total) {
+  takeBalances(total);
   // A change that is on its way is settled by its own reply.
   if (inFlight_) return;
 

@@ -64,6 +64,8 @@ class DiamondLedger : public PetPart {
   SendResult requestGetDiamond();
   /// Whether a change of this run is still unsettled.
   bool getChangeDiamondRequesting() const { return requesting_; }
+  /// Whether a change, on its way or with its reply lost (also in an earlier run), keeps a new one from going.
+  bool isUnsettled() const { return inFlight_ || pendingKey_; }
   /// Whether a change of that action is on its way, so that an answer will follow.
   bool isInFlight(AdPosition actId) const { return inFlight_ == actId; }
   /// Whether a change of that action, on its way or with its reply lost (also in an earlier run), may yet pay for
@@ -78,6 +80,7 @@ class DiamondLedger : public PetPart {
  private:
   SendResult send(DiamondChange change);
   void responseChangeDiamond(const DiamondChange& change, int code, std::optional<int64_t> balance);
+  void takeBalances(const BalanceRecord& total);
   void clearPending();
   /// While a change is unsettled and no balance has come, the next ask waits longer each time.
   void askAgainLater();
@@ -86,6 +89,8 @@ class DiamondLedger : public PetPart {
   std::optional<std::string> pendingKey_;
   bool requesting_ = false;
   std::optional<AdPosition> inFlight_;
+  /// Counts the changes sent, so that a balance record asked before the last of them is known as older.
+  int changesSent_ = 0;
   Timer askAgain_;
   double askAgainDelay_ = 0;
 };

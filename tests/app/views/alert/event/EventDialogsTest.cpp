@@ -77,7 +77,9 @@ TEST_F(EventDialogTest, TheFrogAsksAgainWhenItsRewardFailedOrWasNotSent) {
   watchVideo("pnlCell1/btnVedio");
   ASSERT_TRUE(isEnabled("pnlCell1/btnVedio"));
   blockLedger(10);
-  watchVideo("pnlCell1/btnVedio");
+  press("pnlCell1/btnVedio");
+  game.wait(0.5);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a video whose diamonds the ledger refuses";
   EXPECT_TRUE(isEnabled("pnlCell1/btnVedio"));
 }
 

@@ -1,5 +1,8 @@
 #include <limits>
 
+#include "app/configs/Tables.h"
+#include "app/configs/ToastId.h"
+#include "app/configs/rows/MessageRows.h"
 #include "app/models/pet/battle/Plunder.h"
 #include "app/models/pet/battle/Tower.h"
 #include "app/models/pet/save/SaveKeys.h"
@@ -96,10 +99,25 @@ TEST_F(DiamondStoreTest, EachClaimRestsTheOtherPacksAndRaisesThem) {
   EXPECT_EQ(game.text("good103/labCount"), "20");
 }
 
-TEST_F(DiamondStoreTest, AClaimThatCouldNotBeSentFreesItsCell) {
+TEST_F(DiamondStoreTest, AClaimThatCouldNotBeSentPlaysNoVideoAndFreesItsCell) {
   open();
   blockLedger(10);
-  watchVideo("good101");
+  press("good101");
+  game.wait(0.5);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer"));
+  EXPECT_TRUE(toasts(gTables->toasts().at(ToastId::kChangeDiamondRequesting).content));
+  EXPECT_TRUE(isEnabled("good101"));
+}
+
+TEST_F(DiamondStoreTest, NoVideoPlaysForDiamondsThatAnUnsettledChangeWouldRefuse) {
+  open();
+  game.server().fail("chgDiamond", "lose-reply");
+  for (int refusal = 0; refusal < 3; ++refusal) game.server().fail("getDiamond", "refuse");
+  ASSERT_TRUE(pets().diamonds().requestChangeDiamond({.actId = kDiamondEndHatch, .chgValue = -1}));
+  game.wait(0.5);
+  press("good101");
+  game.wait(0.5);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a video whose diamonds the ledger refuses";
   EXPECT_TRUE(isEnabled("good101"));
 }
 
