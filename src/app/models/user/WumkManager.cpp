@@ -1,7 +1,6 @@
 #include "app/models/user/WumkManager.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include <fmt/format.h>
 
@@ -172,7 +171,8 @@ void WumkManager::answerStepsInDoubt(bool recordCame) {
   const ClaimDoubts& doubts = gMgr->getPetManager().doubts();
   // A step whose claim went before a restart is known by what its doubt saved; the dialog hears of it if it was paid.
   std::map<LadderGroup, AsSent> saved;
-  for (const LadderGroup group : std::views::keys(levels_)) {
+  for (const auto& level : levels_) {
+    const LadderGroup group = level.first;
     const ClaimKey claim{std::string(kStepClaim), static_cast<int64_t>(group)};
     const std::optional<AsSent> asSent = doubts.asSent(claim);
     if (recordCame && !waiting.contains(group) && doubts.inDoubt(claim) && asSent && asSent->step) {
