@@ -168,20 +168,19 @@ SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
 
 void WumkManager::answerStepsInDoubt(bool recordCame) {
   std::map<LadderGroup, AsSent> waiting = std::exchange(stepsInDoubt_, {});
-  const ClaimDoubts& doubts = gMgr->getPetManager().doubts();
-  // A step whose claim went before a restart is known by what its doubt saved; the dialog hears of it if it was paid.
+  const auto paid = [&](LadderGroup group, const AsSent& sent) {
+    return recordCame && sent.step && getWumkSecondRdLevelWith(group) > *sent.step;
+  };
+  // A step whose claim went before a restart is settled by what its doubt saved; the dialog hears of it if it was paid.
+  ClaimDoubts& doubts = gMgr->getPetManager().doubts();
   std::map<LadderGroup, AsSent> saved;
   for (const auto& level : levels_) {
     const LadderGroup group = level.first;
     const ClaimKey claim{std::string(kStepClaim), static_cast<int64_t>(group)};
     const std::optional<AsSent> asSent = doubts.asSent(claim);
-    if (recordCame && !waiting.contains(group) && doubts.inDoubt(claim) && asSent && asSent->step) {
-      saved.emplace(group, *asSent);
-    }
+    if (!recordCame || waiting.contains(group) || !asSent || !asSent->step) continue;
+    if (doubts.recordShows(claim, paid(group, *asSent))) saved.emplace(group, *asSent);
   }
-  const auto paid = [&](LadderGroup group, const AsSent& sent) {
-    return recordCame && sent.step && getWumkSecondRdLevelWith(group) > *sent.step;
-  };
   const auto announce = [&](LadderGroup group, const AsSent& sent) {
     const int64_t added = amount_ && sent.amount ? std::max<int64_t>(*amount_ - *sent.amount, 0) : 0;
     sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {NetCode::OK, {added, group}});
@@ -193,9 +192,7 @@ void WumkManager::answerStepsInDoubt(bool recordCame) {
       sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {Reply::kTransportFailure});
     }
   }
-  for (const auto& [group, sent] : saved) {
-    if (paid(group, sent)) announce(group, sent);
-  }
+  for (const auto& [group, sent] : saved) announce(group, sent);
 }
 
 SendResult WumkManager::requestActivityBrelCashout200(BrelWallet wallet) {
