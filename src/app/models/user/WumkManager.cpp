@@ -144,14 +144,17 @@ SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
   const Json::Object params{{"group", group}};
   ClaimDoubts& doubts = gMgr->getPetManager().doubts();
   const ClaimKey claim{std::string(kStepClaim), static_cast<int64_t>(group)};
-  if (const SendResult saved = doubts.sending(claim); !saved) return saved;
-  const StepInDoubt asSent{getWumkSecondRdLevelWith(group), amount_};
+  if (const SendResult saved = doubts.sending(claim, {.step = getWumkSecondRdLevelWith(group), .amount = amount_});
+      !saved) {
+    return saved;
+  }
   const SendResult sent =
-      callServer<AwardReply>(*this, kStepClaim, params, [this, group, claim, asSent](const Answer<AwardReply>& answer) {
+      callServer<AwardReply>(*this, kStepClaim, params, [this, group, claim](const Answer<AwardReply>& answer) {
+        ClaimDoubts& doubts = gMgr->getPetManager().doubts();
+        const std::optional<AsSent> asSent = doubts.asSent(claim);
         // In doubt, or found paid by an earlier send: the record shows the step and the amount, and tells the dialog.
-        if (gMgr->getPetManager().doubts().settle(claim, answer.code, {kStepTaken}) !=
-            ClaimDoubts::Outcome::kAnswered) {
-          stepsInDoubt_.emplace(group, asSent);
+        if (doubts.settle(claim, answer.code, {kStepTaken}) != ClaimDoubts::Outcome::kAnswered) {
+          stepsInDoubt_.insert_or_assign(group, asSent.value_or(AsSent{}));
           requestFetchWumkListData200();
           return;
         }
@@ -164,14 +167,32 @@ SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
 }
 
 void WumkManager::answerStepsInDoubt(bool recordCame) {
-  for (const auto& [group, sent] : std::exchange(stepsInDoubt_, {})) {
-    if (!recordCame || getWumkSecondRdLevelWith(group) <= sent.level) {
-      sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {Reply::kTransportFailure});
-      continue;
-    }
+  std::map<LadderGroup, AsSent> waiting = std::exchange(stepsInDoubt_, {});
+  const auto paid = [&](LadderGroup group, const AsSent& sent) {
+    return recordCame && sent.step && getWumkSecondRdLevelWith(group) > *sent.step;
+  };
+  // A step whose claim went before a restart is settled by what its doubt saved; the dialog hears of it if it was paid.
+  ClaimDoubts& doubts = gMgr->getPetManager().doubts();
+  std::map<LadderGroup, AsSent> saved;
+  for (const auto& level : levels_) {
+    const LadderGroup group = level.first;
+    const ClaimKey claim{std::string(kStepClaim), static_cast<int64_t>(group)};
+    const std::optional<AsSent> asSent = doubts.asSent(claim);
+    if (!recordCame || waiting.contains(group) || !asSent || !asSent->step) continue;
+    if (doubts.recordShows(claim, paid(group, *asSent))) saved.emplace(group, *asSent);
+  }
+  const auto announce = [&](LadderGroup group, const AsSent& sent) {
     const int64_t added = amount_ && sent.amount ? std::max<int64_t>(*amount_ - *sent.amount, 0) : 0;
     sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {NetCode::OK, {added, group}});
+  };
+  for (const auto& [group, sent] : waiting) {
+    if (paid(group, sent)) {
+      announce(group, sent);
+    } else {
+      sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {Reply::kTransportFailure});
+    }
   }
+  for (const auto& [group, sent] : saved) announce(group, sent);
 }
 
 SendResult WumkManager::requestActivityBrelCashout200(BrelWallet wallet) {

@@ -10,6 +10,7 @@
 #include "app/configs/rows/RedDiamondRows.h"
 #include "app/models/ManagerBase.h"
 #include "app/models/ServerCall.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "common/Key.h"
 
 namespace lumora {
@@ -72,12 +73,9 @@ class WumkManager : public ManagerBase {
   /// Tells the dialog of each step whose reply was lost what the record shows: paid, with the amount it added, or not.
   void answerStepsInDoubt(bool recordCame);
 
-  /// A step whose reply was lost, until the record tells: its ladder's step and the amount as it went.
-  struct StepInDoubt {
-    int level = 0;
-    std::optional<int64_t> amount;
-  };
-  std::map<LadderGroup, StepInDoubt> stepsInDoubt_;
+  /// The steps whose reply was lost and whose dialog waits for the record: their ladder's step and the amount as
+  /// they first went.
+  std::map<LadderGroup, AsSent> stepsInDoubt_;
 
   std::optional<std::vector<const WithdrawTaskRow*>> rows_;
   std::map<LadderGroup, int> levels_;

@@ -133,6 +133,28 @@ TEST_F(SaveTest, ACallWhoseRecordCannotBeSavedFirstIsNotSent) {
   EXPECT_EQ(wallet().getGold(), 32000);
 }
 
+TEST_F(SaveTest, AClaimInDoubtKeepsWhatItKnewAsItWentAcrossAKill) {
+  // An older game saved the claim alone: what it knew as it went is unknown.
+  loadSave(R"({"kClaimsInDoubt": [{"method": "newRecvRd", "id": 0}]})");
+  const ClaimKey older{"newRecvRd"};
+  ASSERT_TRUE(pets().doubts().inDoubt(older));
+  EXPECT_FALSE(pets().doubts().asSent(older)->redDiamond);
+
+  const ClaimKey step{"rcFreeTaskReward", 2};
+  const int64_t balance = wallet().getRedDiamond();
+  ASSERT_TRUE(pets().doubts().sending(step, {.step = 3, .amount = 19950}));
+  // A retry keeps what the first send knew.
+  ASSERT_TRUE(pets().doubts().sending(step, {.step = 4, .amount = 1}));
+  killAndRestart();
+  ASSERT_TRUE(pets().doubts().inDoubt(step));
+  const std::optional<AsSent> asSent = pets().doubts().asSent(step);
+  EXPECT_EQ(asSent->redDiamond, balance);
+  EXPECT_EQ(asSent->step, 3);
+  EXPECT_EQ(asSent->amount, 19950);
+  EXPECT_TRUE(pets().doubts().inDoubt(older));
+  EXPECT_FALSE(pets().doubts().asSent(older)->redDiamond);
+}
+
 TEST_F(SaveTest, AnotherPlayerInheritsNothing) {
   seat({1, 1});
   roster().merge(roster().records()[0], roster().records()[1]);

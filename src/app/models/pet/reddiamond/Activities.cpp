@@ -199,10 +199,7 @@ SendResult Activities::requestRecord(const Timed& kind) {
 
 SendResult Activities::claim(const Timed& kind) {
   const ClaimKey key = claimOf(kind);
-  if (!pets_.doubts().inDoubt(key)) {
-    paid_.sent(key);
-    return sendClaim(kind, key);
-  }
+  if (!pets_.doubts().inDoubt(key)) return sendClaim(kind, key);
   return (this->*kind.call).send<ActivityReply>(kind.recordMethod, {}, [this, &kind, key](const auto& answer) {
     if (!answer.ok()) {
       toastFailure(answer.code, {}, kTryLaterText);
@@ -249,8 +246,9 @@ void Activities::settleByRecord(const Timed& kind) {
   // A claim on its way settles itself by its own reply.
   if (!activity || !restEnd || (this->*kind.call).inFlight() || activity->rcEndTp <= *restEnd) return;
   const ClaimKey key{std::string(kind.method), *restEnd};
+  const std::optional<AsSent> asSent = pets_.doubts().asSent(key);
   if (!pets_.doubts().recordShows(key, /*done=*/true)) return;
-  paid_.showWhenBalancesCome(key, [this, &kind](int64_t paid) { showPrize(kind, paid); });
+  paid_.showWhenBalancesCome(asSent, [this, &kind](int64_t paid) { showPrize(kind, paid); });
 }
 
 void Activities::showPrize(const Timed& kind, int64_t paid) {

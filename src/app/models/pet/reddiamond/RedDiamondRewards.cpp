@@ -211,11 +211,11 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
 SendResult RedDiamondRewards::requestRegisterRw() {
   const ClaimKey claim{"newRecvRd"};
   if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
-  paid_.sent(claim);
   const SendResult sent = callServer<RedDiamondGrant>(*this, claim.method, {}, [this, claim](const auto& answer) {
+    const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
     if (pets_.doubts().settle(claim, answer.code, {kPacketAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
       // The server drew the amount: the balances, on their way, tell it.
-      return paid_.showWhenBalancesCome(claim, [this](int64_t paid) {
+      return paid_.showWhenBalancesCome(asSent, [this](int64_t paid) {
         sendMsg(EVENT_RESPONSE_RECV_REG_RW, {NetCode::OK, {pets_.wallet().getRedDiamond(), paid}});
       });
     }

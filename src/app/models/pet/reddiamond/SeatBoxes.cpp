@@ -122,14 +122,14 @@ SendResult SeatBoxes::requestRecRdLhBoxRw(const PetData& box) {
 }
 
 SendResult SeatBoxes::open(PetId id, Json params, const Opening& kind) {
-  const auto doubt = doubts_.find(id);
-  if (doubt == doubts_.end() || !pets_.doubts().inDoubt({std::string(kind.method), id})) {
-    return send(id, std::move(params), kind);
-  }
+  const ClaimKey claim{std::string(kind.method), id};
+  const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
+  // The claim went before a restart as well as in this run: its doubt holds the balance as it went.
+  if (!pets_.doubts().inDoubt(claim) || !asSent || !asSent->redDiamond) return send(id, std::move(params), kind);
   const SendResult sent = pets_.diamonds().requestGetDiamond();
   if (sent) {
     opening_.insert(id);
-    doubt->second.retrying = true;
+    doubts_.insert_or_assign(id, Doubt{.kind = &kind, .params = std::move(params), .retrying = true});
   }
   return sent;
 }
@@ -138,7 +138,7 @@ SendResult SeatBoxes::send(PetId id, Json params, const Opening& kind) {
   const ClaimKey claim{std::string(kind.method), id};
   if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
   opening_.insert(id);
-  Doubt doubt{&kind, params, pets_.wallet().getRedDiamond()};
+  Doubt doubt{.kind = &kind, .params = params};
   const SendResult sent = callServer<RedDiamondGrant>(
       *this, kind.method, std::move(params), [this, id, &kind, claim, doubt = std::move(doubt)](const auto& answer) {
         opening_.erase(id);
@@ -172,11 +172,12 @@ void SeatBoxes::settleByBalance(bool came) {
     if (found == doubts_.end()) continue;
     const Doubt doubt = found->second;
     const ClaimKey key{std::string(doubt.kind->method), id};
-    if (!pets_.doubts().inDoubt(key)) {
+    const std::optional<AsSent> asSent = pets_.doubts().asSent(key);
+    if (!pets_.doubts().inDoubt(key) || !asSent || !asSent->redDiamond) {
       doubts_.erase(found);
       continue;
     }
-    const int64_t paid = pets_.wallet().getRedDiamond() - doubt.balance;
+    const int64_t paid = pets_.wallet().getRedDiamond() - *asSent->redDiamond;
     if (came && paid > 0) {
       doubts_.erase(found);
       opening_.erase(id);

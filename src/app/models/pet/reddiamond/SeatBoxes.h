@@ -52,12 +52,11 @@ class SeatBoxes : public PetPart {
   static const Opening kRefine;
 
   /// A box whose claim is in doubt. The server opens boxes by kind, not by id, so that the claim sent again would
-  /// open another of the kind if this one was paid: the red-diamond balance, which only a paid box raises, tells first.
+  /// open another of the kind if this one was paid: the red-diamond balance, which only a paid box raises above what
+  /// the claim recorded as it went, tells first.
   struct Doubt {
     const Opening* kind;
     Json params;
-    /// As the claim went.
-    int64_t balance = 0;
     /// Sent again once the balance shows it unpaid.
     bool retrying = false;
   };

@@ -6,24 +6,44 @@
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/models/pet/wallet/Wallet.h"
 #include "app/network/NetCode.h"
 #include "common/Envelope.h"
 
 namespace lumora {
 namespace {
 
-constexpr Key<std::vector<ClaimKey>> kClaimsInDoubt{"kClaimsInDoubt"};
+/// A claim as it is saved; an older game saved only its key.
+struct SavedDoubt {
+  ClaimKey key;
+  AsSent asSent;
+
+  static void fields(auto& self, auto&& field) {
+    field("method", self.key.method);
+    field("id", self.key.id);
+    field("redDiamond", self.asSent.redDiamond);
+    field("step", self.asSent.step);
+    field("amount", self.asSent.amount);
+  }
+};
+
+constexpr Key<std::vector<SavedDoubt>> kClaimsInDoubt{"kClaimsInDoubt"};
 
 }  // namespace
 
 void ClaimDoubts::load() {
   doubts_.clear();
-  for (ClaimKey& key : pets_.save().getValueForKey(kClaimsInDoubt)) doubts_.push_back({.key = std::move(key)});
+  for (SavedDoubt& saved : pets_.save().getValueForKey(kClaimsInDoubt)) {
+    doubts_.push_back({.key = std::move(saved.key), .asSent = saved.asSent});
+  }
 }
 
-SendResult ClaimDoubts::sending(const ClaimKey& key) {
+SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
   Doubt* doubt = find(key);
-  if (!doubt) doubt = &doubts_.emplace_back(Doubt{.key = key, .inDoubt = false});
+  if (!doubt) {
+    if (!asSent.redDiamond) asSent.redDiamond = pets_.wallet().getRedDiamond();
+    doubt = &doubts_.emplace_back(Doubt{.key = key, .asSent = asSent, .inDoubt = false});
+  }
   ++doubt->onTheWay;
   save();
   // A claim killed on its way without its record on disk would be offered again with a new video.
@@ -60,6 +80,11 @@ const ClaimDoubts::Doubt* ClaimDoubts::find(const ClaimKey& key) const {
 bool ClaimDoubts::inDoubt(const ClaimKey& key) const {
   const Doubt* doubt = find(key);
   return doubt && doubt->inDoubt;
+}
+
+std::optional<AsSent> ClaimDoubts::asSent(const ClaimKey& key) const {
+  const Doubt* doubt = find(key);
+  return doubt ? std::optional(doubt->asSent) : std::nullopt;
 }
 
 std::optional<int64_t> ClaimDoubts::idInDoubt(std::string_view method) const {
@@ -139,10 +164,10 @@ void ClaimDoubts::save() {
     pets_.save().removeValue(kClaimsInDoubt);
     return;
   }
-  std::vector<ClaimKey> keys;
-  keys.reserve(doubts_.size());
-  for (const Doubt& doubt : doubts_) keys.push_back(doubt.key);
-  pets_.save().setValueForKey(kClaimsInDoubt, keys);
+  std::vector<SavedDoubt> saved;
+  saved.reserve(doubts_.size());
+  for (const Doubt& doubt : doubts_) saved.push_back({doubt.key, doubt.asSent});
+  pets_.save().setValueForKey(kClaimsInDoubt, saved);
 }
 
 }  // namespace lumora

@@ -30,6 +30,17 @@ struct ClaimKey {
   }
 };
 
+/// What the game knew as a claim first went, kept with it on disk: a claim settled without its reply, even after a
+/// restart, tells what it paid by how its record or the balances have moved since. Empty is unknown, as for a claim
+/// saved by an older game.
+struct AsSent {
+  /// The red-diamond balance.
+  std::optional<int64_t> redDiamond;
+  /// The claim's own ladder, where it has one: the step reached and the amount held.
+  std::optional<int64_t> step;
+  std::optional<int64_t> amount;
+};
+
 /// A claim is on disk before it goes, and in doubt once a send of it may have been paid unanswered: its reply lost or
 /// unsure, or the game killed on the way. While it is, the game sends the same claim again without a new video, and
 /// the server's "done already" to that retry means that the earlier send went through. The same answer to a claim
@@ -54,15 +65,18 @@ class ClaimDoubts : public PetPart {
   void load();
 
   /// Records a claim about to be sent, on disk at once, so that a kill on the way leaves it in doubt at the next start.
-  /// Refused, and the player told, when the save cannot be written: the claim must not go then.
+  /// Refused, and the player told, when the save cannot be written: the claim must not go then. The first send of a
+  /// claim records `asSent`, with the red-diamond balance; a retry keeps what the first recorded.
   ///
   ///     if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
   ///     return pets_.doubts().sent(claim, callServer(...));
-  SendResult sending(const ClaimKey& key);
+  SendResult sending(const ClaimKey& key, AsSent asSent = {});
   /// Gives back what the send of a claim recorded by `sending` came to, and forgets the claim unless it went.
   SendResult sent(const ClaimKey& key, SendResult result);
 
   bool inDoubt(const ClaimKey& key) const;
+  /// What the first send of a claim recorded, while the claim is here: read it before the answer settles the claim.
+  std::optional<AsSent> asSent(const ClaimKey& key) const;
   /// The id of a claim of that method that is in doubt.
   std::optional<int64_t> idInDoubt(std::string_view method) const;
   /// Reads the answer to a claim. `doneCodes` are the server's words for "claimed already". A lost reply and
@@ -83,6 +97,7 @@ class ClaimDoubts : public PetPart {
  private:
   struct Doubt {
     ClaimKey key;
+    AsSent asSent;
     /// Whether a send of it may have been paid without an answer; a claim found on disk at the start was.
     bool inDoubt = true;
     /// Its sends that have not been answered yet.

@@ -1,6 +1,7 @@
 #include "app/models/pet/wallet/PaidSince.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
@@ -14,21 +15,8 @@ PaidSince::PaidSince(PetManager& pets) : PetPart(pets) {
       this, [this](const Answer<BalanceRecord>& answer) { balancesCame(answer.ok()); }, EVENT_RESPONSE_GET_DIAMOND);
 }
 
-void PaidSince::sent(const ClaimKey& key) {
-  if (pets_.doubts().inDoubt(key)) return;
-  // An earlier claim of the method is settled by now: one in doubt would have been sent again instead.
-  std::erase_if(balances_, [&key](const auto& kept) { return kept.first.method == key.method; });
-  balances_.emplace_back(key, pets_.wallet().getRedDiamond());
-}
-
-void PaidSince::showWhenBalancesCome(const ClaimKey& key, std::function<void(int64_t)> show) {
-  const auto kept = std::ranges::find(balances_, key, &std::pair<ClaimKey, int64_t>::first);
-  std::optional<int64_t> balance;
-  if (kept != balances_.end()) {
-    balance = kept->second;
-    balances_.erase(kept);
-  }
-  waiting_.push_back({balance, std::move(show)});
+void PaidSince::showWhenBalancesCome(const std::optional<AsSent>& asSent, std::function<void(int64_t)> show) {
+  waiting_.push_back({asSent ? asSent->redDiamond : std::nullopt, std::move(show)});
 }
 
 void PaidSince::balancesCame(bool ok) {

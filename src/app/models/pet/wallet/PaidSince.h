@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "app/models/pet/PetPart.h"
@@ -17,17 +16,14 @@ class PaidSince : public PetPart {
  public:
   explicit PaidSince(PetManager& pets);
 
-  /// Keeps the balance as a claim goes, in place of that of an earlier claim of the method. A retry of a claim in
-  /// doubt keeps the balance of the first send.
-  void sent(const ClaimKey& key);
-  /// Once the balances come, calls `show` with what the claim paid: the rise since it went, or 0 when the game does
-  /// not know it (the claim went before a restart, or the balances were refused).
-  void showWhenBalancesCome(const ClaimKey& key, std::function<void(int64_t paid)> show);
+  /// Once the balances come, calls `show` with what the claim paid: the rise since it first went, by what its doubt
+  /// recorded (read before the claim is settled), or 0 when the game does not know it (nothing recorded, or the
+  /// balances were refused).
+  void showWhenBalancesCome(const std::optional<AsSent>& asSent, std::function<void(int64_t paid)> show);
 
  private:
   void balancesCame(bool ok);
 
-  std::vector<std::pair<ClaimKey, int64_t>> balances_;
   struct Waiting {
     std::optional<int64_t> balance;
     std::function<void(int64_t)> show;

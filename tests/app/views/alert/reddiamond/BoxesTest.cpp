@@ -3,6 +3,7 @@
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/utils/NumberText.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/reddiamond/CohortPrizes.h"
 #include "app/views/alert/reddiamond/HongzuanDPBoxAlertLayer.h"
@@ -140,6 +141,7 @@ TEST_F(BoxesTest, ASeatBoxKilledWhileItsClaimIsOnItsWayIsPaidOnceAfterTheRestart
     SCOPED_TRACE(claim);
     const std::string seatName = "seat" + std::to_string(seat);
     game.wait(0.3);
+    const int64_t before = game.server().account().redDiamond;
     press(seatName);
     game.server().fail(claim, "delay=30");
     calls(claim);
@@ -152,16 +154,17 @@ TEST_F(BoxesTest, ASeatBoxKilledWhileItsClaimIsOnItsWayIsPaidOnceAfterTheRestart
     closeDialogs();
     game.wait(0.5);
 
-    // The box is still on its seat, its claim in doubt: it goes again without a video, and the server's "no such box"
-    // is the box that it paid.
+    // The box is still on its seat, its claim in doubt: the balance, risen since the claim went, shows the box paid,
+    // so that nothing goes again and the prize is shown without a second video.
     press(seatName);
     press(button);
     EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
-    game.wait(1);
+    game.until("GotItemAlertLayer", 3);
+    EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid - before)));
     EXPECT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
     closeDialogs();
     game.wait(0.5);
-    EXPECT_EQ(calls(claim).size(), 2u);
+    EXPECT_EQ(calls(claim).size(), 1u);
     EXPECT_EQ(game.server().account().redDiamond, paid);
     EXPECT_EQ(held(), paid);
     EXPECT_FALSE(pets().roster().getPetDataById(seat++));

@@ -760,8 +760,9 @@ struct SeatBoxKind {
   const char* method;
 };
 
-/// Whether the balances that a lost reply asks come at once, or only with the retry of the claim.
-enum class Balances { kAtOnce, kWithTheRetry };
+/// Whether the balances that a lost reply asks come at once, or only with the retry of the claim, or the game is
+/// killed while the claim is on its way and the balances come with the retry after the restart.
+enum class Balances { kAtOnce, kWithTheRetry, kAfterARestart };
 
 class SeatBoxClaimRetriesTest : public RedDiamondTest,
                                 public testing::WithParamInterface<std::tuple<SeatBoxKind, Balances>> {
@@ -796,12 +797,21 @@ TEST_P(SeatBoxClaimRetriesTest, OfTwoBoxesOfAKindTheOneInDoubtIsPaidOnceAndTheOt
   const Account before = game.server().account();
   calls(kind.method);
 
-  game.server().fail(kind.method, "lose-reply");
+  game.server().fail(kind.method, balances == Balances::kAfterARestart ? "delay=30" : "lose-reply");
   if (balances == Balances::kWithTheRetry) game.server().fail("getDiamond", "refuse");
   press("seat7");
   watchVideo(kind.button);
-  game.wait(2);
-  if (balances == Balances::kWithTheRetry) {
+  if (balances == Balances::kAfterARestart) {
+    game.wait(0.5);
+    game.restart();
+    game.until("HomeFrameLayer");
+    game.wait(2);
+    closeDialogs();
+    game.wait(0.5);
+  } else {
+    game.wait(2);
+  }
+  if (balances != Balances::kAtOnce) {
     ASSERT_TRUE(pets().roster().getPetDataById(7)) << "settled without the balances";
     closeDialogs();
     press("seat7");
@@ -838,12 +848,14 @@ const SeatBoxKind kSeatBoxKinds[] = {
 
 std::string seatBoxName(const testing::TestParamInfo<std::tuple<SeatBoxKind, Balances>>& info) {
   const auto& [kind, balances] = info.param;
-  return std::string(kind.name) + (balances == Balances::kAtOnce ? "BalancesAtOnce" : "BalancesWithTheRetry");
+  static constexpr std::array kRoads{"BalancesAtOnce", "BalancesWithTheRetry", "KilledOnItsWay"};
+  return std::string(kind.name) + kRoads.at(static_cast<size_t>(balances));
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxClaimRetriesTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds),
-                                          testing::Values(Balances::kAtOnce, Balances::kWithTheRetry)),
+                                          testing::Values(Balances::kAtOnce, Balances::kWithTheRetry,
+                                                          Balances::kAfterARestart)),
                          seatBoxName);
 
 }  // namespace
