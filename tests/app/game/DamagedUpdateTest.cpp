@@ -178,6 +178,7 @@ TEST(DamagedUpdateTest, AChangedFileOfEachKindInstallsForcedAndUnforced) {
 /// Each reads as data but not as what the game takes it for: the reader that the game uses for it refuses it.
 std::vector<DamagedFile> refusedByTheirReaders() {
   const std::string sound = packaged("sound/merge_pet.mp3");
+  const std::string jpeg = packaged("image/icon_default/icon_default_head_0.jpg");
   constexpr const char* kSignAlert = "ccs/app/alert/layer_sign_alert_new.json";
   constexpr const char* kBackdrop = "ccs/launch/public/layer_loading_backdrop.json";
   constexpr const char* kPointer = "ccs/app/alert/node_wheel_pointer.json";
@@ -193,6 +194,8 @@ std::vector<DamagedFile> refusedByTheirReaders() {
       {"manifest/customized_project.manifest", "garbage"},
       {"txt/rule_merge.txt", "\xff\xfe\x00 not text"},
       {"image/icon_default/icon_default_head_1.jpg", "garbage"},
+      // The decoder would fill the missing rows with grey.
+      {"image/icon_default/icon_default_head_1.jpg", jpeg.substr(0, jpeg.size() / 2)},
       // Unknown property, a value of the wrong kind, a node that the view looks up left out.
       {kSignAlert, replaced(kSignAlert, R"({"name": "btnDraw",)", R"({"name": "btnDraw", "bogus": 1,)")},
       {kSignAlert, replaced(kSignAlert, R"({"name": "btnDraw",)", R"({"name": "btnDraw", "visible": "yes",)")},
