@@ -76,6 +76,11 @@ std::vector<std::string> headPicturesIn(const std::string& directory) {
 DownloadManager::DownloadManager() : imageDirPath_(getFilePath("image/")) {
   std::error_code ignored;
   makeFolder(imageDirPath_, ignored);
+  // A kill between the write and the rename leaves a picture under its hidden name, which no download takes again.
+  for (const auto& entry : std::filesystem::directory_iterator(imageDirPath_, ignored)) {
+    const std::string name = entry.path().filename();
+    if (name.starts_with('.') && name.ends_with(kReceivedSuffix)) std::filesystem::remove(entry.path(), ignored);
+  }
   runtime().files.addFront(imageDirPath_);
 }
 
