@@ -5,7 +5,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "base/Owner.h"
 
 namespace lumora {
 
@@ -22,6 +25,11 @@ class ErrorLog {
 
   /// Without a hook, errors are written to standard error.
   void setHook(Hook hook) { hook_ = std::move(hook); }
+  /// Answers whether to go on hearing.
+  using Listener = std::function<bool(const std::string& entry)>;
+  /// Hears each error and each missing resource from now on, also those past the first ones that are kept, while
+  /// `owner` lives. A missing resource is heard as missing() holds it.
+  void listen(const Owner& owner, Listener listener);
 
   void report(const std::string& text);
   /// Notes, once, that a picture, layout, node, clip or table row is not there.
@@ -43,8 +51,11 @@ class ErrorLog {
   void clear();
 
  private:
+  void tell(const std::string& entry);
+
   Hook hook_;
   bool inHook_ = false;
+  std::vector<std::pair<Lifetime, Listener>> listeners_;
   std::vector<std::string> errors_;
   std::vector<std::string> missing_;
 };

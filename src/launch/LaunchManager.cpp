@@ -10,12 +10,6 @@
 namespace lumora::launch {
 namespace {
 
-/// How far each list of the error log has been read.
-struct Seen {
-  size_t errors = 0;
-  size_t missing = 0;
-};
-
 bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
 
 /// Whether the text names the file, and not one whose name merely ends or begins as its does.
@@ -50,7 +44,7 @@ LaunchManager::LaunchManager()
 
 void LaunchManager::didShowFarm() {
   failureWatch_.cancel();
-  if (updateWatch_.pending() || gLaunch->kResVersion <= LaunchState::kPackagedResVersion) return;
+  if ((updateWatch_ && *updateWatch_) || gLaunch->kResVersion <= LaunchState::kPackagedResVersion) return;
   const std::string code = std::to_string(gLaunch->kResVersion);
   const InstalledFolder installed(runtime().writablePath);
   blameFor(updateWatch_, installed.resourceNames(runtime().files), RegengFallback(runtime().writablePath), code);
@@ -63,21 +57,27 @@ void LaunchManager::useBundle(const RegengFallback& fallback, const BundleManife
   blameFor(bundleWatch_, std::move(files), fallback, manifest.version);
 }
 
-void LaunchManager::blameFor(Timer& watch, std::vector<std::string> files, const RegengFallback& fallback,
+void LaunchManager::blameFor(Watch& watch, std::vector<std::string> files, const RegengFallback& fallback,
                              std::string code) {
+  if (watch) *watch = false;
+  watch = std::make_shared<bool>(true);
   // At any time of the run: what names a file of an update lies in its content, since the packaged files are sound.
-  watch = runtime().scheduler.everyFrame(*this, [&watch, files = std::move(files), fallback, code = std::move(code),
-                                                 seen = Seen{}](double) mutable {
-    const ErrorLog& log = runtime().errors;
-    for (auto [entries, next] : {std::pair{&log.errors(), &seen.errors}, std::pair{&log.missing(), &seen.missing}}) {
-      for (*next = std::min(*next, entries->size()); *next < entries->size(); ++*next) {
-        const std::string& entry = (*entries)[*next];
-        if (std::ranges::none_of(files, [&](const std::string& file) { return namesFile(entry, file); })) continue;
-        fallback.noteFailure(code);
-        return watch.cancel();
-      }
+  const auto blames = [isOn = watch, files = std::move(files), fallback,
+                       code = std::move(code)](const std::string& entry) {
+    if (!*isOn) return false;
+    if (std::ranges::none_of(files, [&](const std::string& file) { return namesFile(entry, file); })) return true;
+    *isOn = false;
+    fallback.noteFailure(code);
+    return false;
+  };
+  // Those of the run so far, then each as it comes, also past the first ones that the log keeps.
+  ErrorLog& log = runtime().errors;
+  for (const auto* entries : {&log.errors(), &log.missing()}) {
+    for (const std::string& entry : std::vector(*entries)) {
+      if (!blames(entry)) return;
     }
-  });
+  }
+  log.listen(*this, blames);
 }
 
 std::optional<AppToLaunch::OnlineParams> LaunchManager::getOnlineParam(int64_t leastTime) {

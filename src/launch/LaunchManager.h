@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -63,7 +64,9 @@ class LaunchManager final : public Service<LaunchManager>, public Owner, private
   void checkUpdate(bool isAuto) override { update_.requestVersion(isAuto); }
   std::optional<OnlineParams> getOnlineParam(int64_t leastTime) override;
   /// Notes the update of `code` once an error or a missing resource of this run names one of `files`.
-  void blameFor(Timer& watch, std::vector<std::string> files, const RegengFallback& fallback, std::string code);
+  /// On while an update's files are watched; the next watch of its kind turns it off.
+  using Watch = std::shared_ptr<bool>;
+  void blameFor(Watch& watch, std::vector<std::string> files, const RegengFallback& fallback, std::string code);
   Json readStore(std::string_view name) override { return store_.read(name); }
   void writeStore(std::string_view name, const Json& value) override { store_.write(name, value); }
 
@@ -77,8 +80,8 @@ class LaunchManager final : public Service<LaunchManager>, public Owner, private
   RegengLaunchManager regeng_;
   DueAlerts dueAlerts_;
   Timer failureWatch_;
-  Timer updateWatch_;
-  Timer bundleWatch_;
+  Watch updateWatch_;
+  Watch bundleWatch_;
 };
 
 inline constexpr Global<LaunchManager> gLaunchMgr;

@@ -53,20 +53,9 @@ bool isPicture(std::string_view name) {
   return lower.ends_with(".png") || lower.ends_with(".jpg") || lower.ends_with(".jpeg");
 }
 
-/// The decoder fills what is missing of a JPEG with grey, so a cut one decodes: it is whole when its last scan ends
-/// with the end-of-image marker. Neither marker can stand inside a scan's coded data.
-bool isCutJpeg(std::string_view bytes) {
-  constexpr std::string_view kJpegStart = "\xFF\xD8";
-  constexpr std::string_view kScanStart = "\xFF\xDA";
-  constexpr std::string_view kImageEnd = "\xFF\xD9";
-  if (!bytes.starts_with(kJpegStart)) return false;
-  const size_t scan = bytes.rfind(kScanStart);
-  return scan == std::string_view::npos || bytes.find(kImageEnd, scan) == std::string_view::npos;
-}
-
 bool decodes(const std::string& path) {
   try {
-    return !isCutJpeg(readFile(path).value_or("")) && !Bitmap::load(path).pixels.empty();
+    return !Bitmap::loadWhole(path).pixels.empty();
   } catch (const ResourceError&) {
     return false;
   }
@@ -87,6 +76,11 @@ std::vector<std::string> headPicturesIn(const std::string& directory) {
 DownloadManager::DownloadManager() : imageDirPath_(getFilePath("image/")) {
   std::error_code ignored;
   makeFolder(imageDirPath_, ignored);
+  // A kill between the write and the rename leaves a picture under its hidden name, which no download takes again.
+  for (const auto& entry : std::filesystem::directory_iterator(imageDirPath_, ignored)) {
+    const std::string name = entry.path().filename();
+    if (name.starts_with('.') && name.ends_with(kReceivedSuffix)) std::filesystem::remove(entry.path(), ignored);
+  }
   runtime().files.addFront(imageDirPath_);
 }
 

@@ -78,7 +78,7 @@ void checkManifest(const Update& update, const std::string& name) {
 }
 
 void checkPicture(const Update& update, const std::string& name) {
-  Bitmap::load(update.files.find(name).value());
+  Bitmap::loadWhole(update.files.find(name).value());
   // A picture that a sheet, a font or a rig cuts up must still hold their frames.
   for (const std::string_view cutter : {".plist", ".fnt", ".json"}) {
     const std::string companion = withoutSuffix(name) + std::string(cutter);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -26,6 +27,17 @@ struct Header {
   uint32_t height = 0;
   const char* format = nullptr;
 };
+
+/// A JPEG is whole when its last scan ends with the end-of-image marker. Neither marker can stand inside a scan's
+/// coded data.
+bool isCutJpeg(std::string_view bytes) {
+  constexpr std::string_view kJpegStart = "\xFF\xD8";
+  constexpr std::string_view kScanStart = "\xFF\xDA";
+  constexpr std::string_view kImageEnd = "\xFF\xD9";
+  if (!bytes.starts_with(kJpegStart)) return false;
+  const size_t scan = bytes.rfind(kScanStart);
+  return scan == std::string_view::npos || bytes.find(kImageEnd, scan) == std::string_view::npos;
+}
 
 uint32_t readBigEndian(std::istream& in, int bytes) {
   uint32_t value = 0;
@@ -104,6 +116,12 @@ Bitmap Bitmap::load(const std::filesystem::path& file) {
   const auto* first = static_cast<const Color*>(rgba->pixels);
   const PixelSize size{rgba->w, rgba->h};
   return {size, {first, first + size.area()}};
+}
+
+Bitmap Bitmap::loadWhole(const std::filesystem::path& file) {
+  Bitmap bitmap = load(file);
+  if (isCutJpeg(readFile(file).value_or(""))) throw ResourceError(file.string(), "is cut short");
+  return bitmap;
 }
 
 bool Bitmap::savePng(const std::filesystem::path& file) const {

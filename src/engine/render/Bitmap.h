@@ -21,6 +21,8 @@ struct PixelSize {
 struct Bitmap {
   /// Decodes a PNG or JPEG file, whatever its name says. Throws a ResourceError.
   static Bitmap load(const std::filesystem::path& file);
+  /// As load(), but also refuses a JPEG cut short, whose missing rows load() fills with grey.
+  static Bitmap loadWhole(const std::filesystem::path& file);
   /// Readies the decoders, which is not safe to do on two threads at once: call it before load() runs on another.
   static void prepareDecoders();
   /// As load(), but reads the header only.

@@ -178,6 +178,7 @@ TEST(DamagedUpdateTest, AChangedFileOfEachKindInstallsForcedAndUnforced) {
 /// Each reads as data but not as what the game takes it for: the reader that the game uses for it refuses it.
 std::vector<DamagedFile> refusedByTheirReaders() {
   const std::string sound = packaged("sound/merge_pet.mp3");
+  const std::string jpeg = packaged("image/icon_default/icon_default_head_0.jpg");
   constexpr const char* kSignAlert = "ccs/app/alert/layer_sign_alert_new.json";
   constexpr const char* kBackdrop = "ccs/launch/public/layer_loading_backdrop.json";
   constexpr const char* kPointer = "ccs/app/alert/node_wheel_pointer.json";
@@ -193,6 +194,8 @@ std::vector<DamagedFile> refusedByTheirReaders() {
       {"manifest/customized_project.manifest", "garbage"},
       {"txt/rule_merge.txt", "\xff\xfe\x00 not text"},
       {"image/icon_default/icon_default_head_1.jpg", "garbage"},
+      // The decoder would fill the missing rows with grey.
+      {"image/icon_default/icon_default_head_1.jpg", jpeg.substr(0, jpeg.size() / 2)},
       // Unknown property, a value of the wrong kind, a node that the view looks up left out.
       {kSignAlert, replaced(kSignAlert, R"({"name": "btnDraw",)", R"({"name": "btnDraw", "bogus": 1,)")},
       {kSignAlert, replaced(kSignAlert, R"({"name": "btnDraw",)", R"({"name": "btnDraw", "visible": "yes",)")},
@@ -517,6 +520,14 @@ std::string signInWithABogusProperty() {
 /// Opens what reads the file once the farm has shown, as a tap there would.
 void openSignIn() { runtime().errors.guard(showSignAlertLayer); }
 
+/// Fills the error log with as many errors and missing resources, none of the update, as it keeps.
+void fillTheLog() {
+  for (int other = 0; other < 100; ++other) {
+    runtime().errors.report(fmt::format("tables/NoSuchConfig.json: row {} is wrong", other));
+    runtime().errors.reportMissing("picture", fmt::format("no_such_picture_{}.png", other));
+  }
+}
+
 /// Plays the rig's opening clip, as the fight's guess does.
 void playGuessToken() { gEngine->stage().runningScene()->add<Skeleton>("spines/spine_caiquan.json")->play("11_1_1"); }
 
@@ -524,22 +535,25 @@ TEST(DamagedUpdateTest, AFileOfTheUpdateThatFailsOnceTheFarmHasShownSetsItAsideA
   const struct {
     DamagedFile damaged;
     void (*use)();
+    bool isLateInALongRun = false;
   } cases[] = {
       {{"ccs/app/alert/layer_sign_alert_new.json", "garbage"}, openSignIn},
       {{"ccs/app/alert/layer_sign_alert_new.json", signInWithABogusProperty()}, openSignIn},
+      {{"ccs/app/alert/layer_sign_alert_new.json", "garbage"}, openSignIn, /*isLateInALongRun=*/true},
       // Its picture stands where it was packaged, but it lacks the clip: a missing resource that names it.
       {{"spines/spine_caiquan.json",
         R"({"bones": [{"name": "root", "parent": -1}], "slots": [], "frames": {}, "clips": {},)"
         R"( "texture": "spines/spine_caiquan.png"})"},
        playGuessToken},
   };
-  for (const auto& [damaged, use] : cases) {
+  for (const auto& [damaged, use, isLateInALongRun] : cases) {
     SCOPED_TRACE(damaged.name + (": " + damaged.bytes.substr(0, 12)));
     const TempDirectory data;
     installAsBefore(data.path(), damaged);
     drive::Driver game({.dataDirectory = data.path()});
     game.until("HomeScene", 60);
     EXPECT_EQ(gLaunch->kResVersion, kOffered);
+    if (isLateInALongRun) fillTheLog();
     use();
     game.wait(1);
     EXPECT_FALSE(game.errors().empty() && game.missing().empty());

@@ -135,6 +135,18 @@ TEST_F(DownloadManagerTest, ACachedPictureThatDoesNotDecodeIsFetchedAgain) {
   EXPECT_EQ(readFile(gDownloadMgr->getImageSavePath("notice.png")), png);
 }
 
+TEST_F(DownloadManagerTest, APictureLeftHalfReceivedByAKillIsRemovedAtTheNextStart) {
+  const std::string png = pictureBytes("png");
+  writeFileAtomic(gDownloadMgr->getImageSavePath(".notice.png.part"), png);
+  writeFileAtomic(gDownloadMgr->getImageSavePath("notice.png"), png);
+  writeFileAtomic(gDownloadMgr->getImageSavePath("video.part"), "a video");
+  services.reset();
+  startServices();
+  EXPECT_FALSE(fs::exists(gDownloadMgr->getImageSavePath(".notice.png.part")));
+  EXPECT_TRUE(fs::exists(gDownloadMgr->getImageSavePath("notice.png")));
+  EXPECT_TRUE(fs::exists(gDownloadMgr->getImageSavePath("video.part")));
+}
+
 TEST_F(DownloadManagerTest, HeadPicturesAreClearedOnceThereAreSix) {
   for (const char* name : {"icon.png", "1_b.jpg", "1_s.jpg", "2_b.jpg", "2_s.jpg", "3_b.jpg", "3_s.jpg"}) {
     writeFileAtomic(gDownloadMgr->getImageSavePath(name), "");
