@@ -204,11 +204,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     send(true, claim.button);
     if (then == Then::kRestart) {
       game.wait(1);
-      game.restart();
-      game.until("HomeFrameLayer");
-      game.wait(2);
-      closeDialogs();
-      game.wait(0.5);
+      restartOnTheFarm();
     } else {
       game.wait(32);
       if (claim.button) dismissAnyReward(claim.button);
@@ -803,11 +799,7 @@ TEST_P(SeatBoxClaimRetriesTest, OfTwoBoxesOfAKindTheOneInDoubtIsPaidOnceAndTheOt
   watchVideo(kind.button);
   if (balances == Balances::kAfterARestart) {
     game.wait(0.5);
-    game.restart();
-    game.until("HomeFrameLayer");
-    game.wait(2);
-    closeDialogs();
-    game.wait(0.5);
+    restartOnTheFarm();
   } else {
     game.wait(2);
   }

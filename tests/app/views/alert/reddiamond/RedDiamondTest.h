@@ -30,6 +30,16 @@ class RedDiamondTest : public FarmTest {
     return driver();
   }
 
+  /// Starts the game again, as a player does after a kill, and closes what greets them on the farm.
+  drive::Driver& restartOnTheFarm() {
+    driver().restart();
+    driver().until("HomeFrameLayer");
+    driver().wait(2);
+    closeDialogs();
+    driver().wait(0.5);
+    return driver();
+  }
+
   static int64_t held() { return pets().wallet().getRedDiamond(); }
 
   /// The wheel's slot that lies nearest to where the pointer shows, by the nodes on the screen.
