@@ -23,6 +23,12 @@ class GameStateTest : public RuntimeTest {
   GameState::Options options(const char* name = "a.data") const {
     return {.path = dataDirectory / name, .cipherKey = kCipherKey, .secretKey = "digest-key"};
   }
+  /// The same file, reporting each write's outcome into `told`.
+  GameState::Options toldInto(std::vector<std::error_code>& told) const {
+    GameState::Options watched = options();
+    watched.written = [&told](const std::string&, std::error_code error) { told.push_back(error); };
+    return watched;
+  }
   std::string bytes() const { return readFile(file.getGameStatePath()).value_or(""); }
   std::optional<Json> loadBytes(std::string_view content) const {
     writeFileAtomic(file.getGameStatePath(), content);
@@ -117,9 +123,7 @@ TEST_F(GameStateTest, TheOldFileSurvivesAKillAFullDiskAndAnUnwritableTable) {
 // Damage is replaced; a file that cannot be opened may hold the only copy of a farm.
 TEST_F(GameStateTest, AFileThatIsThereButCannotBeReadIsNeverWrittenOver) {
   std::vector<std::error_code> told;
-  GameState::Options watched = options();
-  watched.written = [&told](const std::string&, std::error_code error) { told.push_back(error); };
-  GameState watchedFile(watched);
+  GameState watchedFile(toldInto(told));
   ASSERT_TRUE(watchedFile.save(tableOf(1)));
   const std::string kept = bytes();
   const auto path = std::filesystem::path(watchedFile.getGameStatePath());
@@ -148,9 +152,7 @@ TEST_F(GameStateTest, AFileThatIsThereButCannotBeReadIsNeverWrittenOver) {
 
 TEST_F(GameStateTest, AWriteThatFailsIsToldWhyAndTriedAgainWithTheNextSave) {
   std::vector<std::error_code> told;
-  GameState::Options watched = options();
-  watched.written = [&told](const std::string&, std::error_code error) { told.push_back(error); };
-  GameState watchedFile(watched);
+  GameState watchedFile(toldInto(told));
   ASSERT_TRUE(watchedFile.save(tableOf(1)));
 
   watchedFile.delaySave([] { return tableOf(2); });

@@ -344,6 +344,19 @@ void installBundleAsBefore(const fs::path& data, const DamagedFile& damaged, con
   writeFileAtomic(bundle / "RegengInfo.txt", "1.26,0");
 }
 
+/// Reaches the farm with the edition, which takes its bundle into use as the game runs.
+void reachTheFarmWithTheEdition(drive::Driver& game) {
+  game.until("HomeScene", 60);
+  gMgr->getManager<CustomizedManager>();
+}
+
+/// Has the game read the bundle's file through its search paths, as a screen would, and fail on it.
+void failOnTheBundlesFile(drive::Driver& game, const DamagedFile& damaged) {
+  runtime().errors.guard([&] { runtime().files.readJson(damaged.name); });
+  game.wait(0.1);
+  game.clearErrors();
+}
+
 TEST(DamagedUpdateTest, ABundleThatTheGameFailsOnIsSetAsideAtTheNextStartAndNotTakenAgain) {
   for (const DamagedFile& damaged : {DamagedFile{"tables/EggsConfig.json", "{{{ not json"},
                                      DamagedFile{"ccs/app/pet/layer_home_frame.json", "garbage"}}) {
@@ -351,15 +364,10 @@ TEST(DamagedUpdateTest, ABundleThatTheGameFailsOnIsSetAsideAtTheNextStartAndNotT
     const TempDirectory data;
     installBundleAsBefore(data.path(), damaged);
     drive::Driver game({.dataDirectory = data.path()});
-    game.until("HomeScene", 60);
-    // The edition takes its bundle into use as the game runs; the game then reads the file through its search paths.
-    gMgr->getManager<CustomizedManager>();
-    runtime().errors.guard([&] { runtime().files.readJson(damaged.name); });
-    game.wait(0.1);
-    game.clearErrors();
+    reachTheFarmWithTheEdition(game);
+    failOnTheBundlesFile(game, damaged);
     game.restart();
-    game.until("HomeScene", 60);
-    gMgr->getManager<CustomizedManager>();
+    reachTheFarmWithTheEdition(game);
     EXPECT_FALSE(fs::exists(data / "customized_update" / damaged.name));
     EXPECT_FALSE(runtime().files.read(damaged.name) == damaged.bytes);
     // The stand-in goes on offering a bundle of the same version, which is not taken again.
@@ -446,16 +454,12 @@ TEST(DamagedUpdateTest, EveryBundleSetAsideStaysAside) {
     game.quit();
     installBundleAsBefore(data.path(), damaged, version);
     game.restart();
-    game.until("HomeScene", 60);
-    gMgr->getManager<CustomizedManager>();
+    reachTheFarmWithTheEdition(game);
     EXPECT_EQ(runtime().files.read(damaged.name), damaged.bytes);
-    runtime().errors.guard([&] { runtime().files.readJson(damaged.name); });
-    game.wait(0.1);
-    game.clearErrors();
+    failOnTheBundlesFile(game, damaged);
   }
   game.restart();
-  game.until("HomeScene", 60);
-  gMgr->getManager<CustomizedManager>();
+  reachTheFarmWithTheEdition(game);
   EXPECT_FALSE(fs::exists(data / "customized_update" / damaged.name));
   // The stand-in offers version 2 again, which is not taken.
   EXPECT_EQ(updateBundle(game, damaged), launch::BundleCode::kAlreadyUpToDate);
@@ -499,8 +503,7 @@ TEST(DamagedUpdateTest, AKillAfterTheSwapLeavesNoDownloadsAtTheNextStart) {
     writeFileAtomic(bundleDownloads / kCustomizedManifestName, bundleManifest(downloadedBundle));
 
     drive::Driver game({.dataDirectory = data.path()});
-    game.until("HomeScene", 60);
-    gMgr->getManager<CustomizedManager>();
+    reachTheFarmWithTheEdition(game);
     EXPECT_EQ(gLaunch->kResVersion, isSetAside ? LaunchState::kPackagedResVersion : kOffered);
     EXPECT_EQ(fs::exists(downloads.path()), isWaiting);
     EXPECT_EQ(fs::exists(bundleDownloads), isWaiting);

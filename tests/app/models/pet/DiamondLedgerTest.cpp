@@ -30,6 +30,14 @@ class DiamondLedgerTest : public PetTest {
     return ledger().requestChangeDiamond({.actId = kDiamondBuyGold, .chgValue = -10, .gold = 500});
   }
 
+  /// Buys gold whose reply is lost while the balances that would settle it are refused `refusals` times.
+  void buyGoldLeftInDoubt(const char* refusal = "refuse", int refusals = 1) {
+    server.fail("chgDiamond", "lose-reply");
+    for (int count = 0; count < refusals; ++count) server.fail("getDiamond", refusal);
+    buyGold();
+    settle();
+  }
+
   /// Also after one more balance has been asked for, which must replay nothing.
   void expectPurchases(int count) {
     settle();
@@ -114,10 +122,7 @@ TEST_F(DiamondLedgerTest, AGameKilledBeforeTheEffectWasSavedGetsItAgain) {
 }
 
 TEST_F(DiamondLedgerTest, AKeyFromAnEarlierRunIsSettledBeforeANewChange) {
-  server.fail("chgDiamond", "lose-reply");
-  server.fail("getDiamond", "refuse");
-  buyGold();
-  settle();
+  buyGoldLeftInDoubt();
   server.fail("pullData", "refuse");
   killAndRestart();
 
@@ -129,10 +134,7 @@ TEST_F(DiamondLedgerTest, AKeyFromAnEarlierRunIsSettledBeforeANewChange) {
 }
 
 TEST_F(DiamondLedgerTest, AChangeInDoubtAsksForTheBalanceLessAndLessOftenUntilOneComes) {
-  server.fail("chgDiamond", "lose-reply");
-  for (int refusal = 0; refusal < 4; ++refusal) server.fail("getDiamond", "500");
-  buyGold();
-  settle();
+  buyGoldLeftInDoubt("500", 4);
   takeMethods();
   // Asked at once, then after 2, 4, 8 and 16 seconds: the last answer settles it.
   std::vector<int> asked;
@@ -147,10 +149,7 @@ TEST_F(DiamondLedgerTest, AChangeInDoubtAsksForTheBalanceLessAndLessOftenUntilOn
 }
 
 TEST_F(DiamondLedgerTest, ABalanceThatCannotBeSentIsAskedForAgainToo) {
-  server.fail("chgDiamond", "lose-reply");
-  server.fail("getDiamond", "refuse");
-  buyGold();
-  settle();
+  buyGoldLeftInDoubt();
   const std::string address = std::exchange(gHttpClient->PlayerUrl, "");
   advance(3);
   gHttpClient->PlayerUrl = address;

@@ -298,15 +298,7 @@ TEST_F(PanelsTest, AFreshAccountWaitsForTheFarmToReachItsOwnAccount) {
   const std::string uuid = getValue(kUuid);
   press("btnBuy");
   openPanel("TestChangeServerLayer");
-  for (const char* failure : {"13", "refuse", "lose-reply"}) {
-    driver().server().takeRequests();
-    driver().server().fail("updateData", failure);
-    press("btnReg");
-    for (int second = 0; second < 40 && driver().text("labSrvInfo") == "正在上传农场……"; ++second) driver().wait(1);
-    EXPECT_THAT(driver().text("labSrvInfo"), testing::StartsWith("上传农场失败, code = ")) << failure;
-    EXPECT_THAT(calls("updateData"), testing::SizeIs(1)) << failure;
-    EXPECT_EQ(getValue(kUuid), uuid) << "the farm would be cleared for a new account: " << failure;
-  }
+  for (const char* failure : {"13", "refuse", "lose-reply"}) expectARefusedUploadKeepsTheAccount("btnReg", failure);
   const size_t farm = gMgr->getPetManager().roster().getPetDatas(true).size();
   driver().server().fail("updateData", "delay=2");
   driver().tap("btnReg");

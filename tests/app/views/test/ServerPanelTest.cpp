@@ -36,10 +36,6 @@ class ServerPanelTest : public DebugTest {
     }
     return counts;
   }
-
-  void waitForUpload() {
-    for (int second = 0; second < 40 && driver().text("labSrvInfo") == "正在上传农场……"; ++second) driver().wait(1);
-  }
 };
 
 TEST_F(ServerPanelTest, ASwitchEndsTheLoginOnItsWay) {
@@ -98,19 +94,12 @@ TEST_F(ServerPanelTest, ANewAccountWaitsForTheLoginOnItsWay) {
 
 TEST_F(ServerPanelTest, ASwitchWaitsForTheFarmToReachItsAccount) {
   startWithOtherAccount();
-  const std::string uuid = getValue(kUuid);
   press("btnBuy");
   openPanel("TestChangeServerLayer");
   for (const char* failure : {"13", "refuse", "lose-reply"}) {
-    takeCalls();
-    driver().server().fail("updateData", failure);
-    press("btnSrv1");
-    waitForUpload();
-    EXPECT_THAT(driver().text("labSrvInfo"), testing::StartsWith("上传农场失败, code = ")) << failure;
-    EXPECT_EQ(takeCalls()["updateData"], 1) << failure;
+    expectARefusedUploadKeepsTheAccount("btnSrv1", failure);
     EXPECT_EQ(gLaunch->LaunchSrvPath, kDevelopmentServer) << failure;
     EXPECT_FALSE(gMgr->getLoginManager().awaitsRestart()) << failure;
-    EXPECT_EQ(getValue(kUuid), uuid) << failure;
   }
 
   // The session has stayed, and the farm goes with the next press.

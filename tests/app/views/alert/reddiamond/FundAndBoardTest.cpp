@@ -9,7 +9,17 @@
 namespace lumora {
 namespace {
 
-using FundAndBoardTest = RedDiamondTest;
+class FundAndBoardTest : public RedDiamondTest {
+ protected:
+  /// Lays today's board with the pet on that cell, three throws and five videos left. A new day lays the board anew,
+  /// so it is laid for today.
+  void layBoard(int64_t index) {
+    drive::Driver& game = driver();
+    game.server().editAccount([&game, index](Account& account) {
+      account.board = {.day = (game.clock().seconds() + 8 * 3600) / 86400, .index = index, .dice = 3, .videos = 5};
+    });
+  }
+};
 
 std::string day(int id) { return "HongbaoInvestAlertLayer/cellDay" + std::to_string(id) + "/btnGet"; }
 
@@ -168,10 +178,7 @@ TEST_F(FundAndBoardTest, TheBoardWalksReportsAndAsksAgainAfterAFailedMove) {
 
 TEST_F(FundAndBoardTest, OnTheLastCellTheDieCannotBeThrown) {
   drive::Driver& game = begin();
-  // A new day lays the board anew, so it is laid for today.
-  game.server().editAccount([&game](Account& account) {
-    account.board = {.day = (game.clock().seconds() + 8 * 3600) / 86400, .index = 27, .dice = 3, .videos = 5};
-  });
+  layBoard(27);
   showHongzuanRichAlert();
   game.wait(1);
   EXPECT_EQ(game.node("nodePet").position(), (BoardTrack::cellCenter(28) - Vec2{0, 10}));
@@ -181,11 +188,6 @@ TEST_F(FundAndBoardTest, OnTheLastCellTheDieCannotBeThrown) {
 
 TEST_F(FundAndBoardTest, ACellOffTheBoardIsABadAnswerAndTheBoardStaysAsLastKnown) {
   drive::Driver& game = begin();
-  const auto layBoard = [&game](int64_t index) {
-    game.server().editAccount([&game, index](Account& account) {
-      account.board = {.day = (game.clock().seconds() + 8 * 3600) / 86400, .index = index, .dice = 3, .videos = 5};
-    });
-  };
   const Vec2 firstCell = BoardTrack::cellCenter(1) - Vec2{0, 10};
   // Past the range of an int, the index is nonsense too, not the first cell.
   for (const int64_t index :
@@ -220,9 +222,7 @@ TEST_F(FundAndBoardTest, ACellOffTheBoardIsABadAnswerAndTheBoardStaysAsLastKnown
 // it can, not walking for days.
 TEST_F(FundAndBoardTest, AMoveOfTooManyCellsEndsAndTheBoardComesToRest) {
   drive::Driver& game = begin();
-  game.server().editAccount([&game](Account& account) {
-    account.board = {.day = (game.clock().seconds() + 8 * 3600) / 86400, .index = 2, .dice = 3, .videos = 5};
-  });
+  layBoard(2);
   showHongzuanRichAlert();
   game.wait(1);
   // The throw's own answer comes late; meanwhile the server answers that the pet lands on a cell going back 2^53.
