@@ -50,6 +50,15 @@ std::vector<DamagedFile> damagedFiles() {
   };
 }
 
+/// The game ran on the packaged resources, with no update left installed, and ends without a fault.
+void expectThePackagedResourcesToTheEnd(drive::Driver& game) {
+  EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
+  EXPECT_FALSE(fs::exists(game.dataDirectory() / "regeng"));
+  game.quit();
+  EXPECT_THAT(game.errors(), testing::IsEmpty());
+  EXPECT_THAT(game.missing(), testing::IsEmpty());
+}
+
 /// Offers an update of the one file, which must not be installed on the way to the farm.
 void expectNotInstalled(const DamagedFile& damaged) {
   const TempDirectory resources;
@@ -225,11 +234,7 @@ TEST(DamagedUpdateTest, AFileThatItsReaderRefusesIsNotInstalledForcedOrUnforced)
     EXPECT_FALSE(game.shows("text=下载失败，请保持网络畅通再试"));
     game.tap("text=进入游戏");
     game.until("HomeScene", 60);
-    EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
-    EXPECT_FALSE(fs::exists(game.dataDirectory() / "regeng"));
-    game.quit();
-    EXPECT_THAT(game.errors(), testing::IsEmpty());
-    EXPECT_THAT(game.missing(), testing::IsEmpty());
+    expectThePackagedResourcesToTheEnd(game);
   }
 }
 
@@ -327,11 +332,7 @@ TEST(DamagedUpdateTest, DamagedLauncherLayoutsOfAnInstalledUpdateAreSetAsideInTh
     drive::Driver game({.dataDirectory = data.path()});
     EXPECT_TRUE(toldOnTheWayToTheFarm(game));
     EXPECT_TRUE(game.shows("HomeScene"));
-    EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
-    EXPECT_FALSE(fs::exists(data / "regeng"));
-    game.quit();
-    EXPECT_THAT(game.errors(), testing::IsEmpty());
-    EXPECT_THAT(game.missing(), testing::IsEmpty());
+    expectThePackagedResourcesToTheEnd(game);
   }
 }
 
@@ -398,11 +399,7 @@ TEST(DamagedUpdateTest, AKillDuringTheFallbackLeavesAStartThatReachesTheFarm) {
     for (const char* name : kill.removed) fs::remove(data / name);
     drive::Driver game({.dataDirectory = data.path()});
     game.until("HomeScene", 60);
-    EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
-    EXPECT_FALSE(fs::exists(data / "regeng"));
-    game.quit();
-    EXPECT_THAT(game.errors(), testing::IsEmpty());
-    EXPECT_THAT(game.missing(), testing::IsEmpty());
+    expectThePackagedResourcesToTheEnd(game);
   }
 }
 
@@ -438,11 +435,7 @@ TEST(DamagedUpdateTest, EveryUpdateSetAsideStaysAsideAndABuildThatKnewOfOneReads
   game.restart();
   EXPECT_FALSE(toldOnTheWayToTheFarm(game));
   EXPECT_TRUE(game.shows("HomeScene"));
-  EXPECT_EQ(gLaunch->kResVersion, LaunchState::kPackagedResVersion);
-  EXPECT_FALSE(fs::exists(data / "regeng"));
-  game.quit();
-  EXPECT_THAT(game.errors(), testing::IsEmpty());
-  EXPECT_THAT(game.missing(), testing::IsEmpty());
+  expectThePackagedResourcesToTheEnd(game);
 }
 
 TEST(DamagedUpdateTest, EveryBundleSetAsideStaysAside) {

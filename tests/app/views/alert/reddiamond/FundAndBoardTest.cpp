@@ -19,6 +19,12 @@ class FundAndBoardTest : public RedDiamondTest {
       account.board = {.day = (game.clock().seconds() + 8 * 3600) / 86400, .index = index, .dice = 3, .videos = 5};
     });
   }
+  /// Opens the board laid so.
+  void openBoardAt(int64_t index) {
+    layBoard(index);
+    showHongzuanRichAlert();
+    driver().wait(1);
+  }
 };
 
 std::string day(int id) { return "HongbaoInvestAlertLayer/cellDay" + std::to_string(id) + "/btnGet"; }
@@ -178,9 +184,7 @@ TEST_F(FundAndBoardTest, TheBoardWalksReportsAndAsksAgainAfterAFailedMove) {
 
 TEST_F(FundAndBoardTest, OnTheLastCellTheDieCannotBeThrown) {
   drive::Driver& game = begin();
-  layBoard(27);
-  showHongzuanRichAlert();
-  game.wait(1);
+  openBoardAt(27);
   EXPECT_EQ(game.node("nodePet").position(), (BoardTrack::cellCenter(28) - Vec2{0, 10}));
   EXPECT_FALSE(isEnabled("btnShaizi"));
   EXPECT_TRUE(isEnabled("btnVedio"));
@@ -192,9 +196,7 @@ TEST_F(FundAndBoardTest, ACellOffTheBoardIsABadAnswerAndTheBoardStaysAsLastKnown
   // Past the range of an int, the index is nonsense too, not the first cell.
   for (const int64_t index :
        {int64_t{2147483647}, int64_t{-1}, int64_t{BoardTrack::kCells}, int64_t{2147483648}, INT64_MAX, INT64_MIN}) {
-    layBoard(index);
-    showHongzuanRichAlert();
-    game.wait(1);
+    openBoardAt(index);
     EXPECT_EQ(game.node("nodePet").position(), firstCell) << index;
     EXPECT_FALSE(isEnabled("btnShaizi")) << index;
     game.back();
@@ -202,9 +204,7 @@ TEST_F(FundAndBoardTest, ACellOffTheBoardIsABadAnswerAndTheBoardStaysAsLastKnown
   }
 
   // Known once, the board is kept when the move fails and the board asked for again is off it.
-  layBoard(2);
-  showHongzuanRichAlert();
-  game.wait(1);
+  openBoardAt(2);
   const Vec2 third = BoardTrack::cellCenter(3) - Vec2{0, 10};
   EXPECT_EQ(game.node("nodePet").position(), third);
   layBoard(2147483647);
@@ -222,9 +222,7 @@ TEST_F(FundAndBoardTest, ACellOffTheBoardIsABadAnswerAndTheBoardStaysAsLastKnown
 // it can, not walking for days.
 TEST_F(FundAndBoardTest, AMoveOfTooManyCellsEndsAndTheBoardComesToRest) {
   drive::Driver& game = begin();
-  layBoard(2);
-  showHongzuanRichAlert();
-  game.wait(1);
+  openBoardAt(2);
   // The throw's own answer comes late; meanwhile the server answers that the pet lands on a cell going back 2^53.
   game.server().fail("chessThrowDice", "delay=60");
   press("btnShaizi");
