@@ -1,6 +1,7 @@
 #include "app/models/ServerCall.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -9,11 +10,34 @@
 #include "app/utils/Hooks.h"
 
 namespace lumora {
+namespace {
+
+uint64_t gLastCallNumber = 0;
+std::optional<uint64_t> gCallBeingAnswered;
+
+/// Puts back the number of an outer handler, should a reply be handled within one.
+class Answering {
+ public:
+  explicit Answering(uint64_t number) : outer_(std::exchange(gCallBeingAnswered, number)) {}
+  Answering(const Answering&) = delete;
+  Answering& operator=(const Answering&) = delete;
+  ~Answering() { gCallBeingAnswered = outer_; }
+
+ private:
+  std::optional<uint64_t> outer_;
+};
+
+}  // namespace
+
+uint64_t lastCallNumber() { return gLastCallNumber; }
+
+std::optional<uint64_t> callBeingAnswered() { return gCallBeingAnswered; }
 
 SendResult callServerForJson(const Owner& owner, std::string_view method, Json params,
                              std::function<void(int code, const Json& data)> handler, Server server) {
   const auto send = server == Server::kAuth ? &HttpClient::sendAuthServer : &HttpClient::sendPlayerServer;
-  auto unwrap = [handler = std::move(handler)](const RequestBase& reply) {
+  auto unwrap = [handler = std::move(handler), number = ++gLastCallNumber](const RequestBase& reply) {
+    const Answering answering(number);
     handler(reply.getCode(), reply.getResponseModel());
   };
   return ((*gHttpClient).*send)(&owner, std::move(params), std::move(unwrap), std::string(method));

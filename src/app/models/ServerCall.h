@@ -7,6 +7,7 @@
 //     });
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -38,8 +39,15 @@ struct Answer {
 enum class Server { kPlayer, kAuth };
 
 /// Null `params` are sent as an empty record. The handler is never called when the call could not be sent.
+/// Each call is numbered as it goes, and its handler runs with that number as `callBeingAnswered()`.
 SendResult callServerForJson(const Owner& owner, std::string_view method, Json params,
                              std::function<void(int code, const Json& data)> handler, Server server);
+
+/// The number of the call that went last. Calls are numbered in the order they go, and the numbers only grow, also
+/// across a restart of the game in one process: a reply's number then tells which calls went before it was asked.
+uint64_t lastCallNumber();
+/// While a reply's handler runs, the number of the call that it answers; none outside any handler.
+std::optional<uint64_t> callBeingAnswered();
 
 template <class Data = NoData, class Handler>
 SendResult callServer(const Owner& owner, std::string_view method, Json params, Handler handler,

@@ -154,7 +154,7 @@ SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
         const std::optional<AsSent> asSent = doubts.asSent(claim);
         // In doubt, or found paid by an earlier send: the record shows the step and the amount, and tells the dialog.
         if (doubts.settle(claim, answer.code, {kStepTaken}) != ClaimDoubts::Outcome::kAnswered) {
-          stepsInDoubt_.insert_or_assign(group, asSent.value_or(AsSent{}));
+          stepsInDoubt_.insert_or_assign(group, StepInDoubt{asSent.value_or(AsSent{}), lastCallNumber()});
           requestFetchWumkListData200();
           return;
         }
@@ -167,7 +167,17 @@ SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
 }
 
 void WumkManager::answerStepsInDoubt(bool recordCame) {
-  std::map<LadderGroup, AsSent> waiting = std::exchange(stepsInDoubt_, {});
+  // A record asked before a step came back waits with it for the one asked since.
+  std::map<LadderGroup, AsSent> waiting;
+  const std::optional<uint64_t> asked = callBeingAnswered();
+  for (auto step = stepsInDoubt_.begin(); step != stepsInDoubt_.end();) {
+    if (asked && *asked <= step->second.after) {
+      ++step;
+    } else {
+      waiting.emplace(step->first, step->second.asSent);
+      step = stepsInDoubt_.erase(step);
+    }
+  }
   const auto paid = [&](LadderGroup group, const AsSent& sent) {
     return recordCame && sent.step && getWumkSecondRdLevelWith(group) > *sent.step;
   };

@@ -73,9 +73,13 @@ class WumkManager : public ManagerBase {
   /// Tells the dialog of each step whose reply was lost what the record shows: paid, with the amount it added, or not.
   void answerStepsInDoubt(bool recordCame);
 
-  /// The steps whose reply was lost and whose dialog waits for the record: their ladder's step and the amount as
-  /// they first went.
-  std::map<LadderGroup, AsSent> stepsInDoubt_;
+  /// A step whose reply was lost and whose dialog waits for the record: its ladder's step and the amount as it first
+  /// went, and the last call that had gone when it came back, which a record must be asked after to tell of it.
+  struct StepInDoubt {
+    AsSent asSent;
+    uint64_t after = 0;
+  };
+  std::map<LadderGroup, StepInDoubt> stepsInDoubt_;
 
   std::optional<std::vector<const WithdrawTaskRow*>> rows_;
   std::map<LadderGroup, int> levels_;

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "app/models/guide/GuideManager.h"
+#include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/PetTest.h"
 #include "app/models/pet/PlayerFlags.h"
@@ -13,6 +14,7 @@
 #include "app/models/pet/save/SaveKeys.h"
 #include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/user/UserManager.h"
 #include "app/models/user/WumkManager.h"
 #include "app/models/user/WumkManagerOne.h"
@@ -294,6 +296,115 @@ TEST_F(RedDiamondTest, AClaimWhoseReplyIsLostIsSettledByItsRetry) {
     settle();
     EXPECT_THAT(host.toasts, testing::Not(testing::Contains("上次联网请求成功了！")));
   }
+}
+
+// A record asked before a claim went was read before the server had the claim: coming after the claim's lost reply,
+// it shows the claim not made, which says nothing of the send. The claim stays in doubt, and a record asked since
+// settles it as paid once.
+TEST_F(RedDiamondTest, ARecordAskedBeforeAClaimWentLeavesItInDoubt) {
+  server.editAccount([](devserver::Account& account) {
+    account.redDiamond = 20000;
+    account.sign.count = 30;
+    account.freeTask.amount = 20000;
+    account.dayTask.amount = 2000;
+  });
+  auto& freeTasks = gMgr->getManager<WumkManager>();
+  auto& dayTasks = gMgr->getManager<WumkManagerOne>();
+  struct Claim {
+    std::string_view method;
+    std::string_view record;
+    std::function<void()> ask;
+    std::function<void()> send;
+    std::function<bool()> done;
+    /// Whether the lost reply asks the record at once; that one is lost too, so that the early one comes last.
+    bool asksRecord = true;
+    /// Whether the player is told that the earlier send went through, where the record does not show it by itself.
+    bool told = true;
+  };
+  const Claim claims[] = {
+      {"rcFreeTaskReward", "fetchFreeTaskData", [&] { freeTasks.requestFetchWumkListData200(); },
+       [&] { freeTasks.requestFetchWumkAward200(LadderGroup::kSignIns); },
+       [&] { return freeTasks.getWumkSecondRdLevelWith(LadderGroup::kSignIns) == 1; }},
+      {"brlFreeTaskWithdraw", "fetchFreeTaskData", [&] { freeTasks.requestFetchWumkListData200(); },
+       [&] { freeTasks.requestActivityBrelCashout200(kBrelAuthWX); },
+       [&] { return freeTasks.getWumkRmbTxState() == 1; }},
+      {"rcWdActivityTaskReward", "fetchWdActivityData", [&] { dayTasks.requestFetchWumkListData(); },
+       [&] { dayTasks.requestFetchWumkAwardAction(LadderGroup::kSignIns, 1); },
+       [&] { return dayTasks.getWumkOneItemStateWith(1) == WumkManagerOne::kClaimed; }, true, false},
+      {"brlActivityWithdraw", "fetchWdActivityData", [&] { dayTasks.requestFetchWumkListData(); },
+       [&] { dayTasks.requestActivityBrelCashout(kBrelAuthWX); }, [&] { return dayTasks.getWumkSelfTxState() == 1; }},
+      {"buyFund", "pullData", [&] { pets().activities().requestHongzuanInvestData(); },
+       [&] { pets().activities().requestHongzuanInvest(); },
+       [&] { return pets().activities().getHongzuanInvestData().buyed == 1; }, false},
+      {"realNameAuth", "pullData", [&] { pets().sync().requestPullData(); },
+       [&] { pets().flags().requestAttest("我", "110101199001011234"); },
+       [&] { return pets().flags().getPlayerIDCard().has_value(); }, false},
+  };
+  for (const auto& [method, record, ask, send, done, asksRecord, told] : claims) {
+    SCOPED_TRACE(method);
+    server.fail(record, "delay=5");
+    ask();
+    server.fail(method, "lose-reply");
+    if (asksRecord) server.fail(record, "lose-reply");
+    server.takeRequests();
+    send();
+    advance(10);
+    EXPECT_TRUE(pets().doubts().idInDoubt(method));
+
+    const int64_t paid = server.account().redDiamond;
+    host.toasts.clear();
+    ask();
+    settle();
+    EXPECT_TRUE(done());
+    EXPECT_FALSE(pets().doubts().idInDoubt(method));
+    EXPECT_EQ(std::ranges::count(host.toasts, "上次联网请求成功了！"), told ? 1 : 0);
+    EXPECT_EQ(std::ranges::count(server.takeRequests(), method, &devserver::RecordedCall::method), 1);
+    EXPECT_EQ(server.account().redDiamond, paid);
+  }
+}
+
+// What a claim found paid without its reply paid is told by records asked since: the free task's step by the ladder
+// asked after its reply was lost, the box's prize by the balances asked after its record showed it paid. Those asked
+// before come first here, and tell nothing.
+TEST_F(RedDiamondTest, WhatAClaimInDoubtPaidIsToldByRecordsAskedSince) {
+  server.editAccount([](devserver::Account& account) {
+    account.sign.count = 30;
+    account.freeTask.amount = 20000;
+  });
+  auto& freeTasks = gMgr->getManager<WumkManager>();
+  freeTasks.requestFetchWumkListData200();
+  pets().activities().requestGetRdBoxData();
+  settle();
+
+  const Heard steps(EVENT_RESPONSE_FETCH_WUMK_AWARD_200);
+  server.fail("fetchFreeTaskData", "delay=5");
+  freeTasks.requestFetchWumkListData200();
+  server.fail("rcFreeTaskReward", "lose-reply");
+  server.fail("fetchFreeTaskData", "delay=8");
+  const int64_t amount = server.account().freeTask.amount;
+  freeTasks.requestFetchWumkAward200(LadderGroup::kSignIns);
+  advance(10);
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].code, NetCode::OK);
+  EXPECT_EQ(steps[0].data.addAmount, server.account().freeTask.amount - amount);
+  EXPECT_GT(steps[0].data.addAmount, 0);
+
+  const Heard prizes(EVENT_RESPONSE_REC_RD_BOX_RW);
+  server.fail("getDiamond", "delay=5");
+  pets().diamonds().requestGetDiamond();
+  server.fail("rcRdBox", "lose-reply");
+  // The balances that the lost reply asks, and those that the record showing it paid asks.
+  server.fail("getDiamond", "refuse");
+  server.fail("getDiamond", "delay=8");
+  const int64_t balance = server.account().redDiamond;
+  pets().activities().requestRecRdBoxRw();
+  advance(10);
+  // The lost reply is told as lost, then the prize once.
+  ASSERT_EQ(prizes.size(), 2u);
+  EXPECT_EQ(prizes[0].code, Reply::kTransportFailure);
+  EXPECT_EQ(prizes[1].code, NetCode::OK);
+  EXPECT_THAT(prizes[1].data.items, ElementsAre(redDiamonds(server.account().redDiamond - balance)));
+  EXPECT_GT(server.account().redDiamond, balance);
 }
 
 // A tier's cash-out in doubt, tried again through the other wallet, is settled as the one that went: an Alipay one

@@ -177,6 +177,8 @@ void SeatBoxes::settleByBalance(bool came) {
       doubts_.erase(found);
       continue;
     }
+    // Balances asked before the claim came back may be older than its payment: those asked since are on their way.
+    if (came && !pets_.doubts().recordTellsOf(key)) continue;
     const int64_t paid = pets_.wallet().getRedDiamond() - *asSent->redDiamond;
     if (came && paid > 0) {
       doubts_.erase(found);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/models/ModelUi.h"
+#include "app/models/ServerCall.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
@@ -63,8 +64,23 @@ SendResult ClaimDoubts::sent(const ClaimKey& key, SendResult result) {
 void ClaimDoubts::unsent(const ClaimKey& key) {
   Doubt* doubt = find(key);
   if (!doubt) return;
-  doubt->onTheWay = std::max(doubt->onTheWay - 1, 0);
-  if (!doubt->inDoubt) forget(key);
+  cameBack(*doubt);
+  if (!doubt->inDoubt && doubt->onTheWay == 0) erase(key);
+}
+
+void ClaimDoubts::cameBack(Doubt& doubt) const {
+  doubt.onTheWay = std::max(doubt.onTheWay - 1, 0);
+  doubt.cameBackAt = lastCallNumber();
+}
+
+bool ClaimDoubts::recordTellsOf(const Doubt& doubt) const {
+  const std::optional<uint64_t> asked = callBeingAnswered();
+  return doubt.onTheWay == 0 && (!asked || *asked > doubt.cameBackAt);
+}
+
+bool ClaimDoubts::recordTellsOf(const ClaimKey& key) const {
+  const Doubt* doubt = find(key);
+  return !doubt || recordTellsOf(*doubt);
 }
 
 ClaimDoubts::Doubt* ClaimDoubts::find(const ClaimKey& key) {
@@ -96,9 +112,9 @@ std::optional<int64_t> ClaimDoubts::idInDoubt(std::string_view method) const {
 ClaimDoubts::Outcome ClaimDoubts::settle(const ClaimKey& key, int code, std::initializer_list<int> doneCodes) {
   Doubt* doubt = find(key);
   const bool wasInDoubt = doubt && doubt->inDoubt;
-  if (doubt) doubt->onTheWay = std::max(doubt->onTheWay - 1, 0);
+  if (doubt) cameBack(*doubt);
   if (code == Reply::kTransportFailure || code == kServerFault) {
-    if (!doubt) doubt = &doubts_.emplace_back(Doubt{.key = key});
+    if (!doubt) doubt = &doubts_.emplace_back(Doubt{.key = key, .cameBackAt = lastCallNumber()});
     doubt->inDoubt = true;
     save();
     // Should the server have paid, the figures show it without waiting for the retry.
@@ -111,8 +127,8 @@ ClaimDoubts::Outcome ClaimDoubts::settle(const ClaimKey& key, int code, std::ini
   } else if (wasInDoubt) {
     // A refusal of the retry says nothing of the send before it.
     return Outcome::kInDoubt;
-  } else {
-    forget(key);
+  } else if (doubt && doubt->onTheWay == 0) {
+    erase(key);
   }
   if (!wasInDoubt || !done) return Outcome::kAnswered;
   paidEarlier();
@@ -129,7 +145,7 @@ ClaimKey ClaimDoubts::sameClaim(std::span<const std::string_view> methods, Claim
 
 bool ClaimDoubts::recordShows(const ClaimKey& key, bool done) {
   const Doubt* doubt = find(key);
-  if (!doubt || doubt->onTheWay > 0) return false;
+  if (!doubt || !recordTellsOf(*doubt)) return false;
   const bool wasInDoubt = doubt->inDoubt;
   erase(key);
   if (!wasInDoubt || !done) return false;
@@ -145,14 +161,12 @@ void ClaimDoubts::paidEarlier() {
 
 void ClaimDoubts::forget(const ClaimKey& key) {
   const Doubt* doubt = find(key);
-  if (doubt && doubt->onTheWay == 0) erase(key);
+  if (doubt && recordTellsOf(*doubt)) erase(key);
 }
 
 void ClaimDoubts::forgetAll(std::string_view method) {
-  if (std::erase_if(doubts_, [&](const Doubt& doubt) { return doubt.key.method == method && doubt.onTheWay == 0; }) >
-      0) {
-    save();
-  }
+  const auto told = [&](const Doubt& doubt) { return doubt.key.method == method && recordTellsOf(doubt); };
+  if (std::erase_if(doubts_, told) > 0) save();
 }
 
 void ClaimDoubts::erase(const ClaimKey& key) {

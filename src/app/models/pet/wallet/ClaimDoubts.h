@@ -45,7 +45,9 @@ struct AsSent {
 /// unsure, or the game killed on the way. While it is, the game sends the same claim again without a new video, and
 /// the server's "done already" to that retry means that the earlier send went through. The same answer to a claim
 /// that was not in doubt is the server's plain refusal. Only success, "done already" and the server's record end a
-/// doubt: any other answer to a retry leaves the earlier send as unknown as it was.
+/// doubt: any other answer to a retry leaves the earlier send as unknown as it was. A record tells of a claim only when
+/// it was asked after the claim's latest send came back: one asked before, or while the claim was on its way, may have
+/// been read before the server had it.
 class ClaimDoubts : public PetPart {
  public:
   /// The server's own failure, which may come after it has paid.
@@ -85,13 +87,16 @@ class ClaimDoubts : public PetPart {
   /// The claim in doubt among those that are one claim whichever of `methods` sends it, such as a tier's cash-out to
   /// either wallet; else `key`, which is one of them.
   ClaimKey sameClaim(std::span<const std::string_view> methods, ClaimKey key) const;
-  /// A record of the server's shows the claim done, or never made: either way nothing is in doubt any more. A claim
-  /// on its way stays: the record may have been read before the server had it.
+  /// Whether the record being read, whose reply's handler runs now, tells of the claim: it was asked after the
+  /// claim's latest send came back. Outside a reply, the record is taken as read now.
+  bool recordTellsOf(const ClaimKey& key) const;
+  /// A record of the server's shows the claim done, or never made: either way nothing is in doubt any more, where
+  /// the record tells of it.
   void forget(const ClaimKey& key);
   /// Reads a record of the server's that shows whether the claim is `done`. Whether it was in doubt and is done,
   /// which means an earlier send went through: the player has been told, and the balances are on their way.
   bool recordShows(const ClaimKey& key, bool done);
-  /// The server's record of an activity shows every claim of that method as it stands, but those on their way.
+  /// The server's record of an activity shows every claim of that method that it tells of as it stands.
   void forgetAll(std::string_view method);
 
  private:
@@ -102,8 +107,12 @@ class ClaimDoubts : public PetPart {
     bool inDoubt = true;
     /// Its sends that have not been answered yet.
     int onTheWay = 0;
+    /// The last call that had gone when its latest send came back, or failed to go; none for one found on disk.
+    uint64_t cameBackAt = 0;
   };
 
+  bool recordTellsOf(const Doubt& doubt) const;
+  void cameBack(Doubt& doubt) const;
   void unsent(const ClaimKey& key);
   Doubt* find(const ClaimKey& key);
   const Doubt* find(const ClaimKey& key) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/models/ServerCall.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
@@ -16,14 +17,21 @@ PaidSince::PaidSince(PetManager& pets) : PetPart(pets) {
 }
 
 void PaidSince::showWhenBalancesCome(const std::optional<AsSent>& asSent, std::function<void(int64_t)> show) {
-  waiting_.push_back({asSent ? asSent->redDiamond : std::nullopt, std::move(show)});
+  waiting_.push_back({asSent ? asSent->redDiamond : std::nullopt, lastCallNumber(), std::move(show)});
 }
 
 void PaidSince::balancesCame(bool ok) {
   const int64_t now = pets_.wallet().getRedDiamond();
-  // A listener may send another claim meanwhile.
-  for (const Waiting& waiting : std::exchange(waiting_, {})) {
-    waiting.show(ok && waiting.balance ? std::max<int64_t>(now - *waiting.balance, 0) : 0);
+  const std::optional<uint64_t> asked = callBeingAnswered();
+  // Finding the claim paid asked for the balances as the last call before it waited: any asked earlier may be older
+  // than the payment. A listener may send another claim meanwhile.
+  std::vector<Waiting> waiting = std::exchange(waiting_, {});
+  for (Waiting& claim : waiting) {
+    if (ok && asked && *asked < claim.after) {
+      waiting_.push_back(std::move(claim));
+    } else {
+      claim.show(ok && claim.balance ? std::max<int64_t>(now - *claim.balance, 0) : 0);
+    }
   }
 }
 

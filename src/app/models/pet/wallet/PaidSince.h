@@ -26,6 +26,8 @@ class PaidSince : public PetPart {
 
   struct Waiting {
     std::optional<int64_t> balance;
+    /// The last call that had gone when the claim was found paid: balances asked before it may be older than that.
+    uint64_t after = 0;
     std::function<void(int64_t)> show;
   };
   std::vector<Waiting> waiting_;

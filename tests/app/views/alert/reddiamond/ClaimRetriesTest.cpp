@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "RedDiamondTest.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdTasks.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/uikit/ViewRegistry.h"
 #include "app/utils/NumberText.h"
 #include "app/utils/ZyTime.h"
@@ -757,8 +760,9 @@ struct SeatBoxKind {
 };
 
 /// Whether the balances that a lost reply asks come at once, or only with the retry of the claim, or the game is
-/// killed while the claim is on its way and the balances come with the retry after the restart.
-enum class Balances { kAtOnce, kWithTheRetry, kAfterARestart };
+/// killed while the claim is on its way and the balances come with the retry after the restart; or balances asked
+/// before the claim went come while the retry waits for those it asks, which show what the claim paid.
+enum class Balances { kAtOnce, kWithTheRetry, kAfterARestart, kAskedBefore };
 
 class SeatBoxClaimRetriesTest : public RedDiamondTest,
                                 public testing::WithParamInterface<std::tuple<SeatBoxKind, Balances>> {
@@ -793,8 +797,17 @@ TEST_P(SeatBoxClaimRetriesTest, OfTwoBoxesOfAKindTheOneInDoubtIsPaidOnceAndTheOt
   const Account before = game.server().account();
   calls(kind.method);
 
+  constexpr double kEarlyBalances = 10;
+  constexpr double kRetrysBalances = 20;
+  if (balances == Balances::kAskedBefore) {
+    game.server().fail("getDiamond", fmt::format("delay={}", kEarlyBalances));
+    pets().diamonds().requestGetDiamond();
+  }
   game.server().fail(kind.method, balances == Balances::kAfterARestart ? "delay=30" : "lose-reply");
-  if (balances == Balances::kWithTheRetry) game.server().fail("getDiamond", "refuse");
+  if (balances == Balances::kWithTheRetry || balances == Balances::kAskedBefore) {
+    game.server().fail("getDiamond", "refuse");
+  }
+  if (balances == Balances::kAskedBefore) game.server().fail("getDiamond", fmt::format("delay={}", kRetrysBalances));
   press("seat7");
   watchVideo(kind.button);
   if (balances == Balances::kAfterARestart) {
@@ -810,7 +823,7 @@ TEST_P(SeatBoxClaimRetriesTest, OfTwoBoxesOfAKindTheOneInDoubtIsPaidOnceAndTheOt
     press(kind.button);
     EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
   }
-  game.until("GotItemAlertLayer", 3);
+  game.until("GotItemAlertLayer", balances == Balances::kAskedBefore ? kRetrysBalances + 3 : 3);
   const int64_t prize = game.server().account().redDiamond - before.redDiamond;
   EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
   dismissReward();
@@ -840,14 +853,15 @@ const SeatBoxKind kSeatBoxKinds[] = {
 
 std::string seatBoxName(const testing::TestParamInfo<std::tuple<SeatBoxKind, Balances>>& info) {
   const auto& [kind, balances] = info.param;
-  static constexpr std::array kRoads{"BalancesAtOnce", "BalancesWithTheRetry", "KilledOnItsWay"};
+  static constexpr std::array kRoads{"BalancesAtOnce", "BalancesWithTheRetry", "KilledOnItsWay",
+                                     "BalancesAskedBeforeTheClaim"};
   return std::string(kind.name) + kRoads.at(static_cast<size_t>(balances));
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxClaimRetriesTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds),
                                           testing::Values(Balances::kAtOnce, Balances::kWithTheRetry,
-                                                          Balances::kAfterARestart)),
+                                                          Balances::kAfterARestart, Balances::kAskedBefore)),
                          seatBoxName);
 
 }  // namespace
