@@ -78,16 +78,15 @@ Items PlayerFlags::getAttestReward() const { return {{ItemId::kDiamond, kAttestD
 SendResult PlayerFlags::requestAttest(const std::string& name, const std::string& idCard) {
   const Json::Object params{{"name", name}, {"IDCard", idCard}};
   const ClaimKey claim{"realNameAuth"};
-  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
-  const SendResult sent =
-      callServer<Attestation>(*this, claim.method, params, [this, claim, idCard](const auto& answer) {
-        const bool paidEarlier =
-            pets_.doubts().settle(claim, answer.code, {kAlreadyAttested}) == ClaimDoubts::Outcome::kPaidEarlier;
-        if (answer.ok()) pets_.wallet().setTotalDiamond(answer.data.diamond);
-        if (answer.ok() || answer.code == kAlreadyAttested) setPlayerIDCard(idCard);
-        sendMsg(EVENT_RESPONSE_ATTEST, {paidEarlier ? NetCode::OK : answer.code, {getAttestReward()}});
-      });
-  return pets_.doubts().sent(claim, sent);
+  return pets_.doubts().send(claim, [&] {
+    return callServer<Attestation>(*this, claim.method, params, [this, claim, idCard](const auto& answer) {
+      const bool paidEarlier =
+          pets_.doubts().settle(claim, answer.code, {kAlreadyAttested}) == ClaimDoubts::Outcome::kPaidEarlier;
+      if (answer.ok()) pets_.wallet().setTotalDiamond(answer.data.diamond);
+      if (answer.ok() || answer.code == kAlreadyAttested) setPlayerIDCard(idCard);
+      sendMsg(EVENT_RESPONSE_ATTEST, {paidEarlier ? NetCode::OK : answer.code, {getAttestReward()}});
+    });
+  });
 }
 
 void PlayerFlags::checkPlayTimeLimit() {

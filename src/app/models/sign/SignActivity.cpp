@@ -90,9 +90,9 @@ SendResult SignActivity::requestRecSignActReward(int total) {
     }
     sendMsg(EVENT_RESPONSE_REC_SIGN_AWARD, answer);
   };
-  if (const SendResult saved = doubts.sending(claim); !saved) return saved;
-  return doubts.sent(
-      claim, callServer<SignActReceipt>(*this, claim.method, Json::Object{{"rc_lv", total}}, responseRecSignAward));
+  return doubts.send(claim, [&] {
+    return callServer<SignActReceipt>(*this, claim.method, Json::Object{{"rc_lv", total}}, responseRecSignAward);
+  });
 }
 
 }  // namespace lumora

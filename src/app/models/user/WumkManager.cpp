@@ -144,26 +144,22 @@ SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
   const Json::Object params{{"group", group}};
   ClaimDoubts& doubts = gMgr->getPetManager().doubts();
   const ClaimKey claim{std::string(kStepClaim), static_cast<int64_t>(group)};
-  if (const SendResult saved = doubts.sending(claim, {.step = getWumkSecondRdLevelWith(group), .amount = amount_});
-      !saved) {
-    return saved;
-  }
-  const SendResult sent =
-      callServer<AwardReply>(*this, kStepClaim, params, [this, group, claim](const Answer<AwardReply>& answer) {
-        ClaimDoubts& doubts = gMgr->getPetManager().doubts();
-        const std::optional<AsSent> asSent = doubts.asSent(claim);
-        // In doubt, or found paid by an earlier send: the record shows the step and the amount, and tells the dialog.
-        if (doubts.settle(claim, answer.code, {kStepTaken}) != ClaimDoubts::Outcome::kAnswered) {
-          stepsInDoubt_.insert_or_assign(group, StepInDoubt{asSent.value_or(AsSent{}), lastCallNumber()});
-          requestFetchWumkListData200();
-          return;
-        }
-        if (!answer.ok()) return sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {answer.code});
-        if (answer.data.amount) amount_ = answer.data.amount;
-        if (answer.data.task) updateWumkSecondRdLevel(*answer.data.task);
-        sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {answer.code, answer.data.award});
-      });
-  return doubts.sent(claim, sent);
+  return doubts.send(claim, {.step = getWumkSecondRdLevelWith(group), .amount = amount_}, [&] {
+    return callServer<AwardReply>(*this, kStepClaim, params, [this, group, claim](const Answer<AwardReply>& answer) {
+      ClaimDoubts& doubts = gMgr->getPetManager().doubts();
+      const std::optional<AsSent> asSent = doubts.asSent(claim);
+      // In doubt, or found paid by an earlier send: the record shows the step and the amount, and tells the dialog.
+      if (doubts.settle(claim, answer.code, {kStepTaken}) != ClaimDoubts::Outcome::kAnswered) {
+        stepsInDoubt_.insert_or_assign(group, StepInDoubt{asSent.value_or(AsSent{}), lastCallNumber()});
+        requestFetchWumkListData200();
+        return;
+      }
+      if (!answer.ok()) return sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {answer.code});
+      if (answer.data.amount) amount_ = answer.data.amount;
+      if (answer.data.task) updateWumkSecondRdLevel(*answer.data.task);
+      sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD_200, {answer.code, answer.data.award});
+    });
+  });
 }
 
 void WumkManager::answerStepsInDoubt(bool recordCame) {
@@ -210,20 +206,19 @@ SendResult WumkManager::requestActivityBrelCashout200(BrelWallet wallet) {
   params.set("wd_type", std::to_string(static_cast<int>(wallet)));
   ClaimDoubts& doubts = gMgr->getPetManager().doubts();
   const ClaimKey claim{std::string(kWithdrawal)};
-  if (const SendResult saved = doubts.sending(claim); !saved) return saved;
-  const SendResult sent =
-      callServer<CashoutReply>(*this, kWithdrawal, params, [this, claim](const Answer<CashoutReply>& answer) {
-        const auto outcome = gMgr->getPetManager().doubts().settle(claim, answer.code, {kWithdrawnAlready});
-        if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData200();
-        if (outcome == ClaimDoubts::Outcome::kPaidEarlier) {
-          withdrawalState_ = 1;
-          return sendMsg(EVENT_RESPONSE_BREL_CASHOUT_200, {NetCode::OK});
-        }
-        if (answer.ok()) takeWithdrawals(withdrawalState_, answer.data.withdrawals);
-        toastFailure(answer.code, {}, fmt::format("提现失败(code={})", answer.code));
-        sendMsg(EVENT_RESPONSE_BREL_CASHOUT_200, {answer.code});
-      });
-  return doubts.sent(claim, sent);
+  return doubts.send(claim, [&] {
+    return callServer<CashoutReply>(*this, kWithdrawal, params, [this, claim](const Answer<CashoutReply>& answer) {
+      const auto outcome = gMgr->getPetManager().doubts().settle(claim, answer.code, {kWithdrawnAlready});
+      if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData200();
+      if (outcome == ClaimDoubts::Outcome::kPaidEarlier) {
+        withdrawalState_ = 1;
+        return sendMsg(EVENT_RESPONSE_BREL_CASHOUT_200, {NetCode::OK});
+      }
+      if (answer.ok()) takeWithdrawals(withdrawalState_, answer.data.withdrawals);
+      toastFailure(answer.code, {}, fmt::format("提现失败(code={})", answer.code));
+      sendMsg(EVENT_RESPONSE_BREL_CASHOUT_200, {answer.code});
+    });
+  });
 }
 
 }  // namespace lumora

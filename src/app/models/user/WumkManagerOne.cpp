@@ -83,11 +83,11 @@ template <class Handler>
 SendResult sendWithdrawal(const Owner& owner, std::string_view method, Json params, Handler handler) {
   ClaimDoubts& doubts = gMgr->getPetManager().doubts();
   const ClaimKey claim = doubts.sameClaim(kWithdrawals, {std::string(method)});
-  if (const SendResult saved = doubts.sending(claim); !saved) return saved;
-  const SendResult sent = callServer<CashoutReply>(
-      owner, method, std::move(params),
-      [claim, handler = std::move(handler)](const Answer<CashoutReply>& answer) { handler(claim, answer); });
-  return doubts.sent(claim, sent);
+  return doubts.send(claim, [&] {
+    return callServer<CashoutReply>(
+        owner, method, std::move(params),
+        [claim, handler = std::move(handler)](const Answer<CashoutReply>& answer) { handler(claim, answer); });
+  });
 }
 
 bool isClaimed(int64_t dayByte, int day) {
@@ -215,23 +215,22 @@ SendResult WumkManagerOne::requestFetchWumkAwardAction(LadderGroup group, int da
   const Json::Object params{{"group", group}, {"day", day}};
   ClaimDoubts& doubts = gMgr->getPetManager().doubts();
   const ClaimKey claim = dayClaim(group, day);
-  if (const SendResult saved = doubts.sending(claim); !saved) return saved;
-  const SendResult sent =
-      callServer<AwardReply>(*this, kDayClaim, params, [this, claim](const Answer<AwardReply>& answer) {
-        const auto outcome = gMgr->getPetManager().doubts().settle(claim, answer.code, {kDayTaken});
-        if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData();
-        // The record shows the day and the amount; the dialog follows it.
-        if (outcome == ClaimDoubts::Outcome::kPaidEarlier) return;
-        if (!answer.ok()) return sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD, {answer.code});
-        const AwardReply& reply = answer.data;
-        // Without a record there is nothing to update: the next fetch brings the claim along.
-        if (data_) {
-          if (reply.wd_act_amount) data_->amount = *reply.wd_act_amount;
-          if (reply.rc_task_rw) takeClaimedDays(*reply.rc_task_rw);
-        }
-        sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD, {answer.code, {reply.wd_act_amount, reply.add_wd_act_amount}});
-      });
-  return doubts.sent(claim, sent);
+  return doubts.send(claim, [&] {
+    return callServer<AwardReply>(*this, kDayClaim, params, [this, claim](const Answer<AwardReply>& answer) {
+      const auto outcome = gMgr->getPetManager().doubts().settle(claim, answer.code, {kDayTaken});
+      if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData();
+      // The record shows the day and the amount; the dialog follows it.
+      if (outcome == ClaimDoubts::Outcome::kPaidEarlier) return;
+      if (!answer.ok()) return sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD, {answer.code});
+      const AwardReply& reply = answer.data;
+      // Without a record there is nothing to update: the next fetch brings the claim along.
+      if (data_) {
+        if (reply.wd_act_amount) data_->amount = *reply.wd_act_amount;
+        if (reply.rc_task_rw) takeClaimedDays(*reply.rc_task_rw);
+      }
+      sendMsg(EVENT_RESPONSE_FETCH_WUMK_AWARD, {answer.code, {reply.wd_act_amount, reply.add_wd_act_amount}});
+    });
+  });
 }
 
 bool WumkManagerOne::takeWithdrawal(const ClaimKey& claim, int code, std::optional<int64_t> state) {

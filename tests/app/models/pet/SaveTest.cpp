@@ -142,9 +142,11 @@ TEST_F(SaveTest, AClaimInDoubtKeepsWhatItKnewAsItWentAcrossAKill) {
 
   const ClaimKey step{"rcFreeTaskReward", 2};
   const int64_t balance = wallet().getRedDiamond();
-  ASSERT_TRUE(pets().doubts().sending(step, {.step = 3, .amount = 19950}));
+  // Sends that go, and whose answers never come.
+  const auto goes = [] { return SendResult{}; };
+  ASSERT_TRUE(pets().doubts().send(step, {.step = 3, .amount = 19950}, goes));
   // A retry keeps what the first send knew.
-  ASSERT_TRUE(pets().doubts().sending(step, {.step = 4, .amount = 1}));
+  ASSERT_TRUE(pets().doubts().send(step, {.step = 4, .amount = 1}, goes));
   killAndRestart();
   ASSERT_TRUE(pets().doubts().inDoubt(step));
   const std::optional<AsSent> asSent = pets().doubts().asSent(step);
@@ -153,6 +155,19 @@ TEST_F(SaveTest, AClaimInDoubtKeepsWhatItKnewAsItWentAcrossAKill) {
   EXPECT_EQ(asSent->amount, 19950);
   EXPECT_TRUE(pets().doubts().inDoubt(older));
   EXPECT_FALSE(pets().doubts().asSent(older)->redDiamond);
+}
+
+TEST_F(SaveTest, AClaimThatDidNotGoIsForgottenUnlessItWasInDoubt) {
+  const auto refused = [] { return SendResult::refused(); };
+  const ClaimKey fresh{"newRecvRd"};
+  EXPECT_FALSE(pets().doubts().send(fresh, refused));
+  // Nothing went, so nothing can have been paid: a free retry would pay a claim that had no video.
+  EXPECT_FALSE(pets().doubts().asSent(fresh));
+
+  const ClaimKey lost{"rcFreeTaskReward", 2};
+  pets().doubts().settle(lost, Reply::kTransportFailure, {});
+  EXPECT_FALSE(pets().doubts().send(lost, refused));
+  EXPECT_TRUE(pets().doubts().inDoubt(lost));
 }
 
 TEST_F(SaveTest, AnotherPlayerInheritsNothing) {

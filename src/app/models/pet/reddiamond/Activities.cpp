@@ -214,30 +214,30 @@ SendResult Activities::claim(const Timed& kind) {
 }
 
 SendResult Activities::sendClaim(const Timed& kind, const ClaimKey& key) {
-  if (const SendResult saved = pets_.doubts().sending(key); !saved) return saved;
-  const SendResult sent =
-      (this->*kind.call).send<ActivityReply>(kind.method, {}, [this, &kind, key](const Answer<ActivityReply>& answer) {
-        const bool wasInDoubt = pets_.doubts().inDoubt(key);
-        pets_.doubts().settle(key, answer.code, {});
-        if (!answer.ok() && wasInDoubt) {
-          // A refusal to a claim in doubt (in the rest, or none left) may come of the earlier send: the record tells.
-          requestRecord(kind);
-          return kind.announce(answer.code, {}, 0);
-        }
-        // Should the server have paid, the rest that its record shows began with this claim.
-        if (pets_.doubts().inDoubt(key)) requestRecord(kind);
-        Reward reward;
-        int place = 0;
-        std::optional<TimedActivity>& activity = this->*kind.data;
-        if (answer.ok()) {
-          answer.data.copyClaimsInto(activity);
-          reward = pets_.rewards().accept(answer.data);
-          place = sortedPlace(activity, answer.data.index);
-        }
-        toastFailure(answer.code, {kind.over, kNothingLeft, kStillCooling}, kTryLaterText);
-        kind.announce(answer.code, reward, place);
-      });
-  return pets_.doubts().sent(key, sent);
+  return pets_.doubts().send(key, [&] {
+    return (this->*kind.call)
+        .send<ActivityReply>(kind.method, {}, [this, &kind, key](const Answer<ActivityReply>& answer) {
+          const bool wasInDoubt = pets_.doubts().inDoubt(key);
+          pets_.doubts().settle(key, answer.code, {});
+          if (!answer.ok() && wasInDoubt) {
+            // A refusal to a claim in doubt (in the rest, or none left) may come of the earlier send: the record tells.
+            requestRecord(kind);
+            return kind.announce(answer.code, {}, 0);
+          }
+          // Should the server have paid, the rest that its record shows began with this claim.
+          if (pets_.doubts().inDoubt(key)) requestRecord(kind);
+          Reward reward;
+          int place = 0;
+          std::optional<TimedActivity>& activity = this->*kind.data;
+          if (answer.ok()) {
+            answer.data.copyClaimsInto(activity);
+            reward = pets_.rewards().accept(answer.data);
+            place = sortedPlace(activity, answer.data.index);
+          }
+          toastFailure(answer.code, {kind.over, kNothingLeft, kStillCooling}, kTryLaterText);
+          kind.announce(answer.code, reward, place);
+        });
+  });
 }
 
 void Activities::settleByRecord(const Timed& kind) {
@@ -282,24 +282,24 @@ int Activities::getHongzuanInvestUnread() const {
 
 SendResult Activities::requestHongzuanInvest() {
   const ClaimKey claim{"buyFund"};
-  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
-  const SendResult sent = callServer<RedDiamondGrant>(*this, claim.method, {}, [this, claim](const auto& answer) {
-    const bool paidEarlier =
-        pets_.doubts().settle(claim, answer.code, {kFundBought}) == ClaimDoubts::Outcome::kPaidEarlier;
-    // Bought by a send whose reply was lost: the pull brings the days as the server counts them.
-    if (paidEarlier) requestHongzuanInvestData();
-    if (answer.ok() || paidEarlier) {
-      if (answer.ok()) pets_.rewards().accept(answer.data);
-      for (FundDay& day : fundDays_) day.status = FundStatus::kNotDue;
-      setHongzuanInvestData({.buyed = 1, .loginTl = 1});
-    }
-    if (paidEarlier) return sendMsg(EVENT_RESPONSE_HONGZUAN_INVEST, {NetCode::OK});
-    toastFailure(answer.code, {{kFundBought, "不能重复购买红钻基金"}, {kFundDayTaken, "不能重复领取红钻投资奖励"}},
-                 kCannotClaimText);
-    if (answer.code == kFundBought) requestHongzuanInvestData();
-    sendMsg(EVENT_RESPONSE_HONGZUAN_INVEST, {answer.code});
+  return pets_.doubts().send(claim, [&] {
+    return callServer<RedDiamondGrant>(*this, claim.method, {}, [this, claim](const auto& answer) {
+      const bool paidEarlier =
+          pets_.doubts().settle(claim, answer.code, {kFundBought}) == ClaimDoubts::Outcome::kPaidEarlier;
+      // Bought by a send whose reply was lost: the pull brings the days as the server counts them.
+      if (paidEarlier) requestHongzuanInvestData();
+      if (answer.ok() || paidEarlier) {
+        if (answer.ok()) pets_.rewards().accept(answer.data);
+        for (FundDay& day : fundDays_) day.status = FundStatus::kNotDue;
+        setHongzuanInvestData({.buyed = 1, .loginTl = 1});
+      }
+      if (paidEarlier) return sendMsg(EVENT_RESPONSE_HONGZUAN_INVEST, {NetCode::OK});
+      toastFailure(answer.code, {{kFundBought, "不能重复购买红钻基金"}, {kFundDayTaken, "不能重复领取红钻投资奖励"}},
+                   kCannotClaimText);
+      if (answer.code == kFundBought) requestHongzuanInvestData();
+      sendMsg(EVENT_RESPONSE_HONGZUAN_INVEST, {answer.code});
+    });
   });
-  return pets_.doubts().sent(claim, sent);
 }
 
 void Activities::requestHongzuanInvestData() {
@@ -315,23 +315,22 @@ void Activities::requestHongzuanInvestData() {
 SendResult Activities::requestGetHongzuanbonus(int dayId) {
   const Json::Object params{{"id", dayId}};
   const ClaimKey claim{"recvFundItem", dayId};
-  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
-  const SendResult sent =
-      callServer<RedDiamondGrant>(*this, claim.method, params, [this, claim, dayId](const auto& answer) {
-        Reward reward;
-        const bool paidEarlier =
-            pets_.doubts().settle(claim, answer.code, {kFundDayTaken}) == ClaimDoubts::Outcome::kPaidEarlier;
-        if (answer.ok() || paidEarlier) {
-          if (answer.ok()) pets_.rewards().accept(answer.data);
-          fund_.recvIds.push_back(dayId);
-          if (FundDay* day = findBy(fundDays_, &FundDay::id, dayId)) {
-            day->status = FundStatus::kPaid;
-            reward.items = {redDiamonds(day->reward)};
-          }
+  return pets_.doubts().send(claim, [&] {
+    return callServer<RedDiamondGrant>(*this, claim.method, params, [this, claim, dayId](const auto& answer) {
+      Reward reward;
+      const bool paidEarlier =
+          pets_.doubts().settle(claim, answer.code, {kFundDayTaken}) == ClaimDoubts::Outcome::kPaidEarlier;
+      if (answer.ok() || paidEarlier) {
+        if (answer.ok()) pets_.rewards().accept(answer.data);
+        fund_.recvIds.push_back(dayId);
+        if (FundDay* day = findBy(fundDays_, &FundDay::id, dayId)) {
+          day->status = FundStatus::kPaid;
+          reward.items = {redDiamonds(day->reward)};
         }
-        sendMsg(EVENT_RESPONSE_GET_HONGZUAN_BONUS, {paidEarlier ? NetCode::OK : answer.code, reward});
-      });
-  return pets_.doubts().sent(claim, sent);
+      }
+      sendMsg(EVENT_RESPONSE_GET_HONGZUAN_BONUS, {paidEarlier ? NetCode::OK : answer.code, reward});
+    });
+  });
 }
 
 SendResult Activities::requestRotDraw() {

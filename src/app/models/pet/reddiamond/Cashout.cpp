@@ -108,13 +108,13 @@ SendResult Cashout::sendCashout(std::string_view method, int tierId, Json params
   ClaimDoubts& doubts = pets_.doubts();
   // The claim in doubt may have gone to the other wallet: that one is what the server may have paid.
   const ClaimKey claim = doubts.sameClaim(kCashouts, {std::string(method), tierId});
-  if (const SendResult saved = doubts.sending(claim); !saved) return saved;
-  const SendResult sent = callServer<CashoutResult>(*this, method, std::move(params),
-                                                    [this, event, claim, paid = std::move(paid)](const auto& answer) {
-                                                      if (answer.ok() && paid) paid();
-                                                      didCashOut(answer, event, claim);
-                                                    });
-  return doubts.sent(claim, sent);
+  return doubts.send(claim, [&] {
+    return callServer<CashoutResult>(*this, method, std::move(params),
+                                     [this, event, claim, paid = std::move(paid)](const auto& answer) {
+                                       if (answer.ok() && paid) paid();
+                                       didCashOut(answer, event, claim);
+                                     });
+  });
 }
 
 void Cashout::didCashOut(const Answer<CashoutResult>& answer, Event<Answer<CashoutResult>> event,

@@ -114,72 +114,72 @@ SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amoun
 SendResult RedDiamondRewards::requestRecvMergePetRw(int level, int multiple, bool newPet) {
   const Json::Object params{{"lv", level}, {"mt", multiple}, {"newPet", newPet ? 1 : 0}};
   const ClaimKey claim{"recvMergePetRw", level};
-  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
-  const SendResult sent =
-      callServer<LevelReply>(*this, claim.method, params, [this, claim, level, multiple, newPet](const auto& answer) {
-        const bool paidEarlier =
-            pets_.doubts().settle(claim, answer.code, {kLevelPacketTaken}) == ClaimDoubts::Outcome::kPaidEarlier;
-        if (paidEarlier) return sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {NetCode::OK, {{}, newPet}});
-        Item paid = redDiamonds(0);
-        if (answer.ok()) {
-          accept(answer.data);
-          paid.count = answer.data.cfg.baseRd * (newPet ? multiple : 1);
-          if (!newPet) pets_.roster().setMergeRdCount(level, pets_.roster().getMergeRdCount(level) + 1);
-        }
-        sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {answer.code, {{{paid}}, newPet}});
-      });
-  return pets_.doubts().sent(claim, sent);
+  return pets_.doubts().send(claim, [&] {
+    return callServer<LevelReply>(
+        *this, claim.method, params, [this, claim, level, multiple, newPet](const auto& answer) {
+          const bool paidEarlier =
+              pets_.doubts().settle(claim, answer.code, {kLevelPacketTaken}) == ClaimDoubts::Outcome::kPaidEarlier;
+          if (paidEarlier) return sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {NetCode::OK, {{}, newPet}});
+          Item paid = redDiamonds(0);
+          if (answer.ok()) {
+            accept(answer.data);
+            paid.count = answer.data.cfg.baseRd * (newPet ? multiple : 1);
+            if (!newPet) pets_.roster().setMergeRdCount(level, pets_.roster().getMergeRdCount(level) + 1);
+          }
+          sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {answer.code, {{{paid}}, newPet}});
+        });
+  });
 }
 
 SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
   // A draw whose reply was lost is drawn again as it was: the server may have paid that slot.
   slot = static_cast<int>(pets_.doubts().idInDoubt(kDrawClaim).value_or(slot));
   const ClaimKey claim{std::string(kDrawClaim), slot};
-  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
-  const SendResult sent =
-      callServer<SignReply>(*this, kDrawClaim, Json::Object{{"optId", slot}}, [this, claim, slot](const auto& answer) {
-        const SignReply& reply = answer.data;
-        SignDrawReward reward;
-        if (pets_.doubts().settle(claim, answer.code, {kAlreadyDrawn}) == ClaimDoubts::Outcome::kPaidEarlier) {
-          // The draw's own items are the dialog's to show; the balances are on their way. The day that follows is a
-          // guess, which the sign's record corrects: a pull since the lost reply may have counted this draw already.
-          gMgr->getSignManager().signDrawSuccess(gMgr->getSignManager().getSignInfo().rdSignDay.value_or(0) + 1);
-          pets_.sync().requestPullData();
-          reward.pos = slot;
-          return sendMsg(EVENT_RESPONSE_GET_SIGN_DRAW_AWARD, {NetCode::OK, reward});
-        }
-        if (answer.ok()) {
-          gMgr->getSignManager().signDrawSuccess(reply.signDay);
-          pets_.wallet().setTotalDiamond(reply.diamond);
-          pets_.wallet().setTotalRedDiamond(reply.rDiamond);
-          reward.pos = slot;
-          reward.signDay = reply.signDay;
-          if (reply.addRd) reward.items.push_back({ItemId::kRedDiamond, *reply.addRd});
-          if (reply.chgValue) reward.items.push_back({ItemId::kDiamond, *reply.chgValue});
-        }
-        if (answer.code == kAlreadyDrawn) setTodayValue(petkey::kTodayDrawed, true);
-        sendMsg(EVENT_RESPONSE_GET_SIGN_DRAW_AWARD, {answer.code, reward});
-      });
-  return pets_.doubts().sent(claim, sent);
+  return pets_.doubts().send(claim, [&] {
+    return callServer<SignReply>(
+        *this, kDrawClaim, Json::Object{{"optId", slot}}, [this, claim, slot](const auto& answer) {
+          const SignReply& reply = answer.data;
+          SignDrawReward reward;
+          if (pets_.doubts().settle(claim, answer.code, {kAlreadyDrawn}) == ClaimDoubts::Outcome::kPaidEarlier) {
+            // The draw's own items are the dialog's to show; the balances are on their way. The day that follows is a
+            // guess, which the sign's record corrects: a pull since the lost reply may have counted this draw already.
+            gMgr->getSignManager().signDrawSuccess(gMgr->getSignManager().getSignInfo().rdSignDay.value_or(0) + 1);
+            pets_.sync().requestPullData();
+            reward.pos = slot;
+            return sendMsg(EVENT_RESPONSE_GET_SIGN_DRAW_AWARD, {NetCode::OK, reward});
+          }
+          if (answer.ok()) {
+            gMgr->getSignManager().signDrawSuccess(reply.signDay);
+            pets_.wallet().setTotalDiamond(reply.diamond);
+            pets_.wallet().setTotalRedDiamond(reply.rDiamond);
+            reward.pos = slot;
+            reward.signDay = reply.signDay;
+            if (reply.addRd) reward.items.push_back({ItemId::kRedDiamond, *reply.addRd});
+            if (reply.chgValue) reward.items.push_back({ItemId::kDiamond, *reply.chgValue});
+          }
+          if (answer.code == kAlreadyDrawn) setTodayValue(petkey::kTodayDrawed, true);
+          sendMsg(EVENT_RESPONSE_GET_SIGN_DRAW_AWARD, {answer.code, reward});
+        });
+  });
 }
 
 SendResult RedDiamondRewards::requestSignAdAward(int slot, int extraMultiple) {
   const Json::Object params{{"optId", slot}, {"rdMt", extraMultiple}};
   // Keyed by the sign day as it was sent: a pull on the way may move it.
   const ClaimKey claim = signAdClaim();
-  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
-  const SendResult sent = callServer<BalanceRecord>(*this, claim.method, params, [this, claim](const auto& answer) {
-    if (pets_.doubts().settle(claim, answer.code, {kSignAdAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
-      return sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {NetCode::OK});
-    }
-    if (answer.ok()) {
-      pets_.wallet().setTotalDiamond(answer.data.diamond);
-      pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
-    }
-    toastFailure(answer.code, {{kSignAdAlreadyTaken, "今天已经领取过签到奖励"}}, kCannotClaimText);
-    sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {answer.code});
+  return pets_.doubts().send(claim, [&] {
+    return callServer<BalanceRecord>(*this, claim.method, params, [this, claim](const auto& answer) {
+      if (pets_.doubts().settle(claim, answer.code, {kSignAdAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
+        return sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {NetCode::OK});
+      }
+      if (answer.ok()) {
+        pets_.wallet().setTotalDiamond(answer.data.diamond);
+        pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
+      }
+      toastFailure(answer.code, {{kSignAdAlreadyTaken, "今天已经领取过签到奖励"}}, kCannotClaimText);
+      sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {answer.code});
+    });
   });
-  return pets_.doubts().sent(claim, sent);
 }
 
 ClaimKey RedDiamondRewards::signAdClaim() {
@@ -190,40 +190,39 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
   const std::string_view method = type == TaskType::kOnce ? "recvTaskRw" : "recvDayTaskRw";
   const Json::Object params{{"id", id}, {"type", type}};
   const ClaimKey claim{std::string(method), static_cast<int64_t>(id)};
-  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
-  const SendResult sent =
-      callServer<RedDiamondGrant>(*this, method, params, [this, claim, id, type](const auto& answer) {
-        Reward reward;
-        int code = answer.code;
-        if (pets_.doubts().settle(claim, code, {kTaskAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
-          code = NetCode::OK;
-        }
-        if (answer.ok()) accept(answer.data);
-        if (code == NetCode::OK || code == kTaskAlreadyTaken) {
-          reward.items = gMgr->getAdManager().tasks().didRecvTaskRw(id, type).value_or(Items{});
-        }
-        toastFailure(code, {{kTaskAlreadyTaken, "今日任务奖励已经领取"}}, kCannotClaimText);
-        sendMsg(EVENT_RESPONSE_RECV_TASK_RW, {code, reward});
-      });
-  return pets_.doubts().sent(claim, sent);
+  return pets_.doubts().send(claim, [&] {
+    return callServer<RedDiamondGrant>(*this, method, params, [this, claim, id, type](const auto& answer) {
+      Reward reward;
+      int code = answer.code;
+      if (pets_.doubts().settle(claim, code, {kTaskAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
+        code = NetCode::OK;
+      }
+      if (answer.ok()) accept(answer.data);
+      if (code == NetCode::OK || code == kTaskAlreadyTaken) {
+        reward.items = gMgr->getAdManager().tasks().didRecvTaskRw(id, type).value_or(Items{});
+      }
+      toastFailure(code, {{kTaskAlreadyTaken, "今日任务奖励已经领取"}}, kCannotClaimText);
+      sendMsg(EVENT_RESPONSE_RECV_TASK_RW, {code, reward});
+    });
+  });
 }
 
 SendResult RedDiamondRewards::requestRegisterRw() {
   const ClaimKey claim{"newRecvRd"};
-  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
-  const SendResult sent = callServer<RedDiamondGrant>(*this, claim.method, {}, [this, claim](const auto& answer) {
-    const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
-    if (pets_.doubts().settle(claim, answer.code, {kPacketAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
-      // The server drew the amount: the balances, on their way, tell it.
-      return paid_.showWhenBalancesCome(asSent, [this](int64_t paid) {
-        sendMsg(EVENT_RESPONSE_RECV_REG_RW, {NetCode::OK, {pets_.wallet().getRedDiamond(), paid}});
-      });
-    }
-    if (answer.ok()) accept(answer.data);
-    toastFailure(answer.code, {{kPacketAlreadyTaken, "新人专属红包已经领取过"}}, kCannotClaimText);
-    sendMsg(EVENT_RESPONSE_RECV_REG_RW, answer);
+  return pets_.doubts().send(claim, [&] {
+    return callServer<RedDiamondGrant>(*this, claim.method, {}, [this, claim](const auto& answer) {
+      const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
+      if (pets_.doubts().settle(claim, answer.code, {kPacketAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
+        // The server drew the amount: the balances, on their way, tell it.
+        return paid_.showWhenBalancesCome(asSent, [this](int64_t paid) {
+          sendMsg(EVENT_RESPONSE_RECV_REG_RW, {NetCode::OK, {pets_.wallet().getRedDiamond(), paid}});
+        });
+      }
+      if (answer.ok()) accept(answer.data);
+      toastFailure(answer.code, {{kPacketAlreadyTaken, "新人专属红包已经领取过"}}, kCannotClaimText);
+      sendMsg(EVENT_RESPONSE_RECV_REG_RW, answer);
+    });
   });
-  return pets_.doubts().sent(claim, sent);
 }
 
 }  // namespace lumora

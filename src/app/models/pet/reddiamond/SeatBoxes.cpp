@@ -136,32 +136,33 @@ SendResult SeatBoxes::open(PetId id, Json params, const Opening& kind) {
 
 SendResult SeatBoxes::send(PetId id, Json params, const Opening& kind) {
   const ClaimKey claim{std::string(kind.method), id};
-  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
-  opening_.insert(id);
-  Doubt doubt{.kind = &kind, .params = params};
-  const SendResult sent = callServer<RedDiamondGrant>(
-      *this, kind.method, std::move(params), [this, id, &kind, claim, doubt = std::move(doubt)](const auto& answer) {
-        opening_.erase(id);
-        doubts_.erase(id);
-        int code = answer.code;
-        Items items;
-        // A box that the server no longer knows, after a claim whose reply was lost, is the box it paid for.
-        const ClaimDoubts::Outcome outcome = pets_.doubts().settle(claim, code, {kUnknownBox});
-        if (outcome == ClaimDoubts::Outcome::kPaidEarlier) {
-          code = NetCode::OK;
-        } else if (outcome == ClaimDoubts::Outcome::kInDoubt) {
-          // The balances are on their way, and settle it.
-          doubts_.emplace(id, doubt);
-        } else if (answer.ok()) {
-          items = pets_.rewards().accept(answer.data).items;
-        } else if (answer.code == kUnknownBox) {
-          setFlag(id, BoxSyncFlag::kRefused);
-          if (kind.refusalStopsDrops) pets_.skyDrop().stopBoxes();
-        }
-        opened(id, kind, code, std::move(items));
-      });
-  if (!sent) opening_.erase(id);
-  return pets_.doubts().sent(claim, sent);
+  return pets_.doubts().send(claim, [&] {
+    opening_.insert(id);
+    Doubt doubt{.kind = &kind, .params = params};
+    const SendResult sent = callServer<RedDiamondGrant>(
+        *this, kind.method, std::move(params), [this, id, &kind, claim, doubt = std::move(doubt)](const auto& answer) {
+          opening_.erase(id);
+          doubts_.erase(id);
+          int code = answer.code;
+          Items items;
+          // A box that the server no longer knows, after a claim whose reply was lost, is the box it paid for.
+          const ClaimDoubts::Outcome outcome = pets_.doubts().settle(claim, code, {kUnknownBox});
+          if (outcome == ClaimDoubts::Outcome::kPaidEarlier) {
+            code = NetCode::OK;
+          } else if (outcome == ClaimDoubts::Outcome::kInDoubt) {
+            // The balances are on their way, and settle it.
+            doubts_.emplace(id, doubt);
+          } else if (answer.ok()) {
+            items = pets_.rewards().accept(answer.data).items;
+          } else if (answer.code == kUnknownBox) {
+            setFlag(id, BoxSyncFlag::kRefused);
+            if (kind.refusalStopsDrops) pets_.skyDrop().stopBoxes();
+          }
+          opened(id, kind, code, std::move(items));
+        });
+    if (!sent) opening_.erase(id);
+    return sent;
+  });
 }
 
 void SeatBoxes::settleByBalance(bool came) {

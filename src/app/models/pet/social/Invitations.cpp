@@ -128,26 +128,26 @@ bool Invitations::isInvitationInDoubt() const { return pets_.doubts().inDoubt({"
 
 SendResult Invitations::requestSetParentCode(const std::string& code) {
   const ClaimKey claim{"acceptInvite"};
-  if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
-  const SendResult sent = callServer<InviteReply>(
-      *this, claim.method, Json::Object{{"parentCode", code}}, [this, claim](const auto& answer) {
-        if (pets_.doubts().settle(claim, answer.code, {kAlreadyInvited}) == ClaimDoubts::Outcome::kPaidEarlier) {
-          // Only the server's record names the inviter.
-          requestGetInviteData();
-          return sendMsg(EVENT_RESPONSE_SET_PARENT_CODE, {NetCode::OK});
-        }
-        if (isInvitationInDoubt()) requestGetInviteData();
-        if (answer.ok()) answer.data.copyInto(info_);
-        toastInviteFailure(answer.code, {{kAlreadyInvited, "您已经被人邀请过了"},
-                                         {964, "邀请码解析错误"},
-                                         {965, "邀请码不存在"},
-                                         {967, "对方邀请人数已经超过上限"},
-                                         {970, "您进入游戏的时间已超过48小时"},
-                                         {971, "您的等级已超过20级"},
-                                         {973, "对方是您邀请的人"}});
-        sendMsg(EVENT_RESPONSE_SET_PARENT_CODE, {answer.code});
-      });
-  return pets_.doubts().sent(claim, sent);
+  return pets_.doubts().send(claim, [&] {
+    return callServer<InviteReply>(
+        *this, claim.method, Json::Object{{"parentCode", code}}, [this, claim](const auto& answer) {
+          if (pets_.doubts().settle(claim, answer.code, {kAlreadyInvited}) == ClaimDoubts::Outcome::kPaidEarlier) {
+            // Only the server's record names the inviter.
+            requestGetInviteData();
+            return sendMsg(EVENT_RESPONSE_SET_PARENT_CODE, {NetCode::OK});
+          }
+          if (isInvitationInDoubt()) requestGetInviteData();
+          if (answer.ok()) answer.data.copyInto(info_);
+          toastInviteFailure(answer.code, {{kAlreadyInvited, "您已经被人邀请过了"},
+                                           {964, "邀请码解析错误"},
+                                           {965, "邀请码不存在"},
+                                           {967, "对方邀请人数已经超过上限"},
+                                           {970, "您进入游戏的时间已超过48小时"},
+                                           {971, "您的等级已超过20级"},
+                                           {973, "对方是您邀请的人"}});
+          sendMsg(EVENT_RESPONSE_SET_PARENT_CODE, {answer.code});
+        });
+  });
 }
 
 int Invitations::getShareUnreadNum() const {
@@ -162,28 +162,28 @@ int Invitations::getInviteAchieveAwardNum() const {
 
 void Invitations::requestRecInviteAchieve(int tl, int lv) {
   const ClaimKey claim{"rcInviteAchieve", tl};
-  if (!pets_.doubts().sending(claim)) return;
-  const SendResult sent = achieveCall_.send<AchieveReply>(
-      claim.method, Json::Object{{"lv", lv}, {"tl", tl}}, [this, claim, tl](const auto& answer) {
-        Reward reward;
-        const bool paidEarlier =
-            pets_.doubts().settle(claim, answer.code, {kAchieveTaken}) == ClaimDoubts::Outcome::kPaidEarlier;
-        if (paidEarlier && achievements_) {
-          if (InviteAchieve* held = findBy(*achievements_, &InviteAchieve::tl, tl))
-            held->status = AchieveStatus::kClaimed;
-          return sendMsg(EVENT_RESPONSE_REC_INVITE_ACHIEVE, {{NetCode::OK, reward}, tl});
-        }
-        if (answer.ok()) {
-          reward = pets_.rewards().accept(answer.data);
-          const std::optional<InviteAchieve>& claimed = answer.data.ach;
-          InviteAchieve* held =
-              claimed && achievements_ ? findBy(*achievements_, &InviteAchieve::tl, claimed->tl) : nullptr;
-          if (held) *held = *claimed;
-        }
-        toastInviteFailure(answer.code, {{961, "当前任务条件未达成"}, {kAchieveTaken, "该奖励已经领取"}});
-        sendMsg(EVENT_RESPONSE_REC_INVITE_ACHIEVE, {{answer.code, reward}, tl});
-      });
-  pets_.doubts().sent(claim, sent);
+  pets_.doubts().send(claim, [&] {
+    return achieveCall_.send<AchieveReply>(
+        claim.method, Json::Object{{"lv", lv}, {"tl", tl}}, [this, claim, tl](const auto& answer) {
+          Reward reward;
+          const bool paidEarlier =
+              pets_.doubts().settle(claim, answer.code, {kAchieveTaken}) == ClaimDoubts::Outcome::kPaidEarlier;
+          if (paidEarlier && achievements_) {
+            if (InviteAchieve* held = findBy(*achievements_, &InviteAchieve::tl, tl))
+              held->status = AchieveStatus::kClaimed;
+            return sendMsg(EVENT_RESPONSE_REC_INVITE_ACHIEVE, {{NetCode::OK, reward}, tl});
+          }
+          if (answer.ok()) {
+            reward = pets_.rewards().accept(answer.data);
+            const std::optional<InviteAchieve>& claimed = answer.data.ach;
+            InviteAchieve* held =
+                claimed && achievements_ ? findBy(*achievements_, &InviteAchieve::tl, claimed->tl) : nullptr;
+            if (held) *held = *claimed;
+          }
+          toastInviteFailure(answer.code, {{961, "当前任务条件未达成"}, {kAchieveTaken, "该奖励已经领取"}});
+          sendMsg(EVENT_RESPONSE_REC_INVITE_ACHIEVE, {{answer.code, reward}, tl});
+        });
+  });
 }
 
 InviteLimit* Invitations::inviteLimitOf(int tierId) const {

@@ -66,15 +66,21 @@ class ClaimDoubts : public PetPart {
   using PetPart::PetPart;
   void load();
 
-  /// Records a claim about to be sent, on disk at once, so that a kill on the way leaves it in doubt at the next start.
-  /// Refused, and the player told, when the save cannot be written: the claim must not go then. The first send of a
-  /// claim records `asSent`, with the red-diamond balance; a retry keeps what the first recorded.
+  /// Sends a claim: records it on disk first, so that a kill on the way leaves it in doubt at the next start, and only
+  /// then makes `call`, which sends it and gives back its SendResult. Refused, and the player told, when the save
+  /// cannot be written: the claim must not go then. The first send of a claim records `asSent`, with the red-diamond
+  /// balance; a retry keeps what the first recorded. A call that did not go forgets the claim, unless it was in doubt.
   ///
-  ///     if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
-  ///     return pets_.doubts().sent(claim, callServer(...));
-  SendResult sending(const ClaimKey& key, AsSent asSent = {});
-  /// Gives back what the send of a claim recorded by `sending` came to, and forgets the claim unless it went.
-  SendResult sent(const ClaimKey& key, SendResult result);
+  ///     return pets_.doubts().send(claim, [&] {
+  ///       return callServer<Reply>(*this, claim.method, params, [this, claim](const Answer<Reply>& answer) {
+  ///         if (pets_.doubts().settle(claim, answer.code, {kDone}) == ClaimDoubts::Outcome::kPaidEarlier) ...
+  ///       });
+  ///     });
+  SendResult send(const ClaimKey& key, AsSent asSent, auto&& call) {
+    if (const SendResult saved = sending(key, asSent); !saved) return saved;
+    return sent(key, call());
+  }
+  SendResult send(const ClaimKey& key, auto&& call) { return send(key, AsSent{}, call); }
 
   bool inDoubt(const ClaimKey& key) const;
   /// What the first send of a claim recorded, while the claim is here: read it before the answer settles the claim.
@@ -111,6 +117,10 @@ class ClaimDoubts : public PetPart {
     uint64_t cameBackAt = 0;
   };
 
+  /// Records a claim about to be sent, on disk at once; refused when the save cannot be written.
+  SendResult sending(const ClaimKey& key, AsSent asSent);
+  /// Gives back what the send of a claim recorded by `sending` came to, and forgets the claim unless it went.
+  SendResult sent(const ClaimKey& key, SendResult result);
   bool recordTellsOf(const Doubt& doubt) const;
   void cameBack(Doubt& doubt) const;
   void unsent(const ClaimKey& key);
