@@ -11,12 +11,13 @@
 namespace lumora {
 
 SendResult callServerForJson(const Owner& owner, std::string_view method, Json params,
-                             std::function<void(int code, const Json& data)> handler, Server server) {
+                             std::function<void(int code, const Json& data)> handler, Server server,
+                             LostReply lostReply) {
   const auto send = server == Server::kAuth ? &HttpClient::sendAuthServer : &HttpClient::sendPlayerServer;
   auto unwrap = [handler = std::move(handler)](const RequestBase& reply) {
     handler(reply.getCode(), reply.getResponseModel());
   };
-  return ((*gHttpClient).*send)(&owner, std::move(params), std::move(unwrap), std::string(method));
+  return ((*gHttpClient).*send)(&owner, std::move(params), std::move(unwrap), std::string(method), lostReply);
 }
 
 SendResult callGameServer(const Owner& owner, std::string_view name, Json params,
