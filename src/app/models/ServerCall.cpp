@@ -34,13 +34,14 @@ uint64_t lastCallNumber() { return gLastCallNumber; }
 std::optional<uint64_t> callBeingAnswered() { return gCallBeingAnswered; }
 
 SendResult callServerForJson(const Owner& owner, std::string_view method, Json params,
-                             std::function<void(int code, const Json& data)> handler, Server server) {
+                             std::function<void(int code, const Json& data)> handler, Server server,
+                             LostReply lostReply) {
   const auto send = server == Server::kAuth ? &HttpClient::sendAuthServer : &HttpClient::sendPlayerServer;
   auto unwrap = [handler = std::move(handler), number = ++gLastCallNumber](const RequestBase& reply) {
     const Answering answering(number);
     handler(reply.getCode(), reply.getResponseModel());
   };
-  return ((*gHttpClient).*send)(&owner, std::move(params), std::move(unwrap), std::string(method));
+  return ((*gHttpClient).*send)(&owner, std::move(params), std::move(unwrap), std::string(method), lostReply);
 }
 
 SendResult callGameServer(const Owner& owner, std::string_view name, Json params,

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/network/NetCode.h"
+#include "app/network/RequestBase.h"
 #include "base/Event.h"
 #include "base/JsonFields.h"
 #include "base/Owner.h"
@@ -41,7 +42,17 @@ enum class Server { kPlayer, kAuth };
 /// Null `params` are sent as an empty record. The handler is never called when the call could not be sent.
 /// Each call is numbered as it goes, and its handler runs with that number as `callBeingAnswered()`.
 SendResult callServerForJson(const Owner& owner, std::string_view method, Json params,
-                             std::function<void(int code, const Json& data)> handler, Server server);
+                             std::function<void(int code, const Json& data)> handler, Server server,
+                             LostReply lostReply = LostReply::kTold);
+
+namespace detail {
+template <class Data, class Handler>
+auto decodedFor(Handler handler) {
+  return [handler = std::move(handler)](int code, const Json& data) mutable {
+    handler(Answer<Data>{code, fromJsonOr<Data>(data)});
+  };
+}
+}  // namespace detail
 
 /// The number of the call that went last. Calls are numbered in the order they go, and the numbers only grow, also
 /// across a restart of the game in one process: a reply's number then tells which calls went before it was asked.
@@ -52,10 +63,15 @@ std::optional<uint64_t> callBeingAnswered();
 template <class Data = NoData, class Handler>
 SendResult callServer(const Owner& owner, std::string_view method, Json params, Handler handler,
                       Server server = Server::kPlayer) {
-  auto decode = [handler = std::move(handler)](int code, const Json& data) mutable {
-    handler(Answer<Data>{code, fromJsonOr<Data>(data)});
-  };
-  return callServerForJson(owner, method, std::move(params), std::move(decode), server);
+  return callServerForJson(owner, method, std::move(params), detail::decodedFor<Data>(std::move(handler)), server);
+}
+
+/// The same to the player server. A quiet call shows no toast when its reply is lost: one that the game makes of its
+/// own accord, one behind a failure that the player has been told already, one whose handler tells it itself.
+template <class Data = NoData, class Handler>
+SendResult callServer(const Owner& owner, std::string_view method, Json params, Handler handler, LostReply lostReply) {
+  return callServerForJson(owner, method, std::move(params), detail::decodedFor<Data>(std::move(handler)),
+                           Server::kPlayer, lostReply);
 }
 
 /// A request to the game server over its socket, answered with its response record. While the socket is not

@@ -66,23 +66,26 @@ struct HttpClient::Call {
   int64_t sentAt = runtime().clock.seconds();
 };
 
-SendResult HttpClient::sendPlayerServer(const Owner* owner, Json params, Callback callback, std::string name) {
-  return sendEnveloped(PlayerUrl, owner, std::move(params), std::move(callback), std::move(name));
+SendResult HttpClient::sendPlayerServer(const Owner* owner, Json params, Callback callback, std::string name,
+                                        LostReply lostReply) {
+  return sendEnveloped(PlayerUrl, owner, std::move(params), std::move(callback), std::move(name), lostReply);
 }
 
-SendResult HttpClient::sendAuthServer(const Owner* owner, Json params, Callback callback, std::string name) {
-  return sendEnveloped(gLaunch->LaunchUserUrl, owner, std::move(params), std::move(callback), std::move(name));
+SendResult HttpClient::sendAuthServer(const Owner* owner, Json params, Callback callback, std::string name,
+                                      LostReply lostReply) {
+  return sendEnveloped(gLaunch->LaunchUserUrl, owner, std::move(params), std::move(callback), std::move(name),
+                       lostReply);
 }
 
 SendResult HttpClient::sendEnveloped(const std::string& url, const Owner* owner, Json params, Callback callback,
-                                     std::string name) {
+                                     std::string name, LostReply lostReply) {
   if (url.empty() || name.empty()) return SendResult::refused();
   if (params.isNull()) params = Json::Object{};
   const Json body = Json::Object{{"F", name}, {"D", params}};
   const Json header = Json::Object{{"session", getValue(kHostSession, "")}, {"key", std::to_string(lastNumber_ + 1)}};
   logBody(body);
   post(postOf(url, sealEnvelope(body, ZyTime::GetCurrentTime(), header), kEnvelopeContentType),
-       {std::move(params), tiedTo(owner, std::move(callback)), std::move(name)});
+       {std::move(params), tiedTo(owner, std::move(callback)), std::move(name), lostReply});
   return {};
 }
 

@@ -29,8 +29,10 @@ class HttpClient : public Service<HttpClient> {
   using Callback = RequestBase::Callback;
 
   /// `name` is the server method; `{}` stands for no parameters.
-  SendResult sendPlayerServer(const Owner* owner, Json params, Callback callback, std::string name);
-  SendResult sendAuthServer(const Owner* owner, Json params, Callback callback, std::string name);
+  SendResult sendPlayerServer(const Owner* owner, Json params, Callback callback, std::string name,
+                              LostReply lostReply = LostReply::kTold);
+  SendResult sendAuthServer(const Owner* owner, Json params, Callback callback, std::string name,
+                            LostReply lostReply = LostReply::kTold);
   /// For these two the name is not sent.
   SendResult sendLogServer(const Owner* owner, const LogPackage& package, Callback callback, std::string name);
   SendResult sendSdkAuthServer(const Owner* owner, const SdkAuthRequest& request, Callback callback, std::string name);
@@ -56,8 +58,8 @@ class HttpClient : public Service<HttpClient> {
  private:
   struct Call;
 
-  SendResult sendEnveloped(const std::string& url, const Owner* owner, Json params, Callback callback,
-                           std::string name);
+  SendResult sendEnveloped(const std::string& url, const Owner* owner, Json params, Callback callback, std::string name,
+                           LostReply lostReply);
   void post(HttpRequest request, RequestBase requester);
   void onRequestFinished(const Call& call, int status, const Reply& reply);
   void deliver(Call call, int status, const Reply& reply);

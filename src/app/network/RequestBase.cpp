@@ -63,8 +63,11 @@ void explainToDeveloper(const std::string& name, int code) {
 
 }  // namespace
 
-RequestBase::RequestBase(Json requestModel, Callback callback, std::string name)
-    : name_(std::move(name)), requestModel_(std::move(requestModel)), callback_(std::move(callback)) {}
+RequestBase::RequestBase(Json requestModel, Callback callback, std::string name, LostReply lostReply)
+    : name_(std::move(name)),
+      requestModel_(std::move(requestModel)),
+      callback_(std::move(callback)),
+      lostReply_(lostReply) {}
 
 void RequestBase::handleResponse(const Reply& reply) {
   code_ = reply.code();
@@ -85,7 +88,7 @@ void RequestBase::handleSocketResponse(const Json& record) {
 void RequestBase::reportFailure() const {
   if (!runtime().kIsRelease) explainToDeveloper(name_, code_);
   if (code_ == Reply::kTransportFailure) {
-    if (name_ != "recvMergePetRw") gHooks->app->addToastById(ToastId::kNetworkRetry);
+    if (lostReply_ == LostReply::kTold) gHooks->app->addToastById(ToastId::kNetworkRetry);
   } else if (name_ != "ht" && gParamsManager->isNetErrorLogOpen()) {
     gHooks->models->stLENetworkError(fmt::format("{} errcode = {}", name_, code_));
   }

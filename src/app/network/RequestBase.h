@@ -10,11 +10,15 @@
 
 namespace lumora {
 
+/// Whether the player is told that a reply was lost. A call that the game makes of its own accord, or behind a failure
+/// that has been told already, keeps quiet: one thing the player did is worth one toast.
+enum class LostReply { kTold, kQuiet };
+
 class RequestBase {
  public:
   using Callback = std::function<void(const RequestBase&)>;
 
-  RequestBase(Json requestModel, Callback callback, std::string name);
+  RequestBase(Json requestModel, Callback callback, std::string name, LostReply lostReply = LostReply::kTold);
   virtual ~RequestBase() = default;
   RequestBase(const RequestBase&) = default;
   RequestBase& operator=(const RequestBase&) = default;
@@ -52,6 +56,7 @@ class RequestBase {
   std::string name_;
   Json requestModel_;
   Callback callback_;
+  LostReply lostReply_;
   int code_ = 0;
   Json responseModel_;
 };

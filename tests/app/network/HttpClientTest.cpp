@@ -151,8 +151,10 @@ TEST_F(HttpClientTest, WhateverIsNotAReplyIsATransportFailure) {
   call("ht");
 
   EXPECT_EQ(answered, std::vector<std::string>(8, "ht:300"));
-  call("recvMergePetRw");
-  EXPECT_EQ(host.toastIds, std::vector(8, ToastId::kNetworkRetry));
+  gHttpClient->sendPlayerServer(&owner, {}, note(), "ht", LostReply::kQuiet);
+  http.waitUntilIdle();
+  EXPECT_EQ(answered.back(), "ht:300");
+  EXPECT_EQ(host.toastIds, std::vector(8, ToastId::kNetworkRetry)) << "a quiet call shows none";
 }
 
 class ImpatientClientTest : public ServerTest {

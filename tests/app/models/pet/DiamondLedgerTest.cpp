@@ -126,26 +126,39 @@ TEST_F(DiamondLedgerTest, AKeyFromAnEarlierRunIsSettledBeforeANewChange) {
   server.fail("pullData", "refuse");
   killAndRestart();
 
+  host.toastIds.clear();
+  server.fail("getDiamond", "refuse");
   EXPECT_EQ(ledger().requestChangeDiamond({.actId = kAdPosOnline, .chgValue = 5}).message,
             "上次钻石请求尚未处理完成！！");
+  settle();
+  // The tap is told why it is refused, and that the ask it made was lost.
+  EXPECT_THAT(host.toastIds, testing::ElementsAre(ToastId::kChangeDiamondRequesting, ToastId::kNetworkRetry));
+  advance(2);
   settle();
   EXPECT_TRUE(buyGold());
   expectPurchases(2);
 }
 
 TEST_F(DiamondLedgerTest, AChangeInDoubtAsksForTheBalanceLessAndLessOftenUntilOneComes) {
-  buyGoldLeftInDoubt("500", 4);
-  takeMethods();
-  // Asked at once, then after 2, 4, 8 and 16 seconds: the last answer settles it.
-  std::vector<int> asked;
-  for (int second = 1; second <= 40; ++second) {
-    advance(1);
-    if (std::ranges::count(takeMethods(), "getDiamond") > 0) asked.push_back(second);
+  int purchases = 0;
+  for (const char* refusal : {"500", "refuse"}) {
+    SCOPED_TRACE(refusal);
+    host.toastIds.clear();
+    buyGoldLeftInDoubt(refusal, 4);
+    takeMethods();
+    // Asked at once, then after 2, 4, 8 and 16 seconds: the last answer settles it.
+    std::vector<int> asked;
+    for (int second = 1; second <= 40; ++second) {
+      advance(1);
+      if (std::ranges::count(takeMethods(), "getDiamond") > 0) asked.push_back(second);
+    }
+    EXPECT_THAT(asked, testing::ElementsAre(2, 6, 14, 30));
+    // The lost change is told once; the asks behind it, lost too, say nothing.
+    EXPECT_EQ(std::ranges::count(host.toastIds, ToastId::kNetworkRetry), 1);
+    EXPECT_FALSE(ledger().getChangeDiamondRequesting());
+    EXPECT_TRUE(buyGold());
+    expectPurchases(purchases += 2);
   }
-  EXPECT_THAT(asked, testing::ElementsAre(2, 6, 14, 30));
-  EXPECT_FALSE(ledger().getChangeDiamondRequesting());
-  EXPECT_TRUE(buyGold());
-  expectPurchases(2);
 }
 
 TEST_F(DiamondLedgerTest, ABalanceThatCannotBeSentIsAskedForAgainToo) {

@@ -407,6 +407,31 @@ TEST_F(RedDiamondTest, WhatAClaimInDoubtPaidIsToldByRecordsAskedSince) {
   EXPECT_GT(server.account().redDiamond, balance);
 }
 
+// On a bad network a lost claim is told once, or not at all where its dialog offers it again: the balances asked
+// behind it and behind the retry that settles it, lost as well, say nothing.
+TEST_F(RedDiamondTest, AClaimLostOnABadNetworkIsToldOnce) {
+  const std::tuple<std::string_view, std::function<void()>, int> claims[] = {
+      {"signIn2", [&] { pets().rewards().requestGetSignDrawAward(1); }, 1},
+      {"recvMergePetRw", [&] { pets().rewards().requestRecvMergePetRw(6, 1, true); }, 0},
+  };
+  for (const auto& [method, send, told] : claims) {
+    SCOPED_TRACE(method);
+    host.toastIds.clear();
+    host.toasts.clear();
+    server.fail(method, "lose-reply");
+    server.fail("getDiamond", "refuse");
+    send();
+    settle();
+    ASSERT_TRUE(pets().doubts().idInDoubt(method));
+    server.fail("getDiamond", "refuse");
+    send();
+    settle();
+    EXPECT_FALSE(pets().doubts().idInDoubt(method));
+    EXPECT_THAT(host.toasts, testing::Contains("上次联网请求成功了！"));
+    EXPECT_EQ(std::ranges::count(host.toastIds, ToastId::kNetworkRetry), told);
+  }
+}
+
 // A tier's cash-out in doubt, tried again through the other wallet, is settled as the one that went: an Alipay one
 // brings no WeChat code, and an older code among the orders is not shown as its own.
 TEST_F(RedDiamondTest, ACashoutInDoubtTriedAgainThroughTheOtherWalletIsSettledAsTheOneThatWent) {

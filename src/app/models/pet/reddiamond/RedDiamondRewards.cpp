@@ -101,7 +101,7 @@ SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amoun
     // Nothing sends a merge's claim again, the next merge being a claim of its own: a lost reply leaves nothing in
     // doubt, and the balances, asked at once, show whether the server paid it.
     pets_.doubts().forget({"rcWtMergePetRw", level});
-    if (answer.code == Reply::kTransportFailure) pets_.diamonds().requestGetDiamond();
+    if (answer.code == Reply::kTransportFailure) pets_.diamonds().requestGetDiamond(LostReply::kQuiet);
     if (answer.ok()) {
       accept(answer.data);
       Roster& roster = pets_.roster();
@@ -114,9 +114,11 @@ SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amoun
 SendResult RedDiamondRewards::requestRecvMergePetRw(int level, int multiple, bool newPet) {
   const Json::Object params{{"lv", level}, {"mt", multiple}, {"newPet", newPet ? 1 : 0}};
   const ClaimKey claim{"recvMergePetRw", level};
+  // A lost reply shows no toast: the packet's button is offered again.
   return pets_.doubts().send(claim, [&] {
     return callServer<LevelReply>(
-        *this, claim.method, params, [this, claim, level, multiple, newPet](const auto& answer) {
+        *this, claim.method, params,
+        [this, claim, level, multiple, newPet](const auto& answer) {
           const bool paidEarlier =
               pets_.doubts().settle(claim, answer.code, {kLevelPacketTaken}) == ClaimDoubts::Outcome::kPaidEarlier;
           if (paidEarlier) return sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {NetCode::OK, {{}, newPet}});
@@ -127,7 +129,8 @@ SendResult RedDiamondRewards::requestRecvMergePetRw(int level, int multiple, boo
             if (!newPet) pets_.roster().setMergeRdCount(level, pets_.roster().getMergeRdCount(level) + 1);
           }
           sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {answer.code, {{{paid}}, newPet}});
-        });
+        },
+        LostReply::kQuiet);
   });
 }
 

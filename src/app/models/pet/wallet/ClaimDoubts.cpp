@@ -117,8 +117,9 @@ ClaimDoubts::Outcome ClaimDoubts::settle(const ClaimKey& key, int code, std::ini
     if (!doubt) doubt = &doubts_.emplace_back(Doubt{.key = key, .cameBackAt = lastCallNumber()});
     doubt->inDoubt = true;
     save();
-    // Should the server have paid, the figures show it without waiting for the retry.
-    pets_.diamonds().requestGetDiamond();
+    // Should the server have paid, the figures show it without waiting for the retry. The claim's own failure has
+    // been told.
+    pets_.diamonds().requestGetDiamond(LostReply::kQuiet);
     return Outcome::kInDoubt;
   }
   const bool done = std::ranges::find(doneCodes, code) != doneCodes.end();
@@ -156,7 +157,7 @@ bool ClaimDoubts::recordShows(const ClaimKey& key, bool done) {
 void ClaimDoubts::paidEarlier() {
   addToast(std::string(kEarlierClaimPaidText));
   // The server paid it then, and only it knows the balances since.
-  pets_.diamonds().requestGetDiamond();
+  pets_.diamonds().requestGetDiamond(LostReply::kQuiet);
 }
 
 void ClaimDoubts::forget(const ClaimKey& key) {

@@ -89,9 +89,11 @@ SendResult DiamondLedger::send(DiamondChange change) {
     return {false, kUnsavedText};
   }
 
+  // Its answer toasts every failure itself, a lost reply among them.
   const SendResult result = callServer<BalanceRecord>(
       *this, "chgDiamond", toJson(change),
-      [this, change](const auto& answer) { responseChangeDiamond(change, answer.code, answer.data.diamond); });
+      [this, change](const auto& answer) { responseChangeDiamond(change, answer.code, answer.data.diamond); },
+      LostReply::kQuiet);
   if (result) {
     inFlight_ = change.actId;
   } else {
@@ -126,18 +128,19 @@ void DiamondLedger::responseChangeDiamond(const DiamondChange& change, int code,
       break;
     default:
       addToastByConfigId(ToastId::kNetworkRetry);
-      requestGetDiamond();
+      requestGetDiamond(LostReply::kQuiet);
   }
   sendMsg(EVENT_RESPONSE_CHANGE_DIAMOND, answer);
 }
 
-SendResult DiamondLedger::requestGetDiamond() {
+SendResult DiamondLedger::requestGetDiamond(LostReply lostReply) {
   // A record asked before the last change went, or while it was on its way, may have been read before the server had
   // it: it tells nothing of that change, and its diamonds may be older than those that the change's answer brought.
   const int sentAfter = changesSent_;
   const bool settles = !inFlight_;
-  const SendResult sent =
-      callServer<BalanceRecord>(*this, "getDiamond", {}, [this, sentAfter, settles](const auto& answer) {
+  const SendResult sent = callServer<BalanceRecord>(
+      *this, "getDiamond", {},
+      [this, sentAfter, settles](const auto& answer) {
         if (!answer.ok()) {
           askAgainLater();
         } else if (sentAfter != changesSent_) {
@@ -148,7 +151,8 @@ SendResult DiamondLedger::requestGetDiamond() {
           takeBalances(answer.data);
         }
         sendMsg(EVENT_RESPONSE_GET_DIAMOND, answer);
-      });
+      },
+      lostReply);
   if (!sent) askAgainLater();
   return sent;
 }
@@ -157,7 +161,8 @@ void DiamondLedger::askAgainLater() {
   if (!pendingKey_ || inFlight_ || askAgain_.pending()) return;
   askAgainDelay_ = std::clamp(askAgainDelay_ * 2, kFirstAskAgainDelay, kLongestAskAgainDelay);
   askAgain_ = runtime().scheduler.after(*this, askAgainDelay_, [this] {
-    if (pendingKey_ && !inFlight_) requestGetDiamond();
+    // The player has been told once that the change is unsettled; these asks go on behind it.
+    if (pendingKey_ && !inFlight_) requestGetDiamond(LostReply::kQuiet);
   });
 }
 

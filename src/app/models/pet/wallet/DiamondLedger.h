@@ -61,7 +61,8 @@ class DiamondLedger : public PetPart {
 
   /// Tells the player itself why it refuses. A spend with a `statPosition` is reported to the statistics.
   SendResult requestChangeDiamond(DiamondChange change, std::optional<AdPosition> statPosition = {}, int statIndex = 0);
-  SendResult requestGetDiamond();
+  /// A quiet ask is one that the player did not cause, or one behind a failure that they have been told of already.
+  SendResult requestGetDiamond(LostReply lostReply = LostReply::kTold);
   /// Whether a change of this run is still unsettled.
   bool getChangeDiamondRequesting() const { return requesting_; }
   /// Whether a change, on its way or with its reply lost (also in an earlier run), keeps a new one from going.
