@@ -161,12 +161,16 @@ TEST_F(SaveTest, AClaimThatDidNotGoIsForgottenUnlessItWasInDoubt) {
   const auto refused = [] { return SendResult::refused(); };
   const ClaimKey fresh{"newRecvRd"};
   EXPECT_FALSE(pets().doubts().send(fresh, refused));
-  // Nothing went, so nothing can have been paid: a free retry would pay a claim that had no video.
+  // Nothing went, so nothing can have been paid: a free retry would pay a claim that had no video, also after a kill.
+  EXPECT_FALSE(pets().doubts().asSent(fresh));
+  killAndRestart();
   EXPECT_FALSE(pets().doubts().asSent(fresh));
 
   const ClaimKey lost{"rcFreeTaskReward", 2};
   pets().doubts().settle(lost, Reply::kTransportFailure, {});
   EXPECT_FALSE(pets().doubts().send(lost, refused));
+  EXPECT_TRUE(pets().doubts().inDoubt(lost));
+  killAndRestart();
   EXPECT_TRUE(pets().doubts().inDoubt(lost));
 }
 

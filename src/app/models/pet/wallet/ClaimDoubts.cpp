@@ -65,7 +65,10 @@ void ClaimDoubts::unsent(const ClaimKey& key) {
   Doubt* doubt = find(key);
   if (!doubt) return;
   cameBack(*doubt);
-  if (!doubt->inDoubt && doubt->onTheWay == 0) erase(key);
+  if (doubt->inDoubt || doubt->onTheWay > 0) return;
+  erase(key);
+  // On disk it would be found in doubt after a kill, and go again without its video though nothing went.
+  pets_.save().flush();
 }
 
 void ClaimDoubts::cameBack(Doubt& doubt) const {
