@@ -126,14 +126,11 @@ ClaimDoubts::Outcome ClaimDoubts::settle(const ClaimKey& key, int code, std::ini
     return Outcome::kInDoubt;
   }
   const bool done = std::ranges::find(doneCodes, code) != doneCodes.end();
-  if (code == NetCode::OK || done) {
-    erase(key);
-  } else if (wasInDoubt) {
-    // A refusal of the retry says nothing of the send before it.
-    return Outcome::kInDoubt;
-  } else if (doubt && doubt->onTheWay == 0) {
-    erase(key);
-  }
+  const bool settles = code == NetCode::OK || done;
+  // A refusal of the retry says nothing of the send before it.
+  if (wasInDoubt && !settles) return Outcome::kInDoubt;
+  // A plain refusal leaves a send of the claim that is still on its way.
+  if (doubt && (settles || doubt->onTheWay == 0)) erase(key);
   if (!wasInDoubt || !done) return Outcome::kAnswered;
   paidEarlier();
   return Outcome::kPaidEarlier;
