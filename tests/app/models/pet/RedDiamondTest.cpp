@@ -363,6 +363,22 @@ TEST_F(RedDiamondTest, ARecordAskedBeforeAClaimWentLeavesItInDoubt) {
   }
 }
 
+// The invitations' record is asked once at a time. One asked as the dialog opened, still on its way when the
+// invitation's reply is lost, was read before the server had the invitation: the record that the lost reply wants
+// is asked once it is back, and names the inviter without a retry.
+TEST_F(RedDiamondTest, AnInvitationLostWhileItsRecordIsOnItsWayIsSettledByTheRecordAskedAfter) {
+  server.fail("getInviteData", "delay=5");
+  pets().invitations().requestGetInviteData();
+  server.fail("acceptInvite", "lose-reply");
+  server.takeRequests();
+  pets().invitations().requestSetParentCode(std::string(devserver::kNeighbourInviteCode));
+  advance(10);
+  ASSERT_TRUE(pets().invitations().getInviteInfoData());
+  EXPECT_NE(pets().invitations().getInviteInfoData()->parentPid, 0);
+  EXPECT_FALSE(pets().invitations().isInvitationInDoubt());
+  EXPECT_EQ(std::ranges::count(server.takeRequests(), "acceptInvite", &devserver::RecordedCall::method), 1);
+}
+
 // What a claim found paid without its reply paid is told by records asked since: the free task's step by the ladder
 // asked after its reply was lost, the box's prize by the balances asked after its record showed it paid. Those asked
 // before come first here, and tell nothing.
