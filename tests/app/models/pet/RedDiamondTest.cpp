@@ -379,6 +379,33 @@ TEST_F(RedDiamondTest, AnInvitationLostWhileItsRecordIsOnItsWayIsSettledByTheRec
   EXPECT_EQ(std::ranges::count(server.takeRequests(), "acceptInvite", &devserver::RecordedCall::method), 1);
 }
 
+// A record of the box or the draw asked before a claim was answered was read before the server counted it: coming
+// after the claim's answer, it does not bring back the count and the rest from before the claim, which would offer
+// the claim again for a video that the rest refuses.
+TEST_F(RedDiamondTest, ARecordAskedBeforeATimedClaimWasAnsweredKeepsItsCountAndRest) {
+  Activities& activities = pets().activities();
+  activities.requestGetRdBoxData();
+  activities.requestGetRdDrawData();
+  settle();
+  for (const bool box : {true, false}) {
+    SCOPED_TRACE(box ? "box" : "draw");
+    const auto record = [&]() -> const TimedActivity& {
+      return *(box ? activities.getRdBoxData() : activities.getRdDrawData());
+    };
+    const int before = record().count;
+    server.fail(box ? "getRdBoxData" : "getRdDrawData", "delay=5");
+    box ? activities.requestGetRdBoxData() : activities.requestGetRdDrawData();
+    box ? activities.requestRecRdBoxRw() : activities.requestRecRdDrawRw();
+    advance(1);
+    ASSERT_EQ(record().count, before - 1);
+    const int64_t restEnd = record().rcEndTp;
+    ASSERT_GT(restEnd, ZyTime::GetCurrentTime());
+    advance(10);
+    EXPECT_EQ(record().count, before - 1);
+    EXPECT_EQ(record().rcEndTp, restEnd);
+  }
+}
+
 // What a claim found paid without its reply paid is told by records asked since: the free task's step by the ladder
 // asked after its reply was lost, the box's prize by the balances asked after its record showed it paid. Those asked
 // before come first here, and tell nothing.

@@ -163,7 +163,9 @@ Activities::Activities(PetManager& pets) : PetPart(pets), paid_(pets) {
 }
 
 void Activities::setRdBoxData(std::optional<TimedActivity> box) {
+  const std::optional<TimedActivity> held = box_;
   box_ = reshown(std::move(box));
+  keepWhatTheClaimCounted(kBox, held);
   settleByRecord(kBox);
 }
 
@@ -172,7 +174,9 @@ SendResult Activities::requestGetRdBoxData() { return requestRecord(kBox); }
 SendResult Activities::requestRecRdBoxRw() { return claim(kBox); }
 
 void Activities::setRdDrawData(std::optional<TimedActivity> draw) {
+  const std::optional<TimedActivity> held = draw_;
   draw_ = reshown(std::move(draw));
+  keepWhatTheClaimCounted(kDraw, held);
   settleByRecord(kDraw);
 }
 
@@ -189,7 +193,9 @@ ClaimKey Activities::claimOf(const Timed& kind) const {
 SendResult Activities::requestRecord(const Timed& kind) {
   return callServer<ActivityReply>(*this, kind.recordMethod, {}, [this, &kind](const auto& answer) {
     if (answer.ok()) {
+      const std::optional<TimedActivity> held = this->*kind.data;
       answer.data.copyRecordInto(this->*kind.data, kind.sorted);
+      keepWhatTheClaimCounted(kind, held);
       settleByRecord(kind);
     }
     toastFailure(answer.code, {}, kTryLaterText);
@@ -205,7 +211,9 @@ SendResult Activities::claim(const Timed& kind) {
       toastFailure(answer.code, {}, kTryLaterText);
       return kind.announce(answer.code, {}, 0);
     }
+    const std::optional<TimedActivity> held = this->*kind.data;
     answer.data.copyRecordInto(this->*kind.data, kind.sorted);
+    keepWhatTheClaimCounted(kind, held);
     settleByRecord(kind);
     sendMsg(kind.recordEvent, {answer.code});
     if (!pets_.doubts().inDoubt(key)) return;
@@ -217,6 +225,7 @@ SendResult Activities::sendClaim(const Timed& kind, const ClaimKey& key) {
   if (const SendResult saved = pets_.doubts().sending(key); !saved) return saved;
   const SendResult sent =
       (this->*kind.call).send<ActivityReply>(kind.method, {}, [this, &kind, key](const Answer<ActivityReply>& answer) {
+        claimAnsweredAt_.insert_or_assign(kind.method, lastCallNumber());
         const bool wasInDoubt = pets_.doubts().inDoubt(key);
         pets_.doubts().settle(key, answer.code, {});
         if (!answer.ok() && wasInDoubt) {
@@ -249,6 +258,15 @@ void Activities::settleByRecord(const Timed& kind) {
   const std::optional<AsSent> asSent = pets_.doubts().asSent(key);
   if (!pets_.doubts().recordShows(key, /*done=*/true)) return;
   paid_.showWhenBalancesCome(asSent, [this, &kind](int64_t paid) { showPrize(kind, paid); });
+}
+
+void Activities::keepWhatTheClaimCounted(const Timed& kind, const std::optional<TimedActivity>& held) {
+  std::optional<TimedActivity>& activity = this->*kind.data;
+  const std::optional<uint64_t> asked = callBeingAnswered();
+  const auto answered = claimAnsweredAt_.find(kind.method);
+  if (!held || !activity || !asked || answered == claimAnsweredAt_.end() || *asked > answered->second) return;
+  activity->count = held->count;
+  activity->rcEndTp = held->rcEndTp;
 }
 
 void Activities::showPrize(const Timed& kind, int64_t paid) {
