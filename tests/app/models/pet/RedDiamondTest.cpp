@@ -406,6 +406,21 @@ TEST_F(RedDiamondTest, ARecordAskedBeforeATimedClaimWasAnsweredKeepsItsCountAndR
   }
 }
 
+// So is the fund's, asked before its purchase was answered: the fund stays bought and is not offered again.
+TEST_F(RedDiamondTest, AFundRecordAskedBeforeItsPurchaseWasAnsweredLeavesItBought) {
+  server.editAccount([](devserver::Account& account) { account.redDiamond = 20000; });
+  Activities& activities = pets().activities();
+  server.fail("pullData", "delay=5");
+  activities.requestHongzuanInvestData();
+  activities.requestHongzuanInvest();
+  advance(1);
+  ASSERT_EQ(activities.getHongzuanInvestData().buyed, 1);
+  const int unread = activities.getHongzuanInvestUnread();
+  advance(10);
+  EXPECT_EQ(activities.getHongzuanInvestData().buyed, 1);
+  EXPECT_EQ(activities.getHongzuanInvestUnread(), unread);
+}
+
 // What a claim found paid without its reply paid is told by records asked since: the free task's step by the ladder
 // asked after its reply was lost, the box's prize by the balances asked after its record showed it paid. Those asked
 // before come first here, and tell nothing.

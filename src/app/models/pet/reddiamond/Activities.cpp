@@ -282,6 +282,9 @@ void Activities::showPrize(const Timed& kind, int64_t paid) {
 }
 
 void Activities::setHongzuanInvestData(FundData fund) {
+  // A record asked before the purchase was answered had not counted it.
+  const std::optional<uint64_t> asked = callBeingAnswered();
+  if (fund_.buyed == 1 && asked && fundBoughtAt_ && *asked <= *fundBoughtAt_) fund.buyed = 1;
   fund_ = std::move(fund);
   pets_.doubts().recordShows({"buyFund"}, fund_.buyed == 1);
   for (FundDay& day : fundDays_) {
@@ -302,6 +305,7 @@ SendResult Activities::requestHongzuanInvest() {
   const ClaimKey claim{"buyFund"};
   if (const SendResult saved = pets_.doubts().sending(claim); !saved) return saved;
   const SendResult sent = callServer<RedDiamondGrant>(*this, claim.method, {}, [this, claim](const auto& answer) {
+    fundBoughtAt_ = lastCallNumber();
     const bool paidEarlier =
         pets_.doubts().settle(claim, answer.code, {kFundBought}) == ClaimDoubts::Outcome::kPaidEarlier;
     // Bought by a send whose reply was lost: the pull brings the days as the server counts them.

@@ -210,6 +210,8 @@ class Activities : public PetPart {
   std::map<std::string_view, uint64_t> claimAnsweredAt_;
   PaidSince paid_;
   FundData fund_;
+  /// The last call that had gone when the fund's latest purchase was answered.
+  std::optional<uint64_t> fundBoughtAt_;
   std::vector<FundDay> fundDays_;
   SingleCall fundPull_;
   OldWheelData oldWheel_;
