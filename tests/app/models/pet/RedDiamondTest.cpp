@@ -421,6 +421,32 @@ TEST_F(RedDiamondTest, AFundRecordAskedBeforeItsPurchaseWasAnsweredLeavesItBough
   EXPECT_EQ(activities.getHongzuanInvestUnread(), unread);
 }
 
+// The activities' own records, asked before a day or a step was answered, leave it claimed.
+TEST_F(RedDiamondTest, AnActivityRecordAskedBeforeItsClaimWasAnsweredLeavesItClaimed) {
+  server.editAccount([](devserver::Account& account) {
+    account.sign.count = 30;
+    account.dayTask.amount = 2000;
+    account.freeTask.amount = 20000;
+  });
+  auto& dayTasks = gMgr->getManager<WumkManagerOne>();
+  auto& freeTasks = gMgr->getManager<WumkManager>();
+  dayTasks.requestFetchWumkListData();
+  freeTasks.requestFetchWumkListData200();
+  settle();
+  server.fail("fetchWdActivityData", "delay=5");
+  dayTasks.requestFetchWumkListData();
+  dayTasks.requestFetchWumkAwardAction(LadderGroup::kSignIns, 1);
+  server.fail("fetchFreeTaskData", "delay=5");
+  freeTasks.requestFetchWumkListData200();
+  freeTasks.requestFetchWumkAward200(LadderGroup::kSignIns);
+  advance(1);
+  ASSERT_EQ(dayTasks.getWumkOneItemStateWith(1), WumkManagerOne::kClaimed);
+  ASSERT_EQ(freeTasks.getWumkSecondRdLevelWith(LadderGroup::kSignIns), 1);
+  advance(10);
+  EXPECT_EQ(dayTasks.getWumkOneItemStateWith(1), WumkManagerOne::kClaimed);
+  EXPECT_EQ(freeTasks.getWumkSecondRdLevelWith(LadderGroup::kSignIns), 1);
+}
+
 // What a claim found paid without its reply paid is told by records asked since: the free task's step by the ladder
 // asked after its reply was lost, the box's prize by the balances asked after its record showed it paid. Those asked
 // before come first here, and tell nothing.
