@@ -1,11 +1,13 @@
 #include "app/models/user/WumkManagerOne.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "app/configs/Tables.h"
 #include "app/models/Managers.h"
+#include "app/models/ServerCall.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/pet/PetManager.h"
@@ -189,10 +191,18 @@ SendResult WumkManagerOne::requestFetchWumkListData() {
       return sendMsg(EVENT_RESPONSE_FETCH_WUMK_INFO, {answer.code});
     }
     const ListReply& reply = answer.data;
-    data_ = WumkActivityData{.amount = reply.wd_act_amount.value_or(0),
-                             .trlist = reply.rc_task_rws,
-                             .selftotal = reply.task_total_list,
-                             .txstate = reply.wd_total.value_or(0)};
+    const std::optional<WumkActivityData> held =
+        std::exchange(data_, WumkActivityData{.amount = reply.wd_act_amount.value_or(0),
+                                              .trlist = reply.rc_task_rws,
+                                              .selftotal = reply.task_total_list,
+                                              .txstate = reply.wd_total.value_or(0)});
+    // A record asked before the latest claim was answered had not counted it: the days and the amount stay as held.
+    const std::optional<uint64_t> asked = callBeingAnswered();
+    if (held && asked && claimAnsweredAt_ && *asked <= *claimAnsweredAt_) {
+      data_->amount = held->amount;
+      data_->trlist = held->trlist;
+      data_->txstate = std::max(data_->txstate, held->txstate);
+    }
     for (const WumkGroupTotal& total : reply.task_total_list) {
       if (total.group == LadderGroup::kSignIns) {
         gMgr->getSignManager().activity().setSignCount(narrowWhole<int>(total.total, Bound::kCount));
@@ -217,6 +227,7 @@ SendResult WumkManagerOne::requestFetchWumkAwardAction(LadderGroup group, int da
   const ClaimKey claim = dayClaim(group, day);
   return doubts.send(claim, [&] {
     return callServer<AwardReply>(*this, kDayClaim, params, [this, claim](const Answer<AwardReply>& answer) {
+      claimAnsweredAt_ = lastCallNumber();
       const auto outcome = gMgr->getPetManager().doubts().settle(claim, answer.code, {kDayTaken});
       if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData();
       // The record shows the day and the amount; the dialog follows it.
@@ -234,6 +245,7 @@ SendResult WumkManagerOne::requestFetchWumkAwardAction(LadderGroup group, int da
 }
 
 bool WumkManagerOne::takeWithdrawal(const ClaimKey& claim, int code, std::optional<int64_t> state) {
+  claimAnsweredAt_ = lastCallNumber();
   const auto outcome = gMgr->getPetManager().doubts().settle(claim, code, {kWithdrawnAlready});
   if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData();
   if (outcome == ClaimDoubts::Outcome::kPaidEarlier) {

@@ -110,6 +110,9 @@ class WumkManagerOne : public ManagerBase {
   std::optional<std::vector<const WithdrawDayTaskRow*>> rows_;
   int lastDay_ = 0;
   std::optional<WumkActivityData> data_;
+  /// The last call that had gone when the latest day or withdrawal was answered: a record asked before had not
+  /// counted it.
+  std::optional<uint64_t> claimAnsweredAt_;
   std::optional<int64_t> endTime_;
 };
 

@@ -363,6 +363,90 @@ TEST_F(RedDiamondTest, ARecordAskedBeforeAClaimWentLeavesItInDoubt) {
   }
 }
 
+// The invitations' record is asked once at a time. One asked as the dialog opened, still on its way when the
+// invitation's reply is lost, was read before the server had the invitation: the record that the lost reply wants
+// is asked once it is back, and names the inviter without a retry.
+TEST_F(RedDiamondTest, AnInvitationLostWhileItsRecordIsOnItsWayIsSettledByTheRecordAskedAfter) {
+  server.fail("getInviteData", "delay=5");
+  pets().invitations().requestGetInviteData();
+  server.fail("acceptInvite", "lose-reply");
+  server.takeRequests();
+  pets().invitations().requestSetParentCode(std::string(devserver::kNeighbourInviteCode));
+  advance(10);
+  ASSERT_TRUE(pets().invitations().getInviteInfoData());
+  EXPECT_NE(pets().invitations().getInviteInfoData()->parentPid, 0);
+  EXPECT_FALSE(pets().invitations().isInvitationInDoubt());
+  EXPECT_EQ(std::ranges::count(server.takeRequests(), "acceptInvite", &devserver::RecordedCall::method), 1);
+}
+
+// A record of the box or the draw asked before a claim was answered was read before the server counted it: coming
+// after the claim's answer, it does not bring back the count and the rest from before the claim, which would offer
+// the claim again for a video that the rest refuses.
+TEST_F(RedDiamondTest, ARecordAskedBeforeATimedClaimWasAnsweredKeepsItsCountAndRest) {
+  Activities& activities = pets().activities();
+  activities.requestGetRdBoxData();
+  activities.requestGetRdDrawData();
+  settle();
+  for (const bool box : {true, false}) {
+    SCOPED_TRACE(box ? "box" : "draw");
+    const auto record = [&]() -> const TimedActivity& {
+      return *(box ? activities.getRdBoxData() : activities.getRdDrawData());
+    };
+    const int before = record().count;
+    server.fail(box ? "getRdBoxData" : "getRdDrawData", "delay=5");
+    box ? activities.requestGetRdBoxData() : activities.requestGetRdDrawData();
+    box ? activities.requestRecRdBoxRw() : activities.requestRecRdDrawRw();
+    advance(1);
+    ASSERT_EQ(record().count, before - 1);
+    const int64_t restEnd = record().rcEndTp;
+    ASSERT_GT(restEnd, ZyTime::GetCurrentTime());
+    advance(10);
+    EXPECT_EQ(record().count, before - 1);
+    EXPECT_EQ(record().rcEndTp, restEnd);
+  }
+}
+
+// So is the fund's, asked before its purchase was answered: the fund stays bought and is not offered again.
+TEST_F(RedDiamondTest, AFundRecordAskedBeforeItsPurchaseWasAnsweredLeavesItBought) {
+  server.editAccount([](devserver::Account& account) { account.redDiamond = 20000; });
+  Activities& activities = pets().activities();
+  server.fail("pullData", "delay=5");
+  activities.requestHongzuanInvestData();
+  activities.requestHongzuanInvest();
+  advance(1);
+  ASSERT_EQ(activities.getHongzuanInvestData().buyed, 1);
+  const int unread = activities.getHongzuanInvestUnread();
+  advance(10);
+  EXPECT_EQ(activities.getHongzuanInvestData().buyed, 1);
+  EXPECT_EQ(activities.getHongzuanInvestUnread(), unread);
+}
+
+// The activities' own records, asked before a day or a step was answered, leave it claimed.
+TEST_F(RedDiamondTest, AnActivityRecordAskedBeforeItsClaimWasAnsweredLeavesItClaimed) {
+  server.editAccount([](devserver::Account& account) {
+    account.sign.count = 30;
+    account.dayTask.amount = 2000;
+    account.freeTask.amount = 20000;
+  });
+  auto& dayTasks = gMgr->getManager<WumkManagerOne>();
+  auto& freeTasks = gMgr->getManager<WumkManager>();
+  dayTasks.requestFetchWumkListData();
+  freeTasks.requestFetchWumkListData200();
+  settle();
+  server.fail("fetchWdActivityData", "delay=5");
+  dayTasks.requestFetchWumkListData();
+  dayTasks.requestFetchWumkAwardAction(LadderGroup::kSignIns, 1);
+  server.fail("fetchFreeTaskData", "delay=5");
+  freeTasks.requestFetchWumkListData200();
+  freeTasks.requestFetchWumkAward200(LadderGroup::kSignIns);
+  advance(1);
+  ASSERT_EQ(dayTasks.getWumkOneItemStateWith(1), WumkManagerOne::kClaimed);
+  ASSERT_EQ(freeTasks.getWumkSecondRdLevelWith(LadderGroup::kSignIns), 1);
+  advance(10);
+  EXPECT_EQ(dayTasks.getWumkOneItemStateWith(1), WumkManagerOne::kClaimed);
+  EXPECT_EQ(freeTasks.getWumkSecondRdLevelWith(LadderGroup::kSignIns), 1);
+}
+
 // What a claim found paid without its reply paid is told by records asked since: the free task's step by the ladder
 // asked after its reply was lost, the box's prize by the balances asked after its record showed it paid. Those asked
 // before come first here, and tell nothing.

@@ -163,7 +163,9 @@ Activities::Activities(PetManager& pets) : PetPart(pets), paid_(pets) {
 }
 
 void Activities::setRdBoxData(std::optional<TimedActivity> box) {
+  const std::optional<TimedActivity> held = box_;
   box_ = reshown(std::move(box));
+  keepWhatTheClaimCounted(kBox, held);
   settleByRecord(kBox);
 }
 
@@ -172,7 +174,9 @@ SendResult Activities::requestGetRdBoxData() { return requestRecord(kBox); }
 SendResult Activities::requestRecRdBoxRw() { return claim(kBox); }
 
 void Activities::setRdDrawData(std::optional<TimedActivity> draw) {
+  const std::optional<TimedActivity> held = draw_;
   draw_ = reshown(std::move(draw));
+  keepWhatTheClaimCounted(kDraw, held);
   settleByRecord(kDraw);
 }
 
@@ -189,7 +193,9 @@ ClaimKey Activities::claimOf(const Timed& kind) const {
 SendResult Activities::requestRecord(const Timed& kind) {
   return callServer<ActivityReply>(*this, kind.recordMethod, {}, [this, &kind](const auto& answer) {
     if (answer.ok()) {
+      const std::optional<TimedActivity> held = this->*kind.data;
       answer.data.copyRecordInto(this->*kind.data, kind.sorted);
+      keepWhatTheClaimCounted(kind, held);
       settleByRecord(kind);
     }
     toastFailure(answer.code, {}, kTryLaterText);
@@ -205,7 +211,9 @@ SendResult Activities::claim(const Timed& kind) {
       toastFailure(answer.code, {}, kTryLaterText);
       return kind.announce(answer.code, {}, 0);
     }
+    const std::optional<TimedActivity> held = this->*kind.data;
     answer.data.copyRecordInto(this->*kind.data, kind.sorted);
+    keepWhatTheClaimCounted(kind, held);
     settleByRecord(kind);
     sendMsg(kind.recordEvent, {answer.code});
     if (!pets_.doubts().inDoubt(key)) return;
@@ -217,6 +225,7 @@ SendResult Activities::sendClaim(const Timed& kind, const ClaimKey& key) {
   return pets_.doubts().send(key, [&] {
     return (this->*kind.call)
         .send<ActivityReply>(kind.method, {}, [this, &kind, key](const Answer<ActivityReply>& answer) {
+          claimAnsweredAt_.insert_or_assign(kind.method, lastCallNumber());
           const bool wasInDoubt = pets_.doubts().inDoubt(key);
           pets_.doubts().settle(key, answer.code, {});
           if (!answer.ok() && wasInDoubt) {
@@ -251,6 +260,15 @@ void Activities::settleByRecord(const Timed& kind) {
   paid_.showWhenBalancesCome(asSent, [this, &kind](int64_t paid) { showPrize(kind, paid); });
 }
 
+void Activities::keepWhatTheClaimCounted(const Timed& kind, const std::optional<TimedActivity>& held) {
+  std::optional<TimedActivity>& activity = this->*kind.data;
+  const std::optional<uint64_t> asked = callBeingAnswered();
+  const auto answered = claimAnsweredAt_.find(kind.method);
+  if (!held || !activity || !asked || answered == claimAnsweredAt_.end() || *asked > answered->second) return;
+  activity->count = held->count;
+  activity->rcEndTp = held->rcEndTp;
+}
+
 void Activities::showPrize(const Timed& kind, int64_t paid) {
   // Unknown, the prize is not shown: the player has been told that it was paid, and the dialog that waits is released.
   if (paid <= 0) return kind.announce(NetCode::OK, {}, 0);
@@ -264,6 +282,9 @@ void Activities::showPrize(const Timed& kind, int64_t paid) {
 }
 
 void Activities::setHongzuanInvestData(FundData fund) {
+  // A record asked before the purchase was answered had not counted it.
+  const std::optional<uint64_t> asked = callBeingAnswered();
+  if (fund_.buyed == 1 && asked && fundBoughtAt_ && *asked <= *fundBoughtAt_) fund.buyed = 1;
   fund_ = std::move(fund);
   pets_.doubts().recordShows({"buyFund"}, fund_.buyed == 1);
   for (FundDay& day : fundDays_) {
@@ -284,6 +305,7 @@ SendResult Activities::requestHongzuanInvest() {
   const ClaimKey claim{"buyFund"};
   return pets_.doubts().send(claim, [&] {
     return callServer<RedDiamondGrant>(*this, claim.method, {}, [this, claim](const auto& answer) {
+      fundBoughtAt_ = lastCallNumber();
       const bool paidEarlier =
           pets_.doubts().settle(claim, answer.code, {kFundBought}) == ClaimDoubts::Outcome::kPaidEarlier;
       // Bought by a send whose reply was lost: the pull brings the days as the server counts them.

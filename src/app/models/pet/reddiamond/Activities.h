@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/configs/rows/RedDiamondRows.h"
@@ -193,6 +194,9 @@ class Activities : public PetPart {
   void settleByRecord(const Timed& kind);
   /// Tells the dialogs of what a claim settled by its record paid.
   void showPrize(const Timed& kind, int64_t paid);
+  /// A record asked before the latest claim of its kind was answered had not counted that claim: the count and the
+  /// rest stay as `held`, as that answer left them.
+  void keepWhatTheClaimCounted(const Timed& kind, const std::optional<TimedActivity>& held);
 
   SendResult moveOnBoard(std::string_view method, Json params, Event<Answer<BoardData>> event);
 
@@ -202,8 +206,12 @@ class Activities : public PetPart {
   SingleCall boxClaim_;
   std::optional<TimedActivity> draw_;
   SingleCall drawClaim_;
+  /// Of the box and the draw, the last call that had gone when the latest claim was answered.
+  std::map<std::string_view, uint64_t> claimAnsweredAt_;
   PaidSince paid_;
   FundData fund_;
+  /// The last call that had gone when the fund's latest purchase was answered.
+  std::optional<uint64_t> fundBoughtAt_;
   std::vector<FundDay> fundDays_;
   SingleCall fundPull_;
   OldWheelData oldWheel_;

@@ -185,6 +185,10 @@ void SeatBoxes::settleByBalance(bool came) {
       doubts_.erase(found);
       opening_.erase(id);
       pets_.doubts().recordShows(key, /*done=*/true);
+      // The rise is this box's: another box in doubt, sent before it was known, is paid only by a rise since.
+      for (const Opening* kind : {&kSkyDrop, &kRefine}) {
+        pets_.doubts().countFrom(kind->method, pets_.wallet().getRedDiamond());
+      }
       opened(id, *doubt.kind, NetCode::OK, {redDiamonds(paid)});
     } else if (doubt.retrying) {
       found->second.retrying = false;

@@ -1,6 +1,7 @@
 #include "app/models/pet/social/Invitations.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/models/ModelUi.h"
 #include "app/models/pet/Lookup.h"
@@ -121,7 +122,16 @@ void Invitations::requestGetInviteData() {
     }
     toastInviteFailure(answer.code);
     sendMsg(EVENT_RESPONSE_GET_INVITE_DATA, {answer.code});
+    if (std::exchange(inviteDataWanted_, false)) requestGetInviteData();
   });
+}
+
+void Invitations::requestInviteDataSince() {
+  if (inviteDataCall_.inFlight()) {
+    inviteDataWanted_ = true;
+  } else {
+    requestGetInviteData();
+  }
 }
 
 bool Invitations::isInvitationInDoubt() const { return pets_.doubts().inDoubt({"acceptInvite"}); }
@@ -133,10 +143,10 @@ SendResult Invitations::requestSetParentCode(const std::string& code) {
         *this, claim.method, Json::Object{{"parentCode", code}}, [this, claim](const auto& answer) {
           if (pets_.doubts().settle(claim, answer.code, {kAlreadyInvited}) == ClaimDoubts::Outcome::kPaidEarlier) {
             // Only the server's record names the inviter.
-            requestGetInviteData();
+            requestInviteDataSince();
             return sendMsg(EVENT_RESPONSE_SET_PARENT_CODE, {NetCode::OK});
           }
-          if (isInvitationInDoubt()) requestGetInviteData();
+          if (isInvitationInDoubt()) requestInviteDataSince();
           if (answer.ok()) answer.data.copyInto(info_);
           toastInviteFailure(answer.code, {{kAlreadyInvited, "您已经被人邀请过了"},
                                            {964, "邀请码解析错误"},

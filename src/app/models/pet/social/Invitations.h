@@ -124,6 +124,8 @@ class Invitations : public PetPart {
   void onPublishSurpassInfo(const Json& message);
 
  private:
+  /// Asks the record now, or once the one on its way is back: that one may have been read before a claim went.
+  void requestInviteDataSince();
   InviteLimit* inviteLimitOf(int tierId) const;
   void appendFriends(std::vector<FriendRow> page);
 
@@ -134,6 +136,8 @@ class Invitations : public PetPart {
   std::optional<int64_t> lastInviteDataTime_;
   std::optional<int64_t> lastFriendsTime_;
   SingleCall inviteDataCall_;
+  /// A record is wanted that is asked after the one on its way.
+  bool inviteDataWanted_ = false;
   SingleCall achieveCall_;
   SingleCall friendCountCall_;
   SingleCall friendsCall_;

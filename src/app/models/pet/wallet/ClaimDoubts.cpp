@@ -170,6 +170,17 @@ void ClaimDoubts::forgetAll(std::string_view method) {
   if (std::erase_if(doubts_, told) > 0) save();
 }
 
+void ClaimDoubts::countFrom(std::string_view method, int64_t redDiamond) {
+  bool moved = false;
+  for (Doubt& doubt : doubts_) {
+    std::optional<int64_t>& balance = doubt.asSent.redDiamond;
+    if (doubt.key.method != method || !balance || *balance >= redDiamond) continue;
+    balance = redDiamond;
+    moved = true;
+  }
+  if (moved) save();
+}
+
 void ClaimDoubts::erase(const ClaimKey& key) {
   if (std::erase_if(doubts_, [&](const Doubt& doubt) { return doubt.key == key; }) > 0) save();
 }

@@ -104,6 +104,9 @@ class ClaimDoubts : public PetPart {
   bool recordShows(const ClaimKey& key, bool done);
   /// The server's record of an activity shows every claim of that method that it tells of as it stands.
   void forgetAll(std::string_view method);
+  /// A rise of the red diamonds up to `redDiamond` has been taken as the payment of one claim in doubt: the others of
+  /// `method` count what they paid from there, so that one rise pays one claim.
+  void countFrom(std::string_view method, int64_t redDiamond);
 
  private:
   struct Doubt {

@@ -764,9 +764,28 @@ struct SeatBoxKind {
 /// before the claim went come while the retry waits for those it asks, which show what the claim paid.
 enum class Balances { kAtOnce, kWithTheRetry, kAfterARestart, kAskedBefore };
 
-class SeatBoxClaimRetriesTest : public RedDiamondTest,
-                                public testing::WithParamInterface<std::tuple<SeatBoxKind, Balances>> {
+/// Two boxes of one kind on seats 7 and 8, both reported to the server.
+class TwoSeatBoxesTest : public RedDiamondTest {
  protected:
+  drive::Driver& arriveWithTwoBoxes(const SeatBoxKind& kind) {
+    Json farm = fixture("mid.json");
+    auto records = fromJson<PetList>(farm["mypetdatas"]).value();
+    for (const size_t index : {6, 7}) {
+      records[index]->state = PetState::kBox;
+      records[index]->quality = kind.quality;
+    }
+    farm.set("mypetdatas", toJson(records));
+    drive::Driver& game = arrive([](Account&) {}, "{}", farm);
+    game.back();
+    game.wait(0.3);
+    for (const int seat : {7, 8}) {
+      PetData& box = *pets().roster().getPetDataById(seat);
+      kind.quality == 0 ? pets().boxes().requestGotRdDpBox(box) : pets().boxes().requestGotRdLhBox(box);
+    }
+    game.wait(1);
+    return game;
+  }
+
   /// The server's count of boxes of the kind.
   int64_t heldOfKind(int quality) {
     const devserver::SeatBoxes& boxes = driver().server().account().seatBoxes;
@@ -776,23 +795,12 @@ class SeatBoxClaimRetriesTest : public RedDiamondTest,
   }
 };
 
+class SeatBoxClaimRetriesTest : public TwoSeatBoxesTest,
+                                public testing::WithParamInterface<std::tuple<SeatBoxKind, Balances>> {};
+
 TEST_P(SeatBoxClaimRetriesTest, OfTwoBoxesOfAKindTheOneInDoubtIsPaidOnceAndTheOtherByItsOwnVideo) {
   const auto& [kind, balances] = GetParam();
-  Json farm = fixture("mid.json");
-  auto records = fromJson<PetList>(farm["mypetdatas"]).value();
-  for (const size_t index : {6, 7}) {
-    records[index]->state = PetState::kBox;
-    records[index]->quality = kind.quality;
-  }
-  farm.set("mypetdatas", toJson(records));
-  drive::Driver& game = arrive([](Account&) {}, "{}", farm);
-  game.back();
-  game.wait(0.3);
-  for (const int seat : {7, 8}) {
-    PetData& box = *pets().roster().getPetDataById(seat);
-    kind.quality == 0 ? pets().boxes().requestGotRdDpBox(box) : pets().boxes().requestGotRdLhBox(box);
-  }
-  game.wait(1);
+  drive::Driver& game = arriveWithTwoBoxes(kind);
   ASSERT_EQ(heldOfKind(kind.quality), 2);
   const Account before = game.server().account();
   calls(kind.method);
@@ -863,6 +871,58 @@ INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxClaimRetriesTest,
                                           testing::Values(Balances::kAtOnce, Balances::kWithTheRetry,
                                                           Balances::kAfterARestart, Balances::kAskedBefore)),
                          seatBoxName);
+
+class TwoSeatBoxesInDoubtTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {};
+
+// Box 7's claim is lost and its balances refused; box 8, claimed after its own video, is answered 500 unpaid. The
+// balances then show box 7's prize, which was paid before box 8 went: it is box 7's alone, and box 8 stays in doubt
+// until its retry, which goes without a video and pays it.
+TEST_P(TwoSeatBoxesInDoubtTest, ARiseOfTheBalancesPaysOneBoxInDoubtAndNotTheOther) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  ASSERT_EQ(heldOfKind(kind.quality), 2);
+  const Account before = game.server().account();
+  calls(kind.method);
+
+  game.server().fail(kind.method, "lose-reply");
+  game.server().fail("getDiamond", "refuse");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(2);
+  closeDialogs();
+  ASSERT_TRUE(pets().roster().getPetDataById(7));
+  const int64_t prize = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(prize, 0);
+
+  game.server().fail(kind.method, "500");
+  press("seat8");
+  watchVideo(kind.button);
+  game.until("GotItemAlertLayer", 3);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  game.wait(1);
+  closeDialogs();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  ASSERT_TRUE(pets().roster().getPetDataById(8)) << "removed unpaid";
+
+  press("seat8");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  game.until("GotItemAlertLayer", 3);
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(8));
+  EXPECT_EQ(heldOfKind(kind.quality), 0);
+
+  const Account& after = game.server().account();
+  EXPECT_EQ(calls(kind.method).size(), 3u);
+  EXPECT_EQ(after.videos, before.videos + 2);
+  EXPECT_EQ(held(), after.redDiamond);
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, TwoSeatBoxesInDoubtTest, testing::ValuesIn(kSeatBoxKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumora
