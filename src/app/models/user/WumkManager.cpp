@@ -122,9 +122,13 @@ int64_t WumkManager::getLeftTimeOfActivity() const {
 
 SendResult WumkManager::requestFetchWumkListData200() {
   return callServer<ListReply>(*this, "fetchFreeTaskData", {}, [this](const Answer<ListReply>& answer) {
-    if (answer.ok()) {
+    // A record asked before the latest step or withdrawal was answered had not counted it: the amount and the
+    // withdrawal stay as that answer left them.
+    if (answer.ok() && !claimAnswered_.olderThanAnswer()) {
       if (answer.data.amount) amount_ = answer.data.amount;
       takeWithdrawals(withdrawalState_, answer.data.withdrawals);
+    }
+    if (answer.ok()) {
       for (const LadderLevel& reached : answer.data.tasks) updateWumkSecondRdLevel(reached);
     }
     toastFailure(answer.code, {}, fmt::format("拉取无门槛红包数据获取失败(code={})", answer.code));
@@ -146,6 +150,7 @@ SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
   const ClaimKey claim{std::string(kStepClaim), static_cast<int64_t>(group)};
   return doubts.send(claim, {.step = getWumkSecondRdLevelWith(group), .amount = amount_}, [&] {
     return callServer<AwardReply>(*this, kStepClaim, params, [this, group, claim](const Answer<AwardReply>& answer) {
+      claimAnswered_.answered();
       ClaimDoubts& doubts = gMgr->getPetManager().doubts();
       const std::optional<AsSent> asSent = doubts.asSent(claim);
       // In doubt, or found paid by an earlier send: the record shows the step and the amount, and tells the dialog.
@@ -208,6 +213,7 @@ SendResult WumkManager::requestActivityBrelCashout200(BrelWallet wallet) {
   const ClaimKey claim{std::string(kWithdrawal)};
   return doubts.send(claim, [&] {
     return callServer<CashoutReply>(*this, kWithdrawal, params, [this, claim](const Answer<CashoutReply>& answer) {
+      claimAnswered_.answered();
       const auto outcome = gMgr->getPetManager().doubts().settle(claim, answer.code, {kWithdrawnAlready});
       if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData200();
       if (outcome == ClaimDoubts::Outcome::kPaidEarlier) {

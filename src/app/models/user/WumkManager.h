@@ -85,6 +85,8 @@ class WumkManager : public ManagerBase {
   std::map<LadderGroup, int> levels_;
   std::optional<int64_t> amount_;
   int64_t withdrawalState_ = 0;
+  /// Of the latest step or withdrawal: a record asked before its answer had not counted it.
+  AnswerMark claimAnswered_;
   int64_t endTime_ = 0;
 };
 

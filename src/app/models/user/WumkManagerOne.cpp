@@ -197,8 +197,7 @@ SendResult WumkManagerOne::requestFetchWumkListData() {
                                               .selftotal = reply.task_total_list,
                                               .txstate = reply.wd_total.value_or(0)});
     // A record asked before the latest claim was answered had not counted it: the days and the amount stay as held.
-    const std::optional<uint64_t> asked = callBeingAnswered();
-    if (held && asked && claimAnsweredAt_ && *asked <= *claimAnsweredAt_) {
+    if (held && claimAnswered_.olderThanAnswer()) {
       data_->amount = held->amount;
       data_->trlist = held->trlist;
       data_->txstate = std::max(data_->txstate, held->txstate);
@@ -227,7 +226,7 @@ SendResult WumkManagerOne::requestFetchWumkAwardAction(LadderGroup group, int da
   const ClaimKey claim = dayClaim(group, day);
   return doubts.send(claim, [&] {
     return callServer<AwardReply>(*this, kDayClaim, params, [this, claim](const Answer<AwardReply>& answer) {
-      claimAnsweredAt_ = lastCallNumber();
+      claimAnswered_.answered();
       const auto outcome = gMgr->getPetManager().doubts().settle(claim, answer.code, {kDayTaken});
       if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData();
       // The record shows the day and the amount; the dialog follows it.
@@ -245,7 +244,7 @@ SendResult WumkManagerOne::requestFetchWumkAwardAction(LadderGroup group, int da
 }
 
 bool WumkManagerOne::takeWithdrawal(const ClaimKey& claim, int code, std::optional<int64_t> state) {
-  claimAnsweredAt_ = lastCallNumber();
+  claimAnswered_.answered();
   const auto outcome = gMgr->getPetManager().doubts().settle(claim, code, {kWithdrawnAlready});
   if (outcome != ClaimDoubts::Outcome::kAnswered) requestFetchWumkListData();
   if (outcome == ClaimDoubts::Outcome::kPaidEarlier) {

@@ -110,9 +110,8 @@ class WumkManagerOne : public ManagerBase {
   std::optional<std::vector<const WithdrawDayTaskRow*>> rows_;
   int lastDay_ = 0;
   std::optional<WumkActivityData> data_;
-  /// The last call that had gone when the latest day or withdrawal was answered: a record asked before had not
-  /// counted it.
-  std::optional<uint64_t> claimAnsweredAt_;
+  /// Of the latest day or withdrawal: a record asked before its answer had not counted it.
+  AnswerMark claimAnswered_;
   std::optional<int64_t> endTime_;
 };
 

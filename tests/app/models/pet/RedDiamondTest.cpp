@@ -379,72 +379,79 @@ TEST_F(RedDiamondTest, AnInvitationLostWhileItsRecordIsOnItsWayIsSettledByTheRec
   EXPECT_EQ(std::ranges::count(server.takeRequests(), "acceptInvite", &devserver::RecordedCall::method), 1);
 }
 
-// A record of the box or the draw asked before a claim was answered was read before the server counted it: coming
-// after the claim's answer, it does not bring back the count and the rest from before the claim, which would offer
-// the claim again for a video that the rest refuses.
-TEST_F(RedDiamondTest, ARecordAskedBeforeATimedClaimWasAnsweredKeepsItsCountAndRest) {
-  Activities& activities = pets().activities();
-  activities.requestGetRdBoxData();
-  activities.requestGetRdDrawData();
-  settle();
-  for (const bool box : {true, false}) {
-    SCOPED_TRACE(box ? "box" : "draw");
-    const auto record = [&]() -> const TimedActivity& {
-      return *(box ? activities.getRdBoxData() : activities.getRdDrawData());
-    };
-    const int before = record().count;
-    server.fail(box ? "getRdBoxData" : "getRdDrawData", "delay=5");
-    box ? activities.requestGetRdBoxData() : activities.requestGetRdDrawData();
-    box ? activities.requestRecRdBoxRw() : activities.requestRecRdDrawRw();
-    advance(1);
-    ASSERT_EQ(record().count, before - 1);
-    const int64_t restEnd = record().rcEndTp;
-    ASSERT_GT(restEnd, ZyTime::GetCurrentTime());
-    advance(10);
-    EXPECT_EQ(record().count, before - 1);
-    EXPECT_EQ(record().rcEndTp, restEnd);
-  }
-}
-
-// So is the fund's, asked before its purchase was answered: the fund stays bought and is not offered again.
-TEST_F(RedDiamondTest, AFundRecordAskedBeforeItsPurchaseWasAnsweredLeavesItBought) {
-  server.editAccount([](devserver::Account& account) { account.redDiamond = 20000; });
-  Activities& activities = pets().activities();
-  server.fail("pullData", "delay=5");
-  activities.requestHongzuanInvestData();
-  activities.requestHongzuanInvest();
-  advance(1);
-  ASSERT_EQ(activities.getHongzuanInvestData().buyed, 1);
-  const int unread = activities.getHongzuanInvestUnread();
-  advance(10);
-  EXPECT_EQ(activities.getHongzuanInvestData().buyed, 1);
-  EXPECT_EQ(activities.getHongzuanInvestUnread(), unread);
-}
-
-// The activities' own records, asked before a day or a step was answered, leave it claimed.
-TEST_F(RedDiamondTest, AnActivityRecordAskedBeforeItsClaimWasAnsweredLeavesItClaimed) {
+// A record asked before a claim was answered had not counted the claim: coming after the answer, it leaves what the
+// answer changed as the answer left it, so that the claim is not offered again.
+TEST_F(RedDiamondTest, ARecordAskedBeforeAClaimWasAnsweredLeavesWhatTheAnswerChanged) {
   server.editAccount([](devserver::Account& account) {
+    account.redDiamond = 60000;
+    account.videos = 5;
+    account.levelSeen = 12;
     account.sign.count = 30;
     account.dayTask.amount = 2000;
     account.freeTask.amount = 20000;
   });
+  Activities& activities = pets().activities();
   auto& dayTasks = gMgr->getManager<WumkManagerOne>();
   auto& freeTasks = gMgr->getManager<WumkManager>();
+  activities.requestGetRdBoxData();
+  activities.requestGetRdDrawData();
   dayTasks.requestFetchWumkListData();
   freeTasks.requestFetchWumkListData200();
+  pets().cashout().requestRedPacketPullData();
   settle();
-  server.fail("fetchWdActivityData", "delay=5");
-  dayTasks.requestFetchWumkListData();
-  dayTasks.requestFetchWumkAwardAction(LadderGroup::kSignIns, 1);
-  server.fail("fetchFreeTaskData", "delay=5");
-  freeTasks.requestFetchWumkListData200();
-  freeTasks.requestFetchWumkAward200(LadderGroup::kSignIns);
-  advance(1);
-  ASSERT_EQ(dayTasks.getWumkOneItemStateWith(1), WumkManagerOne::kClaimed);
-  ASSERT_EQ(freeTasks.getWumkSecondRdLevelWith(LadderGroup::kSignIns), 1);
-  advance(10);
-  EXPECT_EQ(dayTasks.getWumkOneItemStateWith(1), WumkManagerOne::kClaimed);
-  EXPECT_EQ(freeTasks.getWumkSecondRdLevelWith(LadderGroup::kSignIns), 1);
+  const auto timed = [](const std::optional<TimedActivity>& activity) {
+    return std::vector<int64_t>{activity->count, activity->rcEndTp};
+  };
+  struct Claim {
+    std::string_view name;
+    std::string_view record;
+    std::function<void()> ask;
+    std::function<void()> claim;
+    /// What the claim's answer changes.
+    std::function<std::vector<int64_t>()> state;
+  };
+  const Claim claims[] = {
+      {"box", "getRdBoxData", [&] { activities.requestGetRdBoxData(); }, [&] { activities.requestRecRdBoxRw(); },
+       [&] { return timed(activities.getRdBoxData()); }},
+      {"draw", "getRdDrawData", [&] { activities.requestGetRdDrawData(); }, [&] { activities.requestRecRdDrawRw(); },
+       [&] { return timed(activities.getRdDrawData()); }},
+      {"fund", "pullData", [&] { activities.requestHongzuanInvestData(); }, [&] { activities.requestHongzuanInvest(); },
+       [&] {
+         return std::vector<int64_t>{activities.getHongzuanInvestData().buyed, activities.getHongzuanInvestUnread()};
+       }},
+      {"day", "fetchWdActivityData", [&] { dayTasks.requestFetchWumkListData(); },
+       [&] { dayTasks.requestFetchWumkAwardAction(LadderGroup::kSignIns, 1); },
+       [&] {
+         return std::vector<int64_t>{dayTasks.getWumkOneItemStateWith(1), dayTasks.getLastSelfRmb()};
+       }},
+      {"day withdrawal", "fetchWdActivityData", [&] { dayTasks.requestFetchWumkListData(); },
+       [&] { dayTasks.requestActivityBrelCashout(kBrelAuthWX); },
+       [&] { return std::vector<int64_t>{dayTasks.getWumkSelfTxState()}; }},
+      {"step", "fetchFreeTaskData", [&] { freeTasks.requestFetchWumkListData200(); },
+       [&] { freeTasks.requestFetchWumkAward200(LadderGroup::kSignIns); },
+       [&] {
+         return std::vector<int64_t>{freeTasks.getWumkSecondRdLevelWith(LadderGroup::kSignIns),
+                                     freeTasks.getWumkRmbAmount().value_or(0)};
+       }},
+      {"free withdrawal", "fetchFreeTaskData", [&] { freeTasks.requestFetchWumkListData200(); },
+       [&] { freeTasks.requestActivityBrelCashout200(kBrelAuthWX); },
+       [&] { return std::vector<int64_t>{freeTasks.getWumkRmbTxState()}; }},
+      {"one-time cash-out", "redPacketPullData", [&] { pets().cashout().requestRedPacketPullData(); },
+       [&] { pets().cashout().requestBrelCashout(kOneTimeCashoutId, kBrelAuthWX); },
+       [&] { return std::vector<int64_t>{pets().cashout().getRedPacketData()->onceOpt.value_or(0)}; }},
+  };
+  for (const auto& [name, record, ask, claim, state] : claims) {
+    SCOPED_TRACE(name);
+    const std::vector<int64_t> before = state();
+    server.fail(record, "delay=5");
+    ask();
+    claim();
+    advance(1);
+    const std::vector<int64_t> answered = state();
+    ASSERT_NE(answered, before);
+    advance(10);
+    EXPECT_EQ(state(), answered);
+  }
 }
 
 // What a claim found paid without its reply paid is told by records asked since: the free task's step by the ladder

@@ -128,6 +128,7 @@ struct Activities::Timed {
   std::string_view recordMethod;
   std::optional<TimedActivity> Activities::*data;
   SingleCall Activities::*call;
+  AnswerMark Activities::*answered;
   Event<Answer<>> recordEvent;
   FailureText over;
   /// The draw's dialog places its prizes in rising order.
@@ -140,6 +141,7 @@ const Activities::Timed Activities::kBox{"rcRdBox",
                                          "getRdBoxData",
                                          &Activities::box_,
                                          &Activities::boxClaim_,
+                                         &Activities::boxAnswered_,
                                          EVENT_RESPONSE_GET_RD_BOX_DATA,
                                          kBoxExpired,
                                          false,
@@ -151,6 +153,7 @@ const Activities::Timed Activities::kDraw{"rcRdDraw",
                                           "getRdDrawData",
                                           &Activities::draw_,
                                           &Activities::drawClaim_,
+                                          &Activities::drawAnswered_,
                                           EVENT_RESPONSE_GET_RD_DRAW_DATA,
                                           kDrawExpired,
                                           true,
@@ -225,7 +228,7 @@ SendResult Activities::sendClaim(const Timed& kind, const ClaimKey& key) {
   return pets_.doubts().send(key, [&] {
     return (this->*kind.call)
         .send<ActivityReply>(kind.method, {}, [this, &kind, key](const Answer<ActivityReply>& answer) {
-          claimAnsweredAt_.insert_or_assign(kind.method, lastCallNumber());
+          (this->*kind.answered).answered();
           const bool wasInDoubt = pets_.doubts().inDoubt(key);
           pets_.doubts().settle(key, answer.code, {});
           if (!answer.ok() && wasInDoubt) {
@@ -262,9 +265,7 @@ void Activities::settleByRecord(const Timed& kind) {
 
 void Activities::keepWhatTheClaimCounted(const Timed& kind, const std::optional<TimedActivity>& held) {
   std::optional<TimedActivity>& activity = this->*kind.data;
-  const std::optional<uint64_t> asked = callBeingAnswered();
-  const auto answered = claimAnsweredAt_.find(kind.method);
-  if (!held || !activity || !asked || answered == claimAnsweredAt_.end() || *asked > answered->second) return;
+  if (!held || !activity || !(this->*kind.answered).olderThanAnswer()) return;
   activity->count = held->count;
   activity->rcEndTp = held->rcEndTp;
 }
@@ -283,8 +284,7 @@ void Activities::showPrize(const Timed& kind, int64_t paid) {
 
 void Activities::setHongzuanInvestData(FundData fund) {
   // A record asked before the purchase was answered had not counted it.
-  const std::optional<uint64_t> asked = callBeingAnswered();
-  if (fund_.buyed == 1 && asked && fundBoughtAt_ && *asked <= *fundBoughtAt_) fund.buyed = 1;
+  if (fund_.buyed == 1 && fundBought_.olderThanAnswer()) fund.buyed = 1;
   fund_ = std::move(fund);
   pets_.doubts().recordShows({"buyFund"}, fund_.buyed == 1);
   for (FundDay& day : fundDays_) {
@@ -305,7 +305,7 @@ SendResult Activities::requestHongzuanInvest() {
   const ClaimKey claim{"buyFund"};
   return pets_.doubts().send(claim, [&] {
     return callServer<RedDiamondGrant>(*this, claim.method, {}, [this, claim](const auto& answer) {
-      fundBoughtAt_ = lastCallNumber();
+      fundBought_.answered();
       const bool paidEarlier =
           pets_.doubts().settle(claim, answer.code, {kFundBought}) == ClaimDoubts::Outcome::kPaidEarlier;
       // Bought by a send whose reply was lost: the pull brings the days as the server counts them.

@@ -206,12 +206,11 @@ class Activities : public PetPart {
   SingleCall boxClaim_;
   std::optional<TimedActivity> draw_;
   SingleCall drawClaim_;
-  /// Of the box and the draw, the last call that had gone when the latest claim was answered.
-  std::map<std::string_view, uint64_t> claimAnsweredAt_;
+  AnswerMark boxAnswered_;
+  AnswerMark drawAnswered_;
   PaidSince paid_;
   FundData fund_;
-  /// The last call that had gone when the fund's latest purchase was answered.
-  std::optional<uint64_t> fundBoughtAt_;
+  AnswerMark fundBought_;
   std::vector<FundDay> fundDays_;
   SingleCall fundPull_;
   OldWheelData oldWheel_;

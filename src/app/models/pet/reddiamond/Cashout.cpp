@@ -36,12 +36,18 @@ void Cashout::initRdConfigs() {
 CashoutTier* Cashout::findTier(int id) { return findBy(tiers_, &CashoutTier::id, id); }
 
 void Cashout::setRedPacketData(RedPacketData data) {
-  for (CashoutTier& tier : tiers_) tier.coolEndTime = 0;
-  for (const TierOption& option : data.opts) {
-    CashoutTier* tier = findTier(option.id);
-    if (!tier) continue;
-    static_cast<TierLimits&>(*tier) = option;
-    tier->coolEndTime = option.endTp;
+  if (redPacket_ && cashedOut_.olderThanAnswer()) {
+    // Asked before the latest cash-out was answered, it had not counted it: the tiers stay as that answer left them.
+    data.opts = redPacket_->opts;
+    data.onceOpt = redPacket_->onceOpt;
+  } else {
+    for (CashoutTier& tier : tiers_) tier.coolEndTime = 0;
+    for (const TierOption& option : data.opts) {
+      CashoutTier* tier = findTier(option.id);
+      if (!tier) continue;
+      static_cast<TierLimits&>(*tier) = option;
+      tier->coolEndTime = option.endTp;
+    }
   }
   redPacket_ = std::move(data);
   settleByRecord();
@@ -119,6 +125,7 @@ SendResult Cashout::sendCashout(std::string_view method, int tierId, Json params
 
 void Cashout::didCashOut(const Answer<CashoutResult>& answer, Event<Answer<CashoutResult>> event,
                          const ClaimKey& settled) {
+  cashedOut_.answered();
   if (pets_.doubts().settle(settled, answer.code, {kTierUsedUp, kTierCooling}) == ClaimDoubts::Outcome::kPaidEarlier) {
     // The tier's state and the order are the server's to tell.
     if (settled.id == kOneTimeCashoutId && redPacket_) redPacket_->onceOpt = 1;

@@ -195,6 +195,8 @@ class Cashout : public PetPart {
 
   std::vector<CashoutTier> tiers_;
   std::optional<RedPacketData> redPacket_;
+  /// Of the latest cash-out: a record asked before its answer had not counted it.
+  AnswerMark cashedOut_;
   std::optional<AlipayData> alipay_;
   std::optional<LjbData> coinTask_;
   SingleCall codeCall_;
