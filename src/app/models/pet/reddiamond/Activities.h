@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/configs/rows/RedDiamondRows.h"
@@ -152,6 +153,8 @@ class Activities : public PetPart {
   /// As for the box: from the claim of a watched video until its reply.
   bool isClaimingRdDraw() const { return drawClaim_.inFlight(); }
   ClaimKey drawClaim() const { return claimOf(kDraw); }
+  /// What claims of the box or the draw, found paid by the record of a start, paid before the farm showed.
+  std::vector<Items> takeUnshownPrizes() { return std::exchange(unshownPrizes_, {}); }
 
   const FundData& getHongzuanInvestData() const { return fund_; }
   void setHongzuanInvestData(FundData fund);
@@ -202,6 +205,8 @@ class Activities : public PetPart {
   SingleCall boxClaim_;
   std::optional<TimedActivity> draw_;
   SingleCall drawClaim_;
+  /// No dialog waits for these: the farm shows them as it opens.
+  std::vector<Items> unshownPrizes_;
   PaidSince paid_;
   FundData fund_;
   std::vector<FundDay> fundDays_;
