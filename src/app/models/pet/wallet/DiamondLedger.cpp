@@ -125,7 +125,8 @@ void DiamondLedger::responseChangeDiamond(const DiamondChange& change, int code,
       clearPending();
       break;
     default:
-      addToastByConfigId(ToastId::kNetworkRetry);
+      // The HTTP client announces a missing reply itself.
+      if (code != Reply::kTransportFailure) addToastByConfigId(ToastId::kNetworkRetry);
       requestGetDiamond();
   }
   sendMsg(EVENT_RESPONSE_CHANGE_DIAMOND, answer);
