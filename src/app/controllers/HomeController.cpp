@@ -99,6 +99,7 @@ void HomeController::onEnterTransitionFinish() {
   if (!production.getEnterHomeTime()) production.setEnterHomeTime(ZyTime::GetCurrentTime());
   if (auto* launcher = launch::LaunchManager::currentOrNull()) launcher->didShowFarm();
   showStartAlert(kEntered);
+  for (const Items& prize : pets().activities().takeUnshownPrizes()) app->showGainAward(prize);
   production.stopOnlineScoreSchedule();
 
   if (gParamsManager->getServiceLevel() == kStrict && !getValue(kAgreeSrvAndSct)) showXieyiAlert();

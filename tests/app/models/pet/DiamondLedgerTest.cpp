@@ -196,6 +196,18 @@ TEST_F(DiamondLedgerTest, CoinsBuyNoBuffThatAChangeOfAnEarlierRunMayYetPayFor) {
   EXPECT_EQ(server.account().diamond, 50);
 }
 
+TEST_F(DiamondLedgerTest, AChangeThatFailsIsToldOfOnce) {
+  for (const char* fault : {"lose-reply", "refuse", "500"}) {
+    SCOPED_TRACE(fault);
+    host.toastIds.clear();
+    server.fail("chgDiamond", fault);
+    buyGold();
+    settle();
+    EXPECT_EQ(std::ranges::count(host.toastIds, ToastId::kNetworkRetry), 1);
+    EXPECT_EQ(save().findValue(petkey::kChgDiamondKey), std::nullopt);
+  }
+}
+
 TEST_F(DiamondLedgerTest, ARefusalLeavesNothingPending) {
   EXPECT_EQ(ledger().requestChangeDiamond({.actId = kDiamondBuyGold, .chgValue = -101}).message, "钻石不足");
   ui.online = false;

@@ -6,6 +6,7 @@
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/PetTest.h"
 #include "app/models/pet/PlayerFlags.h"
+#include "app/models/pet/farm/Production.h"
 #include "app/models/pet/farm/SkyDrop.h"
 #include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/Cashout.h"
@@ -480,6 +481,8 @@ TEST_F(RedDiamondTest, WhatAClaimInDoubtPaidIsToldByRecordsAskedSince) {
   EXPECT_EQ(steps[0].data.addAmount, server.account().freeTask.amount - amount);
   EXPECT_GT(steps[0].data.addAmount, 0);
 
+  // The box is claimed on the farm, whose dialog waits for the prize.
+  pets().production().setEnterHomeTime(ZyTime::GetCurrentTime());
   const Heard prizes(EVENT_RESPONSE_REC_RD_BOX_RW);
   server.fail("getDiamond", "delay=5");
   pets().diamonds().requestGetDiamond();

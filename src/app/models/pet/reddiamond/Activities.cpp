@@ -9,6 +9,7 @@
 #include "app/configs/Tables.h"
 #include "app/models/pet/Lookup.h"
 #include "app/models/pet/PetManager.h"
+#include "app/models/pet/farm/Production.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
@@ -273,6 +274,8 @@ void Activities::keepWhatTheClaimCounted(const Timed& kind, const std::optional<
 void Activities::showPrize(const Timed& kind, int64_t paid) {
   // Unknown, the prize is not shown: the player has been told that it was paid, and the dialog that waits is released.
   if (paid <= 0) return kind.announce(NetCode::OK, {}, 0);
+  // Found by the record of a start, before the farm listens: the farm shows it once it is there.
+  if (!pets_.production().getEnterHomeTime()) return unshownPrizes_.push_back({redDiamonds(paid)});
   const std::optional<TimedActivity>& activity = this->*kind.data;
   int place = 0;
   if (activity) {

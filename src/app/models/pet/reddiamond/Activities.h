@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/configs/rows/RedDiamondRows.h"
@@ -153,6 +154,8 @@ class Activities : public PetPart {
   /// As for the box: from the claim of a watched video until its reply.
   bool isClaimingRdDraw() const { return drawClaim_.inFlight(); }
   ClaimKey drawClaim() const { return claimOf(kDraw); }
+  /// What claims of the box or the draw, found paid by the record of a start, paid before the farm showed.
+  std::vector<Items> takeUnshownPrizes() { return std::exchange(unshownPrizes_, {}); }
 
   const FundData& getHongzuanInvestData() const { return fund_; }
   void setHongzuanInvestData(FundData fund);
@@ -208,6 +211,8 @@ class Activities : public PetPart {
   SingleCall drawClaim_;
   AnswerMark boxAnswered_;
   AnswerMark drawAnswered_;
+  /// No dialog waits for these: the farm shows them as it opens.
+  std::vector<Items> unshownPrizes_;
   PaidSince paid_;
   FundData fund_;
   AnswerMark fundBought_;
