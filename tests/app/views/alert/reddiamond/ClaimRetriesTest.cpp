@@ -7,6 +7,7 @@
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdTasks.h"
 #include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
@@ -922,6 +923,52 @@ TEST_P(TwoSeatBoxesInDoubtTest, ARiseOfTheBalancesPaysOneBoxInDoubtAndNotTheOthe
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, TwoSeatBoxesInDoubtTest, testing::ValuesIn(kSeatBoxKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SeatBoxWhileACashoutGoesTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {};
+
+// Box 7's claim is paid and its reply lost, its balances refused; a cash-out then takes red diamonds. The box's retry
+// goes without a video, and its prize is shown as the server paid it.
+TEST_P(SeatBoxWhileACashoutGoesTest, DISABLED_ACashoutAnsweredSinceDoesNotHideTheBoxsPrize) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  game.server().editAccount([](Account& account) {
+    account.redDiamond = 60'000;
+    account.videos = 5;
+    account.levelSeen = 12;
+  });
+  pets().diamonds().requestGetDiamond();
+  game.wait(1);
+  const Account before = game.server().account();
+  ASSERT_EQ(held(), before.redDiamond);
+
+  game.server().fail(kind.method, "lose-reply");
+  game.server().fail("getDiamond", "refuse");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(2);
+  closeDialogs();
+  ASSERT_TRUE(pets().roster().getPetDataById(7));
+  const int64_t prize = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(prize, 0);
+
+  ASSERT_TRUE(pets().cashout().requestWxCashout(99, 1));
+  game.wait(1);
+  ASSERT_LT(game.server().account().redDiamond, before.redDiamond);
+
+  press("seat7");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  game.until("GotItemAlertLayer", 3);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileACashoutGoesTest, testing::ValuesIn(kSeatBoxKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// What pays red diamonds while a seat box waits for the balances: the other box of its kind, claimed after its own
