@@ -1,5 +1,7 @@
 #include "app/models/pet/reddiamond/Cashout.h"
 
+#include <cmath>
+
 #include "app/configs/Table.h"
 #include "app/configs/Tables.h"
 #include "app/configs/rows/RedDiamondRows.h"
@@ -23,6 +25,8 @@ constexpr int kTierUsedUp = 705;
 constexpr int kTierCooling = 702;
 /// A tier's cash-out, to whichever wallet: one claim, which a retry through the other wallet settles too.
 constexpr std::string_view kCashouts[] = {"brlWithdraw", "redPacketWxCashout", "redPacketAlipayCashout"};
+
+int64_t redDiamondsOf(double yuan) { return std::llround(yuan * kRedDiamondsPerYuan); }
 
 }  // namespace
 
@@ -95,36 +99,37 @@ SendResult Cashout::requestBrelCashout(int tierId, BrelWallet wallet) {
                             {"tk", toJson(device.tk)},
                             {"tuid", toJson(device.tuid)},
                             {"wd_type", std::to_string(static_cast<int>(wallet))}};
-  return sendCashout("brlWithdraw", tierId, params, EVENT_RESPONSE_BREL_CASHOUT);
+  const CashoutTier* tier = findTier(tierId);
+  return sendCashout("brlWithdraw", tierId, params, tier ? tier->rd : 0, EVENT_RESPONSE_BREL_CASHOUT);
 }
 
 SendResult Cashout::requestWxCashout(int tierId, double yuan) {
-  return sendCashout("redPacketWxCashout", tierId, Json::Object{{"id", tierId}, {"money", yuan}},
+  return sendCashout("redPacketWxCashout", tierId, Json::Object{{"id", tierId}, {"money", yuan}}, redDiamondsOf(yuan),
                      EVENT_RESPONSE_WX_CASHOUT);
 }
 
 SendResult Cashout::requestAliCashout(const std::string& account, const std::string& name, int tierId, double yuan) {
   const Json::Object params{{"IDCid", ""}, {"IDCname", name}, {"account", account}, {"id", tierId}, {"money", yuan}};
-  return sendCashout("redPacketAlipayCashout", tierId, params, EVENT_RESPONSE_ALI_CASHOUT,
+  return sendCashout("redPacketAlipayCashout", tierId, params, redDiamondsOf(yuan), EVENT_RESPONSE_ALI_CASHOUT,
                      [=, this] { setAlipayData(account, name); });
 }
 
-SendResult Cashout::sendCashout(std::string_view method, int tierId, Json params, Event<Answer<CashoutResult>> event,
-                                std::function<void()> paid) {
+SendResult Cashout::sendCashout(std::string_view method, int tierId, Json params, int64_t spends,
+                                Event<Answer<CashoutResult>> event, std::function<void()> paid) {
   ClaimDoubts& doubts = pets_.doubts();
   // The claim in doubt may have gone to the other wallet: that one is what the server may have paid.
   const ClaimKey claim = doubts.sameClaim(kCashouts, {std::string(method), tierId});
   return doubts.send(claim, [&] {
     return callServer<CashoutResult>(*this, method, std::move(params),
-                                     [this, event, claim, paid = std::move(paid)](const auto& answer) {
+                                     [this, event, claim, spends, paid = std::move(paid)](const auto& answer) {
                                        if (answer.ok() && paid) paid();
-                                       didCashOut(answer, event, claim);
+                                       didCashOut(answer, event, claim, spends);
                                      });
   });
 }
 
 void Cashout::didCashOut(const Answer<CashoutResult>& answer, Event<Answer<CashoutResult>> event,
-                         const ClaimKey& settled) {
+                         const ClaimKey& settled, int64_t spent) {
   cashedOut_.answered();
   if (pets_.doubts().settle(settled, answer.code, {kTierUsedUp, kTierCooling}) == ClaimDoubts::Outcome::kPaidEarlier) {
     // The tier's state and the order are the server's to tell.
@@ -133,7 +138,11 @@ void Cashout::didCashOut(const Answer<CashoutResult>& answer, Event<Answer<Casho
     if (settled.method == "redPacketWxCashout") return requestEarlierRedPacketCode();
     return sendMsg(event, {NetCode::OK});
   }
-  if (answer.ok()) pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
+  if (answer.ok()) {
+    pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
+    // What it took is not taken for a claim in doubt that paid nothing.
+    pets_.doubts().paidByAnother(-spent);
+  }
   if (const auto& used = answer.data.opt; used && answer.ok()) {
     if (CashoutTier* tier = findTier(used->id)) {
       tier->coolEndTime = used->endTp;

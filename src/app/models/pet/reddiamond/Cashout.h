@@ -183,13 +183,14 @@ class Cashout : public PetPart {
   void requestGetLjbCode();
 
  private:
-  /// Sends a tier's cash-out to a wallet, as the claim in doubt to another wallet where there is one. `paid` runs on
-  /// success, before the event.
-  SendResult sendCashout(std::string_view method, int tierId, Json params, Event<Answer<CashoutResult>> event,
-                         std::function<void()> paid = {});
+  /// Sends a tier's cash-out to a wallet, as the claim in doubt to another wallet where there is one; it `spends` that
+  /// many red diamonds. `paid` runs on success, before the event.
+  SendResult sendCashout(std::string_view method, int tierId, Json params, int64_t spends,
+                         Event<Answer<CashoutResult>> event, std::function<void()> paid = {});
   /// Ends the doubt of a cash-out whose tier the record shows used.
   void settleByRecord();
-  void didCashOut(const Answer<CashoutResult>& answer, Event<Answer<CashoutResult>> event, const ClaimKey& settled);
+  void didCashOut(const Answer<CashoutResult>& answer, Event<Answer<CashoutResult>> event, const ClaimKey& settled,
+                  int64_t spent);
   /// A WeChat cash-out that a retry found paid: its code is among the orders.
   void requestEarlierRedPacketCode();
 

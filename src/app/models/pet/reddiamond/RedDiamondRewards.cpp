@@ -157,6 +157,7 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
             gMgr->getSignManager().signDrawSuccess(reply.signDay);
             pets_.wallet().setTotalDiamond(reply.diamond);
             pets_.wallet().setTotalRedDiamond(reply.rDiamond);
+            pets_.doubts().paidByAnother(static_cast<int64_t>(reply.addRd.value_or(0)));
             reward.pos = slot;
             reward.signDay = reply.signDay;
             if (reply.addRd) reward.items.push_back({ItemId::kRedDiamond, *reply.addRd});

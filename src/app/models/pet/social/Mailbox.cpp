@@ -196,6 +196,7 @@ void Mailbox::answerClaim(const MailData& mail, const Items& items, bool sentBef
   if (answer.ok()) {
     pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
     pets_.wallet().setTotalDiamond(answer.data.diamond);
+    pets_.doubts().paidByAnother(static_cast<int64_t>(countOf(items, ItemId::kRedDiamond)));
     if (paidIds_.insert(mail.id).second) reward.items = items;
     settleClaim(mail.id);
   } else if (answer.code == kAlreadyTaken && sentBefore) {

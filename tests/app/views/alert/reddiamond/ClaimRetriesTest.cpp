@@ -7,7 +7,9 @@
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdTasks.h"
 #include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/uikit/ViewRegistry.h"
@@ -924,9 +926,55 @@ TEST_P(TwoSeatBoxesInDoubtTest, ARiseOfTheBalancesPaysOneBoxInDoubtAndNotTheOthe
 INSTANTIATE_TEST_SUITE_P(Claims, TwoSeatBoxesInDoubtTest, testing::ValuesIn(kSeatBoxKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class SeatBoxWhileACashoutGoesTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {};
+
+// Box 7's claim is paid and its reply lost, its balances refused; a cash-out then takes red diamonds. The box's retry
+// goes without a video, and its prize is shown as the server paid it.
+TEST_P(SeatBoxWhileACashoutGoesTest, ACashoutAnsweredSinceDoesNotHideTheBoxsPrize) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  game.server().editAccount([](Account& account) {
+    account.redDiamond = 60'000;
+    account.videos = 5;
+    account.levelSeen = 12;
+  });
+  pets().diamonds().requestGetDiamond();
+  game.wait(1);
+  const Account before = game.server().account();
+  ASSERT_EQ(held(), before.redDiamond);
+
+  game.server().fail(kind.method, "lose-reply");
+  game.server().fail("getDiamond", "refuse");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(2);
+  closeDialogs();
+  ASSERT_TRUE(pets().roster().getPetDataById(7));
+  const int64_t prize = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(prize, 0);
+
+  ASSERT_TRUE(pets().cashout().requestWxCashout(99, 1));
+  game.wait(1);
+  ASSERT_LT(game.server().account().redDiamond, before.redDiamond);
+
+  press("seat7");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  game.until("GotItemAlertLayer", 3);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileACashoutGoesTest, testing::ValuesIn(kSeatBoxKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 /// What pays red diamonds while a seat box waits for the balances: the other box of its kind, claimed after its own
-/// video, or a merge.
-enum class OtherPayment { kTheOtherBox, kAMerge };
+/// video, a merge, a mail, or the sign-in draw.
+enum class OtherPayment { kTheOtherBox, kAMerge, kAMail, kTheSignInDraw };
 
 class SeatBoxWhileAnotherPaysTest : public TwoSeatBoxesTest,
                                     public testing::WithParamInterface<std::tuple<SeatBoxKind, OtherPayment>> {};
@@ -955,9 +1003,23 @@ TEST_P(SeatBoxWhileAnotherPaysTest, RedDiamondsThatAnotherClaimPaidDoNotPayTheBo
     game.until("GotItemAlertLayer", 3);
     dismissReward();
     ASSERT_FALSE(pets().roster().getPetDataById(8));
-  } else {
+  } else if (other == OtherPayment::kAMerge) {
     const int top = pets().roster().getTopPetLevel();
     pets().rewards().requestRecvMergePetReward(top - 1, 7);
+    game.wait(1);
+  } else if (other == OtherPayment::kTheSignInDraw) {
+    pets().rewards().requestGetSignDrawAward(1);
+    game.wait(1);
+  } else {
+    game.server().editAccount([now = ZyTime::GetCurrentTime()](Account& account) {
+      account.mails.push_back({.id = 900, .time = now, .title = "红钻补偿", .attachment = {{ItemId::kRedDiamond, 50}}});
+    });
+    pets().mailbox().requestPullMails();
+    game.wait(1);
+    const std::vector<MailData> mails = pets().mailbox().getMailDatas().value_or(std::vector<MailData>{});
+    const auto mail = std::ranges::find(mails, 900, &MailData::id);
+    ASSERT_NE(mail, mails.end());
+    pets().mailbox().requestRCMailAttachment(*mail);
     game.wait(1);
   }
   const int64_t otherPaid = game.server().account().redDiamond - before.redDiamond;
@@ -984,12 +1046,14 @@ TEST_P(SeatBoxWhileAnotherPaysTest, RedDiamondsThatAnotherClaimPaidDoNotPayTheBo
 
 std::string otherPaymentName(const testing::TestParamInfo<std::tuple<SeatBoxKind, OtherPayment>>& info) {
   const auto& [kind, other] = info.param;
-  return std::string(kind.name) + (other == OtherPayment::kTheOtherBox ? "AndTheOtherBox" : "AndAMerge");
+  static constexpr std::array kOthers{"AndTheOtherBox", "AndAMerge", "AndAMail", "AndTheSignInDraw"};
+  return std::string(kind.name) + kOthers.at(static_cast<size_t>(other));
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileAnotherPaysTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds),
-                                          testing::Values(OtherPayment::kTheOtherBox, OtherPayment::kAMerge)),
+                                          testing::Values(OtherPayment::kTheOtherBox, OtherPayment::kAMerge,
+                                                          OtherPayment::kAMail, OtherPayment::kTheSignInDraw)),
                          otherPaymentName);
 
 }  // namespace
