@@ -16,6 +16,7 @@
 #include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/models/sign/SignManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/models/user/WumkManager.h"
 #include "app/models/user/WumkManagerOne.h"
@@ -399,6 +400,8 @@ TEST_F(RedDiamondTest, ARecordAskedBeforeAClaimWasAnsweredLeavesWhatTheAnswerCha
   dayTasks.requestFetchWumkListData();
   freeTasks.requestFetchWumkListData200();
   pets().cashout().requestRedPacketPullData();
+  SignActivity& signActivity = gMgr->getSignManager().activity();
+  signActivity.requestContinuousSignData();
   settle();
   const auto timed = [](const std::optional<TimedActivity>& activity) {
     return std::vector<int64_t>{activity->count, activity->rcEndTp};
@@ -440,6 +443,9 @@ TEST_F(RedDiamondTest, ARecordAskedBeforeAClaimWasAnsweredLeavesWhatTheAnswerCha
       {"one-time cash-out", "redPacketPullData", [&] { pets().cashout().requestRedPacketPullData(); },
        [&] { pets().cashout().requestBrelCashout(kOneTimeCashoutId, kBrelAuthWX); },
        [&] { return std::vector<int64_t>{pets().cashout().getRedPacketData()->onceOpt.value_or(0)}; }},
+      {"sign activity", "fetchSignActivityData", [&] { signActivity.requestContinuousSignData(); },
+       [&] { signActivity.requestRecSignActReward(2); },
+       [&] { return std::vector<int64_t>{signActivity.boolGetRwWithDay(2)}; }},
   };
   for (const auto& [name, record, ask, claim, state] : claims) {
     SCOPED_TRACE(name);
