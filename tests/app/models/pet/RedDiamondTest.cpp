@@ -402,6 +402,17 @@ TEST_F(RedDiamondTest, ARecordAskedBeforeAClaimWasAnsweredLeavesWhatTheAnswerCha
   pets().cashout().requestRedPacketPullData();
   SignActivity& signActivity = gMgr->getSignManager().activity();
   signActivity.requestContinuousSignData();
+  // A friend invited, whose level earns the first achievement.
+  server.editAccount([](devserver::Account& account) {
+    account = {.pid = account.pid + 1,
+               .uuid = "好友",
+               .udid = "好友",
+               .name = "好友",
+               .levelSeen = 10,
+               .invitation = {.code = "好友", .parentPid = account.pid}};
+  });
+  Invitations& invitations = pets().invitations();
+  invitations.requestGetInviteData();
   settle();
   const auto timed = [](const std::optional<TimedActivity>& activity) {
     return std::vector<int64_t>{activity->count, activity->rcEndTp};
@@ -446,6 +457,9 @@ TEST_F(RedDiamondTest, ARecordAskedBeforeAClaimWasAnsweredLeavesWhatTheAnswerCha
       {"sign activity", "fetchSignActivityData", [&] { signActivity.requestContinuousSignData(); },
        [&] { signActivity.requestRecSignActReward(2); },
        [&] { return std::vector<int64_t>{signActivity.boolGetRwWithDay(2)}; }},
+      {"invitation achievement", "getInviteData", [&] { invitations.requestGetInviteData(); },
+       [&] { invitations.requestRecInviteAchieve(1, 5); },
+       [&] { return std::vector<int64_t>{static_cast<int64_t>(invitations.getInviteAchieveDatas()->front().status)}; }},
   };
   for (const auto& [name, record, ask, claim, state] : claims) {
     SCOPED_TRACE(name);
