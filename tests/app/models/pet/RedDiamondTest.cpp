@@ -35,8 +35,6 @@ class RedDiamondTest : public PetTest {
  protected:
   using PetTest::PetTest;
 
-  /// Sends a claim in doubt again: the server says that it was done already, the game says so, and nothing more is
-  /// paid.
   /// A claim as a retry settles it: how it is sent, what shows it done, and the record that the game asks at once,
   /// lost in these tests so that a retry must settle the claim.
   struct RetriedClaim {
@@ -46,6 +44,18 @@ class RedDiamondTest : public PetTest {
     std::string_view record;
   };
 
+  /// An account on which the claims of the red diamonds, the sign-ins and both activities can be paid.
+  void fillTheActivities() {
+    server.editAccount([](devserver::Account& account) {
+      account.redDiamond = 20000;
+      account.sign.count = 30;
+      account.freeTask.amount = 20000;
+      account.dayTask.amount = 2000;
+    });
+  }
+
+  /// Sends a claim in doubt again: the server says that it was done already, the game says so, and nothing more is
+  /// paid.
   void expectTheRetryToFindItPaid(std::string_view method, const std::function<void()>& send,
                                   const std::function<bool()>& done) {
     const int64_t paid = server.account().redDiamond;
@@ -237,12 +247,7 @@ TEST_F(RedDiamondTest, AgeGoesByTheYearAlone) {
 // A claim whose reply is lost is settled by its retry, where the server's "done already" counts as paid, or by the
 // server's record where there is one.
 TEST_F(RedDiamondTest, AClaimWhoseReplyIsLostIsSettledByItsRetry) {
-  server.editAccount([](devserver::Account& account) {
-    account.redDiamond = 20000;
-    account.sign.count = 30;
-    account.freeTask.amount = 20000;
-    account.dayTask.amount = 2000;
-  });
+  fillTheActivities();
   pets().cashout().requestRedPacketPullData();
   settle();
   auto& freeTasks = gMgr->getManager<WumkManager>();
@@ -304,12 +309,7 @@ TEST_F(RedDiamondTest, AClaimWhoseReplyIsLostIsSettledByItsRetry) {
 // it shows the claim not made, which says nothing of the send. The claim stays in doubt, and a record asked since
 // settles it as paid once.
 TEST_F(RedDiamondTest, ARecordAskedBeforeAClaimWentLeavesItInDoubt) {
-  server.editAccount([](devserver::Account& account) {
-    account.redDiamond = 20000;
-    account.sign.count = 30;
-    account.freeTask.amount = 20000;
-    account.dayTask.amount = 2000;
-  });
+  fillTheActivities();
   auto& freeTasks = gMgr->getManager<WumkManager>();
   auto& dayTasks = gMgr->getManager<WumkManagerOne>();
   struct Claim {

@@ -74,6 +74,8 @@ struct SignReply : BalanceRecord {
 
 Reward RedDiamondRewards::accept(const RedDiamondGrant& grant) {
   pets_.wallet().setTotalRedDiamond(grant.rDiamond);
+  // A claim in doubt did not pay what this answer shows paid.
+  pets_.doubts().paidByAnother(grant.addRd);
   return {{redDiamonds(grant.addRd)}};
 }
 

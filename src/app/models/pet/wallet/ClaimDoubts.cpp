@@ -181,6 +181,17 @@ void ClaimDoubts::countFrom(std::string_view method, int64_t redDiamond) {
   if (moved) save();
 }
 
+void ClaimDoubts::paidByAnother(int64_t redDiamond) {
+  if (redDiamond == 0) return;
+  bool moved = false;
+  for (Doubt& doubt : doubts_) {
+    if (!doubt.asSent.redDiamond) continue;
+    *doubt.asSent.redDiamond += redDiamond;
+    moved = true;
+  }
+  if (moved) save();
+}
+
 void ClaimDoubts::erase(const ClaimKey& key) {
   if (std::erase_if(doubts_, [&](const Doubt& doubt) { return doubt.key == key; }) > 0) save();
 }

@@ -107,6 +107,9 @@ class ClaimDoubts : public PetPart {
   /// A rise of the red diamonds up to `redDiamond` has been taken as the payment of one claim in doubt: the others of
   /// `method` count what they paid from there, so that one rise pays one claim.
   void countFrom(std::string_view method, int64_t redDiamond);
+  /// An answer paid `redDiamond` for a claim of its own: every claim here counts what it paid net of that, so that a
+  /// payment that the game has seen answered is not taken for one that it has not.
+  void paidByAnother(int64_t redDiamond);
 
  private:
   struct Doubt {

@@ -924,5 +924,73 @@ TEST_P(TwoSeatBoxesInDoubtTest, ARiseOfTheBalancesPaysOneBoxInDoubtAndNotTheOthe
 INSTANTIATE_TEST_SUITE_P(Claims, TwoSeatBoxesInDoubtTest, testing::ValuesIn(kSeatBoxKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// What pays red diamonds while a seat box waits for the balances: the other box of its kind, claimed after its own
+/// video, or a merge.
+enum class OtherPayment { kTheOtherBox, kAMerge };
+
+class SeatBoxWhileAnotherPaysTest : public TwoSeatBoxesTest,
+                                    public testing::WithParamInterface<std::tuple<SeatBoxKind, OtherPayment>> {};
+
+// Box 7's claim is answered 500 unpaid and its balances refused. Red diamonds that another claim's answer paid since
+// are that claim's: box 7's retry goes without a video and pays it, and the box is not removed unpaid.
+TEST_P(SeatBoxWhileAnotherPaysTest, RedDiamondsThatAnotherClaimPaidDoNotPayTheBoxInDoubt) {
+  const auto& [kind, other] = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  ASSERT_EQ(heldOfKind(kind.quality), 2);
+  const Account before = game.server().account();
+  calls(kind.method);
+
+  game.server().fail(kind.method, "500");
+  game.server().fail("getDiamond", "refuse");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(2);
+  closeDialogs();
+  ASSERT_TRUE(pets().roster().getPetDataById(7));
+  ASSERT_EQ(game.server().account().redDiamond, before.redDiamond);
+
+  if (other == OtherPayment::kTheOtherBox) {
+    press("seat8");
+    watchVideo(kind.button);
+    game.until("GotItemAlertLayer", 3);
+    dismissReward();
+    ASSERT_FALSE(pets().roster().getPetDataById(8));
+  } else {
+    const int top = pets().roster().getTopPetLevel();
+    pets().rewards().requestRecvMergePetReward(top - 1, 7);
+    game.wait(1);
+  }
+  const int64_t otherPaid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(otherPaid, 0);
+  ASSERT_EQ(held(), game.server().account().redDiamond);
+
+  closeDialogs();
+  press("seat7");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  game.until("GotItemAlertLayer", 3);
+  const int64_t prize = game.server().account().redDiamond - before.redDiamond - otherPaid;
+  EXPECT_GT(prize, 0) << "removed unpaid";
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), other == OtherPayment::kTheOtherBox ? 0 : 1);
+
+  const Account& after = game.server().account();
+  EXPECT_EQ(after.videos, before.videos + (other == OtherPayment::kTheOtherBox ? 2 : 1));
+  EXPECT_EQ(held(), after.redDiamond);
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
+std::string otherPaymentName(const testing::TestParamInfo<std::tuple<SeatBoxKind, OtherPayment>>& info) {
+  const auto& [kind, other] = info.param;
+  return std::string(kind.name) + (other == OtherPayment::kTheOtherBox ? "AndTheOtherBox" : "AndAMerge");
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileAnotherPaysTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds),
+                                          testing::Values(OtherPayment::kTheOtherBox, OtherPayment::kAMerge)),
+                         otherPaymentName);
+
 }  // namespace
 }  // namespace lumora
