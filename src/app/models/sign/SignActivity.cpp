@@ -1,6 +1,7 @@
 #include "app/models/sign/SignActivity.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/models/Managers.h"
 #include "app/models/login/LoginManager.h"
@@ -71,7 +72,13 @@ SendResult SignActivity::requestContinuousSignData() {
     if (!answer.ok()) return;
     const auto& [rows, received] = answer.data;
     if (rows) rows_ = *rows;
-    if (received.readable) received_ = received.value.value_or(std::vector<int>{});
+    if (!received.readable) return;
+    const std::vector<int> held = std::exchange(received_, received.value.value_or(std::vector<int>{}));
+    // A record asked before the latest reward was answered had not counted it.
+    if (!rewardAnswered_.olderThanAnswer()) return;
+    for (const int total : held) {
+      if (!boolGetRwWithDay(total)) received_.push_back(total);
+    }
   });
 }
 
@@ -79,6 +86,7 @@ SendResult SignActivity::requestRecSignActReward(int total) {
   ClaimDoubts& doubts = gMgr->getPetManager().doubts();
   const ClaimKey claim{"rcSignActivityReward", total};
   const auto responseRecSignAward = [this, claim, total](const Answer<SignActReceipt>& answer) {
+    rewardAnswered_.answered();
     if (gMgr->getPetManager().doubts().settle(claim, answer.code, {kRewardTaken}) ==
         ClaimDoubts::Outcome::kPaidEarlier) {
       received_.push_back(total);

@@ -65,6 +65,8 @@ class SignActivity : public Owner {
   std::optional<int64_t> endTime_;
   std::vector<Row> rows_;
   std::vector<int> received_;
+  /// Of the latest reward: a record asked before its answer had not counted it.
+  AnswerMark rewardAnswered_;
 };
 
 }  // namespace lumora

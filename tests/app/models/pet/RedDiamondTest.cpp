@@ -16,6 +16,7 @@
 #include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/models/sign/SignManager.h"
 #include "app/models/user/UserManager.h"
 #include "app/models/user/WumkManager.h"
 #include "app/models/user/WumkManagerOne.h"
@@ -399,6 +400,19 @@ TEST_F(RedDiamondTest, ARecordAskedBeforeAClaimWasAnsweredLeavesWhatTheAnswerCha
   dayTasks.requestFetchWumkListData();
   freeTasks.requestFetchWumkListData200();
   pets().cashout().requestRedPacketPullData();
+  SignActivity& signActivity = gMgr->getSignManager().activity();
+  signActivity.requestContinuousSignData();
+  // A friend invited, whose level earns the first achievement.
+  server.editAccount([](devserver::Account& account) {
+    account = {.pid = account.pid + 1,
+               .uuid = "好友",
+               .udid = "好友",
+               .name = "好友",
+               .levelSeen = 10,
+               .invitation = {.code = "好友", .parentPid = account.pid}};
+  });
+  Invitations& invitations = pets().invitations();
+  invitations.requestGetInviteData();
   settle();
   const auto timed = [](const std::optional<TimedActivity>& activity) {
     return std::vector<int64_t>{activity->count, activity->rcEndTp};
@@ -440,6 +454,12 @@ TEST_F(RedDiamondTest, ARecordAskedBeforeAClaimWasAnsweredLeavesWhatTheAnswerCha
       {"one-time cash-out", "redPacketPullData", [&] { pets().cashout().requestRedPacketPullData(); },
        [&] { pets().cashout().requestBrelCashout(kOneTimeCashoutId, kBrelAuthWX); },
        [&] { return std::vector<int64_t>{pets().cashout().getRedPacketData()->onceOpt.value_or(0)}; }},
+      {"sign activity", "fetchSignActivityData", [&] { signActivity.requestContinuousSignData(); },
+       [&] { signActivity.requestRecSignActReward(2); },
+       [&] { return std::vector<int64_t>{signActivity.boolGetRwWithDay(2)}; }},
+      {"invitation achievement", "getInviteData", [&] { invitations.requestGetInviteData(); },
+       [&] { invitations.requestRecInviteAchieve(1, 5); },
+       [&] { return std::vector<int64_t>{static_cast<int64_t>(invitations.getInviteAchieveDatas()->front().status)}; }},
   };
   for (const auto& [name, record, ask, claim, state] : claims) {
     SCOPED_TRACE(name);

@@ -122,6 +122,12 @@ int sortedPlace(const std::optional<TimedActivity>& draw, std::optional<int> ind
   return draw->rdsDict.at(*index + 1);
 }
 
+/// The record that `reply` brings, over the one held.
+std::optional<TimedActivity> recordOver(std::optional<TimedActivity> held, const ActivityReply& reply, bool sorted) {
+  reply.copyRecordInto(held, sorted);
+  return held;
+}
+
 }  // namespace
 
 struct Activities::Timed {
@@ -166,23 +172,13 @@ Activities::Activities(PetManager& pets) : PetPart(pets), paid_(pets) {
   for (const FundRow& row : gTables->fund()) fundDays_.push_back({row});
 }
 
-void Activities::setRdBoxData(std::optional<TimedActivity> box) {
-  const std::optional<TimedActivity> held = box_;
-  box_ = reshown(std::move(box));
-  keepWhatTheClaimCounted(kBox, held);
-  settleByRecord(kBox);
-}
+void Activities::setRdBoxData(std::optional<TimedActivity> box) { takeRecord(kBox, reshown(std::move(box))); }
 
 SendResult Activities::requestGetRdBoxData() { return requestRecord(kBox); }
 
 SendResult Activities::requestRecRdBoxRw() { return claim(kBox); }
 
-void Activities::setRdDrawData(std::optional<TimedActivity> draw) {
-  const std::optional<TimedActivity> held = draw_;
-  draw_ = reshown(std::move(draw));
-  keepWhatTheClaimCounted(kDraw, held);
-  settleByRecord(kDraw);
-}
+void Activities::setRdDrawData(std::optional<TimedActivity> draw) { takeRecord(kDraw, reshown(std::move(draw))); }
 
 SendResult Activities::requestGetRdDrawData() { return requestRecord(kDraw); }
 
@@ -196,12 +192,7 @@ ClaimKey Activities::claimOf(const Timed& kind) const {
 
 SendResult Activities::requestRecord(const Timed& kind) {
   return callServer<ActivityReply>(*this, kind.recordMethod, {}, [this, &kind](const auto& answer) {
-    if (answer.ok()) {
-      const std::optional<TimedActivity> held = this->*kind.data;
-      answer.data.copyRecordInto(this->*kind.data, kind.sorted);
-      keepWhatTheClaimCounted(kind, held);
-      settleByRecord(kind);
-    }
+    if (answer.ok()) takeRecord(kind, recordOver(this->*kind.data, answer.data, kind.sorted));
     toastFailure(answer.code, {}, kTryLaterText);
     sendMsg(kind.recordEvent, {answer.code});
   });
@@ -215,10 +206,7 @@ SendResult Activities::claim(const Timed& kind) {
       toastFailure(answer.code, {}, kTryLaterText);
       return kind.announce(answer.code, {}, 0);
     }
-    const std::optional<TimedActivity> held = this->*kind.data;
-    answer.data.copyRecordInto(this->*kind.data, kind.sorted);
-    keepWhatTheClaimCounted(kind, held);
-    settleByRecord(kind);
+    takeRecord(kind, recordOver(this->*kind.data, answer.data, kind.sorted));
     sendMsg(kind.recordEvent, {answer.code});
     if (!pets_.doubts().inDoubt(key)) return;
     if (!sendClaim(kind, key)) kind.announce(Reply::kTransportFailure, {}, 0);
@@ -264,11 +252,14 @@ void Activities::settleByRecord(const Timed& kind) {
   paid_.showWhenBalancesCome(asSent, [this, &kind](int64_t paid) { showPrize(kind, paid); });
 }
 
-void Activities::keepWhatTheClaimCounted(const Timed& kind, const std::optional<TimedActivity>& held) {
+void Activities::takeRecord(const Timed& kind, std::optional<TimedActivity> record) {
   std::optional<TimedActivity>& activity = this->*kind.data;
-  if (!held || !activity || !(this->*kind.answered).olderThanAnswer()) return;
-  activity->count = held->count;
-  activity->rcEndTp = held->rcEndTp;
+  const std::optional<TimedActivity> held = std::exchange(activity, std::move(record));
+  if (held && activity && (this->*kind.answered).olderThanAnswer()) {
+    activity->count = held->count;
+    activity->rcEndTp = held->rcEndTp;
+  }
+  settleByRecord(kind);
 }
 
 void Activities::showPrize(const Timed& kind, int64_t paid) {

@@ -197,9 +197,9 @@ class Activities : public PetPart {
   void settleByRecord(const Timed& kind);
   /// Tells the dialogs of what a claim settled by its record paid.
   void showPrize(const Timed& kind, int64_t paid);
-  /// A record asked before the latest claim of its kind was answered had not counted that claim: the count and the
-  /// rest stay as `held`, as that answer left them.
-  void keepWhatTheClaimCounted(const Timed& kind, const std::optional<TimedActivity>& held);
+  /// Takes the record of the box or the draw, and settles by it. A record asked before the latest claim of its kind
+  /// was answered had not counted that claim: the count and the rest stay as that answer left them.
+  void takeRecord(const Timed& kind, std::optional<TimedActivity> record);
 
   SendResult moveOnBoard(std::string_view method, Json params, Event<Answer<BoardData>> event);
 

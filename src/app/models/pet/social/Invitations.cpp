@@ -111,8 +111,16 @@ void Invitations::requestGetInviteData() {
       // The server's record tells whether an invitation whose reply was lost went through.
       if (info_ && info_->parentPid != 0) pets_.doubts().forget({"acceptInvite"});
       if (reply.achs.readable) {
-        achievements_ = reply.achs.value.value_or(std::vector<InviteAchieve>{});
+        const std::optional<std::vector<InviteAchieve>> held =
+            std::exchange(achievements_, reply.achs.value.value_or(std::vector<InviteAchieve>{}));
         std::ranges::stable_sort(*achievements_, {}, &InviteAchieve::tl);
+        // A record asked before the latest achievement was answered had not counted it.
+        if (held && achieveAnswered_.olderThanAnswer()) {
+          for (InviteAchieve& achievement : *achievements_) {
+            const InviteAchieve* was = findBy(*held, &InviteAchieve::tl, achievement.tl);
+            if (was && was->status == AchieveStatus::kClaimed) achievement.status = AchieveStatus::kClaimed;
+          }
+        }
         for (const InviteAchieve& achievement : *achievements_) {
           pets_.doubts().recordShows({"rcInviteAchieve", achievement.tl},
                                      achievement.status == AchieveStatus::kClaimed);
@@ -175,6 +183,7 @@ void Invitations::requestRecInviteAchieve(int tl, int lv) {
   pets_.doubts().send(claim, [&] {
     return achieveCall_.send<AchieveReply>(
         claim.method, Json::Object{{"lv", lv}, {"tl", tl}}, [this, claim, tl](const auto& answer) {
+          achieveAnswered_.answered();
           Reward reward;
           const bool paidEarlier =
               pets_.doubts().settle(claim, answer.code, {kAchieveTaken}) == ClaimDoubts::Outcome::kPaidEarlier;

@@ -139,6 +139,8 @@ class Invitations : public PetPart {
   /// A record is wanted that is asked after the one on its way.
   bool inviteDataWanted_ = false;
   SingleCall achieveCall_;
+  /// Of the latest achievement: a record asked before its answer had not counted it.
+  AnswerMark achieveAnswered_;
   SingleCall friendCountCall_;
   SingleCall friendsCall_;
 };
