@@ -15,6 +15,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/models/CallOrder.h"
 #include "app/network/NetCode.h"
 #include "app/network/RequestBase.h"
 #include "base/Event.h"
@@ -53,28 +54,6 @@ auto decodedFor(Handler handler) {
   };
 }
 }  // namespace detail
-
-/// The number of the call that went last. Calls are numbered in the order they go, and the numbers only grow, also
-/// across a restart of the game in one process: a reply's number then tells which calls went before it was asked.
-uint64_t lastCallNumber();
-/// While a reply's handler runs, the number of the call that it answers; none outside any handler.
-std::optional<uint64_t> callBeingAnswered();
-
-/// When a claim's answer last changed what the game holds of a record, so that a copy of the record asked before that
-/// answer, which had not counted the claim, does not undo it.
-class AnswerMark {
- public:
-  /// The answer being read changes what the game holds.
-  void answered() { at_ = lastCallNumber(); }
-  /// Whether the record being read was asked before the latest answer: what it shows of the claim is older than that.
-  bool olderThanAnswer() const {
-    const std::optional<uint64_t> asked = callBeingAnswered();
-    return at_ && asked && *asked <= *at_;
-  }
-
- private:
-  std::optional<uint64_t> at_;
-};
 
 template <class Data = NoData, class Handler>
 SendResult callServer(const Owner& owner, std::string_view method, Json params, Handler handler,

@@ -155,7 +155,7 @@ SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
       const std::optional<AsSent> asSent = doubts.asSent(claim);
       // In doubt, or found paid by an earlier send: the record shows the step and the amount, and tells the dialog.
       if (doubts.settle(claim, answer.code, {kStepTaken}) != ClaimDoubts::Outcome::kAnswered) {
-        stepsInDoubt_.insert_or_assign(group, StepInDoubt{asSent.value_or(AsSent{}), lastCallNumber()});
+        stepsInDoubt_.insert_or_assign(group, StepInDoubt{asSent.value_or(AsSent{}), AnswerMark::now()});
         requestFetchWumkListData200();
         return;
       }
@@ -170,9 +170,8 @@ SendResult WumkManager::requestFetchWumkAward200(LadderGroup group) {
 void WumkManager::answerStepsInDoubt(bool recordCame) {
   // A record asked before a step came back waits with it for the one asked since.
   std::map<LadderGroup, AsSent> waiting;
-  const std::optional<uint64_t> asked = callBeingAnswered();
   for (auto step = stepsInDoubt_.begin(); step != stepsInDoubt_.end();) {
-    if (asked && *asked <= step->second.after) {
+    if (step->second.cameBack.olderThanAnswer()) {
       ++step;
     } else {
       waiting.emplace(step->first, step->second.asSent);

@@ -74,10 +74,10 @@ class WumkManager : public ManagerBase {
   void answerStepsInDoubt(bool recordCame);
 
   /// A step whose reply was lost and whose dialog waits for the record: its ladder's step and the amount as it first
-  /// went, and the last call that had gone when it came back, which a record must be asked after to tell of it.
+  /// went, and when it came back, which a record must be asked after to tell of it.
   struct StepInDoubt {
     AsSent asSent;
-    uint64_t after = 0;
+    AnswerMark cameBack;
   };
   std::map<LadderGroup, StepInDoubt> stepsInDoubt_;
 

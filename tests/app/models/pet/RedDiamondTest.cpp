@@ -54,6 +54,13 @@ class RedDiamondTest : public PetTest {
     });
   }
 
+  /// An account whose cash-out tiers are open to it: red diamonds, the videos and the level that they ask.
+  static void openTheCashouts(devserver::Account& account) {
+    account.redDiamond = 60'000;
+    account.videos = 5;
+    account.levelSeen = 12;
+  }
+
   /// Sends a claim in doubt again: the server says that it was done already, the game says so, and nothing more is
   /// paid.
   void expectTheRetryToFindItPaid(std::string_view method, const std::function<void()>& send,
@@ -384,14 +391,8 @@ TEST_F(RedDiamondTest, AnInvitationLostWhileItsRecordIsOnItsWayIsSettledByTheRec
 // A record asked before a claim was answered had not counted the claim: coming after the answer, it leaves what the
 // answer changed as the answer left it, so that the claim is not offered again.
 TEST_F(RedDiamondTest, ARecordAskedBeforeAClaimWasAnsweredLeavesWhatTheAnswerChanged) {
-  server.editAccount([](devserver::Account& account) {
-    account.redDiamond = 60000;
-    account.videos = 5;
-    account.levelSeen = 12;
-    account.sign.count = 30;
-    account.dayTask.amount = 2000;
-    account.freeTask.amount = 20000;
-  });
+  fillTheActivities();
+  server.editAccount(openTheCashouts);
   Activities& activities = pets().activities();
   auto& dayTasks = gMgr->getManager<WumkManagerOne>();
   auto& freeTasks = gMgr->getManager<WumkManager>();
@@ -550,9 +551,7 @@ TEST_F(RedDiamondTest, AClaimLostOnABadNetworkIsToldOnce) {
 // brings no WeChat code, and an older code among the orders is not shown as its own.
 TEST_F(RedDiamondTest, ACashoutInDoubtTriedAgainThroughTheOtherWalletIsSettledAsTheOneThatWent) {
   server.editAccount([](devserver::Account& account) {
-    account.redDiamond = 60'000;
-    account.videos = 5;
-    account.levelSeen = 12;
+    openTheCashouts(account);
     account.orders.push_back({.id = 1, .yuan = 0.3, .time = 1, .code = "OLDCODE1"});
   });
   pets().cashout().requestRedPacketPullData();
@@ -627,9 +626,7 @@ TEST_F(RedDiamondTest, AnActivityClaimWhoseRecordIsLostTooIsSettledByItsRetry) {
 // nothing of the send before it, which the next retry finds paid.
 TEST_F(RedDiamondTest, ARetryThatIsNotSettledLeavesTheClaimInDoubt) {
   server.editAccount([](devserver::Account& account) {
-    account.redDiamond = 60000;
-    account.videos = 5;
-    account.levelSeen = 12;
+    openTheCashouts(account);
     account.freeTask.amount = 20000;
   });
   pets().cashout().requestRedPacketPullData();

@@ -185,10 +185,8 @@ void SeatBoxes::settleByBalance(bool came) {
       doubts_.erase(found);
       opening_.erase(id);
       pets_.doubts().recordShows(key, /*done=*/true);
-      // The rise is this box's: another box in doubt, sent before it was known, is paid only by a rise since.
-      for (const Opening* kind : {&kSkyDrop, &kRefine}) {
-        pets_.doubts().countFrom(kind->method, pets_.wallet().getRedDiamond());
-      }
+      // The rise is this box's: no other claim in doubt takes it for its own.
+      pets_.doubts().paidByAnother(paid);
       opened(id, *doubt.kind, NetCode::OK, {redDiamonds(paid)});
     } else if (doubt.retrying) {
       found->second.retrying = false;

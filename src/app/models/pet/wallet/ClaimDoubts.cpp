@@ -73,12 +73,11 @@ void ClaimDoubts::unsent(const ClaimKey& key) {
 
 void ClaimDoubts::cameBack(Doubt& doubt) const {
   doubt.onTheWay = std::max(doubt.onTheWay - 1, 0);
-  doubt.cameBackAt = lastCallNumber();
+  doubt.cameBack.answered();
 }
 
 bool ClaimDoubts::recordTellsOf(const Doubt& doubt) const {
-  const std::optional<uint64_t> asked = callBeingAnswered();
-  return doubt.onTheWay == 0 && (!asked || *asked > doubt.cameBackAt);
+  return doubt.onTheWay == 0 && !doubt.cameBack.olderThanAnswer();
 }
 
 bool ClaimDoubts::recordTellsOf(const ClaimKey& key) const {
@@ -117,7 +116,7 @@ ClaimDoubts::Outcome ClaimDoubts::settle(const ClaimKey& key, int code, std::ini
   const bool wasInDoubt = doubt && doubt->inDoubt;
   if (doubt) cameBack(*doubt);
   if (code == Reply::kTransportFailure || code == kServerFault) {
-    if (!doubt) doubt = &doubts_.emplace_back(Doubt{.key = key, .cameBackAt = lastCallNumber()});
+    if (!doubt) doubt = &doubts_.emplace_back(Doubt{.key = key, .cameBack = AnswerMark::now()});
     doubt->inDoubt = true;
     save();
     // Should the server have paid, the figures show it without waiting for the retry. The claim's own failure has
@@ -168,17 +167,6 @@ void ClaimDoubts::forget(const ClaimKey& key) {
 void ClaimDoubts::forgetAll(std::string_view method) {
   const auto told = [&](const Doubt& doubt) { return doubt.key.method == method && recordTellsOf(doubt); };
   if (std::erase_if(doubts_, told) > 0) save();
-}
-
-void ClaimDoubts::countFrom(std::string_view method, int64_t redDiamond) {
-  bool moved = false;
-  for (Doubt& doubt : doubts_) {
-    std::optional<int64_t>& balance = doubt.asSent.redDiamond;
-    if (doubt.key.method != method || !balance || *balance >= redDiamond) continue;
-    balance = redDiamond;
-    moved = true;
-  }
-  if (moved) save();
 }
 
 void ClaimDoubts::paidByAnother(int64_t redDiamond) {

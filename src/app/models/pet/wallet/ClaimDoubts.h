@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/models/CallOrder.h"
 #include "app/models/pet/PetPart.h"
 #include "common/Envelope.h"
 
@@ -104,11 +105,8 @@ class ClaimDoubts : public PetPart {
   bool recordShows(const ClaimKey& key, bool done);
   /// The server's record of an activity shows every claim of that method that it tells of as it stands.
   void forgetAll(std::string_view method);
-  /// A rise of the red diamonds up to `redDiamond` has been taken as the payment of one claim in doubt: the others of
-  /// `method` count what they paid from there, so that one rise pays one claim.
-  void countFrom(std::string_view method, int64_t redDiamond);
-  /// An answer paid `redDiamond` for a claim of its own: every claim here counts what it paid net of that, so that a
-  /// payment that the game has seen answered is not taken for one that it has not.
+  /// `redDiamond` is known to have been paid (or, below 0, taken) for another claim: every claim here counts what it
+  /// paid net of that, so that a payment that the game has seen is not taken for one that it has not.
   void paidByAnother(int64_t redDiamond);
 
  private:
@@ -119,8 +117,8 @@ class ClaimDoubts : public PetPart {
     bool inDoubt = true;
     /// Its sends that have not been answered yet.
     int onTheWay = 0;
-    /// The last call that had gone when its latest send came back, or failed to go; none for one found on disk.
-    uint64_t cameBackAt = 0;
+    /// When its latest send came back, or failed to go; none for one found on disk.
+    AnswerMark cameBack;
   };
 
   /// Records a claim about to be sent, on disk at once; refused when the save cannot be written.

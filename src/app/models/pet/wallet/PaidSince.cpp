@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/models/ServerCall.h"
+#include "app/models/CallOrder.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"

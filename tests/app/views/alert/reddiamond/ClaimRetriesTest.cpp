@@ -785,7 +785,36 @@ class TwoSeatBoxesTest : public RedDiamondTest {
       kind.quality == 0 ? pets().boxes().requestGotRdDpBox(box) : pets().boxes().requestGotRdLhBox(box);
     }
     game.wait(1);
+    // The server holds both, and the claims are counted from here.
+    EXPECT_EQ(heldOfKind(kind.quality), 2);
+    calls(kind.method);
     return game;
+  }
+
+  /// Claims box 7 for its video: the claim meets `fault` and the balances that follow are refused, so the box stays on
+  /// its seat, in doubt.
+  void leaveSevenInDoubt(const SeatBoxKind& kind, const char* fault) {
+    driver().server().fail(kind.method, fault);
+    driver().server().fail("getDiamond", "refuse");
+    press("seat7");
+    watchVideo(kind.button);
+    driver().wait(2);
+    closeDialogs();
+    ASSERT_TRUE(pets().roster().getPetDataById(7));
+  }
+
+  /// Opens a box in doubt again: its claim goes without a second video, and its reward shows.
+  void openAgainWithoutAVideo(const SeatBoxKind& kind, const char* seat) {
+    press(seat);
+    press(kind.button);
+    EXPECT_FALSE(driver().shows("ADTestAlertLayer")) << "a second video";
+    driver().until("GotItemAlertLayer", 3);
+  }
+
+  /// The figures are the server's, and nothing is left in doubt.
+  void expectSettled() {
+    EXPECT_EQ(held(), driver().server().account().redDiamond);
+    EXPECT_FALSE(driver().save().contains("kClaimsInDoubt"));
   }
 
   /// The server's count of boxes of the kind.
@@ -803,9 +832,7 @@ class SeatBoxClaimRetriesTest : public TwoSeatBoxesTest,
 TEST_P(SeatBoxClaimRetriesTest, OfTwoBoxesOfAKindTheOneInDoubtIsPaidOnceAndTheOtherByItsOwnVideo) {
   const auto& [kind, balances] = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
-  ASSERT_EQ(heldOfKind(kind.quality), 2);
   const Account before = game.server().account();
-  calls(kind.method);
 
   constexpr double kEarlyBalances = 10;
   constexpr double kRetrysBalances = 20;
@@ -851,9 +878,8 @@ TEST_P(SeatBoxClaimRetriesTest, OfTwoBoxesOfAKindTheOneInDoubtIsPaidOnceAndTheOt
   const Account& after = game.server().account();
   EXPECT_EQ(calls(kind.method).size(), 2u);
   EXPECT_EQ(after.videos, before.videos + 2);
-  EXPECT_EQ(held(), after.redDiamond);
   EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(after.redDiamond), ""));
-  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  expectSettled();
 }
 
 const SeatBoxKind kSeatBoxKinds[] = {
@@ -882,17 +908,9 @@ class TwoSeatBoxesInDoubtTest : public TwoSeatBoxesTest, public testing::WithPar
 TEST_P(TwoSeatBoxesInDoubtTest, ARiseOfTheBalancesPaysOneBoxInDoubtAndNotTheOther) {
   const SeatBoxKind& kind = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
-  ASSERT_EQ(heldOfKind(kind.quality), 2);
   const Account before = game.server().account();
-  calls(kind.method);
 
-  game.server().fail(kind.method, "lose-reply");
-  game.server().fail("getDiamond", "refuse");
-  press("seat7");
-  watchVideo(kind.button);
-  game.wait(2);
-  closeDialogs();
-  ASSERT_TRUE(pets().roster().getPetDataById(7));
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "lose-reply"));
   const int64_t prize = game.server().account().redDiamond - before.redDiamond;
   ASSERT_GT(prize, 0);
 
@@ -908,19 +926,13 @@ TEST_P(TwoSeatBoxesInDoubtTest, ARiseOfTheBalancesPaysOneBoxInDoubtAndNotTheOthe
   EXPECT_EQ(heldOfKind(kind.quality), 1);
   ASSERT_TRUE(pets().roster().getPetDataById(8)) << "removed unpaid";
 
-  press("seat8");
-  press(kind.button);
-  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
-  game.until("GotItemAlertLayer", 3);
+  openAgainWithoutAVideo(kind, "seat8");
   dismissReward();
   EXPECT_FALSE(pets().roster().getPetDataById(8));
   EXPECT_EQ(heldOfKind(kind.quality), 0);
-
-  const Account& after = game.server().account();
   EXPECT_EQ(calls(kind.method).size(), 3u);
-  EXPECT_EQ(after.videos, before.videos + 2);
-  EXPECT_EQ(held(), after.redDiamond);
-  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  EXPECT_EQ(game.server().account().videos, before.videos + 2);
+  expectSettled();
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, TwoSeatBoxesInDoubtTest, testing::ValuesIn(kSeatBoxKinds),
@@ -933,23 +945,13 @@ class SeatBoxWhileACashoutGoesTest : public TwoSeatBoxesTest, public testing::Wi
 TEST_P(SeatBoxWhileACashoutGoesTest, ACashoutAnsweredSinceDoesNotHideTheBoxsPrize) {
   const SeatBoxKind& kind = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
-  game.server().editAccount([](Account& account) {
-    account.redDiamond = 60'000;
-    account.videos = 5;
-    account.levelSeen = 12;
-  });
+  game.server().editAccount(directlyPaid);
   pets().diamonds().requestGetDiamond();
   game.wait(1);
   const Account before = game.server().account();
   ASSERT_EQ(held(), before.redDiamond);
 
-  game.server().fail(kind.method, "lose-reply");
-  game.server().fail("getDiamond", "refuse");
-  press("seat7");
-  watchVideo(kind.button);
-  game.wait(2);
-  closeDialogs();
-  ASSERT_TRUE(pets().roster().getPetDataById(7));
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "lose-reply"));
   const int64_t prize = game.server().account().redDiamond - before.redDiamond;
   ASSERT_GT(prize, 0);
 
@@ -957,16 +959,12 @@ TEST_P(SeatBoxWhileACashoutGoesTest, ACashoutAnsweredSinceDoesNotHideTheBoxsPriz
   game.wait(1);
   ASSERT_LT(game.server().account().redDiamond, before.redDiamond);
 
-  press("seat7");
-  press(kind.button);
-  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
-  game.until("GotItemAlertLayer", 3);
+  openAgainWithoutAVideo(kind, "seat7");
   EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
   dismissReward();
   EXPECT_FALSE(pets().roster().getPetDataById(7));
   EXPECT_EQ(heldOfKind(kind.quality), 1);
-  EXPECT_EQ(held(), game.server().account().redDiamond);
-  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  expectSettled();
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileACashoutGoesTest, testing::ValuesIn(kSeatBoxKinds),
@@ -984,17 +982,9 @@ class SeatBoxWhileAnotherPaysTest : public TwoSeatBoxesTest,
 TEST_P(SeatBoxWhileAnotherPaysTest, RedDiamondsThatAnotherClaimPaidDoNotPayTheBoxInDoubt) {
   const auto& [kind, other] = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
-  ASSERT_EQ(heldOfKind(kind.quality), 2);
   const Account before = game.server().account();
-  calls(kind.method);
 
-  game.server().fail(kind.method, "500");
-  game.server().fail("getDiamond", "refuse");
-  press("seat7");
-  watchVideo(kind.button);
-  game.wait(2);
-  closeDialogs();
-  ASSERT_TRUE(pets().roster().getPetDataById(7));
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
   ASSERT_EQ(game.server().account().redDiamond, before.redDiamond);
 
   if (other == OtherPayment::kTheOtherBox) {
@@ -1027,10 +1017,7 @@ TEST_P(SeatBoxWhileAnotherPaysTest, RedDiamondsThatAnotherClaimPaidDoNotPayTheBo
   ASSERT_EQ(held(), game.server().account().redDiamond);
 
   closeDialogs();
-  press("seat7");
-  press(kind.button);
-  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
-  game.until("GotItemAlertLayer", 3);
+  openAgainWithoutAVideo(kind, "seat7");
   const int64_t prize = game.server().account().redDiamond - before.redDiamond - otherPaid;
   EXPECT_GT(prize, 0) << "removed unpaid";
   EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
@@ -1038,10 +1025,8 @@ TEST_P(SeatBoxWhileAnotherPaysTest, RedDiamondsThatAnotherClaimPaidDoNotPayTheBo
   EXPECT_FALSE(pets().roster().getPetDataById(7));
   EXPECT_EQ(heldOfKind(kind.quality), other == OtherPayment::kTheOtherBox ? 0 : 1);
 
-  const Account& after = game.server().account();
-  EXPECT_EQ(after.videos, before.videos + (other == OtherPayment::kTheOtherBox ? 2 : 1));
-  EXPECT_EQ(held(), after.redDiamond);
-  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  EXPECT_EQ(game.server().account().videos, before.videos + (other == OtherPayment::kTheOtherBox ? 2 : 1));
+  expectSettled();
 }
 
 std::string otherPaymentName(const testing::TestParamInfo<std::tuple<SeatBoxKind, OtherPayment>>& info) {
