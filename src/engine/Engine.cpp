@@ -91,6 +91,7 @@ void Engine::step(double dt) {
 
 const Renderer& Engine::draw() {
   const Renderer& renderer = display_.draw(stage_);
+  stage_.drawn(renderer.picturesOnTheirWay());
   resources_.uploadDecoded();
   resources_.trim(renderer);
   return renderer;

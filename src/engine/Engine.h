@@ -66,7 +66,10 @@ class Engine : public Service<Engine> {
   /// The whole screen, with every picture: the frame waits for those still on their way.
   Bitmap screenshot();
   /// For measuring a frame as a window draws it.
-  void setDrawsWait(bool wait) { resources_.pictures().setDrawsWait(wait); }
+  void setDrawsWait(bool wait) {
+    resources_.pictures().setDrawsWait(wait);
+    stage_.holdCurtainForPictures(!wait);
+  }
 
   /// Ends run() after the present frame.
   void quit() { quitting_ = true; }

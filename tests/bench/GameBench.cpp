@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <map>
+#include <thread>
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
@@ -221,6 +223,85 @@ void startToFarm(benchmark::State& state) {
   }
 }
 BENCHMARK(startToFarm)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The roads into a scene that follow one which showed other pictures: back from an absence through the login, a new
+/// account, a raid's search and fight and back to the farm, the tower, its fight and back. Every frame is drawn as a
+/// window draws it, leaving out what is still on its way, and paced as a window paces it: the frame's work, then a
+/// sleep to the end of its slot while the loading thread goes on. `missing` counts the pictures left out of frames in
+/// which some of a scene shows, the curtain not wholly down; what a scene shows in its first seconds must be on the
+/// card by then, and no frame may outlast its slot.
+void sceneRoads(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto slot = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Engine::kFrameSeconds));
+  struct Road {
+    int missing = 0;
+    int firstShown = 0;
+    double worstFrameMs = 0;
+  };
+  std::map<std::string, Road> roads;
+  Road* road = nullptr;
+  Driver game({.farm = onFarm("mid").farm, .debug = true});
+  settle(game);
+  game.engine().setDrawsWait(false);
+  drawAsWindow(game, [] {});
+  // Frames since the last change of scene ended, while it is within its first seconds.
+  int framesInScene = 0;
+  const int firstFrames = static_cast<int>(ResourceCache::kSceneFirstSeconds / Engine::kFrameSeconds);
+  Cost frameBegan = now();
+  Clock::time_point slotBegan = Clock::now();
+  game.afterEachFrame([&] {
+    const Stage& stage = game.engine().stage();
+    const Renderer& renderer = draw(game);
+    const Cost drawn = now();
+    framesInScene = stage.isSwitching() ? 0 : framesInScene + 1;
+    if (road && stage.curtainOpacity() < 1 && framesInScene <= firstFrames) {
+      road->missing += renderer.picturesOnTheirWayAgain();
+      road->firstShown += renderer.picturesOnTheirWay() - renderer.picturesOnTheirWayAgain();
+    }
+    if (road) road->worstFrameMs = std::max(road->worstFrameMs, drawn.threadMs - frameBegan.threadMs);
+    std::this_thread::sleep_until(slotBegan + slot);
+    slotBegan = Clock::now();
+    frameBegan = now();
+  });
+  const auto take = [&](const std::string& name, std::string_view arrival, const std::vector<std::string>& lines) {
+    road = &roads[name];
+    for (const std::string& line : lines) {
+      if (game.execute(line)["ok"] != true) state.SkipWithError(fmt::format("{}: {} failed", name, line).c_str());
+    }
+    game.until(arrival);
+    game.wait(ResourceCache::kSceneFirstSeconds);
+    road = nullptr;
+  };
+  for ([[maybe_unused]] const auto iteration : state) {
+    take("raid", "FightMainLayer",
+         {"tap btnSearch", "until PlunderSearchingLayer", "gone PlunderSearchingLayer", "tap btnFight",
+          "until DistAlertLayer", "wait 0.5", "tap DistAlertLayer/btnFight"});
+    take("raidBack", kFarm, {"tap btnAuto", "until FightResultAlertLayer 600", "wait 2", "tap node_btn_close/button"});
+    take("tower", "TowerMainLayer", {"tap btnTower"});
+    take("towerFight", "FightMainLayer",
+         {"tap nodeGk1/btnGk", "until DistAlertLayer", "wait 0.5", "tap DistAlertLayer/btnFight"});
+    take("towerBack", "TowerMainLayer", {"until btnGiveUp", "tap btnGiveUp", "wait 2", "back"});
+    take("towerHome", kFarm, {"tap btnReturn"});
+    take("return", kFarm, {"away 400", "until LoginSceneRootLayer"});
+    take("newAccount", kFarm,
+         {"tap btnDebug", "until TestHomeLayer", "tap row_切服务器", "until TestChangeServerLayer", "tap btnReg",
+          "until LoginSceneRootLayer"});
+  }
+  double worst = 0;
+  int missing = 0;
+  int firstShown = 0;
+  for (const auto& [name, seen] : roads) {
+    state.counters[name + "Missing"] = seen.missing;
+    state.counters[name + "WorstMs"] = seen.worstFrameMs;
+    worst = std::max(worst, seen.worstFrameMs);
+    missing += seen.missing;
+    firstShown += seen.firstShown;
+  }
+  state.counters["missing"] = missing;
+  state.counters["firstShown"] = firstShown;
+  state.counters["worstFrameMs"] = worst;
+}
+BENCHMARK(sceneRoads)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// An iteration is a game hour on the full farm, left alone.
 void longSession(benchmark::State& state) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <sys/stat.h>
 
 #include "engine/PictureTest.h"
@@ -201,6 +203,33 @@ TEST_F(RenderTest, MipmapsAverageThePremultipliedPixelsDownToOne) {
   ASSERT_EQ(::mkfifo((resourceDirectory / "pipe.png").c_str(), 0600), 0);
   EXPECT_THROW(Bitmap::measure(resourceDirectory / "pipe.png"), ResourceError);
   EXPECT_THROW(Bitmap::load(resourceDirectory / "pipe.png"), ResourceError);
+}
+
+// When a scene ends, what the next does not draw in its first seconds goes, whatever the budget; what it draws a moment
+// after its first frame, as a rig that walks in, stays.
+TEST_F(RenderTest, AnEndedScenesPicturesStayThroughTheNextScenesFirstSeconds) {
+  std::map<std::string, Sprite*> sprites;
+  for (const std::string name : {"kept.png", "later.png", "gone.png"}) {
+    Bitmap{{2, 2}, std::vector(4, kGreen)}.savePng(resourceDirectory / name);
+    sprites[name] = place(scene().add<Sprite>(name, Size{10, 10}), {});
+  }
+  engine.draw();
+  const auto loaded = [&](const std::string& name) { return engine.resources().texture(name)->isLoaded(); };
+  ASSERT_TRUE(loaded("later.png") && loaded("gone.png"));
+
+  sprites["later.png"]->setVisible(false);
+  sprites["gone.png"]->setVisible(false);
+  engine.resources().endScene({});
+  engine.draw();
+  EXPECT_TRUE(loaded("later.png") && loaded("gone.png")) << "not at the next scene's first frame";
+  advance(ResourceCache::kSceneFirstSeconds / 2);
+  sprites["later.png"]->setVisible(true);
+  engine.draw();
+  advance(ResourceCache::kSceneFirstSeconds / 2);
+  engine.draw();
+  EXPECT_TRUE(loaded("kept.png"));
+  EXPECT_TRUE(loaded("later.png"));
+  EXPECT_FALSE(loaded("gone.png"));
 }
 
 TEST_F(RenderTest, PicturesOnTheirWayShowInALaterFrameAndAlwaysInAShot) {

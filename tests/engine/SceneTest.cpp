@@ -94,6 +94,60 @@ TEST_F(SceneTest, HooksRunInOrderThroughAFade) {
   EXPECT_FALSE(stage.isSwitching());
 }
 
+// Where draws leave out pictures still on their way, the curtain waits, fully down, for a frame that draws the
+// incoming scene whole; a cut lowers it at once. It never waits longer than kMostCurtainHold, and without the hold a
+// fade takes its own time whatever the draws left out.
+TEST_F(SceneTest, TheCurtainLiftsOnlyOnAWholeFrameOfTheIncomingScene) {
+  constexpr double kFade = 0.5;
+  const auto fadeTo = [&](double fade) {
+    stage.replaceScene(create<Scene>(), fade);
+    step();
+  };
+  const auto framesUntilTheSwitchEnds = [&](int onTheirWay) {
+    int frames = 0;
+    for (; stage.isSwitching() && frames < 1000; ++frames) {
+      stage.drawn(onTheirWay);
+      step();
+    }
+    return frames;
+  };
+  const int plain = [&] {
+    fadeTo(kFade);
+    return framesUntilTheSwitchEnds(3);
+  }();
+  EXPECT_NEAR(plain * kFrame, kFade, 2 * kFrame);
+
+  stage.holdCurtainForPictures(true);
+  fadeTo(kFade);
+  EXPECT_NEAR(framesUntilTheSwitchEnds(0), plain, 1) << "whole frames cost the fade no time";
+
+  fadeTo(kFade);
+  for (int frame = 0; frame < 100 && stage.curtainOpacity() < 1; ++frame) {
+    stage.drawn(4);
+    step();
+  }
+  ASSERT_EQ(stage.curtainOpacity(), 1);
+  for (int frame = 0; frame < 10; ++frame) {
+    stage.drawn(4);
+    step();
+    ASSERT_EQ(stage.curtainOpacity(), 1) << frame;
+  }
+  stage.drawn(0);
+  step();
+  EXPECT_LT(stage.curtainOpacity(), 1) << "lifts after the first whole frame";
+
+  fadeTo(kFade);
+  EXPECT_NEAR(framesUntilTheSwitchEnds(5) * kFrame, kFade + Stage::kMostCurtainHold, 3 * kFrame) << "never stuck";
+
+  fadeTo(0);
+  EXPECT_FALSE(stage.isSwitching());
+  stage.drawn(2);
+  step();
+  EXPECT_EQ(stage.curtainOpacity(), 1) << "a cut waits under the curtain";
+  stage.drawn(0);
+  EXPECT_EQ(stage.curtainOpacity(), 0);
+}
+
 TEST_F(SceneTest, ANodeMayRemoveItselfAndItsParentFromAnyHook) {
   for (const char when : {'E', 'F', 'S', 'X', 'C'}) {
     log.clear();

@@ -43,11 +43,9 @@ void LoginController::init() {
   ControllerBase::init();
   gMgr->getLoginManager().beginLogin();
   setMinEnabled(false);
-  // The farm comes next: its pictures are decoded while the bar runs, and not in the farm's first frame.
-  for (const char* sheet : HomeController::kSheets) {
-    if (!runtime().files.exists(sheet)) continue;
-    gEngine->resources().loadSheet(sheet, *this, [sheet] { printInfo("preloaded {}", sheet); });
-  }
+  // The farm comes next: its sheets are this scene's too, so that a farm that leads here keeps them, and one that has
+  // not been shown yet has them decoded while the bar runs, not in its first frame.
+  for (const char* sheet : HomeController::kSheets) addPlist(sheet, [sheet] { printInfo("preloaded {}", sheet); });
   screen_->setProgressValueTo(0.25, kFirstPhaseSeconds);
   performWithDelay([this] { endFirstPhase(); }, kFirstPhaseSeconds);
 }

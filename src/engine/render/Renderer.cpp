@@ -51,6 +51,7 @@ void Renderer::beginFrame(Size view, PixelSize pixels, RenderTarget* target) {
   outerScissors_.clear();
   ++frameNumber_;
   picturesOnTheirWay_ = 0;
+  picturesOnTheirWayAgain_ = 0;
   uploadedThisFrame_ = 0;
   drawCallsBefore_ = batch_.drawCalls();
   beginSurface({target ? target->framebuffer() : 0, view, pixels}, 1);
@@ -118,6 +119,7 @@ void Renderer::submit(Texture& texture, const Quad& quad, const Paint& paint) {
   if (!(width > 0 && height > 0)) return;
   if (!texture.isDrawable()) {
     ++picturesOnTheirWay_;
+    if (texture.lastDrawn > 0) ++picturesOnTheirWayAgain_;
     return;
   }
   texture.lastDrawn = frameNumber_;

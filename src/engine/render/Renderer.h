@@ -82,6 +82,8 @@ class Renderer : public Service<Renderer> {
   size_t textureBytes() const { return textureBytes_; }
   /// Textures that the last frame left out, as they were still being decoded or waited for their turn to upload.
   int picturesOnTheirWay() const { return picturesOnTheirWay_; }
+  /// Of those, the ones that an earlier frame drew: freed since, and needed again.
+  int picturesOnTheirWayAgain() const { return picturesOnTheirWayAgain_; }
   /// Whether this frame may hand the card another decoded picture. It hands over a few megabytes at most, so that
   /// several sheets that arrive together spread over frames.
   bool mayUpload() const { return uploadedThisFrame_ < kUploadsPerFrame; }
@@ -117,6 +119,7 @@ class Renderer : public Service<Renderer> {
   uint64_t frameNumber_ = 0;
   uint64_t drawCallsBefore_ = 0;
   int picturesOnTheirWay_ = 0;
+  int picturesOnTheirWayAgain_ = 0;
   size_t uploadedThisFrame_ = 0;
 };
 

@@ -155,9 +155,12 @@ std::shared_ptr<Texture> ResourceCache::texture(std::string_view file) {
   return path ? textures_.emplace(file, std::make_shared<Texture>(*path)).first->second : nullptr;
 }
 
-void ResourceCache::endScene(std::vector<std::string> nextSheets) { nextSheets_ = std::move(nextSheets); }
+void ResourceCache::endScene(std::vector<std::string> nextSheets) {
+  nextSheets_ = std::move(nextSheets);
+  sceneBegan_.reset();
+}
 
-void ResourceCache::freeEndedScene(uint64_t frame) {
+void ResourceCache::freeEndedScene(uint64_t sinceFrame) {
   std::set<const Texture*> kept;
   const auto& sheets = loaded_[typeid(Sheet)];
   const std::vector<std::string> next = std::move(*std::exchange(nextSheets_, std::nullopt));
@@ -168,13 +171,19 @@ void ResourceCache::freeEndedScene(uint64_t frame) {
     if (!frames.empty()) kept.insert(frames.begin()->second->texture.get());
   }
   for (const auto& [file, texture] : textures_) {
-    if (texture->isLoaded() && texture->lastDrawn < frame && !kept.contains(texture.get())) texture->unload();
+    if (texture->isLoaded() && texture->lastDrawn < sinceFrame && !kept.contains(texture.get())) texture->unload();
   }
 }
 
 void ResourceCache::trim(const Renderer& renderer) {
   const size_t before = renderer.textureBytes();
-  if (nextSheets_ && renderer.picturesOnTheirWay() == 0) freeEndedScene(renderer.frameNumber());
+  if (nextSheets_) {
+    const double now = runtime().clock.now();
+    if (!sceneBegan_) sceneBegan_.emplace(renderer.frameNumber(), now);
+    if (renderer.picturesOnTheirWay() == 0 && now >= sceneBegan_->second + kSceneFirstSeconds) {
+      freeEndedScene(std::exchange(sceneBegan_, std::nullopt)->first);
+    }
+  }
   while (renderer.textureBytes() > kTextureBudget) {
     Texture* oldest = nullptr;
     for (const auto& [file, texture] : textures_) {

@@ -24,6 +24,8 @@ class SearchPaths;
 /// What is in use stays alive in the nodes that use it, whatever the cache forgets.
 class ResourceCache : public Service<ResourceCache> {
  public:
+  static constexpr double kSceneFirstSeconds = 2;
+
   ResourceCache();
 
   /// "#name.png" is a frame of whichever sheet the index names; anything else is a PNG or JPEG file.
@@ -63,9 +65,10 @@ class ResourceCache : public Service<ResourceCache> {
   /// Null when there is no such file; throws a ResourceError when it is no picture.
   std::shared_ptr<Texture> texture(std::string_view file);
 
-  /// A scene has ended, and the next one reads these sheets. Once the next has drawn a frame that lacks no picture,
-  /// every other texture that the frame did not draw is freed, whatever the budget, until it is needed again: what
-  /// the scenes before used alone need not wait to be the oldest.
+  /// A scene has ended, and the next one reads these sheets. Once the next has shown for kSceneFirstSeconds and drawn
+  /// a frame that lacks no picture, every other texture that it has not drawn since it began is freed, whatever the
+  /// budget, until it is needed again: what the scenes before used alone need not wait to be the oldest, and what the
+  /// next shows in its first seconds, a rig that walks in or a picture that the scene before had, stays.
   void endScene(std::vector<std::string> nextSheets);
   /// Frees the textures drawn longest ago while the card holds more than its budget, and those of a scene that ended.
   void trim(const Renderer& renderer);
@@ -84,7 +87,7 @@ class ResourceCache : public Service<ResourceCache> {
   Loaded load(std::type_index type, std::string_view kind, std::string_view file,
               const std::function<Loaded(const ResourceReader&)>& make);
   ImagePtr find(std::string_view source);
-  void freeEndedScene(uint64_t frame);
+  void freeEndedScene(uint64_t sinceFrame);
   ByName<std::string>& index();
 
   friend class ResourceScratch;
@@ -93,8 +96,10 @@ class ResourceCache : public Service<ResourceCache> {
   std::vector<PendingLoad> pendingLoads_;
   std::map<std::type_index, ByName<Loaded>> loaded_;
   ByName<std::shared_ptr<Texture>> textures_;
-  /// Those of the scene that follows one that has ended, until its first whole frame.
+  /// Those of the scene that follows one that has ended, until its first seconds are over.
   std::optional<std::vector<std::string>> nextSheets_;
+  /// When that scene was first drawn: a frame number, and the time.
+  std::optional<std::pair<uint64_t, double>> sceneBegan_;
   /// The sheet of each frame.
   std::optional<ByName<std::string>> index_;
 };

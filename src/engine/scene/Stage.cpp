@@ -29,18 +29,53 @@ void Stage::clear() {
 
 void Stage::update(double dt) {
   time_ += dt;
+  if (cutHeld_) curtainHeld_ += dt;
   if (leaving_) {
-    fadeElapsed_ += dt;
+    advanceFade(dt);
     if (next_ || fadeElapsed_ >= fade_ - kTimeSlack) endSwitch();
   }
   tickNodes(dt);
   if (next_ && !leaving_) beginSwitch();
 }
 
+void Stage::advanceFade(double dt) {
+  const double half = fade_ / 2;
+  if (!holdsCurtain_ || fadeElapsed_ + dt < half) {
+    fadeElapsed_ += dt;
+    return;
+  }
+  // The first frame of the incoming scene is drawn under the whole curtain, and the curtain waits there for its
+  // pictures.
+  if (fadeElapsed_ < half) {
+    fadeElapsed_ = half;
+    return;
+  }
+  if (incomingShown_ && !incomingWhole_ && curtainHeld_ < kMostCurtainHold) {
+    curtainHeld_ += dt;
+    return;
+  }
+  fadeElapsed_ += dt;
+}
+
+void Stage::drawn(int picturesOnTheirWay) {
+  if (cutHeld_) {
+    cutHeld_ = picturesOnTheirWay > 0 && curtainHeld_ < kMostCurtainHold;
+    return;
+  }
+  if (!leaving_ || visibleScene() != running_.get()) return;
+  incomingShown_ = true;
+  incomingWhole_ = picturesOnTheirWay == 0;
+}
+
 void Stage::beginSwitch() {
   input_.cancelTouch();
   fade_ = running_ ? nextFade_ : 0;
   fadeElapsed_ = 0;
+  incomingShown_ = false;
+  incomingWhole_ = false;
+  curtainHeld_ = 0;
+  // A cut has no fade to wait in: the curtain falls at once, and lifts on the first whole frame.
+  cutHeld_ = holdsCurtain_ && running_ && fade_ <= 0;
   leaving_ = std::exchange(running_, std::move(next_));
 
   if (leaving_) leaving_->startLeaving();
@@ -80,6 +115,7 @@ void Stage::endFrame() {
 Scene* Stage::visibleScene() const { return leaving_ && fadeElapsed_ < fade_ / 2 ? leaving_.get() : running_.get(); }
 
 float Stage::curtainOpacity() const {
+  if (cutHeld_) return 1;
   return leaving_ && fade_ > 0 ? static_cast<float>(1 - std::abs(2 * fadeElapsed_ / fade_ - 1)) : 0;
 }
 

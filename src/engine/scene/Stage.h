@@ -13,6 +13,7 @@ namespace lumora {
 class Stage : public Service<Stage> {
  public:
   static constexpr Size kDesignSize{720, 1280};
+  static constexpr double kMostCurtainHold = 2;
 
   explicit Stage(Size size = kDesignSize) : size_(size) {}
   ~Stage();
@@ -42,6 +43,14 @@ class Stage : public Service<Stage> {
   Scene* visibleScene() const;
   float curtainOpacity() const;
 
+  /// Where draws leave out the pictures still on their way, as a window's do, the curtain of a fade stays down once the
+  /// incoming scene shows under it, and the curtain falls at a cut from one scene to another, until a frame has drawn
+  /// the incoming scene whole (for kMostCurtainHold at most): it never lifts on a scene with holes. Elsewhere every
+  /// draw is whole, and a fade takes its time alone.
+  void holdCurtainForPictures(bool hold) { holdsCurtain_ = hold; }
+  /// What the frame just drawn left out.
+  void drawn(int picturesOnTheirWay);
+
   Input& input() { return input_; }
 
  private:
@@ -52,6 +61,7 @@ class Stage : public Service<Stage> {
   void startTicking(Node& node) { ticking_.emplace_back(&node); }
   void beginSwitch();
   void endSwitch();
+  void advanceFade(double dt);
   void tickNodes(double dt);
 
   Size size_;
@@ -62,6 +72,12 @@ class Stage : public Service<Stage> {
   double nextFade_ = 0;
   double fade_ = 0;
   double fadeElapsed_ = 0;
+  bool holdsCurtain_ = false;
+  /// Whether the incoming scene has shown under the lowered curtain, and a frame has drawn it whole since.
+  bool incomingShown_ = false;
+  bool incomingWhole_ = false;
+  bool cutHeld_ = false;
+  double curtainHeld_ = 0;
   double time_ = 0;
   std::vector<Weak<Node>> ticking_;
   std::vector<std::unique_ptr<Node>> removed_;

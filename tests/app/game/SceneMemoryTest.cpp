@@ -50,12 +50,43 @@ TEST(SceneMemoryTest, TheNextScenesOwnSheetsStayWhenAnotherEnds) {
   ASSERT_TRUE(texture.isLoaded());
   game.engine().draw();
 
+  const auto throughTheFirstSeconds = [&] {
+    game.engine().draw();
+    game.wait(ResourceCache::kSceneFirstSeconds);
+    game.engine().draw();
+  };
   resources.endScene({std::string(kSheet)});
-  game.engine().draw();
+  throughTheFirstSeconds();
   EXPECT_TRUE(texture.isLoaded());
   resources.endScene({});
-  game.engine().draw();
+  throughTheFirstSeconds();
   EXPECT_FALSE(texture.isLoaded());
+}
+
+// Back after an absence, the login leads to the farm again: the farm's backdrop and sheets stay on the card in every
+// frame of the road, and none of the farm's pictures is missing when it shows again.
+TEST(SceneMemoryTest, TheFarmsPicturesStayThroughTheLoginAfterAnAbsence) {
+  drive::Driver game({.farm = SearchPaths().readJson((sourceDirectory() / "tests/drive/farms/mid.json").string())});
+  ASSERT_EQ(game.execute("until HomeFrameLayer")["ok"], true);
+  game.engine().draw();
+  ResourceCache& resources = game.engine().resources();
+  const std::shared_ptr<Texture> backdrop = resources.texture("image/scene_bg/farm.jpg");
+  const Texture& sheet = *resources.load<Sheet>("sheet", "texture/home.plist")->frames.begin()->second->texture;
+  ASSERT_TRUE(backdrop && backdrop->isLoaded() && sheet.isLoaded());
+
+  int frames = 0;
+  int lostAt = -1;
+  game.afterEachFrame([&] {
+    game.engine().draw();
+    if (lostAt < 0 && !(backdrop->isLoaded() && sheet.isLoaded())) lostAt = frames;
+    ++frames;
+  });
+  ASSERT_EQ(game.execute("away 400")["ok"], true);
+  ASSERT_EQ(game.execute("until LoginSceneRootLayer")["ok"], true);
+  ASSERT_EQ(game.execute("until HomeFrameLayer")["ok"], true);
+  game.wait(ResourceCache::kSceneFirstSeconds);
+  game.afterEachFrame({});
+  EXPECT_EQ(lostAt, -1) << "freed " << lostAt << " frames after the return";
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ void Driver::frame() {
   engine().step(Engine::kFrameSeconds);
   updateSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ++updates_;
+  if (afterEachFrame_) afterEachFrame_();
 }
 
 void Driver::wait(double seconds) {

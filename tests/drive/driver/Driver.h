@@ -56,6 +56,8 @@ class Driver {
   /// In game time, which stands still while a reply is on its way.
   void wait(double seconds);
   void frame();
+  /// Runs after every frame, also those that commands run: for drawing each as a window would.
+  void afterEachFrame(std::function<void()> hook) { afterEachFrame_ = std::move(hook); }
   /// Runs frames until the condition holds; `what` names it in the failure.
   void waitFor(std::string_view what, const std::function<bool()>& condition, double patience = kDefaultPatience);
   /// Also waits for a change of scene to end, as touches are not heard during one.
@@ -165,6 +167,7 @@ class Driver {
   std::optional<Vec2> held_;
   double updateSeconds_ = 0;
   int updates_ = 0;
+  std::function<void()> afterEachFrame_;
 };
 
 }  // namespace lumora::drive

@@ -125,20 +125,16 @@ void ControllerBase::onExitTransitionStart() {
   enableBack_ = false;
 }
 
+// This scene's sheets, and the rigs, backdrops and sheets that it found by name, go once the next scene has shown for
+// its first seconds without drawing them: not at once, as the next may show some of them a moment later (a rival's
+// farm, a pet that walks in).
 void ControllerBase::onCleanup() {
-  if (!willEnterController_) return;
-  for (auto sheet = plistArr_.rbegin(); sheet != plistArr_.rend(); ++sheet) {
-    if (std::ranges::count(willEnterController_->plistArr_, *sheet) > 0) continue;
-    printInfo("remove plist {}", *sheet);
-    gEngine->resources().unload(*sheet);
-  }
-  // The rigs, backdrops and sheets that this scene found by name go too, unless the next one draws them.
-  gEngine->resources().endScene(willEnterController_->plistArr_);
+  if (willEnterController_) gEngine->resources().endScene(willEnterController_->plistArr_);
 }
 
-void ControllerBase::addPlist(const std::string& sheet) {
+void ControllerBase::addPlist(const std::string& sheet, std::function<void()> decoded) {
   if (std::ranges::count(plistArr_, sheet) > 0 || !runtime().files.exists(sheet)) return;
-  gEngine->resources().loadSheet(plistArr_.emplace_back(sheet));
+  gEngine->resources().loadSheet(plistArr_.emplace_back(sheet), *this, std::move(decoded));
 }
 
 void ControllerBase::initEventListener() {

@@ -1,6 +1,7 @@
 // The controller of one scene: it owns the root layers, answers the game-wide events and routes the back key.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,8 +79,8 @@ class ControllerBase : public NodeBase, public AlertDelegate {
   void handleHeadChange() { reloadProfile(); }
 
   /// Reads a sheet ahead of time, and frees it with this scene unless the next one lists it too. Frames are found
-  /// without this.
-  void addPlist(const std::string& sheet);
+  /// without this. `decoded` comes on the frame loop once its texture is decoded.
+  void addPlist(const std::string& sheet, std::function<void()> decoded = {});
   const std::vector<std::string>& getPlistArr() const { return plistArr_; }
   void setWillEnterController(ControllerBase& next) { willEnterController_ = &next; }
 
