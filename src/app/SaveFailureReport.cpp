@@ -1,12 +1,11 @@
 #include "app/SaveFailureReport.h"
 
-#include <cerrno>
-
 #include <fmt/format.h>
 
 #include "app/uikit/Application.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/dialog/NormalAlertLayer.h"
+#include "app/utils/UnsavedText.h"
 #include "base/Files.h"
 #include "base/Runtime.h"
 
@@ -48,21 +47,9 @@ std::string SaveFailureReport::messageOf(std::error_code error) {
 }
 
 std::string SaveFailureReport::reasonOf(std::error_code error) {
-  // The file layer's own refusals share their numbers with errno's.
-  if (error.category() != std::generic_category() && error.category() != std::system_category()) {
-    return "存档文件不是游戏自己的文件";
-  }
-  switch (error.value()) {
-    case ENOSPC:
-    case EDQUOT:
-      return "存储空间已满";
-    case EROFS:
-    case EACCES:
-    case EPERM:
-      return "存档所在的文件夹不允许写入";
-    default:
-      return fmt::format("存档文件写入出错（错误码 {}）", error.value());
-  }
+  const UnsavedText& text = unsavedText(error);
+  if (text.isNumbered) return fmt::format("{}（错误码 {}）", text.cause, error.value());
+  return std::string(text.cause);
 }
 
 }  // namespace lumora

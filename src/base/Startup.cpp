@@ -216,8 +216,47 @@ int FolderLock::take(bool walk) const {
   return descriptor;
 }
 
+namespace {
+
+std::optional<std::pair<uint64_t, uint64_t>> idOf(const fs::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return std::pair<uint64_t, uint64_t>(status.st_dev, status.st_ino);
+}
+
+bool isLater(const timespec& time, const timespec& than) {
+  return time.tv_sec != than.tv_sec ? time.tv_sec > than.tv_sec : time.tv_nsec > than.tv_nsec;
+}
+
+}  // namespace
+
 FolderLock::FolderLock(const fs::path& folder) : folder_(folder), descriptor_(take()) {
+  folderId_ = idOf(folder_).value_or(folderId_);
   keepFolder(folder_, [this] { return holds(); });
+}
+
+std::optional<std::string> FolderLock::takenBy() const {
+  const auto folder = idOf(folder_);
+  // A copy that had started on the path since would have made the folder again.
+  if (!folder) return std::nullopt;
+  // Moved into place or linked there: another farm, whose saves must not be mixed with this one's.
+  if (*folder != folderId_) return "another folder stands at its place";
+  struct stat there {};
+  if (::lstat((folder_ / kFileName).c_str(), &there) == 0) return fmt::format("{} is another copy's", kFileName);
+  if (errno != ENOENT) return std::nullopt;
+  // The lock's file has gone, and its deletion is the last change of the file that this copy still holds open. A copy
+  // that started meanwhile and has ended, its lock deleted too, has written its saves in the folder since.
+  struct stat mine {};
+  if (::fstat(descriptor_, &mine) != 0) return std::nullopt;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
+    struct stat status {};
+    if (::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    if (isLater(status.st_mtim, mine.st_ctim) || isLater(status.st_ctim, mine.st_ctim)) {
+      return fmt::format("{} has been written since {} was deleted", entry.path().filename().string(), kFileName);
+    }
+  }
+  return std::nullopt;
 }
 
 bool FolderLock::holds() {
@@ -229,15 +268,23 @@ bool FolderLock::holds() {
       mine.st_dev == there.st_dev && mine.st_ino == there.st_ino) {
     return true;
   }
+  if (const auto cause = takenBy()) {
+    // Its saves are the newer ones from now on, also once it has ended.
+    displaced_ = true;
+    fmt::print(stderr,
+               "another copy of the game has taken the data folder {} ({}); this one writes nothing more there\n",
+               folder_.string(), *cause);
+    return false;
+  }
   try {
     // What is in the folder was looked through at the start, and each write checks its own file: a file of the
     // player's elsewhere in the folder that the start would refuse must not stop every later save.
     const int descriptor = take(false);
     ::close(std::exchange(descriptor_, descriptor));
+    folderId_ = idOf(folder_).value_or(folderId_);
     fmt::print(stderr, "the lock of the data folder {} had gone; it is taken again\n", folder_.string());
     return true;
   } catch (const FolderInUse&) {
-    // Its saves are the newer ones from now on.
     displaced_ = true;
     fmt::print(stderr, "another copy of the game has taken the data folder {}; this one writes nothing more there\n",
                folder_.string());

@@ -2,6 +2,7 @@
 // game is using the folder.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/Settings.h"
 
@@ -51,8 +53,10 @@ void checkDataFolder(const std::filesystem::path& folder);
 /// Keeps the data folder to this process while it lives: a second game or driver on the folder is refused, as two
 /// copies would overwrite each other's saves. The lock is the kernel's, so a killed game leaves none behind.
 ///
-/// The folder is the player's alone. Each write below it first checks that the lock is still this process's: one that
-/// was deleted with its file or its folder is taken again; once another copy holds it, nothing more is written there.
+/// The folder is the player's alone. Each write below it first checks that the lock is still this process's. One that
+/// was deleted with its file or its folder is taken again, unless another copy has written in the folder since; a lock
+/// file that is not this one's, or another folder at the path, means that another copy has the farm, and nothing more
+/// is written there.
 class FolderLock {
  public:
   /// The file in the folder that the lock is taken on.
@@ -68,6 +72,8 @@ class FolderLock {
  private:
   /// Whether the folder is still this process's, taking the lock again where it has gone.
   bool holds();
+  /// Why the lock that is not at its place any more may not be taken again, or nothing when it may.
+  std::optional<std::string> takenBy() const;
   /// The lock file, opened and locked anew, once the folder has been checked; with `walk`, all that is in it too.
   /// Throws a StartupError.
   int take(bool walk = true) const;
@@ -75,6 +81,8 @@ class FolderLock {
   std::filesystem::path folder_;
   std::mutex mutex_;
   int descriptor_ = -1;
+  /// The folder that the lock was taken in, by device and inode: another one at the path is another farm.
+  std::pair<uint64_t, uint64_t> folderId_;
   bool displaced_ = false;
   /// The last reason why the lock could not be taken again, said once.
   std::string refusal_;

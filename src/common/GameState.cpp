@@ -87,7 +87,8 @@ bool GameState::save(const Json& values) const {
   if (abandoned_) return false;
   if (unreadable_) {
     // Told as a failed write is: the progress made since is not reaching the disk.
-    if (options_.written) options_.written(options_.path, FileRefusal::kUnreadable);
+    writeError_ = FileRefusal::kUnreadable;
+    if (options_.written) options_.written(options_.path, writeError_);
     return false;
   }
   auto text = values.isObject() || values.isArray() ? values.dumpExact() : std::nullopt;
@@ -106,6 +107,7 @@ bool GameState::save(const Json& values) const {
   // The folder's lock has said once that another copy of the game took it; every later save would say it again.
   if (!written && error != FileRefusal::kTaken)
     printError(fmt::format("GameState.save() - cannot write \"{}\": {}", options_.path, error.message()));
+  writeError_ = error;
   if (options_.written) options_.written(options_.path, error);
   return written;
 }

@@ -56,6 +56,8 @@ class GameState {
 
   /// Makes the pending save, if any, now. False when the file could not be written: it does not hold the table.
   bool flush();
+  /// Why the last write failed; nothing once one has succeeded.
+  std::error_code writeError() const { return writeError_; }
   /// Does so for every save file of the run: before the game ends or is paused.
   static void flushAll();
   /// Drops every pending save of the run, and makes every open file refuse to write from now on: for when the save
@@ -73,6 +75,7 @@ class GameState {
   bool abandoned_ = false;
   /// Set by a load that found the file but could not read it.
   mutable bool unreadable_ = false;
+  mutable std::error_code writeError_;
 };
 
 }  // namespace lumora

@@ -73,8 +73,7 @@ void takeThisServersAccount() {
   gLaunch->appToLaunch->setValueForKey(kLuanchUid, pid);
 }
 
-/// An "auth" without a uuid makes a new account and clears the farm for it, so every stored id of the player is tried
-/// before none is sent.
+/// An "auth" without a uuid makes a new account, so every stored id of the player is tried before none is sent.
 std::string storedUuid() {
   const int loginType = getValue(kLoginType);
   if (loginType == kPhoneLoginType || loginType == kSdkLoginType) {
@@ -228,6 +227,7 @@ void LoginManager::didAuthorize(const AuthReply& reply) {
   if (isSwitchSuccess_) gModelUi->checkIsSameDay();
   ZyTime::InitCheckIsSameDay();
   isNew_ = reply.isNew == 1;
+  isAskedForAccount_ = isNew_ && newAccountAsked_;
   newAccountAsked_ = false;
   storeStated(gLaunch->isDevelopmentServer() ? kDevUuid : kPdenvUuid, reply.uuid);
   if (const std::string uuid = reply.uuid.value.value_or(""); !uuid.empty()) {
@@ -249,7 +249,13 @@ SendResult LoginManager::requestSwitch() {
 bool LoginManager::storePlayer(const SwitchReply& reply) {
   storeStated(gLaunch->isDevelopmentServer() ? kDevPid : kPdenvPid, reply.pid);
   const std::optional<int64_t> pid = reply.pid.value;
-  const bool isOtherPlayer = pid && *pid != storedPid();
+  const int64_t storedPlayer = storedPid();
+  // A farm that names no player, as when both stores were lost or the farm was copied alone, is the player's own: the
+  // new, empty account that a login without ids is given takes it. Only the fresh account that the server panel asks
+  // for starts afresh.
+  const bool isOwnersAccount = storedPlayer == 0 && isNew_ && !isAskedForAccount_;
+  const bool isNewId = pid && *pid != storedPlayer;
+  const bool isOtherPlayer = isNewId && !isOwnersAccount;
   if (isOtherPlayer) {
     // The farm and the id are in two files. Were the game killed with only the id written, the next login would upload
     // the previous player's farm over this one's; with no id written, a newcomer would be restored past the tutorial.
@@ -263,7 +269,8 @@ bool LoginManager::storePlayer(const SwitchReply& reply) {
     if (*pid != gLaunch->appToLaunch->getValueForKey(kLuanchUid))
       gLaunch->appToLaunch->setValueForKey(kLuanchUid, *pid);
   }
-  if (isOtherPlayer) GameState::flushAll();
+  // A kill before the ids are on the disk would have the next login make yet another account.
+  if (isNewId) GameState::flushAll();
   if (reply.name) setValue(kNickname, *reply.name);
   if (!reply.location.value_or("").empty()) setValue(kLocation, *reply.location);
   storeStated(kRegisterTime, reply.registerTime);

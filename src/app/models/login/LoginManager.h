@@ -123,6 +123,8 @@ class LoginManager : public ManagerBase {
   bool newAccountAsked_ = false;
   /// The last "auth" has made a new account.
   bool isNew_ = false;
+  /// That account is the one that the server panel asked for, which starts with an empty farm.
+  bool isAskedForAccount_ = false;
   int64_t lastLaunchTime_ = 0;
   /// The server environment of this run.
   std::string environment_;

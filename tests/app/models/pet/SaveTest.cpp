@@ -118,7 +118,9 @@ TEST_F(SaveTest, ACallWhoseRecordCannotBeSavedFirstIsNotSent) {
   testing::internal::GetCapturedStderr();
   settle();
   EXPECT_THAT(takeMethods(), IsEmpty());
-  EXPECT_THAT(host.toasts, ElementsAre(kUnsavedText, kUnsavedText, kUnsavedText));
+  // For the cause that the box of failed saves gives, not for a full disk.
+  constexpr std::string_view kUnsaved = "游戏进度无法保存：存档文件写入出错";
+  EXPECT_THAT(host.toasts, ElementsAre(kUnsaved, kUnsaved, kUnsaved));
   EXPECT_FALSE(save().values().contains("kClaimsInDoubt"));
   EXPECT_THAT(host.unwritten, testing::Contains(save().getGameStatePath()));
   EXPECT_FALSE(pets().diamonds().getChangeDiamondRequesting());

@@ -5,6 +5,7 @@
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/save/TamperGuard.h"
 #include "app/utils/GameStateConfig.h"
+#include "app/utils/UnsavedText.h"
 #include "common/LaunchState.h"
 
 namespace lumora {
@@ -28,6 +29,8 @@ void PetSave::initLocalData() {
   live_.clear();
   delaySave();
 }
+
+std::string_view PetSave::unsavedToast() const { return unsavedText(file_.writeError()).toast; }
 
 Json PetSave::values() const {
   Json table = values_;

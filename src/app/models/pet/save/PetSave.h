@@ -14,8 +14,6 @@
 
 namespace lumora {
 
-inline constexpr std::string_view kUnsavedText = "游戏进度无法保存，请清理存储空间后再试";
-
 /// Each server environment has a file of its own. The file follows a write a moment later, with all that has been
 /// written by then.
 class PetSave : public PetPart, public KeyedValues<PetSave> {
@@ -44,8 +42,10 @@ class PetSave : public PetPart, public KeyedValues<PetSave> {
   void initLocalData();
 
   /// Makes the pending save, if any, now. False when the file could not be written: a call to the server whose record
-  /// must be on disk first is then not sent, and the player is told with kUnsavedText.
+  /// must be on disk first is then not sent, and the player is told why with unsavedToast().
   bool flush() { return file_.flush(); }
+  /// Why the last write failed, as the box of failed saves says it.
+  std::string_view unsavedToast() const;
   /// The whole table as a save would write it.
   Json values() const;
   const std::string& getGameStatePath() const { return file_.getGameStatePath(); }

@@ -170,8 +170,9 @@ SendResult Mailbox::requestRCMailAttachment(const MailData& mail) {
     if (!pets_.save().flush()) {
       claims_ = before;
       saveClaims();
-      addToast(std::string(kUnsavedText));
-      return {false, kUnsavedText};
+      const std::string_view unsaved = pets_.save().unsavedToast();
+      addToast(std::string(unsaved));
+      return {false, unsaved};
     }
   }
   const SendResult sent = callServer<BalanceRecord>(

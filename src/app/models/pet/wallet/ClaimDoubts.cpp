@@ -50,8 +50,9 @@ SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
   // A claim killed on its way without its record on disk would be offered again with a new video.
   if (!pets_.save().flush()) {
     unsent(key);
-    addToast(std::string(kUnsavedText));
-    return {false, kUnsavedText};
+    const std::string_view unsaved = pets_.save().unsavedToast();
+    addToast(std::string(unsaved));
+    return {false, unsaved};
   }
   return {};
 }

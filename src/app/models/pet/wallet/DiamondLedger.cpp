@@ -85,8 +85,9 @@ SendResult DiamondLedger::send(DiamondChange change) {
   // cannot be written at all would leave a lost reply unsettled for good.
   if (!pets_.save().flush()) {
     clearPending();
-    addToast(std::string(kUnsavedText));
-    return {false, kUnsavedText};
+    const std::string_view unsaved = pets_.save().unsavedToast();
+    addToast(std::string(unsaved));
+    return {false, unsaved};
   }
 
   // Its answer toasts every failure itself, a lost reply among them.

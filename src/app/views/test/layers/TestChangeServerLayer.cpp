@@ -110,9 +110,16 @@ void TestChangeServerLayer::switchServer(size_t index) {
   gLaunch->LaunchSrvPath = row.path;
   gHttpClient->setSession(Json());
 
+  labUuid_->setText(uuid);
+  if (uuid.empty()) {
+    // The first start there makes a new account, and its farm on this device goes to it.
+    labSrvInfo_->setText(fmt::format("已切到{}，但本机没有{}的账号", row.name, row.name));
+    labUrlInfo_->setText(fmt::format("重启后为{}注册新号，本机{}的农场留给新号\n模拟器-刷新即重启，手机-退出游戏重启",
+                                     row.name, row.name));
+    return;
+  }
   labSrvInfo_->setText(fmt::format("成功切入{}", row.name));
   labUrlInfo_->setText("服务器已切换，请立即重启游戏！\n模拟器-刷新即重启，手机-退出游戏重启");
-  labUuid_->setText(uuid);
 }
 
 void TestChangeServerLayer::onClickReg() {

@@ -161,7 +161,7 @@ TEST_F(SocialDialogsTest, ASaveThatCannotBeWrittenIsToldOnceAndNothingIsPaidForB
   for (const std::string& path : blocked) std::filesystem::create_directory(path);
   setValue(kSoundState, false);
   press("btnGet");
-  EXPECT_TRUE(toasts(std::string(kUnsavedText)));
+  EXPECT_TRUE(toasts("游戏进度无法保存：存档文件写入出错"));
   EXPECT_TRUE(isEnabled("btnGet"));
   auto* told = dynamic_cast<NormalAlertLayer*>(alertRoot().getAlertLayerWithId(AlertId::kSaveFailed));
   ASSERT_TRUE(told);

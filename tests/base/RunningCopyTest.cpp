@@ -1,0 +1,144 @@
+// A copy of the game left running while the player deletes its lock, starts another copy, or puts another farm's
+// folder in its place: it goes on only where nobody else can have written, and never writes its older farm over a
+// newer one.
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "base/Files.h"
+#include "base/Startup.h"
+#include "support/TempDirectory.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::HasSubstr;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+/// Past the granularity of the disk's clock, so that what is written after a deletion is seen to be later.
+void letTheClockMove() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
+
+/// What another copy of the game does in the folder while it runs: takes the lock, saves, and ends.
+void playAnotherCopy(const fs::path& folder) {
+  const fs::path lock = folder / FolderLock::kFileName;
+  letTheClockMove();
+  const int other = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  // Past the file layer, which is this copy's.
+  const int save = ::open((folder / "save").c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  ASSERT_EQ(::write(save, "theirs", 6), 6);
+  ::close(save);
+  ::close(other);
+}
+
+struct Arrangement {
+  const char* name;
+  void (*change)(const fs::path& folder, const fs::path& aside);
+  /// Whether this copy may go on writing: nobody else can have written there.
+  bool goesOn;
+};
+
+void PrintTo(const Arrangement& arrangement, std::ostream* out) { *out << arrangement.name; }
+
+const Arrangement kArrangements[] = {
+    {"LockDeleted", [](const fs::path& folder, const fs::path&) { fs::remove(folder / FolderLock::kFileName); }, true},
+    {"FolderDeleted", [](const fs::path& folder, const fs::path&) { fs::remove_all(folder); }, true},
+    // The player's own arrangement: the same folder, reached by a link.
+    {"FolderMovedAndLinkedBack",
+     [](const fs::path& folder, const fs::path& aside) {
+       fs::rename(folder, aside);
+       fs::create_directory_symlink(aside, folder);
+     },
+     true},
+    {"LockDeletedAndAnotherCopyPlayed",
+     [](const fs::path& folder, const fs::path&) {
+       fs::remove(folder / FolderLock::kFileName);
+       playAnotherCopy(folder);
+     },
+     false},
+    {"LockDeletedAndAnotherCopyPlayedWhoseLockWasDeletedToo",
+     [](const fs::path& folder, const fs::path&) {
+       fs::remove(folder / FolderLock::kFileName);
+       playAnotherCopy(folder);
+       fs::remove(folder / FolderLock::kFileName);
+     },
+     false},
+    {"LockRestoredFromABackup",
+     [](const fs::path& folder, const fs::path& aside) {
+       fs::copy(folder, aside, fs::copy_options::recursive);
+       fs::remove(folder / FolderLock::kFileName);
+       fs::copy_file(aside / FolderLock::kFileName, folder / FolderLock::kFileName);
+     },
+     false},
+    {"AnotherFarmMovedIntoPlace",
+     [](const fs::path& folder, const fs::path& aside) {
+       fs::rename(folder, aside);
+       fs::rename(folder.parent_path() / "other", folder);
+     },
+     false},
+    {"AnotherFarmLinkedIntoPlace",
+     [](const fs::path& folder, const fs::path& aside) {
+       fs::rename(folder, aside);
+       fs::create_directory_symlink(folder.parent_path() / "other", folder);
+     },
+     false},
+};
+
+class RunningCopyTest : public testing::TestWithParam<Arrangement> {};
+
+TEST_P(RunningCopyTest, WritesOnlyWhereNobodyElseCanHaveWritten) {
+  const Arrangement& arrangement = GetParam();
+  const TempDirectory directory;
+  const fs::path folder = directory / "farm";
+  const fs::path aside = directory / "aside";
+  // Another farm, as another copy left it.
+  fs::create_directories(directory / "other");
+  ASSERT_TRUE(writeFileAtomic(directory / "other" / "save", "the other farm"));
+  ASSERT_TRUE(writeFileAtomic(directory / "other" / FolderLock::kFileName, ""));
+
+  const FolderLock lock(folder);
+  ASSERT_TRUE(writeFileAtomic(folder / "save", "mine"));
+  const AppendFile log(folder / "log.txt");
+  ASSERT_TRUE(log.append("mine\n"));
+  arrangement.change(folder, aside);
+  const std::string before = readFile(folder / "save").value_or("none");
+
+  CaptureStderr();
+  std::error_code error;
+  const bool written = writeFileAtomic(folder / "save", "newer of mine", error);
+  const bool logged = log.append("newer of mine\n");
+  const bool writtenAgain = writeFileAtomic(folder / "save", "newer of mine");
+  const std::string told = GetCapturedStderr();
+
+  if (arrangement.goesOn) {
+    EXPECT_TRUE(written && logged && writtenAgain) << error.message() << told;
+    EXPECT_EQ(readFile(folder / "save"), "newer of mine");
+    // The lock is this copy's again.
+    EXPECT_THROW(FolderLock{folder}, StartupError);
+    return;
+  }
+  EXPECT_FALSE(written);
+  EXPECT_EQ(error, FileRefusal::kTaken);
+  EXPECT_FALSE(logged) << "nor in the log that it keeps open";
+  EXPECT_FALSE(writtenAgain);
+  EXPECT_THAT(told, HasSubstr("another copy of the game has taken the data folder " + folder.string()));
+  EXPECT_EQ(readFile(folder / "save"), before) << "the other copy's farm";
+  EXPECT_EQ(readFile(directory / "other" / "save").value_or("none"),
+            fs::exists(directory / "other") ? "the other farm" : "none");
+  // Nothing of this copy's farm is deleted.
+  EXPECT_EQ(readFile(fs::exists(aside / "log.txt") ? aside / "log.txt" : folder / "log.txt"), "mine\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(RunningCopyTest, RunningCopyTest, testing::ValuesIn(kArrangements),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumora
