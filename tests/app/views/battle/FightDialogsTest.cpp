@@ -128,6 +128,21 @@ TEST_F(FightDialogsTest, AMultiplicationSettledWithoutItsReplyIsShownCountedAndL
   }
 }
 
+TEST_F(FightDialogsTest, AMultiplicationSettledAtTheNextStartIsCountedThere) {
+  const int counted = gMgr->getAdManager().positions().getAwardedCountById(kAdPosTower);
+  const double gold = pets().wallet().getGold();
+  showResult({true, {1000, 100}, FightMode::kTower, 3});
+  game.server().fail("chgDiamond", "lose-reply");
+  game.server().fail("getDiamond", "refuse");
+  press("node_btn_diamond/button");
+  game.restart();
+  game.until("HomeScene");
+  game.wait(5);
+  EXPECT_FALSE(pets().diamonds().isUnsettled());
+  EXPECT_EQ(pets().wallet().getGold() - gold, 2000);
+  EXPECT_EQ(gMgr->getAdManager().positions().getAwardedCountById(kAdPosTower), counted + 1);
+}
+
 TEST_F(FightDialogsTest, AVideoMayEndAfterItsButtonHasGone) {
   showResult({true, {1000}, FightMode::kPlunder});
   const Vec2 diamond = game.node("node_btn_diamond/button").worldPosition();
