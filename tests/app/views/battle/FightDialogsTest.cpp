@@ -82,10 +82,13 @@ TEST_F(FightDialogsTest, ARefusedDiamondOfferStaysAndAFailedOneDoesNot) {
   while (alertRoot().getAlertArr().size() > 1) game.back();
 
   pets().wallet().setTotalDiamond(100);
-  game.server().fail("changeDiamond", "500");
+  game.server().fail("chgDiamond", "500");
   game.wait(1);
   press("node_btn_diamond/button");
+  game.wait(5);
   EXPECT_FALSE(game.shows("nodeMore/button"));
+  EXPECT_FALSE(game.shows("node_btn_yfb"));
+  EXPECT_EQ(pets().wallet().getDiamond(), 100);
 }
 
 // The balances settle a multiplication whose reply was lost; the dialog then does all that the reply would have done.
