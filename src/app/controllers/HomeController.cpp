@@ -130,6 +130,12 @@ void HomeController::listenToAwards() {
   regMsg(this, &showAward, EVENT_GET_ITEM_AWARD);
   regMsg(this, &showAward, EVENT_RESPONSE_REC_INVITE_ACHIEVE);
   regMsg(this, &handleSignAward, EVENT_RESPONSE_SIGN_AWARD);
+  // The wheel turns to its prize and then shows it; an answer that comes after the wheel was closed is shown here.
+  const auto drawn = [this](const Answer<DrawReward>& answer) {
+    if (!answer.ok() || answer.data.items.empty()) return;
+    if (!getAlertRootLayer().getAlertLayerWithId(AlertId::kHongzuanDraw)) app->showGainAward(answer.data.items);
+  };
+  regMsg(this, drawn, EVENT_RESPONSE_REC_RD_DRAW_RW);
 
   const auto boxOpened = [this](const Answer<BoxReward>& answer) {
     if (!answer.ok()) return;

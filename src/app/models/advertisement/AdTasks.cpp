@@ -12,6 +12,7 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
+#include "app/utils/ZyTime.h"
 
 namespace lumora {
 namespace {
@@ -91,10 +92,12 @@ void AdTasks::taskProgressUp(TaskId id, TaskType type) {
   if (record.progress >= row->maxProgress && record.status == TaskStatus::kOpen) sendMsg(EVENT_TASK_COMPLETED, {id});
 }
 
-std::optional<std::vector<Item>> AdTasks::didRecvTaskRw(TaskId id, TaskType type) {
+std::optional<std::vector<Item>> AdTasks::didRecvTaskRw(TaskId id, TaskType type, int64_t claimedOn) {
   const TaskRow* row = gTables->tasks().find(id);
+  if (!row) return std::nullopt;
+  if (type == TaskType::kDaily && claimedOn != ZyTime::GetToday()) return Items{redDiamonds(row->rdReward)};
   auto record = findRecord(id, type);
-  if (!row || !record || record->progress < row->maxProgress) return std::nullopt;
+  if (!record || record->progress < row->maxProgress) return std::nullopt;
   record->status = TaskStatus::kReceived;
   saveRecord(*record, type);
   return Items{redDiamonds(row->rdReward)};

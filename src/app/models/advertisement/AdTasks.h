@@ -34,8 +34,9 @@ class AdTasks {
   int getTaskUnreadNum() const;
 
   void taskProgressUp(TaskId id, TaskType type = TaskType::kDaily);
-  /// Marks a task that the server has paid, and gives its reward. Nothing when it has not reached its goal.
-  std::optional<std::vector<Item>> didRecvTaskRw(TaskId id, TaskType type);
+  /// Marks a task that the server has paid, and gives its reward. Nothing when it has not reached its goal. A daily
+  /// task claimed on an earlier day (`claimedOn`, a day number) is paid as claimed, and the new day's record stays.
+  std::optional<std::vector<Item>> didRecvTaskRw(TaskId id, TaskType type, int64_t claimedOn);
 };
 
 }  // namespace lumora

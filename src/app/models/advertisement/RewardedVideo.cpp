@@ -14,6 +14,7 @@
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
 #include "base/Runtime.h"
+#include "common/GameState.h"
 
 namespace lumora {
 namespace {
@@ -226,6 +227,9 @@ void RewardedVideo::grant(const AdEvent& event) {
   if (restsAfterVideo(position)) positions.setAdTaskComplete(position);
   if (choosesNetwork()) ads_.networks().didPlay(event.taskId.value_or(0), event.sdkId.value_or(0));
   ads_.requestAdPlayEnd(position);
+  // The reward, the day's counts and the cool-down live in three files, one of which the statistics may keep waiting:
+  // written at once, a game killed a moment later does not offer the video again.
+  GameState::flushAll();
 }
 
 std::optional<std::string> RewardedVideo::statIdOf(AdPosition position) const {

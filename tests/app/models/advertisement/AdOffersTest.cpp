@@ -4,6 +4,7 @@
 #include "app/models/advertisement/DiamondStoreGoods.h"
 #include "app/models/advertisement/OnlineReward.h"
 #include "app/models/pet/battle/FightMode.h"
+#include "app/utils/ZyTime.h"
 
 namespace lumora {
 namespace {
@@ -90,6 +91,41 @@ TEST_F(AdOffersTest, AFreeGoodRaisesTheBonusOfThoseStillOnOffer) {
   EXPECT_THAT(bonuses, ElementsAre(0, 5, 10));
 }
 
+// The statistics keep the settings' save waiting for a second: a reward must not wait with it.
+TEST_F(AdOffersTest, AVideosRewardItsCountAndItsCoolDownOutlastAKillRightAfterIt) {
+  loginWithPets({12, 20});
+  const struct {
+    AdPosition position;
+    ItemsAward award;
+    std::optional<int> sub;
+  } cases[] = {
+      {kAdGoldExg1, {.items = {{ItemId::kGold, 50}}}, {}},
+      {kAdPosRelieve, {.items = {{ItemId::kGold, 50}}}, {}},
+      {kAdPosDiamondStore, {.items = {{ItemId::kDiamond, 10}}, .gid = 101}, 101},
+      {kAdPosFrog, {.items = {{ItemId::kDiamond, 15}}, .taskId = 1}, 1},
+  };
+  for (const auto& [position, award, sub] : cases) {
+    SCOPED_TRACE(static_cast<int>(position));
+    const double goldBefore = gold();
+    const int64_t diamondsBefore = pets().wallet().getDiamond();
+    const int awarded = ads().positions().getAwardedCountById(position, sub);
+    // Past the saves that the login asked for.
+    advance(2);
+    watch(position, award);
+    advance(0.25);
+    kill();
+    login();
+    AdPositions& positions = ads().positions();
+    EXPECT_EQ(gold() - goldBefore, position == kAdGoldExg1 || position == kAdPosRelieve ? 50 : 0);
+    EXPECT_EQ(pets().wallet().getDiamond() - diamondsBefore,
+              static_cast<int64_t>(award.items[0].count) * (award.items[0].id == ItemId::kDiamond));
+    EXPECT_EQ(positions.getAwardedCountById(position, sub), awarded + 1);
+    const int64_t restEnd =
+        position == kAdPosFrog ? positions.getTaskCoolEndTime(position) : positions.getCoolEndTime(position, sub);
+    EXPECT_GT(restEnd, clock.seconds());
+  }
+}
+
 TEST_F(AdOffersTest, TheFlyingTreasureComesAfter400SecondsTenTimesADay) {
   loginWithPets({8});
   OnlineReward& online = ads().online();
@@ -119,14 +155,14 @@ TEST_F(AdOffersTest, ATaskGoesFromOpenToClaimableToReceivedAndStartsAgainNextDay
   const Heard completions(EVENT_TASK_COMPLETED);
   tasks.taskProgressUp(TaskId::kPexa);
   tasks.taskProgressUp(TaskId::kHehuaRw);
-  EXPECT_FALSE(tasks.didRecvTaskRw(TaskId::kHehuaRw, TaskType::kDaily));
+  EXPECT_FALSE(tasks.didRecvTaskRw(TaskId::kHehuaRw, TaskType::kDaily, ZyTime::GetToday()));
   tasks.taskProgressUp(TaskId::kHehuaRw);
   tasks.taskProgressUp(TaskId::kHehuaRw);
   EXPECT_EQ(completions.size(), 2u);
   EXPECT_EQ(tasks.getTaskDatas().front().id, TaskId::kHehuaRw);
   EXPECT_EQ(tasks.getTaskUnreadNum(), 1);
 
-  EXPECT_THAT(tasks.didRecvTaskRw(TaskId::kHehuaRw, TaskType::kDaily).value(),
+  EXPECT_THAT(tasks.didRecvTaskRw(TaskId::kHehuaRw, TaskType::kDaily, ZyTime::GetToday()).value(),
               ElementsAre(Item{ItemId::kRedDiamond, 100}));
   EXPECT_EQ(tasks.getTaskDatas().back().id, TaskId::kHehuaRw);
   EXPECT_EQ(tasks.getTaskUnreadNum(), 0);

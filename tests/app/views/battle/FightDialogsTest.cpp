@@ -1,4 +1,8 @@
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdPositions.h"
+#include "app/models/advertisement/AdTasks.h"
 #include "app/models/advertisement/RewardedVideo.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/utils/MsgManager.h"
 #include "app/views/alert/battle/AddPlunderCountAlertLayer.h"
@@ -78,10 +82,68 @@ TEST_F(FightDialogsTest, ARefusedDiamondOfferStaysAndAFailedOneDoesNot) {
   while (alertRoot().getAlertArr().size() > 1) game.back();
 
   pets().wallet().setTotalDiamond(100);
-  game.server().fail("changeDiamond", "500");
+  game.server().fail("chgDiamond", "500");
   game.wait(1);
   press("node_btn_diamond/button");
+  game.wait(5);
   EXPECT_FALSE(game.shows("nodeMore/button"));
+  EXPECT_FALSE(game.shows("node_btn_yfb"));
+  EXPECT_EQ(pets().wallet().getDiamond(), 100);
+}
+
+// The balances settle a multiplication whose reply was lost; the dialog then does all that the reply would have done.
+TEST_F(FightDialogsTest, AMultiplicationSettledWithoutItsReplyIsShownCountedAndLeadsOn) {
+  const struct {
+    FightResult result;
+    AdPosition position;
+    TaskId task;
+  } cases[] = {
+      {{true, {1000, 100}, FightMode::kTower, 3}, kAdPosTower, TaskId::kTowerWinDoubleRw},
+      {{true, {1000}, FightMode::kPlunder}, kAdPosPlunder, TaskId::kPlunderWinDoubleRw},
+  };
+  spendAllChances();
+  for (const auto& [result, position, task] : cases) {
+    SCOPED_TRACE(static_cast<int>(position));
+    AdManager& ads = gMgr->getAdManager();
+    const auto progress = [&] {
+      for (const TaskData& data : ads.tasks().getTaskDatas()) {
+        if (data.id == task) return data.progress;
+      }
+      return -1;
+    };
+    const int counted = ads.positions().getAwardedCountById(position);
+    const int stepped = progress();
+    const double gold = pets().wallet().getGold();
+    const int64_t diamonds = pets().wallet().getDiamond();
+    showResult(result);
+    game.server().fail("chgDiamond", "lose-reply");
+    press("node_btn_diamond/button");
+    game.wait(10);
+    EXPECT_FALSE(pets().diamonds().isUnsettled());
+    EXPECT_EQ(pets().wallet().getDiamond(), diamonds - 10);
+    EXPECT_EQ(pets().wallet().getGold() - gold, (position == kAdPosTower ? 2 : 1) * 1000);
+    EXPECT_TRUE(game.shows("node_btn_yfb"));
+    EXPECT_EQ(ads.positions().getAwardedCountById(position), counted + 1);
+    EXPECT_EQ(progress(), stepped + 1);
+    EXPECT_EQ(game.shows("node_btn_vedio_addcount"), position == kAdPosPlunder);
+    while (alertRoot().isExistsAlert()) game.back();
+    game.wait(0.5);
+  }
+}
+
+TEST_F(FightDialogsTest, AMultiplicationSettledAtTheNextStartIsCountedThere) {
+  const int counted = gMgr->getAdManager().positions().getAwardedCountById(kAdPosTower);
+  const double gold = pets().wallet().getGold();
+  showResult({true, {1000, 100}, FightMode::kTower, 3});
+  game.server().fail("chgDiamond", "lose-reply");
+  game.server().fail("getDiamond", "refuse");
+  press("node_btn_diamond/button");
+  game.restart();
+  game.until("HomeScene");
+  game.wait(5);
+  EXPECT_FALSE(pets().diamonds().isUnsettled());
+  EXPECT_EQ(pets().wallet().getGold() - gold, 2000);
+  EXPECT_EQ(gMgr->getAdManager().positions().getAwardedCountById(kAdPosTower), counted + 1);
 }
 
 TEST_F(FightDialogsTest, AVideoMayEndAfterItsButtonHasGone) {

@@ -23,6 +23,7 @@
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/WeightedChoice.h"
+#include "app/utils/ZyTime.h"
 #include "base/JsonFields.h"
 #include "base/Runtime.h"
 
@@ -196,8 +197,10 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
   const std::string_view method = type == TaskType::kOnce ? "recvTaskRw" : "recvDayTaskRw";
   const Json::Object params{{"id", id}, {"type", type}};
   const ClaimKey claim{std::string(method), static_cast<int64_t>(id)};
+  // A claim of the day's last seconds may be answered on the next day, whose record knows nothing of it.
+  const int64_t claimedOn = ZyTime::GetToday();
   return pets_.doubts().send(claim, [&] {
-    return callServer<RedDiamondGrant>(*this, method, params, [this, claim, id, type](const auto& answer) {
+    return callServer<RedDiamondGrant>(*this, method, params, [this, claim, id, type, claimedOn](const auto& answer) {
       Reward reward;
       int code = answer.code;
       if (pets_.doubts().settle(claim, code, {kTaskAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
@@ -205,7 +208,7 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
       }
       if (answer.ok()) accept(answer.data);
       if (code == NetCode::OK || code == kTaskAlreadyTaken) {
-        reward.items = gMgr->getAdManager().tasks().didRecvTaskRw(id, type).value_or(Items{});
+        reward.items = gMgr->getAdManager().tasks().didRecvTaskRw(id, type, claimedOn).value_or(Items{});
       }
       toastFailure(code, {{kTaskAlreadyTaken, "今日任务奖励已经领取"}}, kCannotClaimText);
       sendMsg(EVENT_RESPONSE_RECV_TASK_RW, {code, reward});

@@ -21,6 +21,7 @@
 #include "app/utils/MsgManager.h"
 #include "app/utils/ZyTime.h"
 #include "base/Runtime.h"
+#include "common/GameState.h"
 
 namespace lumora {
 namespace {
@@ -40,6 +41,12 @@ void deliverEgg(EggShop& eggs, int level) {
 void deliverBuff(Tower& tower, int buffId, const PetPtr& pet) {
   tower.buyTrialBuff(buffId, BuffPayment::kDiamonds);
   if (pet) tower.changePetProperty(*pet, buffId);
+}
+
+/// A raid multiplies its gold alone; the tower names its trial coins beside the gold, even when they are none.
+AdPosition fightRewardPosition(const Items& items) {
+  const bool hasTrial = std::ranges::any_of(items, [](const Item& item) { return item.id == ItemId::kTrialCoin; });
+  return hasTrial ? kAdPosTower : kAdPosPlunder;
 }
 
 }  // namespace
@@ -187,7 +194,10 @@ void DiamondLedger::setTotalData(const BalanceRecord& total) {
   clearPending();
   if (!applied) return;
   addToast(std::string(kEarlierClaimPaidText));
-  dealWithChangeDiamond(fromJsonOr<DiamondChange>(Json::parse(total.actKey).value_or(Json())));
+  const DiamondChange change = fromJsonOr<DiamondChange>(Json::parse(total.actKey).value_or(Json()));
+  dealWithChangeDiamond(change);
+  // The screens carry it out as they would its answer: a dialog that waits for it shows what it bought.
+  sendMsg(EVENT_RESPONSE_CHANGE_DIAMOND, {.code = NetCode::OK, .actId = change.actId, .params = change});
 }
 
 void DiamondLedger::clearPending() {
@@ -223,7 +233,10 @@ void DiamondLedger::dealWithChangeDiamond(const DiamondChange& change) {
       ads.positions().addCompletedCountById(kAdPosOffline);
       break;
     case kDiamondAddFightRw:
-      if (change.items) wallet.payLocalItems(*change.items);
+      if (!change.items) break;
+      wallet.payLocalItems(*change.items);
+      // Counted here, not by the dialog, which may be gone by the time the change is settled.
+      ads.positions().addAwardedCountById(fightRewardPosition(*change.items));
       break;
     case kDiamondBuyTrial:
       if (change.buffId) deliverBuff(pets_.tower(), *change.buffId, pet);
@@ -244,6 +257,9 @@ void DiamondLedger::dealWithChangeDiamond(const DiamondChange& change) {
     default:
       break;
   }
+  // The effect, the day's counts and the cool-downs live in three files, one of which the statistics may keep waiting:
+  // written at once, a game killed a moment later does not offer again what it has just paid.
+  GameState::flushAll();
 }
 
 }  // namespace lumora

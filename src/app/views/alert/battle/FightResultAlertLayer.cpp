@@ -1,5 +1,7 @@
 #include "app/views/alert/battle/FightResultAlertLayer.h"
 
+#include <utility>
+
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdLotteries.h"
 #include "app/models/advertisement/AdManager.h"
@@ -150,14 +152,15 @@ void FightResultAlertLayer::diamondOnClicked(const AdOptionParams& offer) {
   const DiamondChange change{
       .actId = kDiamondAddFightRw, .chgValue = -offer.diamond.value_or(0), .items = extraReward(rate)};
   if (!gMgr->getPetManager().diamonds().requestChangeDiamond(change, rewardPosition(), offerIndex_)) return;
-  diamondRate_ = rate;
+  paidRate_ = rate;
   more_->resetData({});
 }
 
+// Also when the balances settle the change after its reply was lost. The ledger pays and counts it; only one change
+// is unsettled at a time, so a multiplication answered while this dialog waits is its own.
 void FightResultAlertLayer::handleResponseChangeDiamond(const DiamondAnswer& answer) {
-  if (!answer.ok() || answer.actId != kDiamondAddFightRw || !more_) return;
-  showMultiplied(diamondRate_);
-  adPositions().addAwardedCountById(rewardPosition());
+  if (!answer.ok() || answer.actId != kDiamondAddFightRw || !paidRate_ || !more_) return;
+  showMultiplied(*std::exchange(paidRate_, std::nullopt));
 }
 
 void FightResultAlertLayer::vedioOnClicked(Button& button, int rate) {

@@ -1,6 +1,8 @@
 // The end of a battle: the outcome, what it has paid, the offers to multiply that, and the ways on.
 #pragma once
 
+#include <optional>
+
 #include "app/uikit/dialog/AlertLayerBase.h"
 #include "app/views/public/AlertButtonsNode.h"
 #include "app/views/public/FightSettlement.h"
@@ -73,7 +75,8 @@ class FightResultAlertLayer : public AlertLayerBase {
   int chancesLeft_ = 0;
   /// Which offer was made, for the statistics.
   int offerIndex_ = 0;
-  int diamondRate_ = 1;
+  /// The rate bought with diamonds, while its change is unsettled.
+  std::optional<int> paidRate_;
   std::vector<Weak<GotItemNode>> cells_;
   Weak<AlertButtonsNode> more_;
   Weak<AlertButtonsNode> bottom_;

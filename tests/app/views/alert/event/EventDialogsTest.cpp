@@ -61,8 +61,11 @@ TEST_F(EventDialogTest, TheFrogRestsBetweenItsRequestsAndLeavesAfterTheThird) {
   EXPECT_TRUE(game.shows("pnlCell2/imgYlq"));
   rest("pnlCell1");
 
+  // Settled by the balances, the reward is shown as its answer would have shown it.
   game.server().fail("chgDiamond", "lose-reply");
   watchVideo("pnlCell1/btnVedio");
+  game.until("GotItemAlertLayer");
+  EXPECT_EQ(takeReward(), "15");
   EXPECT_TRUE(game.shows("pnlCell1/imgYlq"));
   rest("pnlCell3");
 

@@ -71,6 +71,23 @@ TEST_F(LuckyWheelTest, OpenedAgainWhileASpinIsClaimedItOffersNoSecondSpinAndTurn
   EXPECT_EQ(game.text("labRemCount"), "当前剩余：9次");
 }
 
+TEST_F(LuckyWheelTest, AnAnswerThatComesAfterTheWheelWasClosedIsShownOnceOnTheFarm) {
+  drive::Driver& game = begin();
+  const int64_t before = held();
+  game.server().fail("rcRdDraw", "delay=6");
+  press("nodeRdDraw/button");
+  watchVideo("btnVideo");
+  press("HongzuanDrawAlertLayer/btnClose");
+  ASSERT_FALSE(game.shows("HongzuanDrawAlertLayer"));
+  game.until("GotItemAlertLayer", 10);
+  ASSERT_GT(held(), before);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(held() - before)));
+  dismissReward();
+  game.wait(2);
+  EXPECT_FALSE(game.shows("GotItemAlertLayer"));
+  EXPECT_EQ(calls("rcRdDraw").size(), 1u);
+}
+
 TEST_F(LuckyWheelTest, WithoutThePrizesOrderItPaysWithoutASpin) {
   drive::Driver& game = begin();
   game.server().fail("getRdDrawData", "refuse");

@@ -12,7 +12,9 @@
 #include "app/utils/AppMiddleManager.h"
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/MsgManager.h"
+#include "app/utils/NumberText.h"
 #include "app/utils/UserDefaultManager.h"
+#include "app/utils/ZyTime.h"
 #include "app/views/alert/MenuTest.h"
 #include "base/Text.h"
 #include "devserver/Seed.h"
@@ -114,6 +116,26 @@ TEST_P(ClaimTest, IsNotPaidAgainAfterALostReplyAndShowsAsTaken) {
 
 INSTANTIATE_TEST_SUITE_P(SocialDialogs, ClaimTest, testing::Range<size_t>(0, std::size(kClaims)),
                          [](const auto& info) { return std::string(kClaims[info.param].method); });
+
+TEST_F(SocialDialogsTest, ADayTaskClaimedJustBeforeMidnightAndAnsweredAfterIsShownOnce) {
+  auto& game = begin();
+  game.clock().advance(static_cast<double>(ZyTime::getOneDayRemainTime(ZyTime::GetCurrentTime()) - 4));
+  game.wait(0.5);
+  finishTask(TaskId::kFrogRw, 2);
+  openFromMenu("btnTask");
+  const int64_t before = pets().wallet().getRedDiamond();
+  game.server().fail("recvDayTaskRw", "delay=6");
+  press("task8/btnGet");
+  game.until("GotItemAlertLayer", 10);
+  EXPECT_EQ(ZyTime::GetDay(ZyTime::GetCurrentTime() - 6) + 1, ZyTime::GetToday());
+  const int64_t paid = pets().wallet().getRedDiamond() - before;
+  EXPECT_EQ(paid, 100);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid)));
+  dismissReward();
+  game.wait(1);
+  EXPECT_FALSE(game.shows("GotItemAlertLayer"));
+  EXPECT_THAT(calls("recvDayTaskRw"), SizeIs(1));
+}
 
 TEST_F(SocialDialogsTest, AMailsGoldIsPaidOnceAfterALostAnswer) {
   auto& game = begin({.account = [](Account& account) {
