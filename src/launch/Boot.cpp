@@ -24,6 +24,8 @@ void initPath(const std::filesystem::path& regeng) {
     runtime().files.addFront(directory);
   }
   if (is64Bit()) runtime().files.addFront(regeng / "res/64bit");
+  // The writable path holds the cache of pictures from the network, under a name that the game's own pictures use.
+  runtime().files.keepOut(runtime().writablePath / kDownloadCacheFolder);
 }
 
 /// A kill after the swap leaves the downloads of the update that it installed, which no later update would take.

@@ -67,7 +67,7 @@ SearchPaths afterSwap(const fs::path& live, const fs::path& next) {
   if (std::ranges::none_of(directories, [&](const fs::path& directory) { return isWithin(directory, next); })) {
     directories.insert(directories.begin(), next);
   }
-  return SearchPaths(std::move(directories));
+  return runtime().files.withDirectories(std::move(directories));
 }
 
 /// The name by which the game finds the file: below the deepest search folder that holds it.
