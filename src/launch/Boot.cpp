@@ -28,11 +28,13 @@ void initPath(const std::filesystem::path& regeng) {
   runtime().files.keepOut(runtime().writablePath / kDownloadCacheFolder);
 }
 
-/// A kill after the swap leaves the downloads of the update that it installed, which no later update would take.
+/// A kill after the swap leaves the downloads of the update that it installed, which no later update would take, or,
+/// late in their removal, the folders that held them.
 void removeFinishedDownloads(const RegengFallback& fallback, int64_t installedVersion) {
   const DownloadFolder downloads(runtime().writablePath);
   const auto version = downloads.storedVersion();
-  if (version && (*version <= installedVersion || fallback.isSetAside(*version))) downloads.remove();
+  const bool isDone = version && (*version <= installedVersion || fallback.isSetAside(*version));
+  if (isDone || downloads.holdsNoFile()) downloads.remove();
 }
 
 void checkRegengVersion(const InstalledFolder& installed) {
