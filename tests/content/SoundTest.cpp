@@ -114,35 +114,35 @@ bool passesTheCheck(const std::string& name, const std::string& bytes) {
 TEST_F(SoundTest, TheCheckOfAnUpdatesSoundsTakesWhatTheDecoderPlaysWholeAndNothingElse) {
   const std::string sound = readFile(root_ / "sound/merge_pet.mp3").value();
   const size_t samples = decode("sound/merge_pet.mp3").size();
+  /// What the decoder makes of it. One that it cannot open is not tried: the library keeps a little of each such
+  /// attempt, which the leak check would count.
+  enum class Played { kWhole, kPart, kNothing };
   const struct {
     const char* what;
     std::string bytes;
-    bool isSound;
+    Played played;
   } cases[] = {
-      {"as built", sound, true},
-      {"zero bytes between its tag and its first frame", id3Tag(1000) + std::string(300, '\0') + sound, true},
-      {"junk before its first frame", std::string("\xFF\xFB junk \xFF") + std::string(64, 'j') + sound, true},
-      {"its last frame 20 bytes short", sound.substr(0, sound.size() - 20), true},
-      {"a tag after it", sound + "TAG" + std::string(125, ' '), true},
-      {"garbage", "garbage", false},
-      {"a tag alone", id3Tag(1000), false},
-      {"its later half cut off", sound.substr(0, sound.size() / 2), false},
+      {"as built", sound, Played::kWhole},
+      {"zero bytes between its tag and its first frame", id3Tag(1000) + std::string(300, '\0') + sound, Played::kWhole},
+      {"junk before its first frame", std::string("\xFF\xFB junk \xFF") + std::string(64, 'j') + sound, Played::kWhole},
+      {"its last frame 20 bytes short", sound.substr(0, sound.size() - 20), Played::kWhole},
+      {"a last frame cut within its header", sound + sound.substr(0, 2), Played::kWhole},
+      {"a tag after it", sound + "TAG" + std::string(125, ' '), Played::kWhole},
+      {"its later half cut off", sound.substr(0, sound.size() / 2), Played::kPart},
+      {"garbage", "garbage", Played::kNothing},
+      {"a tag alone", id3Tag(1000), Played::kNothing},
   };
   const TempDirectory folder;
-  for (const auto& [what, bytes, isSound] : cases) {
+  for (const auto& [what, bytes, played] : cases) {
     SCOPED_TRACE(what);
+    EXPECT_EQ(passesTheCheck("sound/merge_pet.mp3", bytes), played == Played::kWhole);
+    if (played == Played::kNothing) continue;
     writeFileAtomic(folder / "sound.mp3", bytes);
-    EXPECT_EQ(passesTheCheck("sound/merge_pet.mp3", bytes), isSound);
-    // The decoder plays each that passes to its end; of the others, at most a part.
-    std::vector<double> played;
-    try {
-      played = decode(folder / "sound.mp3");
-    } catch (const std::runtime_error&) {
-    }
-    if (isSound) {
-      EXPECT_NEAR(static_cast<double>(played.size()), static_cast<double>(samples), 1152 * 2);
+    const size_t decoded = decode(folder / "sound.mp3").size();
+    if (played == Played::kWhole) {
+      EXPECT_NEAR(static_cast<double>(decoded), static_cast<double>(samples), 1152 * 2);
     } else {
-      EXPECT_LT(played.size(), samples * 3 / 4);
+      EXPECT_LT(decoded, samples * 3 / 4);
     }
   }
 }

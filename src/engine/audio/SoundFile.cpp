@@ -119,16 +119,18 @@ void checkMp3(std::string_view file, std::string_view bytes) {
   size_t frames = 0;
   while (at < bytes.size()) {
     const std::string_view rest = bytes.substr(at);
-    if (isTrailingTag(rest)) break;
+    // What is left of a last frame cut within its header, which the decoder passes over.
+    if (isTrailingTag(rest) || rest.size() < kHeaderSize) break;
     const auto length = frameLength(bytes, at);
     if (!length) throw ResourceError(file, "holds no sound frame at byte " + std::to_string(at));
     // The decoder plays a last frame that is short, as encoders may leave it.
     at += std::min(*length, rest.size());
     ++frames;
   }
-  // The summary is no sound: a file that holds fewer frames than it names was cut.
-  if (summarised && frames - 1 < *summarised) {
-    throw ResourceError(file, fmt::format("is cut short: {} of its {} frames", frames - 1, *summarised));
+  // A file that holds fewer frames than its summary names was cut. Encoders differ on whether the count takes in the
+  // summary's own frame.
+  if (summarised && frames < *summarised) {
+    throw ResourceError(file, fmt::format("is cut short: {} of its {} frames", frames, *summarised));
   }
 }
 
