@@ -1,5 +1,7 @@
 #include "base/SearchPaths.h"
 
+#include <algorithm>
+
 #include "base/Errors.h"
 #include "base/Files.h"
 
@@ -12,10 +14,28 @@ void SearchPaths::addFront(const std::filesystem::path& directory) {
 
 void SearchPaths::remove(const std::filesystem::path& directory) { std::erase(directories_, directory); }
 
+SearchPaths SearchPaths::withDirectories(std::vector<std::filesystem::path> directories) const {
+  SearchPaths paths(std::move(directories));
+  paths.keptOut_ = keptOut_;
+  return paths;
+}
+
+void SearchPaths::keepOut(const std::filesystem::path& folder) {
+  if (std::ranges::find(keptOut_, folder.lexically_normal()) == keptOut_.end())
+    keptOut_.push_back(folder.lexically_normal());
+}
+
+bool SearchPaths::isKeptOut(const std::filesystem::path& path) const {
+  return std::ranges::any_of(keptOut_, [&](const std::filesystem::path& folder) {
+    const std::filesystem::path relative = path.lexically_normal().lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+  });
+}
+
 std::optional<std::filesystem::path> SearchPaths::find(std::string_view name) const {
   if (name.starts_with('/')) return isFile(name) ? std::optional<std::filesystem::path>(name) : std::nullopt;
   for (const auto& directory : directories_) {
-    if (auto path = directory / name; isFile(path)) return path;
+    if (auto path = directory / name; isFile(path) && !isKeptOut(path)) return path;
   }
   return std::nullopt;
 }

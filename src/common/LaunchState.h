@@ -28,6 +28,10 @@ inline constexpr Key<std::string> kLaunchSrvPath{"kLaunchSrvPath"};
 /// In the launcher's store and in the game's: a channel that replaces the build's on the development server.
 inline constexpr Key<int> kDebugChannelId{"debugChannelId"};
 
+/// The folder below the writable path that keeps the pictures and videos fetched from the network. Only the code that
+/// shows them finds them there, by their full paths: no resource name of the game resolves into it.
+inline constexpr std::string_view kDownloadCacheFolder = "image";
+
 /// On the launcher's bus: a scene has come up, so a pending update alert may be shown.
 inline constexpr Event<> EVENT_APP_AUTO_SHOW_ALERT{"e_app_auto_show_alert"};
 

@@ -24,13 +24,17 @@ void initPath(const std::filesystem::path& regeng) {
     runtime().files.addFront(directory);
   }
   if (is64Bit()) runtime().files.addFront(regeng / "res/64bit");
+  // The writable path holds the cache of pictures from the network, under a name that the game's own pictures use.
+  runtime().files.keepOut(runtime().writablePath / kDownloadCacheFolder);
 }
 
-/// A kill after the swap leaves the downloads of the update that it installed, which no later update would take.
+/// A kill after the swap leaves the downloads of the update that it installed, which no later update would take, or,
+/// late in their removal, the folders that held them.
 void removeFinishedDownloads(const RegengFallback& fallback, int64_t installedVersion) {
   const DownloadFolder downloads(runtime().writablePath);
   const auto version = downloads.storedVersion();
-  if (version && (*version <= installedVersion || fallback.isSetAside(*version))) downloads.remove();
+  const bool isDone = version && (*version <= installedVersion || fallback.isSetAside(*version));
+  if (isDone || downloads.holdsNoFile()) downloads.remove();
 }
 
 void checkRegengVersion(const InstalledFolder& installed) {

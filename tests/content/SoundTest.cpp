@@ -8,7 +8,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "base/Errors.h"
+#include "base/Files.h"
 #include "base/Install.h"
+#include "engine/audio/SoundFile.h"
+#include "support/TempDirectory.h"
 
 namespace lumora {
 namespace {
@@ -87,6 +91,58 @@ TEST_F(SoundTest, EveryEffectAndCryThatTheGamePlaysExists) {
   for (int id = 1; id <= 906; id = id == 50 ? 901 : id + 1) {
     for (const char* cry : {"attack1", "attack2", "attack3", "hurt1", "hurt2", "hurt3"}) {
       EXPECT_TRUE(fs::exists(root_ / fmt::format("pet_sound/{:03}_{}.mp3", id, cry))) << id << cry;
+    }
+  }
+}
+
+/// A tag before the sound of `size` bytes, all of them padding.
+std::string id3Tag(size_t size) {
+  std::string tag("ID3\x04\x00\x00", 6);
+  for (const int shift : {21, 14, 7, 0}) tag += static_cast<char>((size >> shift) & 0x7F);
+  return tag + std::string(size, '\0');
+}
+
+bool passesTheCheck(const std::string& name, const std::string& bytes) {
+  try {
+    checkSoundFile(name, bytes);
+    return true;
+  } catch (const ResourceError&) {
+    return false;
+  }
+}
+
+TEST_F(SoundTest, TheCheckOfAnUpdatesSoundsTakesWhatTheDecoderPlaysWholeAndNothingElse) {
+  const std::string sound = readFile(root_ / "sound/merge_pet.mp3").value();
+  const size_t samples = decode("sound/merge_pet.mp3").size();
+  /// What the decoder makes of it. One that it cannot open is not tried: the library keeps a little of each such
+  /// attempt, which the leak check would count.
+  enum class Played { kWhole, kPart, kNothing };
+  const struct {
+    const char* what;
+    std::string bytes;
+    Played played;
+  } cases[] = {
+      {"as built", sound, Played::kWhole},
+      {"zero bytes between its tag and its first frame", id3Tag(1000) + std::string(300, '\0') + sound, Played::kWhole},
+      {"junk before its first frame", std::string("\xFF\xFB junk \xFF") + std::string(64, 'j') + sound, Played::kWhole},
+      {"its last frame 20 bytes short", sound.substr(0, sound.size() - 20), Played::kWhole},
+      {"a last frame cut within its header", sound + sound.substr(0, 2), Played::kWhole},
+      {"a tag after it", sound + "TAG" + std::string(125, ' '), Played::kWhole},
+      {"its later half cut off", sound.substr(0, sound.size() / 2), Played::kPart},
+      {"garbage", "garbage", Played::kNothing},
+      {"a tag alone", id3Tag(1000), Played::kNothing},
+  };
+  const TempDirectory folder;
+  for (const auto& [what, bytes, played] : cases) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(passesTheCheck("sound/merge_pet.mp3", bytes), played == Played::kWhole);
+    if (played == Played::kNothing) continue;
+    writeFileAtomic(folder / "sound.mp3", bytes);
+    const size_t decoded = decode(folder / "sound.mp3").size();
+    if (played == Played::kWhole) {
+      EXPECT_NEAR(static_cast<double>(decoded), static_cast<double>(samples), 1152 * 2);
+    } else {
+      EXPECT_LT(decoded, samples * 3 / 4);
     }
   }
 }

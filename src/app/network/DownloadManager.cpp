@@ -73,7 +73,7 @@ std::vector<std::string> headPicturesIn(const std::string& directory) {
 
 }  // namespace
 
-DownloadManager::DownloadManager() : imageDirPath_(getFilePath("image/")) {
+DownloadManager::DownloadManager() : imageDirPath_(getFilePath(fmt::format("{}/", kDownloadCacheFolder))) {
   std::error_code ignored;
   makeFolder(imageDirPath_, ignored);
   // A kill between the write and the rename leaves a picture under its hidden name, which no download takes again.
@@ -81,7 +81,8 @@ DownloadManager::DownloadManager() : imageDirPath_(getFilePath("image/")) {
     const std::string name = entry.path().filename();
     if (name.starts_with('.') && name.ends_with(kReceivedSuffix)) std::filesystem::remove(entry.path(), ignored);
   }
-  runtime().files.addFront(imageDirPath_);
+  // A picture from outside never stands in for the game's own.
+  runtime().files.keepOut(imageDirPath_);
 }
 
 bool DownloadManager::downloadImage(const std::string& url) {
@@ -126,7 +127,9 @@ void DownloadManager::finishDownload(const std::string& name, const std::optiona
 std::string DownloadManager::getImageSavePath(std::string_view name) const { return imageDirPath_ + std::string(name); }
 
 std::string DownloadManager::getImageFullPath(std::string_view name) const {
-  return runtime().files.find(name).value_or(getImageSavePath(name));
+  const std::string saved = getImageSavePath(name);
+  if (isFile(saved)) return saved;
+  return runtime().files.find(name).value_or(saved);
 }
 
 std::optional<std::string> DownloadManager::getImageFullPathWithUrl(std::string_view url) const {

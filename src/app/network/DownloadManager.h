@@ -17,11 +17,12 @@ namespace lumora {
 /// Sent once the file of this address has been written. The address must outlive the call that the event is passed to.
 constexpr Event<> downloadedEvent(std::string_view url) { return {url}; }
 
-/// A file is named by the last part of its address alone, and looked for along all search paths: that is how a bare
-/// name finds a packaged icon.
+/// A file is named by the last part of its address alone, and looked for in the cache, then along all search paths:
+/// that is how a bare name finds a packaged icon. The search paths never lead into the cache, so that no picture from
+/// outside takes the place of one of the game's own.
 class DownloadManager : public Service<DownloadManager> {
  public:
-  /// Makes the cache directory and puts it first among the search paths.
+  /// Makes the cache directory and keeps it out of the search paths.
   DownloadManager();
 
   static DownloadManager& getInstance() { return current(); }
@@ -34,7 +35,7 @@ class DownloadManager : public Service<DownloadManager> {
   /// With its separator.
   const std::string& getImageDirPath() const { return imageDirPath_; }
   std::string getImageSavePath(std::string_view name) const;
-  /// Where the file is found, else where it will be saved.
+  /// Where the file is found, in the cache first, else where it will be saved.
   std::string getImageFullPath(std::string_view name) const;
   std::optional<std::string> getImageFullPathWithUrl(std::string_view url) const;
   /// The cached file of an address, when it is there whole. A picture that does not decode is deleted, so that it is

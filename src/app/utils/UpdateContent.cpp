@@ -105,6 +105,7 @@ constexpr Reader kReaders[] = {
     {"sound/", "", checkSound},
     {"back_music/", "", checkSound},
     {"pet_sound/", "", checkSound},
+    {"guide_sound/", "", checkSound},
     {"texture/index.json", "", checkFrameIndex},
     {"txt/", "", checkText},
     {"shader/", "", checkShaders},
@@ -113,6 +114,9 @@ constexpr Reader kReaders[] = {
     {"", ".plist", checkSheet},
     {"", ".png", checkPicture},
     {"", ".jpg", checkPicture},
+    // A sound is played from wherever it lies.
+    {"", ".mp3", checkSound},
+    {"", ".ogg", checkSound},
 };
 
 void checkFile(const Update& update, const std::string& name) {

@@ -1,8 +1,11 @@
 #include "engine/audio/SoundFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+
+#include <fmt/format.h>
 
 #include "base/Errors.h"
 
@@ -14,6 +17,10 @@ constexpr size_t kId3HeaderSize = 10;
 constexpr size_t kId3v1Size = 128;
 constexpr uint8_t kId3FooterFlag = 0x10;
 constexpr std::string_view kOggMark = "OggS";
+constexpr int kMonoMode = 3;
+/// The encoder's summary: its mark, its flags and then, when the first flag is set, the number of frames.
+constexpr uint32_t kSummaryHasFrames = 1;
+constexpr size_t kSummaryFramesEnd = 12;
 
 enum Version { kMpeg25, kReservedVersion, kMpeg2, kMpeg1 };
 enum Layer { kReservedLayer, kLayer3, kLayer2, kLayer1 };
@@ -67,19 +74,64 @@ bool isTrailingTag(std::string_view rest) {
          rest.starts_with("LYRICSBEGIN");
 }
 
+/// A frame begins there, and so does what follows it: the sound's end, the next frame or a trailing tag. A lone
+/// marker among other bytes is no frame, as the decoder finds too.
+bool beginsStream(std::string_view bytes, size_t at) {
+  const auto length = frameLength(bytes, at);
+  if (!length) return false;
+  const size_t next = at + *length;
+  return next >= bytes.size() || frameLength(bytes, next) || isTrailingTag(bytes.substr(next));
+}
+
+/// The decoder looks for the first frame past whatever stands before it: padding after a tag, or junk.
+std::optional<size_t> firstFrame(std::string_view bytes) {
+  for (size_t at = audioStart(bytes); at + kHeaderSize <= bytes.size(); ++at) {
+    if (beginsStream(bytes, at)) return at;
+  }
+  return std::nullopt;
+}
+
+/// The number of frames that follow, when the first frame is the encoder's summary ("Xing" or "Info") and gives it.
+std::optional<size_t> summarisedFrames(std::string_view bytes, size_t at) {
+  const int version = (byteAt(bytes, at + 1) >> 3) & 3;
+  const int layer = (byteAt(bytes, at + 1) >> 1) & 3;
+  const bool isMono = (byteAt(bytes, at + 3) >> 6) == kMonoMode;
+  if (layer != kLayer3) return std::nullopt;
+  const size_t sideInfo = version == kMpeg1 ? (isMono ? 17 : 32) : (isMono ? 9 : 17);
+  const size_t tag = at + kHeaderSize + sideInfo;
+  if (tag + kSummaryFramesEnd > bytes.size()) return std::nullopt;
+  const std::string_view mark = bytes.substr(tag, 4);
+  if (mark != "Xing" && mark != "Info") return std::nullopt;
+  const auto word = [&](size_t offset) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = (value << 8) | byteAt(bytes, tag + offset + i);
+    return value;
+  };
+  if ((word(4) & kSummaryHasFrames) == 0) return std::nullopt;
+  return word(8);
+}
+
 void checkMp3(std::string_view file, std::string_view bytes) {
-  size_t at = audioStart(bytes);
+  const auto first = firstFrame(bytes);
+  if (!first) throw ResourceError(file, "holds no sound");
+  const auto summarised = summarisedFrames(bytes, *first);
+  size_t at = *first;
   size_t frames = 0;
   while (at < bytes.size()) {
     const std::string_view rest = bytes.substr(at);
-    if (isTrailingTag(rest)) break;
+    // What is left of a last frame cut within its header, which the decoder passes over.
+    if (isTrailingTag(rest) || rest.size() < kHeaderSize) break;
     const auto length = frameLength(bytes, at);
     if (!length) throw ResourceError(file, "holds no sound frame at byte " + std::to_string(at));
-    if (*length > rest.size()) throw ResourceError(file, "is cut short");
-    at += *length;
+    // The decoder plays a last frame that is short, as encoders may leave it.
+    at += std::min(*length, rest.size());
     ++frames;
   }
-  if (frames == 0) throw ResourceError(file, "holds no sound");
+  // A file that holds fewer frames than its summary names was cut. Encoders differ on whether the count takes in the
+  // summary's own frame.
+  if (summarised && frames < *summarised) {
+    throw ResourceError(file, fmt::format("is cut short: {} of its {} frames", frames, *summarised));
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "engine/layout/Layouts.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -47,6 +49,66 @@ void collectNames(const Node& node, LayoutNames& names) {
   for (const auto& child : node.children()) collectNames(*child, names);
 }
 
+/// A name that the views may look up: below the root, or below the node that an earlier look-up found.
+struct LookUp {
+  static constexpr size_t kRoot = SIZE_MAX;
+  /// The earlier look-up, or kRoot.
+  size_t scope;
+  std::string name;
+  std::string className;
+};
+
+/// The names below the node, each once, nearest first.
+std::vector<std::string> namesBelow(const Node& scope) {
+  std::vector<std::string> names;
+  std::set<std::string_view> seen;
+  std::vector<const Node*> queue{&scope};
+  for (size_t next = 0; next < queue.size(); ++next) {
+    for (const auto& child : queue[next]->children()) {
+      if (!child->name().empty() && seen.insert(child->name()).second) names.push_back(child->name());
+      queue.push_back(child.get());
+    }
+  }
+  return names;
+}
+
+/// Every name below the scope with the class of what it finds, and so on below each node found. A node found again
+/// is not looked into again.
+void collectLookUps(const Node& scope, size_t scopeIndex, std::vector<LookUp>& lookUps,
+                    std::set<const Node*>& lookedInto) {
+  if (!lookedInto.insert(&scope).second) return;
+  std::vector<std::pair<const Node*, size_t>> found;
+  for (const std::string& name : namesBelow(scope)) {
+    const Node* node = scope.findDescendant(name);
+    lookUps.push_back({scopeIndex, name, node->className()});
+    found.emplace_back(node, lookUps.size() - 1);
+  }
+  for (const auto& [node, index] : found) collectLookUps(*node, index, lookUps, lookedInto);
+}
+
+std::vector<LookUp> lookUpsOf(const Node& root) {
+  std::vector<LookUp> lookUps;
+  std::set<const Node*> lookedInto;
+  collectLookUps(root, LookUp::kRoot, lookUps, lookedInto);
+  return lookUps;
+}
+
+/// Finds each name as the views will: a second node of that name that comes first takes its place.
+void resolveLookUps(const Node& root, const std::vector<LookUp>& lookUps, std::string_view file) {
+  std::vector<const Node*> found(lookUps.size());
+  for (size_t index = 0; index < lookUps.size(); ++index) {
+    const LookUp& lookUp = lookUps[index];
+    const Node& scope = lookUp.scope == LookUp::kRoot ? root : *found[lookUp.scope];
+    const Node* node = scope.findDescendant(lookUp.name);
+    if (!node) throw ResourceError(file, fmt::format("the {} {} is missing", lookUp.className, lookUp.name));
+    if (node->className() != lookUp.className) {
+      throw ResourceError(
+          file, fmt::format("the {} {} is found as a {} first", lookUp.className, lookUp.name, node->className()));
+    }
+    found[index] = node;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Node> Layouts::load(std::string_view name) {
@@ -65,6 +127,12 @@ std::shared_ptr<const TimelineData> Layouts::timeline(std::string_view name) {
 }
 
 LayoutNames Layouts::check(std::string_view name) {
+  LayoutNames names;
+  checkBuilt(name, [&](const Node& root) { collectNames(root, names); });
+  return names;
+}
+
+void Layouts::checkBuilt(std::string_view name, const std::function<void(const Node& root)>& inspect) {
   Json styles = std::exchange(sharedStyles_, {});
   auto layouts = std::exchange(layouts_, {});
   const auto restore = [&] {
@@ -72,18 +140,17 @@ LayoutNames Layouts::check(std::string_view name) {
     layouts_ = std::move(layouts);
   };
   try {
-    LayoutNames names;
     {
       const ResourceScratch scratch;
+      std::unique_ptr<Node> root;
       blamingFile(name, [&] {
         if (const Json& timeline = expanded(name)["timeline"]; !timeline.isNull()) readTimeline(timeline);
-        const std::unique_ptr<Node> root = buildLayout(expanded(name));
-        collectNames(*root, names);
+        root = buildLayout(expanded(name));
       });
       if (const auto fault = scratch.fault()) throw ResourceError(fileOf(name), *fault);
+      inspect(*root);
     }
     restore();
-    return names;
   } catch (...) {
     restore();
     throw;
@@ -91,18 +158,14 @@ LayoutNames Layouts::check(std::string_view name) {
 }
 
 void Layouts::checkReplacing(std::string_view name, const SearchPaths& inUse) {
-  const LayoutNames built = check(name);
-  LayoutNames looked;
+  std::vector<LookUp> looked;
   try {
     const BorrowedPaths borrowed(inUse);
-    if (inUse.exists(fileOf(name))) looked = check(name);
+    if (inUse.exists(fileOf(name))) checkBuilt(name, [&](const Node& root) { looked = lookUpsOf(root); });
   } catch (const ResourceError&) {
-    return;
+    looked.clear();
   }
-  for (const auto& [node, type] : looked) {
-    if (!built.contains({node, type}))
-      throw ResourceError(fileOf(name), fmt::format("the {} {} is missing", type, node));
-  }
+  checkBuilt(name, [&](const Node& root) { resolveLookUps(root, looked, fileOf(name)); });
 }
 
 std::vector<std::string> layoutFilesBelow(const SearchPaths& files, std::string_view folder) {

@@ -1,6 +1,7 @@
 // Builds node trees, and their timelines, from the layout files that docs/layouts.md describes.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -31,14 +32,17 @@ class Layouts : public Service<Layouts> {
   /// and keeps nothing: for a file that is not in use yet. A missing picture or font counts as a fault. Throws a
   /// ResourceError.
   LayoutNames check(std::string_view name);
-  /// check(), and the layout must keep every named node, with its class, of the layout of that name along `inUse`:
-  /// the views look those up. One that is not there, or does not build, asks for nothing.
+  /// check(), and every name that the views may look up in the layout of that name along `inUse` must find a node of
+  /// the same class, found as the views find it: breadth first, below the root or below what an earlier name found.
+  /// One that is not there, or does not build, asks for nothing.
   void checkReplacing(std::string_view name, const SearchPaths& inUse);
 
   /// Forgets what has been read, after a hot update.
   void dropCache();
 
  private:
+  /// Builds the file as check() does and shows its nodes to `inspect`, which may throw.
+  void checkBuilt(std::string_view name, const std::function<void(const Node& root)>& inspect);
   /// The file with its styles and sub-layouts written out.
   const Json& expanded(std::string_view name, int depth = 0);
   Json expand(const Json& node, const Json& localStyles, int depth);

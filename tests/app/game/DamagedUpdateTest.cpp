@@ -133,10 +133,54 @@ std::string replaced(std::string_view name, std::string_view from, std::string_v
   return bytes.replace(at, from.size(), to);
 }
 
+/// The packaged layout with a node put first among the children of its root.
+std::string withFirstChild(std::string_view name, Json child) {
+  const Json layout = Json::parse(packaged(name), nullptr, /*allowComments=*/true).value();
+  Json::Array children{std::move(child)};
+  for (const Json& node : layout["children"].elements()) children.push_back(node);
+  Json changed = layout;
+  changed.set("children", std::move(children));
+  return changed.dump();
+}
+
+constexpr const char* kLauncherAlert = "ccs/launch/public/node_alert.json";
+
+/// A node that a view looks up in a launcher alert, and one in a dialog that opens on the farm.
+constexpr std::pair<const char*, const char*> kLookedUp[] = {
+    {kLauncherAlert, "Button_green"},
+    {"ccs/app/alert/layer_sign_alert_new.json", "btnDraw"},
+};
+
+/// Each layout without the node that its view looks up, or with a label of its name that the look-up finds first.
+std::vector<DamagedFile> layoutsThatLoseALookedUpNode() {
+  std::vector<DamagedFile> files;
+  for (const auto& [layout, node] : kLookedUp) {
+    const std::string named = fmt::format(R"({{"name": "{}",)", node);
+    files.push_back({layout, replaced(layout, named, fmt::format(R"({{"name": "{}_gone",)", node))});
+    files.push_back({layout, withFirstChild(layout, Json::Object{{"name", node}, {"text", "1"}})});
+  }
+  return files;
+}
+
+/// A sound of each folder that the game plays sounds from. The tutorial's voices come only with updates.
+std::vector<DamagedFile> aSoundOfEachFolder() {
+  return {{"sound/merge_pet.mp3", packaged("sound/merge_pet.mp3")},
+          {"back_music/orvek.mp3", packaged("back_music/orvek.mp3")},
+          {"pet_sound/905_attack1.mp3", packaged("pet_sound/905_attack1.mp3")},
+          {"guide_sound/guide_1.mp3", packaged("sound/got_item.mp3")}};
+}
+
+/// A tag before the sound of `size` bytes, all of them padding.
+std::string id3Tag(size_t size) {
+  std::string tag("ID3\x04\x00\x00", 6);
+  for (const int shift : {21, 14, 7, 0}) tag += static_cast<char>((size >> shift) & 0x7F);
+  return tag + std::string(size, '\0');
+}
+
 /// A changed file of each kind that the game reads, as a publisher would change it: each is sound.
 std::vector<DamagedFile> soundFiles() {
   const auto withLine = [](const char* name) { return DamagedFile{name, packaged(name) + "\n"}; };
-  return {
+  std::vector<DamagedFile> files = {
       {"particle/particle_win_04.plist", "// One more line.\n" + packaged("particle/particle_win_04.plist")},
       {"particle/particle_win_04.plist",
        replaced("particle/particle_win_04.plist", R"("emitters": [)",
@@ -162,7 +206,16 @@ std::vector<DamagedFile> soundFiles() {
       withLine("tables/EggsConfig.json"),
       withLine("effect/pixels_ring.json"),
       withLine("shader/sprite.fsh"),
+      // A label of the name that the look-up reaches only after the button.
+      {kLauncherAlert, replaced(kLauncherAlert, R"({"name": "Button_green",)",
+                                R"({"name": "Button_green", "children": [{"name": "Button_green", "text": "1"}],)")},
   };
+  // As the decoder plays them: past what stands before the first frame, and with a short last frame.
+  for (const auto& [name, bytes] : aSoundOfEachFolder()) {
+    files.push_back({name, id3Tag(1000) + std::string(300, '\0') + bytes});
+    files.push_back({name, bytes.substr(0, bytes.size() - 20)});
+  }
+  return files;
 }
 
 TEST(DamagedUpdateTest, AChangedFileOfEachKindInstallsForcedAndUnforced) {
@@ -191,7 +244,7 @@ std::vector<DamagedFile> refusedByTheirReaders() {
   constexpr const char* kSignAlert = "ccs/app/alert/layer_sign_alert_new.json";
   constexpr const char* kBackdrop = "ccs/launch/public/layer_loading_backdrop.json";
   constexpr const char* kPointer = "ccs/app/alert/node_wheel_pointer.json";
-  return {
+  std::vector<DamagedFile> files = {
       {"particle/particle_win_04.plist", R"({"emitters": [{"image": "#no_such_frame.png", "burst": 5}]})"},
       {"particle/particle_win_04.plist", R"({"emitters": [{"burst": "many"}]})"},
       {"fonts/font_num_fight_white.fnt", "{}"},
@@ -199,16 +252,14 @@ std::vector<DamagedFile> refusedByTheirReaders() {
       {"spines/spine_pet_2_47.json", "{}"},
       {"spines/spine_pet_2_47.png", pictureBytes({4, 4})},
       {"sound/merge_pet.mp3", sound.substr(0, sound.size() / 2)},
-      {"sound/merge_pet.mp3", "garbage"},
       {"manifest/customized_project.manifest", "garbage"},
       {"txt/rule_merge.txt", "\xff\xfe\x00 not text"},
       {"image/icon_default/icon_default_head_1.jpg", "garbage"},
       // The decoder would fill the missing rows with grey.
       {"image/icon_default/icon_default_head_1.jpg", jpeg.substr(0, jpeg.size() / 2)},
-      // Unknown property, a value of the wrong kind, a node that the view looks up left out.
+      // Unknown property, a value of the wrong kind.
       {kSignAlert, replaced(kSignAlert, R"({"name": "btnDraw",)", R"({"name": "btnDraw", "bogus": 1,)")},
       {kSignAlert, replaced(kSignAlert, R"({"name": "btnDraw",)", R"({"name": "btnDraw", "visible": "yes",)")},
-      {kSignAlert, replaced(kSignAlert, R"({"name": "btnDraw",)", R"({"name": "btnDraw2",)")},
       // Sound alone, but the dialog that takes it in looks up its button.
       {kPointer, replaced(kPointer, R"("type": "button")", R"("type": "node")")},
       {kBackdrop, replaced(kBackdrop, R"({"name": "Text_version",)", R"({"name": "Text_version", "bogus": 1,)")},
@@ -218,6 +269,9 @@ std::vector<DamagedFile> refusedByTheirReaders() {
       {"texture/index.json", replaced("texture/index.json", R"("alert_bg_block_05.png":"texture/unc_public.plist")",
                                       R"("alert_bg_block_05.png":"texture/unc_alert.plist")")},
   };
+  std::ranges::copy(layoutsThatLoseALookedUpNode(), std::back_inserter(files));
+  for (const auto& [name, bytes] : aSoundOfEachFolder()) files.push_back({name, "garbage"});
+  return files;
 }
 
 TEST(DamagedUpdateTest, AFileThatItsReaderRefusesIsNotInstalledForcedOrUnforced) {
@@ -319,12 +373,13 @@ TEST(DamagedUpdateTest, AStartThatFailsOnAnInstalledUpdateSetsItAsideAndTheNextR
 
 TEST(DamagedUpdateTest, DamagedLauncherLayoutsOfAnInstalledUpdateAreSetAsideInTheStartThatMeetsThem) {
   constexpr const char* kBackdrop = "ccs/launch/public/layer_loading_backdrop.json";
-  constexpr const char* kAlert = "ccs/launch/public/node_alert.json";
-  const DamagedFile cases[] = {
+  std::vector<DamagedFile> cases = {
       {kBackdrop, replaced(kBackdrop, R"({"name": "Text_version",)", R"({"name": "Text_version", "bogus": 1,)")},
       {"ccs/styles.json", "{}"},
-      {kAlert, replaced(kAlert, R"({"name": "Button_green",)", R"({"name": "Button_grey",)")},
   };
+  // Without them, the alert of a later update would have no way on.
+  std::ranges::copy_if(layoutsThatLoseALookedUpNode(), std::back_inserter(cases),
+                       [](const DamagedFile& file) { return file.name == std::string_view(kLauncherAlert); });
   for (const DamagedFile& damaged : cases) {
     SCOPED_TRACE(damaged.name);
     const TempDirectory data;
@@ -476,33 +531,43 @@ TEST(DamagedUpdateTest, AKillAfterTheSwapLeavesNoDownloadsAtTheNextStart) {
       {"a newer one, which waits for the start that installs it", kOffered + 1},
   };
   for (const auto& [what, downloaded, isSetAside] : cases) {
-    SCOPED_TRACE(what);
-    const TempDirectory data;
-    if (isSetAside) writeFileAtomic(data / "regeng_failed.txt", fmt::format("1.26,{}", kOffered));
-    const launch::DownloadFolder downloads(data.path());
-    std::error_code error;
-    ASSERT_TRUE(downloads.storeFlist("", fmt::format("1.26,{},update/", downloaded), error));
-    ASSERT_TRUE(downloads.store(record, sound.bytes));
-    // The swap runs to its end, and the kill comes before the downloads are deleted.
-    const launch::InstalledFolder::Update update{
-        .resVersion = kOffered, .listed = {record}, .changed = {record}, .downloads = downloads.path()};
-    ASSERT_TRUE(launch::InstalledFolder(data.path()).install(update, error));
-    // The bundle's likewise, whose downloads hold the manifest that went in last.
-    installBundleAsBefore(data.path(), sound);
-    const fs::path bundleDownloads = data / "customized_update_temp";
     const bool isWaiting = downloaded > kOffered;
-    const DamagedFile downloadedBundle{sound.name, isWaiting ? sound.bytes + " " : sound.bytes};
-    writeFileAtomic(bundleDownloads / sound.name, downloadedBundle.bytes);
-    writeFileAtomic(bundleDownloads / kCustomizedManifestName, bundleManifest(downloadedBundle));
+    // The kill comes before the downloads are deleted, or after any step of their deletion. A newer one's are kept.
+    for (size_t deleted = 0;; ++deleted) {
+      SCOPED_TRACE(fmt::format("{}, killed after {} steps of the deletion", what, deleted));
+      const TempDirectory data;
+      if (isSetAside) writeFileAtomic(data / "regeng_failed.txt", fmt::format("1.26,{}", kOffered));
+      const launch::DownloadFolder downloads(data.path());
+      std::error_code error;
+      ASSERT_TRUE(downloads.storeFlist("", fmt::format("1.26,{},update/", downloaded), error));
+      ASSERT_TRUE(downloads.store(record, sound.bytes));
+      // The swap runs to its end.
+      const launch::InstalledFolder::Update update{
+          .resVersion = kOffered, .listed = {record}, .changed = {record}, .downloads = downloads.path()};
+      ASSERT_TRUE(launch::InstalledFolder(data.path()).install(update, error));
+      // The bundle's likewise, whose downloads hold the manifest that went in last.
+      installBundleAsBefore(data.path(), sound);
+      const launch::DownloadFolder bundleDownloads(data.path(), "customized_update_temp", kCustomizedManifestName);
+      const DamagedFile downloadedBundle{sound.name, isWaiting ? sound.bytes + " " : sound.bytes};
+      writeFileAtomic(bundleDownloads.path() / sound.name, downloadedBundle.bytes);
+      writeFileAtomic(bundleDownloads.path() / kCustomizedManifestName, bundleManifest(downloadedBundle));
+      const auto steps = downloads.removeSteps();
+      const auto bundleSteps = bundleDownloads.removeSteps();
+      for (size_t step = 0; step < deleted; ++step) {
+        if (step < steps.size()) steps[step]();
+        if (step < bundleSteps.size()) bundleSteps[step]();
+      }
 
-    drive::Driver game({.dataDirectory = data.path()});
-    reachTheFarmWithTheEdition(game);
-    EXPECT_EQ(gLaunch->kResVersion, isSetAside ? LaunchState::kPackagedResVersion : kOffered);
-    EXPECT_EQ(fs::exists(downloads.path()), isWaiting);
-    EXPECT_EQ(fs::exists(bundleDownloads), isWaiting);
-    game.quit();
-    EXPECT_THAT(game.errors(), testing::IsEmpty());
-    EXPECT_THAT(game.missing(), testing::IsEmpty());
+      drive::Driver game({.dataDirectory = data.path()});
+      reachTheFarmWithTheEdition(game);
+      EXPECT_EQ(gLaunch->kResVersion, isSetAside ? LaunchState::kPackagedResVersion : kOffered);
+      EXPECT_EQ(fs::exists(downloads.path()), isWaiting);
+      EXPECT_EQ(fs::exists(bundleDownloads.path()), isWaiting);
+      game.quit();
+      EXPECT_THAT(game.errors(), testing::IsEmpty());
+      EXPECT_THAT(game.missing(), testing::IsEmpty());
+      if (isWaiting || deleted + 1 >= std::max(steps.size(), bundleSteps.size())) break;
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #include "app/configs/Tables.h"
 #include "app/configs/rows/RedDiamondRows.h"
+#include "app/network/DownloadManager.h"
 #include "base/Files.h"
+#include "base/Runtime.h"
 #include "common/LaunchState.h"
 #include "support/GameTest.h"
 #include "support/HotUpdateOffer.h"
@@ -22,6 +24,28 @@ TEST_F(GameLaunchTest, AHotUpdateChangesTablesAndPicturesInTheSameRun) {
   EXPECT_EQ(gLaunch->kResVersion, 126102);
   EXPECT_EQ(gTables->dropBoxLimits().back().limit, 77);
   EXPECT_EQ(game.engine().resources().image("image/logo.png")->size.width, 3);
+}
+
+TEST_F(GameLaunchTest, ARemotePictureNamedLikeOneOfTheGamesOwnNeverTakesItsPlace) {
+  drive::Driver& game = start();
+  game.until("HomeScene");
+  const int packagedWidth = game.engine().resources().image("image/logo.png")->size.width;
+  // The icon server serves a picture under the logo's name, and the cache keeps it by that name.
+  const std::string url = "icon_img/logo.png";
+  std::filesystem::create_directories(game.server().servedDirectory() / "icon_img");
+  Bitmap{{3, 2}, std::vector<Color>(6)}.savePng(game.server().servedDirectory() / url);
+  ASSERT_TRUE(gDownloadMgr->downloadImage(url));
+  game.waitFor("the download", [&] { return gDownloadMgr->getDownloadedPath(url).has_value(); });
+
+  game.restart();
+  game.until("Image_splash");
+  EXPECT_EQ(game.engine().resources().image("image/logo.png")->size.width, packagedWidth);
+  EXPECT_EQ(runtime().files.find("logo.png"), std::nullopt);
+  game.until("HomeScene");
+  // The code that shows remote pictures still finds it.
+  const auto downloaded = gDownloadMgr->getDownloadedPath(url);
+  ASSERT_TRUE(downloaded);
+  EXPECT_EQ(Bitmap::load(*downloaded).size.width, 3);
 }
 
 TEST_F(GameLaunchTest, AHiddenHotUpdateFollowsThePlayerToTheFarmAndInstallsAtTheNextStart) {

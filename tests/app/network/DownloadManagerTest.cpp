@@ -47,7 +47,7 @@ TEST_F(DownloadManagerTest, EveryAddressOfOneNameHearsOfItsOneDownload) {
   const Heard secondArrived(downloadedEvent(second));
 
   for (const int status : {404, 200}) {
-    EXPECT_FALSE(run.files.exists("x.png"));
+    EXPECT_FALSE(fs::exists(gDownloadMgr->getImageSavePath("x.png")));
     answerWith(pictureBytes("png"), status);
     for (const std::string& url : {first, first, second}) EXPECT_TRUE(gDownloadMgr->downloadImage(url));
     http.waitUntilIdle();
@@ -69,6 +69,30 @@ TEST_F(DownloadManagerTest, AnIconNameIsFetchedFromTheIconServer) {
   EXPECT_EQ(requests().at(0).path, "/icon_img/item_1.png");
   EXPECT_EQ(arrived.size(), 1u);
   EXPECT_EQ(readFile(*gDownloadMgr->getImageFullPathWithUrl(url)), pictureBytes("png"));
+}
+
+TEST_F(DownloadManagerTest, APictureFromOutsideNeverTakesThePlaceOfOneOfTheGamesOwn) {
+  // The writable path is a search root, and a packaged folder holds the game's pictures and its icons by bare name.
+  const fs::path packaged = dataDirectory / "packaged";
+  writeFileAtomic(packaged / "image/logo.png", pictureBytes("jpg"));
+  writeFileAtomic(packaged / "image/icon/gold.png", pictureBytes("jpg"));
+  run.files.addFront(packaged);
+  run.files.addFront(packaged / "image/icon");
+  run.files.addFront(dataDirectory.path());
+  for (const char* url : {"icon_img/logo.png", "icon_img/gold.png", "icon_img/item_1.png"}) {
+    answerWith(pictureBytes("png"));
+    EXPECT_TRUE(gDownloadMgr->downloadImage(url));
+    http.waitUntilIdle();
+    // Only the code that shows remote pictures finds it.
+    EXPECT_EQ(gDownloadMgr->getDownloadedPath(url), gDownloadMgr->getImageSavePath(fs::path(url).filename().string()));
+  }
+  EXPECT_EQ(run.files.find("image/logo.png"), packaged / "image/logo.png");
+  EXPECT_EQ(run.files.find("gold.png"), packaged / "image/icon/gold.png");
+  EXPECT_EQ(run.files.find("logo.png"), std::nullopt);
+  EXPECT_EQ(run.files.find("item_1.png"), std::nullopt);
+  EXPECT_EQ(run.files.find("image/item_1.png"), std::nullopt);
+  // So do the search paths that an update is checked along.
+  EXPECT_EQ(run.files.withDirectories({dataDirectory.path()}).find("image/item_1.png"), std::nullopt);
 }
 
 TEST_F(DownloadManagerTest, APictureIsKeptOnlyOnceItDecodesAndAReplyCutShortNeverIs) {
@@ -123,7 +147,7 @@ TEST_F(DownloadManagerTest, ACachedPictureThatDoesNotDecodeIsFetchedAgain) {
   const std::string png = pictureBytes("png");
   writeFileAtomic(gDownloadMgr->getImageSavePath("notice.png"), png.substr(0, png.size() / 2));
   EXPECT_EQ(gDownloadMgr->getDownloadedPath(url), std::nullopt);
-  EXPECT_FALSE(run.files.exists("notice.png"));
+  EXPECT_FALSE(fs::exists(gDownloadMgr->getImageSavePath("notice.png")));
 
   const Heard arrived(downloadedEvent(url));
   answerWith(png);
@@ -152,10 +176,10 @@ TEST_F(DownloadManagerTest, HeadPicturesAreClearedOnceThereAreSix) {
     writeFileAtomic(gDownloadMgr->getImageSavePath(name), "");
     gDownloadMgr->removeUserHeaderIcon();
     advance(2);
-    EXPECT_EQ(run.files.exists(name), name != std::string("3_s.jpg")) << name;
+    EXPECT_EQ(fs::exists(gDownloadMgr->getImageSavePath(name)), name != std::string("3_s.jpg")) << name;
   }
-  EXPECT_TRUE(run.files.exists("icon.png"));
-  EXPECT_FALSE(run.files.exists("1_b.jpg"));
+  EXPECT_TRUE(fs::exists(gDownloadMgr->getImageSavePath("icon.png")));
+  EXPECT_FALSE(fs::exists(gDownloadMgr->getImageSavePath("1_b.jpg")));
 }
 
 TEST_F(NetworkHelpersTest, AnUploadArrivesAsAForm) {

@@ -25,16 +25,17 @@ std::optional<BundleManifest> loadLocalManifest(const fs::path& storage, const s
   return BundleManifest::parse(runtime().files.read(name).value_or(""), name);
 }
 
-DownloadFolder downloadsOf(const fs::path& storage) {
-  return DownloadFolder(storage.parent_path(), folderName(storage) + "_temp");
+/// The manifest is their record: the gate knows them by it.
+DownloadFolder downloadsOf(const fs::path& storage, std::string_view manifestName) {
+  return DownloadFolder(storage.parent_path(), folderName(storage) + "_temp", manifestName);
 }
 
 /// A kill after the swap leaves the downloads of the bundle that it installed, its manifest among them, which no
 /// later update would take.
 void removeFinishedDownloads(const fs::path& storage, std::string_view manifestName) {
-  const DownloadFolder downloads = downloadsOf(storage);
+  const DownloadFolder downloads = downloadsOf(storage, manifestName);
   const auto downloaded = readFile(downloads.path() / manifestName);
-  if (downloaded && downloaded == readFile(storage / manifestName)) downloads.remove();
+  if ((downloaded && downloaded == readFile(storage / manifestName)) || downloads.holdsNoFile()) downloads.remove();
 }
 
 bool holdsWhole(const fs::path& folder, const FileRecord& record) {
@@ -54,7 +55,7 @@ BundleUpdater::BundleUpdater(std::string manifestName, const fs::path& storage)
     : manifestName_(std::move(manifestName)),
       storage_(withoutSeparator(storage)),
       installed_(storage_.parent_path(), folderName(storage_)),
-      downloads_(downloadsOf(storage_)) {
+      downloads_(downloadsOf(storage_, manifestName_)) {
   installed_.recover();
   local_ = loadLocalManifest(storage_, manifestName_);
 }

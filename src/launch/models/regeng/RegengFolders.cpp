@@ -67,7 +67,7 @@ SearchPaths afterSwap(const fs::path& live, const fs::path& next) {
   if (std::ranges::none_of(directories, [&](const fs::path& directory) { return isWithin(directory, next); })) {
     directories.insert(directories.begin(), next);
   }
-  return SearchPaths(std::move(directories));
+  return runtime().files.withDirectories(std::move(directories));
 }
 
 /// The name by which the game finds the file: below the deepest search folder that holds it.
@@ -166,7 +166,30 @@ void InstalledFolder::recover() const {
   removeAll(next_);
 }
 
-void DownloadFolder::remove() const { removeAll(path_); }
+void DownloadFolder::remove() const {
+  for (const Step& step : removeSteps()) step();
+}
+
+std::vector<DownloadFolder::Step> DownloadFolder::removeSteps() const {
+  std::vector<Step> steps;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(path_, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->path() != record_ && !entry->is_directory()) {
+      steps.emplace_back([file = entry->path()] { return removeAll(file); });
+    }
+  }
+  steps.emplace_back([this] { return removeAll(record_); });
+  steps.emplace_back([this] { return removeAll(path_); });
+  return steps;
+}
+
+bool DownloadFolder::holdsNoFile() const {
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(path_, error), end; !error && entry != end; entry.increment(error)) {
+    if (!entry->is_directory()) return false;
+  }
+  return !error || error == std::errc::no_such_file_or_directory;
+}
 
 bool DownloadFolder::written(bool isWritten, const std::error_code& error) const {
   if (!isWritten && isDiskFull(error)) remove();

@@ -63,11 +63,21 @@ class InstalledFolder {
 /// "regeng_temp/", which outlives a run so that the next one can go on.
 class DownloadFolder {
  public:
-  explicit DownloadFolder(const std::filesystem::path& writablePath, std::string_view name = "regeng_temp")
-      : path_(writablePath / name) {}
+  using Step = InstalledFolder::Step;
+
+  /// `record` is the file by which the next start's gate knows what the downloads belong to.
+  explicit DownloadFolder(const std::filesystem::path& writablePath, std::string_view name = "regeng_temp",
+                          std::string_view record = kFlistSourceName)
+      : path_(writablePath / name), record_(path_ / record) {}
 
   const std::filesystem::path& path() const { return path_; }
+  /// The downloads go before the record that names them, so that a kill on the way leaves the gate of the next start
+  /// a folder that it knows to delete.
   void remove() const;
+  /// What remove() does, in order. The process may be killed after any of them.
+  std::vector<Step> removeSteps() const;
+  /// Nothing but empty folders, as a kill late in remove() leaves it, or nothing at all.
+  bool holdsNoFile() const;
 
   /// `source` names the update that a list belongs to. A list stored for another is deleted.
   std::optional<std::string> storedFlist(std::string_view source) const;
@@ -91,6 +101,7 @@ class DownloadFolder {
   bool written(bool isWritten, const std::error_code& error) const;
 
   std::filesystem::path path_;
+  std::filesystem::path record_;
 };
 
 }  // namespace lumora::launch
