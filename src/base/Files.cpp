@@ -95,8 +95,9 @@ class RefusalCategory : public std::error_category {
         return "other users may read or write it, and its disk keeps no private files (the game cannot narrow it to "
                "you alone); keep your farm on another disk and give its folder with --data-dir";
       case FileRefusal::kForeignLink:
-        return "a link that the game does not follow: only a link of yours to a file or folder of yours will do; put "
-               "the file or folder itself in its place";
+        return "a link that the game does not follow: it is another user's, or what it leads to is missing or not "
+               "yours alone, and only a link of yours to a file or folder of yours will do; put the file or folder "
+               "itself in its place";
       case FileRefusal::kTaken:
         return "another copy of the game has taken the data folder";
       case FileRefusal::kTooLarge:
@@ -353,8 +354,11 @@ bool giveOwnCopy(const Place& place, std::error_code& error) {
   const auto bytes = file.readAll();
   if (!copy || !bytes || !copy.writeAll(*bytes) || !copy.sync() ||
       ::renameat(place.folder.get(), temporary.c_str(), place.folder.get(), place.name.c_str()) != 0) {
+    const int failure = errno;
     ::unlinkat(place.folder.get(), temporary.c_str(), 0);
-    return refused(error, FileRefusal::kLinked);
+    // A disk without room is this refusal's to tell; any other cause is the system's.
+    if (isDiskFull({failure, std::generic_category()})) return refused(error, FileRefusal::kLinked);
+    return failed(error, failure);
   }
   place.folder.sync();
   return true;

@@ -256,7 +256,10 @@ void checkDataFolder(const fs::path& folder) {
        !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
     const fs::path& path = entry->path();
     if (const std::error_code problem = ownFileProblem(path)) {
-      refuse(path, problem.message());
+      std::error_code ignored;
+      const fs::path leadsTo = entry->is_symlink(ignored) ? fs::read_symlink(path, ignored) : fs::path();
+      refuse(path, leadsTo.empty() ? problem.message()
+                                   : fmt::format("{} (it leads to {})", problem.message(), leadsTo.string()));
       entry.disable_recursion_pending();
       continue;
     }

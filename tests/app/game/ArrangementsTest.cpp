@@ -145,6 +145,21 @@ const Arrangement kArrangements[] = {
      {"lm_dev.data: a link that the game does not follow", "put the file or folder itself in its place"},
      {},
      true},
+    {"UserStoreBehindALinkThatLeadsNowhere",
+     [](const Places& places) {
+       fs::remove(places.farm / "lm_u1001.data");
+       fs::create_symlink(places.farm / "gone.data", places.farm / "lm_u1001.data");
+       return places.farm;
+     },
+     {"lm_u1001.data: a link that the game does not follow", "gone.data"}},
+    // Nobody reads through it, root included.
+    {"UserStoreLinkedToItself",
+     [](const Places& places) {
+       fs::remove(places.farm / "lm_u1001.data");
+       fs::create_symlink("lm_u1001.data", places.farm / "lm_u1001.data");
+       return places.farm;
+     },
+     {"lm_u1001.data: a link that the game does not follow"}},
     {"StandInLinkedByAnotherUser",
      [](const Places& places) {
        linkTo(places.home / "elsewhere" / "stand-in", places.farm / "stand-in");
