@@ -98,6 +98,9 @@ class RefusalCategory : public std::error_category {
         return "a link that the game does not follow: it is another user's, or what it leads to is missing or not "
                "yours alone, and only a link of yours to a file or folder of yours will do; put the file or folder "
                "itself in its place";
+      case FileRefusal::kOpenToOthers:
+        return "other users may read or write it, and the game keeps your farm where only you can; make it yours "
+               "alone (chmod go-rw)";
       case FileRefusal::kTaken:
         return "another copy of the game has taken the data folder";
       case FileRefusal::kTooLarge:
@@ -457,7 +460,7 @@ std::optional<std::string> readUpTo(const fs::path& path, size_t limit, std::err
   return bytes;
 }
 
-std::error_code ownFileProblem(const fs::path& path) {
+std::error_code ownFileProblem(const fs::path& path, bool narrows) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return {errno, std::generic_category()};
   if (S_ISLNK(status.st_mode)) {
@@ -471,6 +474,7 @@ std::error_code ownFileProblem(const fs::path& path) {
   }
   if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) return FileRefusal::kNotPlain;
   if (status.st_uid != ::geteuid()) return FileRefusal::kForeign;
+  if (!narrows) return (status.st_mode & kOthersMay) != 0 ? FileRefusal::kOpenToOthers : std::error_code();
   return narrowAt(AT_FDCWD, path.c_str(), status);
 }
 

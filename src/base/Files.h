@@ -21,9 +21,10 @@ enum class FileRefusal {
   kForeign,       // Another user's file or folder.
   kTaken,         // The folder has been taken by another copy of the game.
   kTooLarge,
-  kUnreadable,   // There, but it could not be read: what it holds is not known, so it is not written over.
-  kExposed,      // Others may read or write it, and its disk will not narrow it to the player alone.
-  kForeignLink,  // A link that is not the player's, or that names what is not the player's alone, or nothing.
+  kUnreadable,    // There, but it could not be read: what it holds is not known, so it is not written over.
+  kExposed,       // Others may read or write it, and its disk will not narrow it to the player alone.
+  kForeignLink,   // A link that is not the player's, or that names what is not the player's alone, or nothing.
+  kOpenToOthers,  // Others may read or write it, and the game was not to narrow it.
 };
 std::error_code make_error_code(FileRefusal refusal);
 
@@ -36,8 +37,10 @@ std::optional<std::string> readUpTo(const std::filesystem::path& path, size_t li
 /// Refuses, with the reason, what the game must not take for one of its own files: anything but a plain file or a
 /// folder, whatever another user owns, and what others may read or write and cannot be narrowed to the player alone.
 /// What nobody else can read or write passes, whatever its other bits. A link is judged by what it names, and passes
-/// only when it is the player's and names a file or folder that passes.
-std::error_code ownFileProblem(const std::filesystem::path& path);
+/// only when it is the player's and names a file or folder that passes. Unless `narrows`, what others may read or
+/// write is refused rather than narrowed: the player's other files, below a folder that a link leads to, are theirs to
+/// open.
+std::error_code ownFileProblem(const std::filesystem::path& path, bool narrows = true);
 /// For a file opened to be written in place: refused unless it is a plain file of the player's, and narrowed to the
 /// player alone.
 std::error_code ownFileProblem(int descriptor);

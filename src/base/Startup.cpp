@@ -251,11 +251,15 @@ void checkDataFolder(const fs::path& folder) {
   std::set<std::pair<dev_t, ino_t>> walked;
   struct stat status {};
   if (::stat(folder.c_str(), &status) == 0) walked.emplace(status.st_dev, status.st_ino);
+  // What lies below a folder that a link leads to is judged, not narrowed: the link may lead among the player's
+  // other files.
+  int linkedDepth = -1;
   std::error_code error;
   for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::follow_directory_symlink, error);
        !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
     const fs::path& path = entry->path();
-    if (const std::error_code problem = ownFileProblem(path)) {
+    if (entry.depth() <= linkedDepth) linkedDepth = -1;
+    if (const std::error_code problem = ownFileProblem(path, linkedDepth < 0)) {
       std::error_code ignored;
       const fs::path leadsTo = entry->is_symlink(ignored) ? fs::read_symlink(path, ignored) : fs::path();
       refuse(path, leadsTo.empty() ? problem.message()
@@ -265,7 +269,11 @@ void checkDataFolder(const fs::path& folder) {
     }
     if (::stat(path.c_str(), &status) != 0) continue;
     if (S_ISDIR(status.st_mode)) {
-      if (!walked.emplace(status.st_dev, status.st_ino).second) entry.disable_recursion_pending();
+      if (!walked.emplace(status.st_dev, status.st_ino).second) {
+        entry.disable_recursion_pending();
+      } else if (linkedDepth < 0 && entry->is_symlink(error)) {
+        linkedDepth = entry.depth();
+      }
       continue;
     }
     // A link here is the player's own, and is opened as the file that it names.

@@ -126,6 +126,18 @@ const Arrangement kArrangements[] = {
        EXPECT_TRUE(fs::is_symlink(places.farm / "lm_dev.data"));
        EXPECT_FALSE(fs::exists(places.home / "elsewhere" / "lm_dev.data.writing~"));
      }},
+    // Led among the player's other files, the game narrows none of them.
+    {"ALinkToAFolderOfThePlayersOtherFiles",
+     [](const Places& places) {
+       writeFileAtomic(places.home / "notes" / "shared.txt", "for the family");
+       fs::permissions(places.home / "notes" / "shared.txt", fs::perms(0644));
+       fs::create_symlink(places.home / "notes", places.farm / "notes");
+       return places.farm;
+     },
+     {"shared.txt: other users may read or write it", "chmod go-rw"},
+     [](const Places& places) {
+       EXPECT_EQ(fs::status(places.home / "notes" / "shared.txt").permissions(), fs::perms(0644));
+     }},
     {"DataFolderGivenThroughALinkAndDotDot",
      [](const Places& places) {
        fs::create_directories(places.home / "deep" / "in");
