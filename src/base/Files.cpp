@@ -240,7 +240,7 @@ bool isLinkAt(int folder, const char* name) {
 }
 
 /// Whether the link at the name may be taken for what it names: it is the player's, and names a file or a folder of
-/// theirs that nobody else can read or write. The start narrows what it names; a write only looks.
+/// theirs that nobody else can read or write.
 std::error_code linkProblemAt(int folder, const char* name) {
   struct stat link {
   }, named{};
@@ -249,7 +249,7 @@ std::error_code linkProblemAt(int folder, const char* name) {
     return FileRefusal::kForeignLink;
   }
   if (!S_ISREG(named.st_mode) && !S_ISDIR(named.st_mode)) return FileRefusal::kNotPlain;
-  if ((named.st_mode & kOthersMay) != 0) return FileRefusal::kExposed;
+  if ((named.st_mode & kOthersMay) != 0) return FileRefusal::kOpenToOthers;
   return {};
 }
 
@@ -464,11 +464,12 @@ std::error_code ownFileProblem(const fs::path& path, bool narrows) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return {errno, std::generic_category()};
   if (S_ISLNK(status.st_mode)) {
-    // Judged by what it names, which is narrowed as the game's own entries are.
+    // Judged by what it names, which is never narrowed: it may be any file of the player's, anywhere.
     if (status.st_uid != ::geteuid() || statusAt(AT_FDCWD, path.c_str(), status, 0) != 0) {
       return FileRefusal::kForeignLink;
     }
     if (status.st_uid != ::geteuid()) return FileRefusal::kForeignLink;
+    narrows = false;
   } else if (statusAt(AT_FDCWD, path.c_str(), status, AT_SYMLINK_NOFOLLOW) != 0) {
     return {errno, std::generic_category()};
   }

@@ -37,9 +37,9 @@ std::optional<std::string> readUpTo(const std::filesystem::path& path, size_t li
 /// Refuses, with the reason, what the game must not take for one of its own files: anything but a plain file or a
 /// folder, whatever another user owns, and what others may read or write and cannot be narrowed to the player alone.
 /// What nobody else can read or write passes, whatever its other bits. A link is judged by what it names, and passes
-/// only when it is the player's and names a file or folder that passes. Unless `narrows`, what others may read or
-/// write is refused rather than narrowed: the player's other files, below a folder that a link leads to, are theirs to
-/// open.
+/// only when it is the player's and names a file or folder that passes. What a link leads to, and unless `narrows`
+/// what lies below a folder that a link leads to, is refused rather than narrowed when others may read or write it: the
+/// player's other files are theirs to open.
 std::error_code ownFileProblem(const std::filesystem::path& path, bool narrows = true);
 /// For a file opened to be written in place: refused unless it is a plain file of the player's, and narrowed to the
 /// player alone.

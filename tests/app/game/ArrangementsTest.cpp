@@ -132,9 +132,10 @@ const Arrangement kArrangements[] = {
        writeFileAtomic(places.home / "notes" / "shared.txt", "for the family");
        fs::permissions(places.home / "notes" / "shared.txt", fs::perms(0644));
        fs::create_symlink(places.home / "notes", places.farm / "notes");
+       fs::create_symlink(places.home / "notes" / "shared.txt", places.farm / "shared.txt");
        return places.farm;
      },
-     {"shared.txt: other users may read or write it", "chmod go-rw"},
+     {"farm/notes/shared.txt", "farm/shared.txt", "other users may read or write it", "chmod go-rw"},
      [](const Places& places) {
        EXPECT_EQ(fs::status(places.home / "notes" / "shared.txt").permissions(), fs::perms(0644));
      }},
