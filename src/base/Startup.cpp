@@ -149,7 +149,7 @@ bool isInAnothersHome(const fs::path& folder, uid_t owner) {
   };
   struct stat status {};
   if (const char* home = std::getenv("HOME");
-      contains(home) && ::stat(home, &status) == 0 && status.st_uid != ::geteuid()) {
+      home && contains(home) && ::stat(home, &status) == 0 && status.st_uid != ::geteuid()) {
     return true;
   }
   const passwd* user = ::getpwuid(owner);
@@ -184,12 +184,12 @@ std::vector<fs::path> foldersToMake(const fs::path& folder) {
 void checkFolderItself(const fs::path& folder) {
   const std::vector<fs::path> missing = foldersToMake(folder);
   // A refused start leaves no empty folder behind.
-  const auto refuse = [&missing](std::string reason) {
+  const auto refuse = [&missing](const std::string& reason) {
     for (const fs::path& made : missing) {
       std::error_code ignored;
       fs::remove(made, ignored);
     }
-    return StartupError(std::move(reason));
+    return StartupError(reason);
   };
   const auto anothers = [&folder] {
     return fmt::format(
@@ -289,6 +289,7 @@ void checkDataFolder(const fs::path& folder) {
   if (error) throw StartupError(fmt::format("cannot read the data folder {}: {}", folder.string(), error.message()));
   if (refusals.empty()) return;
   std::vector<std::string> parts;
+  parts.reserve(refusals.size());
   for (const auto& [why, paths] : refusals) parts.push_back(fmt::format("{}: {}", names(paths), why));
   throw StartupError(fmt::format("cannot use {}", join(parts, "; and ")));
 }
