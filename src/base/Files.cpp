@@ -86,11 +86,21 @@ class RefusalCategory : public std::error_category {
       case FileRefusal::kNotPlain:
         return "not a plain file but a pipe, a device or a socket; remove it and start again";
       case FileRefusal::kLinked:
-        return "the file has another name too (a hard link) and the game writes through none; remove it and start "
-               "again";
+        return "the file has another name too (a hard link), and the game could not give it a copy of its own to "
+               "write, so that the other name keeps what it holds; make room on the disk and start again";
       case FileRefusal::kForeign:
-        return "another user owns it or may write in it, and the game opens only your own files; move it out of the "
-               "data folder, or make it yours alone (chown, chmod go-w)";
+        return "another user owns it, and the game opens only your own files; move it out of the data folder, or "
+               "have it made yours (chown)";
+      case FileRefusal::kExposed:
+        return "other users may read or write it, and its disk keeps no private files (the game cannot narrow it to "
+               "you alone); keep your farm on another disk and give its folder with --data-dir";
+      case FileRefusal::kForeignLink:
+        return "a link that the game does not follow: it is another user's, or what it leads to is missing or not "
+               "yours alone, and only a link of yours to a file or folder of yours will do; put the file or folder "
+               "itself in its place";
+      case FileRefusal::kOpenToOthers:
+        return "other users may read or write it, and the game keeps your farm where only you can; make it yours "
+               "alone (chmod go-rw)";
       case FileRefusal::kTaken:
         return "another copy of the game has taken the data folder";
       case FileRefusal::kTooLarge:
@@ -108,25 +118,99 @@ bool refused(std::error_code& error, FileRefusal refusal) {
   return false;
 }
 
-constexpr mode_t kOpenToOthers = S_IWGRP | S_IWOTH;
+/// What others may do that makes a file or a folder no longer the player's alone. Other bits, such as a folder that
+/// others may pass through, let nobody see or change what is in it.
+constexpr mode_t kOthersMay = S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+/// A build's outputs are for every user of the install.
+constexpr mode_t kBuiltFileMode = 0644;
+constexpr mode_t kBuiltFolderMode = 0755;
+/// A link that names a link is followed this many times at most.
+constexpr int kLinkHops = 8;
+
+/// The modes of what a write makes.
+struct Modes {
+  mode_t file = kFileMode;
+  mode_t folder = kFolderMode;
+  bool isPrivate = true;
+};
+
+std::mutex gModesMutex;
+std::optional<FixedModes> gFixedModes;
+
+bool isBelow(const fs::path& folder, const fs::path& path) {
+  const auto [inFolder, inPath] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  return inFolder == folder.end();
+}
+
+/// The disk without modes that the name lies on, when a test stands one in.
+std::optional<FixedModes> fixedModesAt(int folder, const char* name) {
+  const std::scoped_lock lock(gModesMutex);
+  if (!gFixedModes) return std::nullopt;
+  std::error_code ignored;
+  const fs::path base = folder == AT_FDCWD ? fs::current_path(ignored)
+                                           : fs::read_symlink(fmt::format("/proc/self/fd/{}", folder), ignored);
+  const fs::path path = (*name ? base / name : base).lexically_normal();
+  if (!isBelow(gFixedModes->folder.lexically_normal(), path)) return std::nullopt;
+  return gFixedModes;
+}
+
+/// The status of the name (of the open file itself when the name is empty) as its disk shows it.
+int statusAt(int folder, const char* name, struct stat& status, int flags) {
+  const int result = *name ? ::fstatat(folder, name, &status, flags) : ::fstat(folder, &status);
+  if (result != 0 || S_ISLNK(status.st_mode)) return result;
+  if (const auto modes = fixedModesAt(folder, name)) status.st_mode = (status.st_mode & S_IFMT) | modes->shown;
+  return 0;
+}
+
+/// A change of mode as its disk takes it.
+int changeModeAt(int folder, const char* name, mode_t mode) {
+  if (const auto modes = fixedModesAt(folder, name)) {
+    if (!modes->refused) return 0;
+    errno = EPERM;
+    return -1;
+  }
+  return *name ? ::fchmodat(folder, name, mode, 0) : ::fchmod(folder, mode);
+}
+
+/// What the player owns is narrowed to them alone. What others may still read or write after that is refused: its
+/// disk keeps no private files. One on a disk mounted read-only is refused where the game writes, for that.
+std::error_code narrowAt(int folder, const char* name, const struct stat& status) {
+  if ((status.st_mode & (S_IRWXG | S_IRWXO)) == 0) return {};
+  if (changeModeAt(folder, name, status.st_mode & S_IRWXU) != 0 && errno == EROFS) return {};
+  struct stat now {};
+  if (statusAt(folder, name, now, 0) != 0) return {errno, std::generic_category()};
+  if ((now.st_mode & kOthersMay) != 0) return FileRefusal::kExposed;
+  return {};
+}
 
 /// Why an open file may not be taken for one of the player's: to be written in place it must be a plain file of the
-/// player's with one name. One that the player owns is narrowed rather than refused.
+/// player's. One that the player owns is narrowed rather than refused.
 bool isOwnPlainFile(int fd, bool writes, std::error_code& error) {
   struct stat status {};
-  if (::fstat(fd, &status) != 0) return failed(error);
+  if (statusAt(fd, "", status, 0) != 0) return failed(error);
   if (!S_ISREG(status.st_mode)) return refused(error, FileRefusal::kNotPlain);
   if (!writes) return true;
   if (status.st_uid != ::geteuid()) return refused(error, FileRefusal::kForeign);
+  // Written in place, it would change the other name as well; openInPlace() gives it a copy of its own first.
   if (status.st_nlink > 1) return refused(error, FileRefusal::kLinked);
-  if ((status.st_mode & 07777) != kFileMode && ::fchmod(fd, kFileMode) != 0)
-    return refused(error, FileRefusal::kForeign);
-  return true;
+  error = narrowAt(fd, "", status);
+  return !error;
 }
 
 fs::path normalised(const fs::path& path) {
   std::error_code ignored;
-  fs::path whole = fs::absolute(path, ignored).lexically_normal();
+  fs::path whole = fs::absolute(path, ignored);
+  // ".." after a link is the parent of where the link leads, as the system takes it, not the folder the link is in.
+  fs::path resolved;
+  fs::path rest;
+  for (const fs::path& part : whole) {
+    rest /= part;
+    if (part == "..") {
+      resolved = fs::weakly_canonical(resolved / rest, ignored);
+      rest.clear();
+    }
+  }
+  whole = (resolved / rest).lexically_normal();
   return whole.has_filename() || whole == whole.root_path() ? whole : whole.parent_path();
 }
 
@@ -155,18 +239,18 @@ bool isLinkAt(int folder, const char* name) {
   return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
 }
 
-/// Whoever planted it may have meant the game to write where it points.
-void tellRemovedLink(const fs::path& path) {
-  const std::string line =
-      fmt::format("{} was a link; the game writes through no link, so it is removed\n", path.string());
-  std::fputs(line.c_str(), stderr);
-}
-
-/// Removes what stands at the name when it is a link, and says so.
-bool removeLinkAt(int folder, const char* name, const fs::path& shown) {
-  if (!isLinkAt(folder, name) || ::unlinkat(folder, name, 0) != 0) return false;
-  tellRemovedLink(shown);
-  return true;
+/// Whether the link at the name may be taken for what it names: it is the player's, and names a file or a folder of
+/// theirs that nobody else can read or write.
+std::error_code linkProblemAt(int folder, const char* name) {
+  struct stat link {
+  }, named{};
+  if (::fstatat(folder, name, &link, AT_SYMLINK_NOFOLLOW) != 0) return {errno, std::generic_category()};
+  if (link.st_uid != ::geteuid() || statusAt(folder, name, named, 0) != 0 || named.st_uid != ::geteuid()) {
+    return FileRefusal::kForeignLink;
+  }
+  if (!S_ISREG(named.st_mode) && !S_ISDIR(named.st_mode)) return FileRefusal::kNotPlain;
+  if ((named.st_mode & kOthersMay) != 0) return FileRefusal::kOpenToOthers;
+  return {};
 }
 
 std::mutex gFaultMutex;
@@ -177,13 +261,12 @@ std::error_code writeFault(const fs::path& path, size_t size) {
   return gWriteFault ? gWriteFault(path, size) : std::error_code();
 }
 
-/// Opens the folder, making what is missing of it. Links are followed in its first `followed` parts only.
-Descriptor openFolder(const fs::path& folder, size_t followed, std::error_code& error) {
+/// Opens the folder, making what is missing of it. Links are followed freely in its first `followed` parts only; below
+/// them only a link that linkProblemAt() lets by.
+Descriptor openFolder(const fs::path& folder, size_t followed, std::error_code& error, mode_t mode = kFolderMode) {
   Descriptor current(folder.root_path(), O_RDONLY | O_DIRECTORY);
-  fs::path walked = folder.root_path();
   size_t depth = 1;
   for (const fs::path& part : folder.relative_path()) {
-    walked /= part;
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (++depth > followed ? O_NOFOLLOW : 0);
     Descriptor next;
     for (int tries = 0; tries < kTries; ++tries) {
@@ -191,12 +274,16 @@ Descriptor openFolder(const fs::path& folder, size_t followed, std::error_code& 
       if (next) break;
       const int failure = errno;
       if (failure == ENOENT) {
-        if (::mkdirat(current.get(), part.c_str(), kFolderMode) != 0 && errno != EEXIST) break;
-      } else if ((failure != ELOOP && failure != ENOTDIR) || !(flags & O_NOFOLLOW) ||
-                 !removeLinkAt(current.get(), part.c_str(), walked)) {
-        errno = failure;
-        break;
+        if (::mkdirat(current.get(), part.c_str(), mode) != 0 && errno != EEXIST) break;
+        continue;
       }
+      if ((failure == ELOOP || failure == ENOTDIR) && (flags & O_NOFOLLOW) && isLinkAt(current.get(), part.c_str())) {
+        if ((error = linkProblemAt(current.get(), part.c_str()))) return Descriptor();
+        next = Descriptor(::openat(current.get(), part.c_str(), flags & ~O_NOFOLLOW));
+        if (next) break;
+      }
+      errno = failure;
+      break;
     }
     if (!next) {
       failed(error);
@@ -212,10 +299,12 @@ struct Place {
   Descriptor folder;
   fs::path path;
   std::string name;
+  Modes modes;
 };
 
-std::optional<Place> placeOf(const fs::path& file, std::error_code& error) {
-  Place place{.path = normalised(file)};
+/// Where the file's bytes go: a link of the player's that names a file of theirs stands for that file.
+std::optional<Place> placeOf(const fs::path& file, std::error_code& error, Modes modes = {}, int hops = 0) {
+  Place place{.path = normalised(file), .modes = modes};
   place.name = place.path.filename().string();
   size_t followed = SIZE_MAX;
   if (const auto keeper = keeperOf(place.path)) {
@@ -225,44 +314,102 @@ std::optional<Place> placeOf(const fs::path& file, std::error_code& error) {
     }
     followed = depthOf(keeper->folder);
   }
-  place.folder = openFolder(place.path.parent_path(), followed, error);
+  place.folder = openFolder(place.path.parent_path(), followed, error, modes.folder);
   if (!place.folder) return std::nullopt;
-  return place;
-}
-
-/// Opens the name without following a link or waiting on a pipe; a link there is removed first and said so. What is
-/// not a plain file of the player's with one name is refused.
-Descriptor openInPlace(const Place& place, int flags, std::error_code& error) {
-  for (int tries = 0; tries < kTries; ++tries) {
-    Descriptor file(
-        ::openat(place.folder.get(), place.name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode));
-    if (file) return isOwnPlainFile(file.get(), true, error) ? std::move(file) : Descriptor();
-    // A pipe that nobody reads, opened to be written.
-    if (errno == ENXIO) {
-      refused(error, FileRefusal::kNotPlain);
-      return file;
-    }
-    if (errno != ELOOP || !removeLinkAt(place.folder.get(), place.name.c_str(), place.path)) break;
+  if (!isLinkAt(place.folder.get(), place.name.c_str())) return place;
+  if ((error = linkProblemAt(place.folder.get(), place.name.c_str()))) return std::nullopt;
+  std::array<char, PATH_MAX> target{};
+  const ssize_t size = ::readlinkat(place.folder.get(), place.name.c_str(), target.data(), target.size() - 1);
+  if (size <= 0 || hops >= kLinkHops) {
+    failed(error, size <= 0 ? errno : ELOOP);
+    return std::nullopt;
   }
-  failed(error);
-  return Descriptor();
+  return placeOf(place.path.parent_path() / std::string_view(target.data(), size), error, modes, hops + 1);
 }
 
-/// Made anew and by this call alone: whatever stood at the name is removed first, unless it is a folder.
+/// Made anew and by this call alone: whatever stood at the name is removed first, unless it is a folder. Only the
+/// game's own temporary names are made so.
 Descriptor createExclusive(const Place& place, const std::string& name) {
-  const fs::path shown = place.path.parent_path() / name;
   for (int tries = 0; tries < kTries; ++tries) {
-    Descriptor file(
-        ::openat(place.folder.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode));
+    Descriptor file(::openat(place.folder.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                             place.modes.file));
     if (file) {
-      ::fchmod(file.get(), kFileMode);
+      if (place.modes.isPrivate) changeModeAt(file.get(), "", place.modes.file);
       return file;
     }
-    if (errno != EEXIST) break;
-    if (!removeLinkAt(place.folder.get(), name.c_str(), shown) && ::unlinkat(place.folder.get(), name.c_str(), 0) != 0)
-      break;
+    if (errno != EEXIST || ::unlinkat(place.folder.get(), name.c_str(), 0) != 0) break;
   }
   return Descriptor();
+}
+
+/// A file of the player's with a second name, as a snapshot made of hard links leaves it, is copied to a name of its
+/// own before it is written in place: the other name keeps what it held.
+bool giveOwnCopy(const Place& place, std::error_code& error) {
+  const Descriptor file(
+      ::openat(place.folder.get(), place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  struct stat status {};
+  if (!file || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink < 2 ||
+      status.st_uid != ::geteuid()) {
+    return true;
+  }
+  const std::string temporary = place.name + ".writing~";
+  const Descriptor copy = createExclusive(place, temporary);
+  const auto bytes = file.readAll();
+  if (!copy || !bytes || !copy.writeAll(*bytes) || !copy.sync() ||
+      ::renameat(place.folder.get(), temporary.c_str(), place.folder.get(), place.name.c_str()) != 0) {
+    const int failure = errno;
+    ::unlinkat(place.folder.get(), temporary.c_str(), 0);
+    // A disk without room is this refusal's to tell; any other cause is the system's.
+    if (isDiskFull({failure, std::generic_category()})) return refused(error, FileRefusal::kLinked);
+    return failed(error, failure);
+  }
+  place.folder.sync();
+  return true;
+}
+
+/// Opens the name without following a link or waiting on a pipe. What is not a plain file of the player's is refused.
+Descriptor openInPlace(const Place& place, int flags, std::error_code& error) {
+  if (!giveOwnCopy(place, error)) return Descriptor();
+  Descriptor file(
+      ::openat(place.folder.get(), place.name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode));
+  if (file) return isOwnPlainFile(file.get(), true, error) ? std::move(file) : Descriptor();
+  // A pipe that nobody reads, opened to be written.
+  if (errno == ENXIO) {
+    refused(error, FileRefusal::kNotPlain);
+  } else if (errno == ELOOP) {
+    // Planted since placeOf() looked.
+    refused(error, FileRefusal::kForeignLink);
+  } else {
+    failed(error);
+  }
+  return Descriptor();
+}
+
+bool writeAtomic(const fs::path& path, std::string_view bytes, std::error_code& error, Modes modes) {
+  error = writeFault(path, bytes.size());
+  if (error) return false;
+  const auto place = placeOf(path, error, modes);
+  if (!place) return false;
+  const int folder = place->folder.get();
+  const std::string temporary = place->name + ".writing~";
+  const Descriptor file = createExclusive(*place, temporary);
+  if (!file.writeAll(bytes) || !file.sync()) {
+    failed(error);
+    ::unlinkat(folder, temporary.c_str(), 0);
+    return false;
+  }
+  // Only a link planted since placeOf() looked would be replaced here: what it names is left as it was.
+  if (isLinkAt(folder, place->name.c_str())) {
+    ::unlinkat(folder, temporary.c_str(), 0);
+    return refused(error, FileRefusal::kForeignLink);
+  }
+  if (::renameat(folder, temporary.c_str(), folder, place->name.c_str()) != 0) {
+    failed(error);
+    ::unlinkat(folder, temporary.c_str(), 0);
+    return false;
+  }
+  place->folder.sync();
+  return true;
 }
 
 }  // namespace
@@ -313,14 +460,23 @@ std::optional<std::string> readUpTo(const fs::path& path, size_t limit, std::err
   return bytes;
 }
 
-std::error_code ownFileProblem(const fs::path& path) {
+std::error_code ownFileProblem(const fs::path& path, bool narrows) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return {errno, std::generic_category()};
-  // A link is never followed, and is removed where the game writes.
-  if (S_ISLNK(status.st_mode)) return {};
+  if (S_ISLNK(status.st_mode)) {
+    // Judged by what it names, which is never narrowed: it may be any file of the player's, anywhere.
+    if (status.st_uid != ::geteuid() || statusAt(AT_FDCWD, path.c_str(), status, 0) != 0) {
+      return FileRefusal::kForeignLink;
+    }
+    if (status.st_uid != ::geteuid()) return FileRefusal::kForeignLink;
+    narrows = false;
+  } else if (statusAt(AT_FDCWD, path.c_str(), status, AT_SYMLINK_NOFOLLOW) != 0) {
+    return {errno, std::generic_category()};
+  }
   if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) return FileRefusal::kNotPlain;
-  if (status.st_uid != ::geteuid() || (status.st_mode & kOpenToOthers) != 0) return FileRefusal::kForeign;
-  return {};
+  if (status.st_uid != ::geteuid()) return FileRefusal::kForeign;
+  if (!narrows) return (status.st_mode & kOthersMay) != 0 ? FileRefusal::kOpenToOthers : std::error_code();
+  return narrowAt(AT_FDCWD, path.c_str(), status);
 }
 
 std::error_code ownFileProblem(int descriptor) {
@@ -335,27 +491,12 @@ bool writeFileAtomic(const fs::path& path, std::string_view bytes) {
 }
 
 bool writeFileAtomic(const fs::path& path, std::string_view bytes, std::error_code& error) {
-  error = writeFault(path, bytes.size());
-  if (error) return false;
-  const auto place = placeOf(path, error);
-  if (!place) return false;
-  const int folder = place->folder.get();
-  const std::string temporary = place->name + ".writing~";
-  const Descriptor file = createExclusive(*place, temporary);
-  if (!file.writeAll(bytes) || !file.sync()) {
-    failed(error);
-    ::unlinkat(folder, temporary.c_str(), 0);
-    return false;
-  }
-  // The rename replaces a link at the name, and never follows it.
-  if (isLinkAt(folder, place->name.c_str())) tellRemovedLink(place->path);
-  if (::renameat(folder, temporary.c_str(), folder, place->name.c_str()) != 0) {
-    failed(error);
-    ::unlinkat(folder, temporary.c_str(), 0);
-    return false;
-  }
-  place->folder.sync();
-  return true;
+  return writeAtomic(path, bytes, error, {});
+}
+
+bool writeBuiltFile(const fs::path& path, std::string_view bytes) {
+  std::error_code ignored;
+  return writeAtomic(path, bytes, ignored, {.file = kBuiltFileMode, .folder = kBuiltFolderMode, .isPrivate = false});
 }
 
 bool isDiskFull(const std::error_code& error) {
@@ -365,6 +506,11 @@ bool isDiskFull(const std::error_code& error) {
 void setWriteFault(WriteFault fault) {
   const std::scoped_lock lock(gFaultMutex);
   gWriteFault = std::move(fault);
+}
+
+void setFixedModes(std::optional<FixedModes> modes) {
+  const std::scoped_lock lock(gModesMutex);
+  gFixedModes = std::move(modes);
 }
 
 bool makeFolder(const fs::path& folder, std::error_code& error) {

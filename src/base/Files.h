@@ -10,16 +10,21 @@
 #include <string_view>
 #include <system_error>
 
+#include <sys/types.h>
+
 namespace lumora {
 
 /// Why a file was refused before a byte of it was read or written.
 enum class FileRefusal {
   kNotPlain = 1,  // A pipe, a device or a socket at the name: opening or reading it could wait for ever.
-  kLinked,        // A plain file with another name too: written in place, it would change that one as well.
-  kForeign,       // Another user's file, or one that others may write.
+  kLinked,        // A plain file with another name too, which could not be given a copy of its own to write.
+  kForeign,       // Another user's file or folder.
   kTaken,         // The folder has been taken by another copy of the game.
   kTooLarge,
-  kUnreadable,  // There, but it could not be read: what it holds is not known, so it is not written over.
+  kUnreadable,    // There, but it could not be read: what it holds is not known, so it is not written over.
+  kExposed,       // Others may read or write it, and its disk will not narrow it to the player alone.
+  kForeignLink,   // A link that is not the player's, or that names what is not the player's alone, or nothing.
+  kOpenToOthers,  // Others may read or write it, and the game was not to narrow it.
 };
 std::error_code make_error_code(FileRefusal refusal);
 
@@ -30,18 +35,26 @@ std::optional<std::string> readFile(const std::filesystem::path& path, std::erro
 std::optional<std::string> readUpTo(const std::filesystem::path& path, size_t limit, std::error_code& error);
 
 /// Refuses, with the reason, what the game must not take for one of its own files: anything but a plain file or a
-/// folder, and whatever another user owns or others may write.
-std::error_code ownFileProblem(const std::filesystem::path& path);
-/// For a file opened to be written in place: refused unless it is a plain file of the player's with one name, and
-/// narrowed to the player alone.
+/// folder, whatever another user owns, and what others may read or write and cannot be narrowed to the player alone.
+/// What nobody else can read or write passes, whatever its other bits. A link is judged by what it names, and passes
+/// only when it is the player's and names a file or folder that passes. What a link leads to, and unless `narrows`
+/// what lies below a folder that a link leads to, is refused rather than narrowed when others may read or write it: the
+/// player's other files are theirs to open.
+std::error_code ownFileProblem(const std::filesystem::path& path, bool narrows = true);
+/// For a file opened to be written in place: refused unless it is a plain file of the player's, and narrowed to the
+/// player alone.
 std::error_code ownFileProblem(int descriptor);
 
 /// Replaces the file in one step, making its directory when needed. Whatever fails, and whenever the process is
 /// killed, the path holds the old bytes or the new ones. The file is the player's alone (0600), written first under a
-/// temporary name of its own that is made anew; a link at either name is replaced, never written through.
+/// temporary name of its own that is made anew. A link of the player's to a file of theirs has that file replaced; any
+/// other link is refused, and never removed or written through. A second name of the file keeps the old bytes.
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 /// The same, and says why a write failed: a full disk, a folder that may not be written ...
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
+/// The same for what a build makes for every user of the install: the file and the folders made for it take the modes
+/// that the umask leaves of 0644 and 0755.
+bool writeBuiltFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// ENOSPC and its like: no folder can take the bytes until something is deleted.
 bool isDiskFull(const std::error_code& error);
@@ -51,13 +64,22 @@ bool isDiskFull(const std::error_code& error);
 using WriteFault = std::function<std::error_code(const std::filesystem::path& path, size_t size)>;
 void setWriteFault(WriteFault fault);
 
-/// Makes the folder and any missing one above it, for the player alone (0700). Below a kept folder no link is
-/// followed: one that stands where a folder belongs is removed and a folder made in its place.
+/// Lets a test stand in for a disk that keeps no modes, as a FAT or an NTFS disk is mounted: below `folder` every file
+/// and folder shows the permission bits `shown`, and a change of mode fails (`refused`) or is taken and ignored.
+struct FixedModes {
+  std::filesystem::path folder;
+  mode_t shown = 0;
+  bool refused = false;
+};
+void setFixedModes(std::optional<FixedModes> modes);
+
+/// Makes the folder and any missing one above it, for the player alone (0700). Below a kept folder only a link of the
+/// player's to a folder of theirs is followed; any other is refused, never removed.
 bool makeFolder(const std::filesystem::path& folder, std::error_code& error);
 
-/// Readies a file that a library opens by its name: a link that stands there is removed, the file is narrowed to the
-/// player alone, and made empty when `make` and it is missing. One that is not a plain file of the player's with one
-/// name is refused, and `error` says why.
+/// Readies a file that a library opens by its name: the file is narrowed to the player alone, given a copy of its own
+/// when it has a second name (which keeps the old bytes), and made empty when `make` and it is missing. One that is
+/// not a plain file of the player's, or a link that is not the player's own, is refused, and `error` says why.
 bool claimFile(const std::filesystem::path& path, bool make);
 bool claimFile(const std::filesystem::path& path, bool make, std::error_code& error);
 

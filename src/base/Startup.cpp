@@ -1,13 +1,18 @@
 #include "base/Startup.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
+#include <set>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -126,55 +131,167 @@ Settings settingsOption(const std::optional<std::string>& file) {
 
 namespace {
 
-/// The data folder itself, without what is in it: made when missing, the player's, and narrowed to them alone.
-void checkFolderItself(const fs::path& folder) {
-  std::error_code error;
-  if (!makeFolder(folder, error)) {
-    throw StartupError(fmt::format("cannot make the data folder {}: {}", folder.string(), error.message()));
+/// The system's reason, and what to do where it is a full disk.
+std::string reasonWithAdvice(int error) {
+  if (!isDiskFull({error, std::generic_category()})) return reason(error);
+  return fmt::format("{}; make room on its disk (delete what you do not need) and start again", reason(error));
+}
+
+/// Whether the folder lies in the home of a user other than this one: where $HOME says, or where the owner's is.
+bool isInAnothersHome(const fs::path& folder, uid_t owner) {
+  std::error_code ignored;
+  const auto contains = [&](const char* home) {
+    if (!home || home[0] != '/') return false;
+    const fs::path whole = fs::weakly_canonical(home, ignored);
+    if (whole == whole.root_path()) return false;
+    const auto [inHome, inFolder] = std::mismatch(whole.begin(), whole.end(), folder.begin(), folder.end());
+    return inHome == whole.end();
+  };
+  struct stat status {};
+  if (const char* home = std::getenv("HOME");
+      home && contains(home) && ::stat(home, &status) == 0 && status.st_uid != ::geteuid()) {
+    return true;
+  }
+  const passwd* user = ::getpwuid(owner);
+  return user && contains(user->pw_dir);
+}
+
+/// What must be made of the data folder, from the folder itself up to the first that is missing. Made in another
+/// user's home, it would be this user's there and stop that user's own programs, so such a start is refused before
+/// anything is made.
+std::vector<fs::path> foldersToMake(const fs::path& folder) {
+  std::error_code ignored;
+  const fs::path whole = fs::weakly_canonical(fs::absolute(folder, ignored), ignored);
+  std::vector<fs::path> missing;
+  fs::path existing = whole;
+  while (existing != existing.root_path() && !fs::exists(fs::symlink_status(existing, ignored))) {
+    missing.push_back(existing);
+    existing = existing.parent_path();
   }
   struct stat status {};
+  if (!missing.empty() && ::stat(existing.c_str(), &status) == 0 && status.st_uid != ::geteuid() &&
+      isInAnothersHome(existing, status.st_uid)) {
+    const passwd* user = ::getpwuid(status.st_uid);
+    throw StartupError(fmt::format(
+        "the data folder {} would be made in {}, which is in the home of another user{}{}; start the game as that "
+        "user, or give a folder of your own with --data-dir",
+        folder.string(), existing.string(), user ? " " : "", user ? user->pw_name : ""));
+  }
+  return missing;
+}
+
+/// The data folder itself, without what is in it: made when missing, the player's, and narrowed to them alone.
+void checkFolderItself(const fs::path& folder) {
+  const std::vector<fs::path> missing = foldersToMake(folder);
+  // A refused start leaves no empty folder behind.
+  const auto refuse = [&missing](const std::string& reason) {
+    for (const fs::path& made : missing) {
+      std::error_code ignored;
+      fs::remove(made, ignored);
+    }
+    return StartupError(reason);
+  };
+  const auto anothers = [&folder] {
+    return fmt::format(
+        "the data folder {} belongs to another user; give a folder of your own with --data-dir, or have it made "
+        "yours (chown)",
+        folder.string());
+  };
+  std::error_code error;
+  struct stat status {};
+  if (!makeFolder(folder, error)) {
+    if (::lstat(folder.c_str(), &status) == 0 && status.st_uid != ::geteuid()) throw refuse(anothers());
+    const std::string why =
+        error.category() == std::generic_category() ? reasonWithAdvice(error.value()) : error.message();
+    throw refuse(
+        fmt::format("cannot make the data folder {}: {}{}", folder.string(), why,
+                    error == std::errc::permission_denied ? "; give a folder of your own with --data-dir" : ""));
+  }
   if (::stat(folder.c_str(), &status) != 0) {
-    throw StartupError(fmt::format("cannot use the data folder {}: {}", folder.string(), reason(errno)));
+    throw refuse(fmt::format("cannot use the data folder {}: {}", folder.string(), reason(errno)));
   }
-  if (status.st_uid != ::geteuid()) {
-    throw StartupError(
-        fmt::format("the data folder {} belongs to another user; give a folder of your own with "
-                    "--data-dir, or have it made yours (chown)",
-                    folder.string()));
+  if (status.st_uid != ::geteuid()) throw refuse(anothers());
+  // Earlier builds left it open to every user, and so may whoever made it for the game: it is narrowed. A disk that
+  // keeps no modes cannot keep the farm from other users, and is said to be one before anything is written there.
+  if (ownFileProblem(fs::canonical(folder, error)) == FileRefusal::kExposed) {
+    throw refuse(fmt::format(
+        "the data folder {} is on a disk that keeps no private files: other users could read or change your farm "
+        "and your account, and the game cannot narrow it to you alone; keep your farm on another disk and give its "
+        "folder with --data-dir",
+        folder.string()));
   }
-  // Earlier builds left it open to every user, and so may whoever made it for the game. One on a disk mounted
-  // read-only is refused below for that; only one that others may write must be narrowed first.
-  if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::chmod(folder.c_str(), status.st_mode & S_IRWXU) != 0 &&
-      (status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-    throw StartupError(
-        fmt::format("cannot narrow the data folder {}, which other users may write: {}; make it yours "
-                    "alone (chmod 700)",
-                    folder.string(), reason(errno)));
-  }
+}
+
+/// "a, b and c", of at most a few names: the rest are counted.
+std::string names(const std::vector<fs::path>& paths) {
+  constexpr size_t kShown = 5;
+  std::vector<std::string> shown;
+  for (size_t i = 0; i < std::min(paths.size(), kShown); ++i) shown.push_back(paths[i].string());
+  if (paths.size() > kShown) shown.push_back(fmt::format("{} more", paths.size() - kShown));
+  const std::string last = shown.back();
+  shown.pop_back();
+  return shown.empty() ? last : fmt::format("{} and {}", join(shown, ", "), last);
 }
 
 }  // namespace
 
 void checkDataFolder(const fs::path& folder) {
   checkFolderItself(folder);
-  std::error_code error;
-  const auto refuse = [](const fs::path& path, const std::string& why) {
-    return StartupError(fmt::format("cannot use {}: {}", path.string(), why));
+  // All that must be refused is named at once, each reason with the entries that it holds for.
+  std::vector<std::pair<std::string, std::vector<fs::path>>> refusals;
+  const auto refuse = [&refusals](const fs::path& path, std::string why) {
+    const auto same = std::ranges::find(refusals, why, &std::pair<std::string, std::vector<fs::path>>::first);
+    if (same != refusals.end()) {
+      same->second.push_back(path);
+    } else {
+      refusals.emplace_back(std::move(why), std::vector{path});
+    }
   };
-  for (auto entry = fs::recursive_directory_iterator(folder, error);
+  // A link of the player's to a folder is walked as that folder, once, however many links lead to it.
+  std::set<std::pair<dev_t, ino_t>> walked;
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) == 0) walked.emplace(status.st_dev, status.st_ino);
+  // What lies below a folder that a link leads to is judged, not narrowed: the link may lead among the player's
+  // other files.
+  int linkedDepth = -1;
+  std::error_code error;
+  for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::follow_directory_symlink, error);
        !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
     const fs::path& path = entry->path();
-    if (const std::error_code problem = ownFileProblem(path)) throw refuse(path, problem.message());
-    if (entry->symlink_status(error).type() != fs::file_type::regular) continue;
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0) {
-      throw refuse(path, fmt::format("{}; the game writes over no file that it cannot read: make it readable to you "
-                                     "(chmod u+r) or move it out of the data folder",
-                                     reason(errno)));
+    if (entry.depth() <= linkedDepth) linkedDepth = -1;
+    if (const std::error_code problem = ownFileProblem(path, linkedDepth < 0)) {
+      std::error_code ignored;
+      const fs::path leadsTo = entry->is_symlink(ignored) ? fs::read_symlink(path, ignored) : fs::path();
+      refuse(path, leadsTo.empty() ? problem.message()
+                                   : fmt::format("{} (it leads to {})", problem.message(), leadsTo.string()));
+      entry.disable_recursion_pending();
+      continue;
     }
-    ::close(descriptor);
+    if (::stat(path.c_str(), &status) != 0) continue;
+    if (S_ISDIR(status.st_mode)) {
+      if (!walked.emplace(status.st_dev, status.st_ino).second) {
+        entry.disable_recursion_pending();
+      } else if (linkedDepth < 0 && entry->is_symlink(error)) {
+        linkedDepth = entry.depth();
+      }
+      continue;
+    }
+    // A link here is the player's own, and is opened as the file that it names.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+      refuse(path, fmt::format("{}; the game writes over no file that it cannot read: make it readable to you "
+                               "(chmod u+r) or move it out of the data folder",
+                               reason(errno)));
+    } else {
+      ::close(descriptor);
+    }
   }
   if (error) throw StartupError(fmt::format("cannot read the data folder {}: {}", folder.string(), error.message()));
+  if (refusals.empty()) return;
+  std::vector<std::string> parts;
+  parts.reserve(refusals.size());
+  for (const auto& [why, paths] : refusals) parts.push_back(fmt::format("{}: {}", names(paths), why));
+  throw StartupError(fmt::format("cannot use {}", join(parts, "; and ")));
 }
 
 int FolderLock::take(bool walk) const {
@@ -184,20 +301,26 @@ int FolderLock::take(bool walk) const {
     checkFolderItself(folder_);
   }
   const auto unwritable = [&] {
-    return StartupError(fmt::format("cannot write in the data folder {}: {}", folder_.string(), reason(errno)));
+    return StartupError(
+        fmt::format("cannot write in the data folder {}: {}", folder_.string(), reasonWithAdvice(errno)));
   };
   // The lock file may be left from an earlier run in a folder that has since been made read-only.
   if (::access(folder_.c_str(), W_OK) != 0) throw unwritable();
   const fs::path file = folder_ / kFileName;
+  std::error_code error;
+  // Made first as the game's other files are: a link of the player's is followed and any other refused, and a file
+  // with a second name is given one of its own.
+  if (walk && !claimFile(file, true, error)) {
+    throw StartupError(fmt::format("cannot use {}: {}", file.string(), error.message()));
+  }
   // Not handed to any program that the game starts, which would keep the folder after the game had ended.
   // Nor waiting on a pipe planted at the name.
-  constexpr int kFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  int descriptor = ::open(file.c_str(), kFlags, 0600);
-  // A link would have the lock made wherever it points.
-  std::error_code error;
-  if (descriptor < 0 && errno == ELOOP && fs::is_symlink(file, error) && ::unlink(file.c_str()) == 0) {
-    fmt::print(stderr, "{} was a link; the game writes through no link, so it is removed\n", file.string());
-    descriptor = ::open(file.c_str(), kFlags, 0600);
+  int flags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  if (fs::is_symlink(file, error) && !ownFileProblem(file)) flags &= ~O_NOFOLLOW;
+  const int descriptor = ::open(file.c_str(), flags, 0600);
+  if (descriptor < 0 && errno == ELOOP) {
+    throw StartupError(
+        fmt::format("cannot use {}: {}", file.string(), make_error_code(FileRefusal::kForeignLink).message()));
   }
   if (descriptor < 0) throw unwritable();
   if (const std::error_code problem = ownFileProblem(descriptor)) {
@@ -264,7 +387,7 @@ bool FolderLock::holds() {
   if (displaced_) return false;
   struct stat mine {
   }, there{};
-  if (::fstat(descriptor_, &mine) == 0 && ::lstat((folder_ / kFileName).c_str(), &there) == 0 &&
+  if (::fstat(descriptor_, &mine) == 0 && ::stat((folder_ / kFileName).c_str(), &there) == 0 &&
       mine.st_dev == there.st_dev && mine.st_ino == there.st_ino) {
     return true;
   }

@@ -32,9 +32,9 @@ Database::Transaction::~Transaction() {
 void Database::Transaction::commit() { database_.run("COMMIT"); }
 
 Database::Database(const std::filesystem::path& file) : file_(file), handle_(nullptr, sqlite3_close) {
-  // The sessions in it are the player's alone. Its journals take the file's mode; a link at any of the three is
-  // removed, not followed, and a pipe, another user's file or one with a second name is refused before the library
-  // can wait on it or write through it.
+  // The sessions in it are the player's alone. Its journals take the file's mode. A pipe, another user's file or a
+  // link that is not the player's own is refused before the library can wait on it or write through it; a file with a
+  // second name, as a snapshot of hard links leaves it, is given a copy of its own, which the library writes.
   for (const std::string& name : {file.string() + "-wal", file.string() + "-shm", file.string()}) {
     std::error_code error;
     if (!claimFile(name, name == file.string(), error)) {
@@ -76,8 +76,15 @@ std::vector<std::string> Database::run(const char* sql, std::initializer_list<Pa
 }
 
 void Database::throwError() const {
-  throw std::runtime_error(
-      fmt::format("the stand-in's database {}: {}", file_.string(), sqlite3_errmsg(handle_.get())));
+  sqlite3* handle = handle_.get();
+  // The library says "disk I/O error" for a disk that is full as often as it says "database or disk is full".
+  if ((sqlite3_extended_errcode(handle) & 0xFF) == SQLITE_FULL ||
+      isDiskFull({sqlite3_system_errno(handle), std::generic_category()})) {
+    throw std::runtime_error(fmt::format(
+        "the stand-in's database {}: the disk is full; make room on it (delete what you do not need) and start again",
+        file_.string()));
+  }
+  throw std::runtime_error(fmt::format("the stand-in's database {}: {}", file_.string(), sqlite3_errmsg(handle)));
 }
 
 }  // namespace lumora::devserver

@@ -104,8 +104,13 @@ TEST(StartupTest, TheLockHoldsWhileTheGameRuns) {
   EXPECT_FALSE(fs::exists(folder / "other-log.txt"));
 }
 
-// Whoever can write in a shared data folder must not get the game to write the player's other files.
-TEST(StartupTest, NoWriteGoesThroughALinkPlantedInTheDataFolder) {
+/// As root, the test can give a file to another user; elsewhere those cases are skipped.
+constexpr uid_t kOtherUser = 12345;
+
+// A link that another user made, or one that names what is not the player's, is neither followed nor removed: a
+// write at its name fails and leaves both as they were.
+TEST(StartupTest, NoWriteGoesThroughALinkThatIsNotThePlayers) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
   const TempDirectory directory;
   const auto folder = directory / "farm";
   const auto outside = directory / "outside";
@@ -115,15 +120,7 @@ TEST(StartupTest, NoWriteGoesThroughALinkPlantedInTheDataFolder) {
     EXPECT_EQ(readFile(precious), "the player's other file");
     EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
   };
-
-  // A link at the lock's name, to a file that does not exist yet.
-  fs::create_directories(folder);
-  fs::create_symlink(outside / "made", folder / FolderLock::kFileName);
-  CaptureStderr();
   const FolderLock lock(folder);
-  EXPECT_THAT(GetCapturedStderr(), HasSubstr("was a link"));
-  unchanged();
-
   const struct {
     const char* link;
     fs::path target;
@@ -131,8 +128,7 @@ TEST(StartupTest, NoWriteGoesThroughALinkPlantedInTheDataFolder) {
     bool appends;
   } cases[] = {
       {"lm_u1001.data", precious, "lm_u1001.data", false},
-      {"lm_u1001.data.writing~", precious, "lm_u1001.data", false},
-      {"drive-clock.json.writing~", outside / "made", "drive-clock.json", false},
+      {"drive-clock.json", outside / "made", "drive-clock.json", false},
       {"regeng_temp", outside, "regeng_temp/res/image/a.png", false},
       {"regeng_new/res", outside, "regeng_new/res/a.png", false},
       {"regeng_temp/flist", precious, "regeng_temp/flist", true},
@@ -140,19 +136,28 @@ TEST(StartupTest, NoWriteGoesThroughALinkPlantedInTheDataFolder) {
   };
   for (const auto& [link, target, written, appends] : cases) {
     SCOPED_TRACE(link);
-    fs::create_directories((folder / link).parent_path());
+    std::error_code error;
+    makeFolder((folder / link).parent_path(), error);
     fs::create_symlink(target, folder / link);
+    ASSERT_EQ(::lchown((folder / link).c_str(), kOtherUser, kOtherUser), 0);
     CaptureStderr();
-    EXPECT_TRUE(appends ? appendToFile(folder / written, "new") : writeFileAtomic(folder / written, "new"));
-    EXPECT_THAT(GetCapturedStderr(), AllOf(HasSubstr((folder / link).string()), HasSubstr("was a link")));
+    EXPECT_FALSE(appends ? appendToFile(folder / written, "new") : writeFileAtomic(folder / written, "new", error));
+    const std::string told = GetCapturedStderr();
+    if (appends) {
+      EXPECT_THAT(told, HasSubstr("a link that the game does not follow"));
+    } else {
+      EXPECT_EQ(error, FileRefusal::kForeignLink);
+    }
     unchanged();
-    EXPECT_FALSE(fs::is_symlink(folder / link));
-    EXPECT_EQ(readFile(folder / written), "new");
+    EXPECT_TRUE(fs::is_symlink(folder / link)) << "kept";
+    fs::remove(folder / link);
   }
-  EXPECT_TRUE(claimFile(folder / "lm_u1001.data", false)) << "a file that is there";
+  std::error_code error;
   fs::create_symlink(precious, folder / "accounts.sqlite-wal");
-  EXPECT_TRUE(claimFile(folder / "accounts.sqlite-wal", false));
-  EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "accounts.sqlite-wal"))) << "removed, not made";
+  ASSERT_EQ(::lchown((folder / "accounts.sqlite-wal").c_str(), kOtherUser, kOtherUser), 0);
+  EXPECT_FALSE(claimFile(folder / "accounts.sqlite-wal", false, error));
+  EXPECT_EQ(error, FileRefusal::kForeignLink);
+  EXPECT_TRUE(fs::is_symlink(folder / "accounts.sqlite-wal"));
   unchanged();
 }
 
@@ -204,9 +209,6 @@ TEST(StartupTest, ASaveThatCannotBeReadRefusesTheStartByName) {
   EXPECT_FALSE(fs::exists(folder / FolderLock::kFileName)) << "refused before the lock is taken";
 }
 
-/// As root, the test can give a file to another user; elsewhere those cases are skipped.
-constexpr uid_t kOtherUser = 12345;
-
 // Another user who could write in the data folder must not get the game to hang, to write through a file of theirs,
 // or to keep the player's sessions where they can read them.
 TEST(StartupTest, OnlyThePlayersOwnPlainFilesAreOpened) {
@@ -231,25 +233,12 @@ TEST(StartupTest, OnlyThePlayersOwnPlainFilesAreOpened) {
       {"stand-in/accounts.sqlite-shm", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0600) == 0; },
        "not a plain file"},
       {"stand-in/accounts.sqlite",
-       [](const fs::path& at) {
-         writeFileAtomic(at, "");
-         fs::permissions(at, fs::perms(0666));
-         return true;
-       },
-       "another user owns it or may write in it"},
-      {"stand-in",
-       [](const fs::path& at) {
-         fs::permissions(at, fs::perms(0777));
-         return true;
-       },
-       "another user owns it or may write in it"},
-      {"stand-in/accounts.sqlite",
        [](const fs::path& at) { return writeFileAtomic(at, "") && ::chown(at.c_str(), kOtherUser, kOtherUser) == 0; },
-       "another user owns it or may write in it"},
+       "another user owns it"},
       // Held by that user, it would pass for another copy of the game.
       {"lumora.lock",
        [](const fs::path& at) { return writeFileAtomic(at, "") && ::chown(at.c_str(), kOtherUser, kOtherUser) == 0; },
-       "another user owns it or may write in it"},
+       "another user owns it"},
   };
   for (const auto& [name, plant, refused] : cases) {
     SCOPED_TRACE(name);
@@ -286,15 +275,14 @@ TEST(StartupTest, OnlyThePlayersOwnPlainFilesAreOpened) {
   CaptureStderr();
   EXPECT_FALSE(appendToFile(folder / "app_log.txt", "line"));
   EXPECT_THAT(GetCapturedStderr(), AllOf(HasSubstr((folder / "app_log.txt").string()), HasSubstr("not a plain file")));
+  // A second name of a file of the player's keeps what it holds: the game writes a copy of its own.
   fs::create_hard_link(outside / "file", folder / "accounts.sqlite");
   fs::create_hard_link(outside / "file", folder / "debug_log.txt");
-  std::error_code error;
-  EXPECT_FALSE(claimFile(folder / "accounts.sqlite", true, error));
-  EXPECT_EQ(error, FileRefusal::kLinked);
-  EXPECT_THAT(error.message(), HasSubstr("hard link"));
-  CaptureStderr();
-  EXPECT_FALSE(appendToFile(folder / "debug_log.txt", "a session"));
-  EXPECT_THAT(GetCapturedStderr(), AllOf(HasSubstr((folder / "debug_log.txt").string()), HasSubstr("hard link")));
+  EXPECT_TRUE(claimFile(folder / "accounts.sqlite", true));
+  EXPECT_TRUE(appendToFile(folder / "debug_log.txt", " and a session"));
+  EXPECT_EQ(readFile(folder / "accounts.sqlite"), "theirs");
+  EXPECT_EQ(readFile(folder / "debug_log.txt"), "theirs and a session");
+  EXPECT_EQ(fs::hard_link_count(folder / "accounts.sqlite"), 1);
   EXPECT_EQ(readFile(outside / "file"), "theirs");
   EXPECT_EQ(fs::status(outside / "file").permissions(), fs::perms(0644)) << "not narrowed through the second name";
   EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);

@@ -358,7 +358,8 @@ TEST_F(StandInTest, TheDatabaseAndItsJournalsAreThePlayersAlone) {
   const std::vector<fs::path> files{database, database.string() + "-wal", database.string() + "-shm"};
   for (const fs::path& file : files) EXPECT_EQ(permissionsOf(file), fs::perms::owner_read | fs::perms::owner_write);
 
-  // An earlier build's files are narrowed, and a link planted at a journal's name is removed, not followed.
+  // An earlier build's files are narrowed; a link that another user planted at a journal's name is refused by name,
+  // and neither followed nor removed.
   server.reset();
   const fs::path outside = directory / "outside";
   writeFileAtomic(outside, "the player's other file");
@@ -366,10 +367,20 @@ TEST_F(StandInTest, TheDatabaseAndItsJournalsAreThePlayersAlone) {
     if (fs::exists(file)) fs::permissions(file, fs::perms(0644));
   }
   fs::remove(files[1]);
-  fs::create_symlink(outside, files[1]);
-  testing::internal::CaptureStderr();
+  if (::geteuid() == 0) {
+    fs::create_symlink(outside, files[1]);
+    ASSERT_EQ(::lchown(files[1].c_str(), 12345, 12345), 0);
+    try {
+      restart();
+      ADD_FAILURE() << "opened through another user's link";
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(files[1].string() + ": a link that the game does not follow"));
+    }
+    EXPECT_TRUE(fs::is_symlink(files[1]));
+    EXPECT_EQ(readFile(outside), "the player's other file");
+    fs::remove(files[1]);
+  }
   restart();
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("was a link"));
   login();
   EXPECT_EQ(call("pullData").code, 0);
   EXPECT_EQ(readFile(outside), "the player's other file");

@@ -39,6 +39,7 @@ int run(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   build(folders);
+  shareBuilt(folders.output);
   if (picture.empty()) return 0;
   preview.resources = folders.output;
   const Image image = contact->parsed() ? contactSheet(names, preview) : filmStrip(names, poses, preview);

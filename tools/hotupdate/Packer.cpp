@@ -38,7 +38,7 @@ std::string read(const fs::path& file) {
 }
 
 void write(const fs::path& file, std::string_view bytes) {
-  if (!writeFileAtomic(file, bytes)) throw std::runtime_error("cannot write " + file.string());
+  if (!writeBuiltFile(file, bytes)) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace

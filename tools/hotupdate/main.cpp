@@ -31,7 +31,7 @@ int main(int argc, char** argv) try {
 
   if (command == "pack") {
     fmt::print("{} files\n", hotupdate::pack(resources, argv[2]));
-  } else if (!writeFileAtomic(argv[2], hotupdate::fileList(resources))) {
+  } else if (!writeBuiltFile(argv[2], hotupdate::fileList(resources))) {
     throw std::runtime_error(fmt::format("cannot write {}", argv[2]));
   }
   return 0;

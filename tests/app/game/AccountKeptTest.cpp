@@ -53,18 +53,8 @@ const Damage kDamages[] = {
        fs::remove(file);
        fs::create_directory(file);
      }},
-    {"ADanglingLink",
-     [](const fs::path& file) {
-       fs::remove(file);
-       fs::create_symlink(file.parent_path() / "gone.data", file);
-     }},
-    // Nobody reads through a link to itself, root included. (A file of mode 000 is no damage: the start is refused
-    // with its name, so that it is never written over.)
-    {"Unreadable",
-     [](const fs::path& file) {
-       fs::remove(file);
-       fs::create_symlink(file.filename(), file);
-     }},
+    // (A file of mode 000 and a link that leads nowhere or to itself are no damage: the start is refused with their
+    // names, so that neither is written over or removed.)
 };
 
 class AccountKeptTest : public DebugTest {

@@ -216,21 +216,24 @@ TEST_F(DriverTest, AFarmTakenByAnotherCopyIsToldOnceAndInItsOwnWords) {
   EXPECT_EQ(count("cannot write"), 0) << log;
 }
 
-TEST_F(DriverTest, TheSharedCaptureIsThePlayersAloneAndNeverWrittenThroughALink) {
+TEST_F(DriverTest, TheSharedCaptureIsThePlayersAloneAndNeverWrittenThroughAnotherUsersLink) {
   const TempDirectory directory;
   const TempDirectory outside;
-  writeFileAtomic(outside / "file", "theirs");
-  std::filesystem::create_symlink(outside / "file", directory / "VURNCaptureScreen.jpg");
+  const auto capture = directory / "VURNCaptureScreen.jpg";
   Driver& game = start({.dataDirectory = directory.path()});
   game.until("HomeMainLayer", 60);
-  testing::internal::CaptureStderr();
   app->getController()->shareScreenToWX();
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("was a link"));
-  const auto capture = directory / "VURNCaptureScreen.jpg";
   EXPECT_EQ(std::filesystem::symlink_status(capture).type(), std::filesystem::file_type::regular);
   EXPECT_EQ(std::filesystem::status(capture).permissions(),
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(Bitmap::measure(capture), game.engine().screenshot().size);
+  if (::geteuid() != 0) return;
+  std::filesystem::remove(capture);
+  writeFileAtomic(outside / "file", "theirs");
+  std::filesystem::create_symlink(outside / "file", capture);
+  ASSERT_EQ(::lchown(capture.c_str(), 12345, 12345), 0);
+  app->getController()->shareScreenToWX();
+  EXPECT_TRUE(std::filesystem::is_symlink(capture));
   EXPECT_EQ(readFile(outside / "file"), "theirs");
 }
 
