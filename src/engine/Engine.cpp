@@ -91,6 +91,10 @@ void Engine::step(double dt) {
 
 const Renderer& Engine::draw() {
   const Renderer& renderer = display_.draw(stage_);
+  if (!hasLitFrame_) {
+    hasLitFrame_ = !renderer.readPixels().isBlack();
+    blankFrames_ = hasLitFrame_ ? 0 : blankFrames_ + 1;
+  }
   resources_.uploadDecoded();
   resources_.trim(renderer);
   return renderer;

@@ -63,6 +63,9 @@ class Engine : public Service<Engine> {
   /// Draws a frame, and gives the renderer for its figures or its pixels. With a window, a picture that is still being
   /// decoded is left out of it, and shows in a later frame; without one, the frame waits for it.
   const Renderer& draw();
+  /// How many frames have been drawn while none of them lit a single pixel: 0 once one has. Frames are read back
+  /// only until then, so a start pays for it once.
+  uint64_t blankFrames() const { return blankFrames_; }
   /// The whole screen, with every picture: the frame waits for those still on their way.
   Bitmap screenshot();
   /// For measuring a frame as a window draws it.
@@ -132,6 +135,8 @@ class Engine : public Service<Engine> {
   bool inBackground_ = false;
   bool quitting_ = false;
   bool shutDown_ = false;
+  uint64_t blankFrames_ = 0;
+  bool hasLitFrame_ = false;
 
   // Last, so that nodes go before anything that they use.
   Stage stage_;
