@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 #include <ranges>
+#include <set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -129,10 +130,15 @@ void LaunchManager::blameFor(Watch& watch, std::vector<std::string> files, const
   if (watch) *watch = false;
   watch = std::make_shared<bool>(true);
   // At any time of the run: what traces to a file of an update lies in its content, since the packaged files are sound.
-  const auto blames = [isOn = watch, files = std::move(files), fallback,
-                       code = std::move(code)](const std::string& entry) {
-    if (!*isOn) return false;
-    if (std::ranges::none_of(files, [&](const std::string& file) { return tracesTo(entry, file); })) return true;
+  // Tracing reads the packaged files, so an entry that a view repeats frame after frame is traced once.
+  const auto untraced = std::make_shared<std::set<std::string, std::less<>>>();
+  const auto blames = [isOn = watch, files = std::move(files), fallback, code = std::move(code),
+                       untraced](const std::string& entry) {
+    if (!*isOn || untraced->contains(entry)) return *isOn;
+    if (std::ranges::none_of(files, [&](const std::string& file) { return tracesTo(entry, file); })) {
+      untraced->insert(entry);
+      return true;
+    }
     *isOn = false;
     fallback.noteFailure(code);
     return false;

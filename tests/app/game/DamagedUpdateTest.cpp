@@ -307,6 +307,7 @@ launch::BundleCode updateBundle(drive::Driver& game, const DamagedFile& file) {
 
 TEST(DamagedUpdateTest, ABundleWithAFileTheGameCannotReadIsNotInstalled) {
   std::vector<DamagedFile> cases = damagedFiles();
+  cases.push_back({"shader/sprite.fsh", shaderWritingInstead("vec4(0.0)")});
   // What the game can read goes in, so that the others are refused for their content.
   cases.push_back({"tables/DPBoxConfig.json", R"([["rgLv", "limit"], [5, 77]])"});
   for (const DamagedFile& damaged : cases) {
