@@ -91,7 +91,7 @@ void Engine::step(double dt) {
 
 const Renderer& Engine::draw() {
   const Renderer& renderer = display_.draw(stage_);
-  if (!hasLitFrame_) {
+  if (isCountingBlankFrames_ && !hasLitFrame_) {
     hasLitFrame_ = !renderer.readPixels().isBlack();
     blankFrames_ = hasLitFrame_ ? 0 : blankFrames_ + 1;
   }

@@ -63,8 +63,10 @@ class Engine : public Service<Engine> {
   /// Draws a frame, and gives the renderer for its figures or its pixels. With a window, a picture that is still being
   /// decoded is left out of it, and shows in a later frame; without one, the frame waits for it.
   const Renderer& draw();
-  /// How many frames have been drawn while none of them lit a single pixel: 0 once one has. Frames are read back
-  /// only until then, so a start pays for it once.
+  /// While on, each frame drawn is read back until one lights a pixel, and those that light none are counted: for
+  /// resources that may paint nothing. A start pays for it once.
+  void countBlankFrames(bool on) { isCountingBlankFrames_ = on; }
+  /// The frames counted so far, while none lit a pixel: 0 once one has.
   uint64_t blankFrames() const { return blankFrames_; }
   /// The whole screen, with every picture: the frame waits for those still on their way.
   Bitmap screenshot();
@@ -135,6 +137,7 @@ class Engine : public Service<Engine> {
   bool inBackground_ = false;
   bool quitting_ = false;
   bool shutDown_ = false;
+  bool isCountingBlankFrames_ = false;
   uint64_t blankFrames_ = 0;
   bool hasLitFrame_ = false;
 

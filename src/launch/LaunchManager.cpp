@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
-#include <ranges>
 #include <set>
 #include <utility>
 
@@ -38,9 +37,10 @@ bool namesFile(std::string_view text, std::string_view file) {
 /// Whether any object of the layout, at any depth, is a node of that name.
 bool holdsNode(const Json& layout, std::string_view name) {
   if (layout["name"].stringView() == name) return true;
-  const auto below = [&](const Json& part) { return holdsNode(part, name); };
-  return std::ranges::any_of(layout.members() | std::views::values, below) ||
-         std::ranges::any_of(layout.elements(), below);
+  for (const auto& [key, part] : layout.members()) {
+    if (holdsNode(part, name)) return true;
+  }
+  return std::ranges::any_of(layout.elements(), [&](const Json& part) { return holdsNode(part, name); });
 }
 
 /// What follows `mark` in the text, else nothing.
@@ -97,6 +97,7 @@ LaunchManager::LaunchManager()
   gLaunch->appToLaunch.plug(this, *this);
   // Until the farm shows, any error or missing resource, or frames that show nothing, may come from a damaged hot
   // update: the next start then goes without it.
+  gEngine->countBlankFrames(gLaunch->kResVersion > LaunchState::kPackagedResVersion);
   failureWatch_ = runtime().scheduler.everyFrame(*this, [this](double) {
     const ErrorLog& errors = runtime().errors;
     const bool hasFailed =
@@ -109,6 +110,7 @@ LaunchManager::LaunchManager()
 
 void LaunchManager::didShowFarm() {
   failureWatch_.cancel();
+  gEngine->countBlankFrames(false);
   if ((updateWatch_ && *updateWatch_) || gLaunch->kResVersion <= LaunchState::kPackagedResVersion) return;
   const RegengFallback fallback(runtime().writablePath);
   // Every frame of the way to the farm black: the player saw nothing of it.
