@@ -92,6 +92,10 @@ void Engine::step(double dt) {
 const Renderer& Engine::draw() {
   const Renderer& renderer = display_.draw(stage_);
   stage_.drawn(renderer.picturesOnTheirWay());
+  if (isCountingBlankFrames_ && !hasLitFrame_) {
+    hasLitFrame_ = !renderer.readPixels().isBlack();
+    blankFrames_ = hasLitFrame_ ? 0 : blankFrames_ + 1;
+  }
   resources_.uploadDecoded();
   resources_.trim(renderer);
   return renderer;

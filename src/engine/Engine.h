@@ -63,6 +63,11 @@ class Engine : public Service<Engine> {
   /// Draws a frame, and gives the renderer for its figures or its pixels. With a window, a picture that is still being
   /// decoded is left out of it, and shows in a later frame; without one, the frame waits for it.
   const Renderer& draw();
+  /// While on, each frame drawn is read back until one lights a pixel, and those that light none are counted: for
+  /// resources that may paint nothing. A start pays for it once.
+  void countBlankFrames(bool on) { isCountingBlankFrames_ = on; }
+  /// The frames counted so far, while none lit a pixel: 0 once one has.
+  uint64_t blankFrames() const { return blankFrames_; }
   /// The whole screen, with every picture: the frame waits for those still on their way.
   Bitmap screenshot();
   /// For measuring a frame as a window draws it.
@@ -135,6 +140,9 @@ class Engine : public Service<Engine> {
   bool inBackground_ = false;
   bool quitting_ = false;
   bool shutDown_ = false;
+  bool isCountingBlankFrames_ = false;
+  uint64_t blankFrames_ = 0;
+  bool hasLitFrame_ = false;
 
   // Last, so that nodes go before anything that they use.
   Stage stage_;

@@ -16,6 +16,9 @@ using Weights = std::map<int, int>;
 
 /// Throws a ResourceError.
 [[noreturn]] void throwMissingRow(std::string_view table, int64_t key);
+/// For a row looked up by its `id` and not found: when the packaged table holds it, the table in use has lost it, and
+/// it is reported missing under the table's file. The game asks for a few ids that no table of it ever held.
+void reportLostRow(std::string_view table, int64_t id);
 
 template <class Row>
 class Table {

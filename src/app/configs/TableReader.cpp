@@ -7,6 +7,8 @@
 #include "app/configs/rows/MessageRows.h"
 #include "base/Color.h"
 #include "base/Errors.h"
+#include "base/Install.h"
+#include "base/Runtime.h"
 #include "base/SearchPaths.h"
 
 namespace lumora {
@@ -45,6 +47,14 @@ Json nameCells(const Json& columns, const Json& cells, const TablePlace& place) 
 }
 
 }  // namespace
+
+void reportLostRow(std::string_view table, int64_t id) {
+  const SearchPaths packaged(packagedResourceDirectories());
+  if (!table_reader::exists(packaged, table)) return;
+  const Json::Array rows = table_reader::readRows(packaged, table);
+  if (std::ranges::none_of(rows, [&](const Json& row) { return row["id"].integer() == id; })) return;
+  runtime().errors.reportMissing("row", fmt::format("{} of {}", id, fileOf(table)));
+}
 
 void throwMissingRow(std::string_view table, int64_t key) {
   TablePlace{table}.refuse(fmt::format("has no row for {}", key));

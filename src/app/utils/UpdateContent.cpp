@@ -1,11 +1,14 @@
 #include "app/utils/UpdateContent.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "app/configs/TableReader.h"
 #include "app/configs/Tables.h"
+#include "app/configs/rows/MessageRows.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/Engine.h"
@@ -29,6 +32,7 @@ constexpr std::string_view kLayoutFolder = "ccs/";
 constexpr std::string_view kTableFolder = "tables/";
 constexpr std::string_view kSharedStyles = "ccs/styles.json";
 constexpr std::string_view kJson = ".json";
+constexpr std::string_view kFrameIndex = "texture/index.json";
 
 std::string withoutSuffix(std::string_view name) { return std::string(name.substr(0, name.rfind('.'))); }
 
@@ -48,7 +52,34 @@ void checkFile(const Update& update, const std::string& name);
 
 void checkNothing(const Update&, const std::string&) {}
 void checkJson(const Update& update, const std::string& name) { update.files.readJson(name); }
-void checkSheet(const Update&, const std::string& name) { Sheet::check(ResourceReader(name)); }
+/// The frames of the sheet as the search paths have it, by name.
+Json framesOf(const SearchPaths& files, const std::string& sheet) {
+  return files.exists(sheet) ? files.readJson(sheet)["frames"] : Json{};
+}
+
+/// The game asks for frames by their names, and none of its code comes with an update: a sheet keeps every frame that
+/// the running one holds or that the index finds in it, unless the index now finds that frame in another sheet.
+void checkKeptFrames(const Update& update, const std::string& name) {
+  std::set<std::string, std::less<>> wanted;
+  const Json running = framesOf(update.running, name);
+  for (const auto& [frame, place] : running.members()) wanted.insert(frame);
+  const Json index = update.files.exists(kFrameIndex) ? update.files.readJson(kFrameIndex) : Json{};
+  for (const auto& [frame, sheet] : index.members()) {
+    if (sheet.stringView() == name) wanted.insert(frame);
+  }
+  const Json frames = framesOf(update.files, name);
+  for (const std::string& frame : wanted) {
+    if (frames.contains(frame)) continue;
+    const auto movedTo = index[frame].string();
+    if (movedTo && *movedTo != name && framesOf(update.files, *movedTo).contains(frame)) continue;
+    throw ResourceError(name, fmt::format("lacks the frame {}", frame));
+  }
+}
+
+void checkSheet(const Update& update, const std::string& name) {
+  Sheet::check(ResourceReader(name));
+  checkKeptFrames(update, name);
+}
 void checkParticles(const Update&, const std::string& name) { ParticleEffect{ResourceReader(name)}; }
 void checkRig(const Update&, const std::string& name) {
   // A rig holds the sheet of its picture.
@@ -106,7 +137,7 @@ constexpr Reader kReaders[] = {
     {"back_music/", "", checkSound},
     {"pet_sound/", "", checkSound},
     {"guide_sound/", "", checkSound},
-    {"texture/index.json", "", checkFrameIndex},
+    {kFrameIndex, "", checkFrameIndex},
     {"txt/", "", checkText},
     {"shader/", "", checkShaders},
     {"manifest/", ".manifest", checkManifest},
@@ -157,6 +188,31 @@ std::vector<std::string> layoutsToBuild(const SearchPaths& files, const std::vec
   return build;
 }
 
+/// The game looks up the messages by their ids, and names no row that the running tables lack.
+template <class Row>
+void keepRows(const Table<Row>& table, const Table<Row>& running) {
+  for (const Row& row : running) {
+    if (!table.find(row.key())) TablePlace{table.name()}.refuse(fmt::format("has no row for {}", int64_t(row.key())));
+  }
+}
+
+/// The dialogs' rows keep their ids, and each picture that one names is a frame that the game finds.
+void checkMessageTables(const Tables& tables, const Tables& running) {
+  keepRows(tables.alerts(), running.alerts());
+  keepRows(tables.toasts(), running.toasts());
+  const ResourceScratch scratch;
+  for (size_t at = 0; at < tables.alerts().size(); ++at) {
+    const AlertRow& row = tables.alerts().rows()[at];
+    const std::pair<std::string_view, std::string> pictures[] = {
+        {"leftBtnIcon", row.leftBtnIcon}, {"rightBtnIcon", row.rightBtnIcon}, {"titleImg", row.titleImg.value_or("")}};
+    for (const auto& [field, picture] : pictures) {
+      if (!picture.empty() && !ResourceCache::current().hasImage("#" + picture))
+        TablePlace{tables.alerts().name(), at + 1, std::string(field)}.refuse(
+            fmt::format("names no frame {}", picture));
+    }
+  }
+}
+
 std::string blamed(const std::string& name, const std::exception& error) {
   const std::string what = error.what();
   return what.find(name) == std::string::npos ? fmt::format("{}: {}", name, what) : what;
@@ -187,7 +243,9 @@ std::optional<std::string> findUpdateFault(const SearchPaths& files, const std::
   if (!hasTables) return std::nullopt;
   try {
     // A table's rules look into other tables, so all of them are read together.
-    Tables(files).loadAll();
+    const Tables tables(files);
+    tables.loadAll();
+    checkMessageTables(tables, Tables(running));
   } catch (const std::exception& error) {
     return error.what();
   }

@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -122,6 +123,10 @@ Bitmap Bitmap::loadWhole(const std::filesystem::path& file) {
   Bitmap bitmap = load(file);
   if (isCutJpeg(readFile(file).value_or(""))) throw ResourceError(file.string(), "is cut short");
   return bitmap;
+}
+
+bool Bitmap::isBlack() const {
+  return std::ranges::none_of(pixels, [](Color pixel) { return pixel.r > 0 || pixel.g > 0 || pixel.b > 0; });
 }
 
 bool Bitmap::savePng(const std::filesystem::path& file) const {

@@ -1,12 +1,15 @@
 #include "engine/render/QuadBatch.h"
 
+#include <array>
 #include <bit>
 #include <stdexcept>
+#include <vector>
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
 
 #include "base/Runtime.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
 
 namespace lumora {
@@ -84,6 +87,82 @@ void describeAttribute(Attribute attribute, int count, GLenum type, bool normali
                         std::bit_cast<const void*>(offset));
 }
 
+/// Draws a white picture over a small target through the program, as a call draws it, and answers whether any pixel
+/// came out lit: a program that links but paints nothing would black out every frame.
+bool paintsSample(GLuint program, int textures) {
+  constexpr int kSide = 4;
+  GLint framebuffer = 0;
+  GLint viewport[4] = {};
+  GLint arrayBuffer = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+  const bool scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+  const bool stencil = glIsEnabled(GL_STENCIL_TEST) == GL_TRUE;
+
+  GLuint target = 0;
+  GLuint into = 0;
+  glGenTextures(1, &target);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, target);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glGenFramebuffers(1, &into);
+  glBindFramebuffer(GL_FRAMEBUFFER, into);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+
+  GLuint picture = 0;
+  glGenTextures(1, &picture);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, picture);
+  const std::vector<Color> white(kSide * kSide, kWhite);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  for (int slot = 1; slot < textures; ++slot) {
+    glActiveTexture(GL_TEXTURE0 + slot);
+    glBindTexture(GL_TEXTURE_2D, picture);
+  }
+  glViewport(0, 0, kSide, kSide);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_STENCIL_TEST);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  glUseProgram(program);
+  glUniform2f(glGetUniformLocation(program, "viewScale"), 2.0f / kSide, 2.0f / kSide);
+  glUniform1f(glGetUniformLocation(program, "threshold"), -1);
+  glUniform4f(glGetUniformLocation(program, "hue"), 0, 0, 0, 0);
+  glUniform1f(glGetUniformLocation(program, "bright"), 0);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  constexpr float kSideF = kSide;
+  const std::array<float, 16> corners = {0, 0, 0, 0, kSideF, 0, 1, 0, kSideF, kSideF, 1, 1, 0, kSideF, 0, 1};
+  const std::array<uint8_t, 16> colors = {255, 255, 255, 255, 255, 255, 255, 255,
+                                          255, 255, 255, 255, 255, 255, 255, 255};
+  const std::array<uint8_t, 8> slotAndGray{};
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glEnableVertexAttribArray(kCorner);
+  glVertexAttribPointer(kCorner, 4, GL_FLOAT, GL_FALSE, 0, corners.data());
+  glEnableVertexAttribArray(kColor);
+  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, colors.data());
+  glEnableVertexAttribArray(kSlotAndGray);
+  glVertexAttribPointer(kSlotAndGray, 2, GL_UNSIGNED_BYTE, GL_FALSE, 0, slotAndGray.data());
+  glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+
+  Bitmap drawn{{kSide, kSide}, std::vector<Color>(kSide * kSide)};
+  glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, drawn.pixels.data());
+
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+  glDeleteFramebuffers(1, &into);
+  glDeleteTextures(1, &target);
+  glDeleteTextures(1, &picture);
+  glActiveTexture(GL_TEXTURE0);
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
+  if (scissor) glEnable(GL_SCISSOR_TEST);
+  if (stencil) glEnable(GL_STENCIL_TEST);
+  return !drawn.isBlack();
+}
+
 }  // namespace
 
 void QuadBatch::checkShaders() {
@@ -93,8 +172,13 @@ void QuadBatch::checkShaders() {
   for (const int textures : {1, kMaxTextures}) {
     for (int shading = 0; shading < kShadingCount; ++shading) {
       const GLuint program = linkProgram(textures, shading);
+      const bool isLit = paintsSample(program, textures);
       glUseProgram(static_cast<GLuint>(inUse));
       glDeleteProgram(program);
+      if (!isLit) {
+        throw std::runtime_error(
+            fmt::format("the sprite shader paints nothing with {} textures and shading {}", textures, shading));
+      }
     }
   }
 }

@@ -50,8 +50,9 @@ class QuadBatch {
   /// Draw calls so far.
   uint64_t drawCalls() const { return drawCalls_; }
 
-  /// Links the programs from the shader files along the search paths, as a draw would, and deletes them again: for
-  /// shaders that are not in use yet. Throws when they do not link. Needs the context of the renderer.
+  /// Links the programs from the shader files along the search paths, as a draw would, draws a white picture through
+  /// each, and deletes them again: for shaders that are not in use yet. Throws when one does not link or paints
+  /// nothing. Needs the context of the renderer.
   static void checkShaders();
 
  private:

@@ -1,6 +1,8 @@
 // Updates that hold a file the game cannot read: none may end a start.
 #include "app/models/Managers.h"
 #include "app/models/customized/CustomizedManager.h"
+#include "app/uikit/Application.h"
+#include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/views/alert/sign/SignNewAlertLayer.h"
 #include "base/Crypto.h"
 #include "base/Files.h"
@@ -177,6 +179,38 @@ std::string id3Tag(size_t size) {
   return tag + std::string(size, '\0');
 }
 
+constexpr const char* kAlerts = "tables/AlertConfig.json";
+constexpr const char* kGuideHand = "anims/anim_guide.plist";
+constexpr const char* kWheel = "texture/wheel_10.plist";
+
+/// The packaged sheet with one more frame, cut as the first one.
+std::string withFrameCopied(std::string_view sheet, std::string_view frame, std::string_view copy) {
+  Json json = Json::parse(packaged(sheet)).value();
+  Json frames = json["frames"];
+  frames.set(copy, frames[frame]);
+  json.set("frames", frames);
+  return json.dump();
+}
+
+std::string withoutFrame(std::string_view sheet, std::string_view frame) {
+  Json json = Json::parse(packaged(sheet)).value();
+  Json frames = json["frames"];
+  frames.erase(frame);
+  json.set("frames", frames);
+  return json.dump();
+}
+
+/// The dialogs' table without the row of the farm's exit, which the back key asks for.
+std::string alertsWithoutTheExit() {
+  std::string table = packaged(kAlerts);
+  const size_t from = table.find(R"({"id": 1,)");
+  return table.erase(from, table.find(R"({"id": 6,)") - from);
+}
+
+std::string shaderWritingInstead(std::string_view colour) {
+  return replaced("shader/sprite.fsh", "gl_FragColor = pixel;", fmt::format("gl_FragColor = {};", colour));
+}
+
 /// A changed file of each kind that the game reads, as a publisher would change it: each is sound.
 std::vector<DamagedFile> soundFiles() {
   const auto withLine = [](const char* name) { return DamagedFile{name, packaged(name) + "\n"}; };
@@ -209,6 +243,9 @@ std::vector<DamagedFile> soundFiles() {
       // A label of the name that the look-up reaches only after the button.
       {kLauncherAlert, replaced(kLauncherAlert, R"({"name": "Button_green",)",
                                 R"({"name": "Button_green", "children": [{"name": "Button_green", "text": "1"}],)")},
+      {"shader/sprite.fsh", shaderWritingInstead("pixel * 0.5")},
+      {kGuideHand, withFrameCopied(kGuideHand, "anim_guide_click_sz_1.png", "anim_guide_click_sz_3.png")},
+      {kAlerts, replaced(kAlerts, R"("leftBtnIcon": "btn_word_qx.png")", R"("leftBtnIcon": "btn_word_lq.png")")},
   };
   // As the decoder plays them: past what stands before the first frame, and with a short last frame.
   for (const auto& [name, bytes] : aSoundOfEachFolder()) {
@@ -265,6 +302,15 @@ std::vector<DamagedFile> refusedByTheirReaders() {
       {kBackdrop, replaced(kBackdrop, R"({"name": "Text_version",)", R"({"name": "Text_version", "bogus": 1,)")},
       {"ccs/styles.json", "{}"},
       {"shader/sprite.fsh", "garbage"},
+      // Links, but paints nothing: every frame would be black.
+      {"shader/sprite.fsh", shaderWritingInstead("vec4(0.0)")},
+      {"shader/sprite.fsh", shaderWritingInstead("vec4(0.0, 0.0, 0.0, pixel.a)")},
+      // A frame dropped, the index left as it was, which still sends the game to the sheet for it.
+      {kWheel, replaced(kWheel, R"("wheel_10.png":)", R"("wheel_11.png":)")},
+      {kGuideHand, withoutFrame(kGuideHand, "anim_guide_click_sz_2.png")},
+      // A frame that no sheet holds, and a row that the game looks up.
+      {kAlerts, replaced(kAlerts, R"("leftBtnIcon": "btn_word_qx.png")", R"("leftBtnIcon": "btn_word_none.png")")},
+      {kAlerts, alertsWithoutTheExit()},
       {"texture/index.json", "{}"},
       {"texture/index.json", replaced("texture/index.json", R"("alert_bg_block_05.png":"texture/unc_public.plist")",
                                       R"("alert_bg_block_05.png":"texture/unc_alert.plist")")},
@@ -315,6 +361,7 @@ launch::BundleCode updateBundle(drive::Driver& game, const DamagedFile& file) {
 
 TEST(DamagedUpdateTest, ABundleWithAFileTheGameCannotReadIsNotInstalled) {
   std::vector<DamagedFile> cases = damagedFiles();
+  cases.push_back({"shader/sprite.fsh", shaderWritingInstead("vec4(0.0)")});
   // What the game can read goes in, so that the others are refused for their content.
   cases.push_back({"tables/DPBoxConfig.json", R"([["rgLv", "limit"], [5, 77]])"});
   for (const DamagedFile& damaged : cases) {
@@ -592,6 +639,18 @@ void fillTheLog() {
 /// Plays the rig's opening clip, as the fight's guess does.
 void playGuessToken() { gEngine->stage().runningScene()->add<Skeleton>("spines/spine_caiquan.json")->play("11_1_1"); }
 
+/// Asks for the frames of the guide's hand, as its animation does.
+void pointTheGuideHand() {
+  for (const char* frame : {"#anim_guide_click_sz_1.png", "#anim_guide_click_sz_2.png"}) {
+    gEngine->resources().image(frame);
+  }
+}
+
+/// Asks whether to leave the game, as the back key on the farm does.
+void askToExit() {
+  runtime().errors.guard([] { alertRoot().showExit(); });
+}
+
 TEST(DamagedUpdateTest, AFileOfTheUpdateThatFailsOnceTheFarmHasShownSetsItAsideAtTheNextStart) {
   const struct {
     DamagedFile damaged;
@@ -606,6 +665,16 @@ TEST(DamagedUpdateTest, AFileOfTheUpdateThatFailsOnceTheFarmHasShownSetsItAsideA
         R"({"bones": [{"name": "root", "parent": -1}], "slots": [], "frames": {}, "clips": {},)"
         R"( "texture": "spines/spine_caiquan.png"})"},
        playGuessToken},
+      // Each names no file, but a frame, a node or a row that the packaged file holds and the update's lacks.
+      {{kWheel, replaced(kWheel, R"("wheel_10.png":)", R"("wheel_11.png":)")}, openSignIn},
+      {{kGuideHand, withoutFrame(kGuideHand, "anim_guide_click_sz_2.png")}, pointTheGuideHand},
+      {{"ccs/app/alert/layer_sign_alert_new.json",
+        replaced("ccs/app/alert/layer_sign_alert_new.json", R"({"name": "btnDraw",)", R"({"name": "btnDraw2",)")},
+       openSignIn},
+      {{kAlerts, alertsWithoutTheExit()}, askToExit},
+      // A frame that no sheet holds, which only the update's table names.
+      {{kAlerts, replaced(kAlerts, R"("leftBtnIcon": "btn_word_qx.png")", R"("leftBtnIcon": "btn_word_none.png")")},
+       askToExit},
   };
   for (const auto& [damaged, use, isLateInALongRun] : cases) {
     SCOPED_TRACE(damaged.name + (": " + damaged.bytes.substr(0, 12)));
@@ -625,6 +694,38 @@ TEST(DamagedUpdateTest, AFileOfTheUpdateThatFailsOnceTheFarmHasShownSetsItAsideA
     EXPECT_FALSE(fs::exists(data / "regeng"));
     use();
     game.wait(1);
+    game.quit();
+    EXPECT_THAT(game.errors(), testing::IsEmpty());
+    EXPECT_THAT(game.missing(), testing::IsEmpty());
+  }
+}
+
+TEST(DamagedUpdateTest, AStartThatDrawsNothingButBlackOnAnUpdateSetsItAsideAtTheNextStart) {
+  const struct {
+    DamagedFile shader;
+    bool isBlack;
+  } cases[] = {
+      {{"shader/sprite.fsh", shaderWritingInstead("vec4(0.0)")}, true},
+      {{"shader/sprite.fsh", shaderWritingInstead("pixel * 0.5")}, false},
+  };
+  for (const auto& [shader, isBlack] : cases) {
+    SCOPED_TRACE(shader.bytes.substr(shader.bytes.find("gl_FragColor =")));
+    const TempDirectory data;
+    installAsBefore(data.path(), shader);
+    drive::Driver game({.dataDirectory = data.path()});
+    // The frames of the way to the farm, as a window draws them.
+    for (int frame = 0; frame < 3; ++frame) {
+      gEngine->draw();
+      game.wait(0.5);
+    }
+    game.until("HomeScene", 60);
+    EXPECT_EQ(gLaunch->kResVersion, kOffered);
+    EXPECT_EQ(gEngine->blankFrames() > 0, isBlack);
+    game.restart();
+    EXPECT_EQ(toldOnTheWayToTheFarm(game), isBlack);
+    EXPECT_EQ(gLaunch->kResVersion, isBlack ? LaunchState::kPackagedResVersion : kOffered);
+    gEngine->draw();
+    EXPECT_EQ(gEngine->blankFrames(), 0);
     game.quit();
     EXPECT_THAT(game.errors(), testing::IsEmpty());
     EXPECT_THAT(game.missing(), testing::IsEmpty());

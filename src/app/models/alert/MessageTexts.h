@@ -28,9 +28,12 @@ class MessageTexts {
   void setRows(Dict rows) { templates_ = rows_ = std::move(rows); }
 
   /// With values, the text is made anew from its template; without, it stays as the last look-up left it. Null for an
-  /// id without a row.
+  /// id without a row, which is reported when the packaged table has it.
   const Row* lookUp(const Table<Row>& table, typename Table<Row>::Key id, const std::optional<Placeholders>& values) {
-    if (!rows(table).contains(id)) return nullptr;
+    if (!rows(table).contains(id)) {
+      reportLostRow(table.name(), static_cast<int64_t>(id));
+      return nullptr;
+    }
     Row& row = rows_.at(id);
     if (values) row.*kText = fillPlaceholders(templates_->at(id).*kText, *values);
     return &row;

@@ -129,7 +129,12 @@ void AlertRootLayer::showNetworkError(const std::string& reason) {
   popAllAlertLayer();
   controller_.getGuideRootLayer().removeGuideLayer();
 
-  AlertRow config = *gMgr->getAlertManager().getAlertData(AlertId::kNetworkError);
+  // A table that has lost the row is reported by the look-up; the player still hears of the network and gets a way on.
+  const AlertRow* row = gMgr->getAlertManager().getAlertData(AlertId::kNetworkError);
+  AlertRow config = row ? *row
+                        : AlertRow{.id = AlertId::kNetworkError,
+                                   .msg = "网络出现了一点小故障，请检查网络连接是否正常。",
+                                   .rightBtnIcon = "btn_word_qd.png"};
   // The farm can be played without the server; from anywhere else the only way on is a new login.
   config.needCloseBtn = config.enableBack = config.enableOutside = controller_.getSceneId() == SceneId::kHomeScene;
   if (const std::string& reason = gMgr->getLoginManager().legacy().getNetworkErrorMsg(); !reason.empty())
