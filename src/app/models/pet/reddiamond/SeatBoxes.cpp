@@ -56,7 +56,7 @@ const SeatBoxes::Opening SeatBoxes::kRefine{"rcLhBox", EVENT_RESPONSE_REC_RD_LH_
 
 SeatBoxes::SeatBoxes(PetManager& pets) : PetPart(pets) {
   regMsg(
-      this, [this](const Answer<BalanceRecord>& answer) { settleByBalance(answer.ok()); }, EVENT_RESPONSE_GET_DIAMOND);
+      this, [this](const Answer<BalanceRecord>& answer) { settleByBalance(answer.code); }, EVENT_RESPONSE_GET_DIAMOND);
 }
 
 const RefineBoxRow* SeatBoxes::getLHBoxData(int quality) const { return gTables->refineBoxes().find(quality); }
@@ -165,7 +165,8 @@ SendResult SeatBoxes::send(PetId id, Json params, const Opening& kind) {
   });
 }
 
-void SeatBoxes::settleByBalance(bool came) {
+void SeatBoxes::settleByBalance(int code) {
+  const bool came = code == NetCode::OK;
   std::vector<PetId> ids;
   for (const auto& [id, doubt] : doubts_) ids.push_back(id);
   for (const PetId id : ids) {
@@ -191,8 +192,13 @@ void SeatBoxes::settleByBalance(bool came) {
     } else if (doubt.retrying) {
       found->second.retrying = false;
       opening_.erase(id);
-      // Unpaid, the same claim goes again; without the balances the retry waits for the next tap.
-      if (!came || !send(id, doubt.params, *doubt.kind)) opened(id, *doubt.kind, Reply::kTransportFailure, {});
+      // Unpaid, the same claim goes again; without the balances the retry waits for the next tap, and the player is
+      // told why, as for the claim's own failure.
+      if (!came) {
+        opened(id, *doubt.kind, code, {});
+      } else if (!send(id, doubt.params, *doubt.kind)) {
+        opened(id, *doubt.kind, Reply::kTransportFailure, {});
+      }
     }
   }
 }
