@@ -42,7 +42,9 @@ void ClaimDoubts::load() {
 SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
   Doubt* doubt = find(key);
   if (!doubt) {
-    if (!asSent.redDiamond) asSent.redDiamond = pets_.wallet().getRedDiamond();
+    // A balance that the server has not told yet is no figure to judge a payment by: a claim sent meanwhile is
+    // settled by its record or its retry, not by a rise from nothing.
+    if (!asSent.redDiamond) asSent.redDiamond = pets_.wallet().knownRedDiamond();
     doubt = &doubts_.emplace_back(Doubt{.key = key, .asSent = asSent, .inDoubt = false});
   }
   ++doubt->onTheWay;

@@ -25,6 +25,7 @@ void Wallet::load() {
   trial_ = saved(petkey::kTrial);
   diamond_ = 0;
   redDiamond_ = 0;
+  redDiamondKnown_ = false;
   consumed_ = pets_.save().getValueForKey(kConsumedData);
   pets_.guard().refreshCheckValue();
 }
@@ -91,6 +92,7 @@ void Wallet::setTotalDiamond(std::optional<int64_t> balance) {
 
 void Wallet::setTotalRedDiamond(std::optional<int64_t> balance) {
   const int64_t before = std::exchange(redDiamond_, balance.value_or(redDiamond_));
+  redDiamondKnown_ = redDiamondKnown_ || balance.has_value();
   if (redDiamond_ != before) sendMsg(EVENT_BALANCE_CHANGED);
 }
 

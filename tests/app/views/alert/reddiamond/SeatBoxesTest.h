@@ -25,7 +25,9 @@ inline constexpr SeatBoxKind kSeatBoxKinds[] = {
 /// Two boxes of one kind on seats 7 and 8, both reported to the server.
 class TwoSeatBoxesTest : public RedDiamondTest {
  protected:
-  drive::Driver& arriveWithTwoBoxes(const SeatBoxKind& kind) {
+  /// `faults` are met by the calls of the start, such as the pull that tells the balances.
+  drive::Driver& arriveWithTwoBoxes(const SeatBoxKind& kind,
+                                    std::vector<std::pair<std::string, std::string>> faults = {}) {
     Json farm = fixture("mid.json");
     auto records = fromJson<PetList>(farm["mypetdatas"]).value();
     for (const size_t index : {6, 7}) {
@@ -33,8 +35,8 @@ class TwoSeatBoxesTest : public RedDiamondTest {
       records[index]->quality = kind.quality;
     }
     farm.set("mypetdatas", toJson(records));
-    drive::Driver& game = arrive([](Account&) {}, "{}", farm);
-    game.back();
+    drive::Driver& game = faults.empty() ? arrive([](Account&) {}, "{}", farm) : arriveMeeting(faults, farm);
+    if (faults.empty()) game.back();
     game.wait(0.3);
     for (const int seat : {7, 8}) {
       PetData& box = *pets().roster().getPetDataById(seat);
@@ -45,6 +47,16 @@ class TwoSeatBoxesTest : public RedDiamondTest {
     EXPECT_EQ(heldOfKind(kind.quality), 2);
     calls(kind.method);
     return game;
+  }
+
+  drive::Driver& arriveMeeting(std::vector<std::pair<std::string, std::string>> faults, Json farm) {
+    const auto prepare = [faults = std::move(faults)](devserver::StandIn& server) {
+      for (const auto& [method, how] : faults) server.fail(method, how);
+    };
+    start({.farm = std::move(farm), .prepareServer = prepare}).until("HomeFrameLayer");
+    driver().wait(1);
+    closeDialogs();
+    return driver();
   }
 
   /// Claims box 7 for its video: the claim meets `fault` and the balances that follow are refused, so the box stays on
