@@ -331,7 +331,8 @@ void Activities::requestHongzuanInvestData() {
 SendResult Activities::requestGetHongzuanbonus(int dayId) {
   const Json::Object params{{"id", dayId}};
   const ClaimKey claim{"recvFundItem", dayId};
-  return pets_.doubts().send(claim, [&] {
+  const FundDay* due = findBy(fundDays_, &FundDay::id, dayId);
+  return pets_.doubts().send(claim, AsSent{.pays = due ? std::optional(due->reward) : std::nullopt}, [&] {
     return callServer<RedDiamondGrant>(*this, claim.method, params, [this, claim, dayId](const auto& answer) {
       Reward reward;
       const bool paidEarlier =

@@ -5,6 +5,7 @@
 #include "app/configs/Table.h"
 #include "app/configs/Tables.h"
 #include "app/configs/rows/RedDiamondRows.h"
+#include "app/models/ModelUi.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/farm/SkyDrop.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr FailureText kBandExhausted{940, "天降宝箱次数超过区间等级累计数"};
 constexpr FailureText kTooManyHeld{941, "天降宝箱当前存在超过最大限制"};
+constexpr std::string_view kAnotherClaimUnsettled = "上一笔红钻操作尚未确认，请稍后再试";
 
 struct DropReply {
   /// The server's count of dropped boxes.
@@ -181,6 +183,17 @@ void SeatBoxes::settleByBalance(int code) {
     }
     // Balances asked before the claim came back may be older than its payment: those asked since are on their way.
     if (came && !pets_.doubts().recordTellsOf(key)) continue;
+    // Another claim in doubt may have paid or taken its known amount meanwhile: until it is settled, the balance
+    // cannot tell this box paid from unpaid, and a retry could open another box of the kind.
+    if (came && pets_.doubts().othersUnsettled(key)) {
+      if (doubt.retrying) {
+        found->second.retrying = false;
+        opening_.erase(id);
+        addToast(std::string(kAnotherClaimUnsettled));
+        opened(id, *doubt.kind, Reply::kTransportFailure, {});
+      }
+      continue;
+    }
     const int64_t paid = pets_.wallet().getRedDiamond() - *asSent->redDiamond;
     if (came && paid > 0) {
       doubts_.erase(found);

@@ -1,8 +1,12 @@
+#include <array>
+
 #include <fmt/format.h>
 
 #include "SeatBoxesTest.h"
 #include "app/models/ServerCall.h"
+#include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 
 namespace lumora {
@@ -70,6 +74,80 @@ TEST_P(SeatBoxBalancesTest, ABoxClaimedWhileTheBalanceIsUnknownIsSettledByItsRet
 
 INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxBalancesTest, testing::ValuesIn(kSeatBoxKinds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// How a cash-out whose reply was lost is settled: its retry answered "done already", the tiers' record showing the
+/// tier used, or that record after balances that tell of it have come.
+enum class CashoutSettled { kByItsRetry, kByItsRecord, kAfterBalances };
+
+class SeatBoxWhileACashoutIsInDoubtTest : public TwoSeatBoxesTest,
+                                          public testing::WithParamInterface<std::tuple<SeatBoxKind, CashoutSettled>> {
+};
+
+// Box 7 is paid with its reply lost and its balances refused; a cash-out is then paid with its reply lost too. The
+// tier's price, known to the game, is counted for whichever road settles the cash-out: the box is not claimed again
+// meanwhile, and is shown paid once with its own prize.
+TEST_P(SeatBoxWhileACashoutIsInDoubtTest, TheTiersPriceIsCountedHoweverTheCashoutIsSettled) {
+  const auto& [kind, road] = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  game.server().editAccount([](Account& account) {
+    account.redDiamond = 60'000;
+    account.videos = 5;
+    account.levelSeen = 12;
+  });
+  pets().diamonds().requestGetDiamond();
+  game.wait(1);
+  const Account before = game.server().account();
+  ASSERT_EQ(held(), before.redDiamond);
+
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "lose-reply"));
+  const int64_t prize = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(prize, 0);
+
+  game.server().fail("redPacketWxCashout", "lose-reply");
+  if (road != CashoutSettled::kAfterBalances) game.server().fail("getDiamond", "refuse");
+  ASSERT_TRUE(pets().cashout().requestWxCashout(99, 1));
+  game.wait(2);
+  const int64_t price = before.redDiamond + prize - game.server().account().redDiamond;
+  ASSERT_GT(price, 0);
+  ASSERT_TRUE(pets().doubts().idInDoubt("redPacketWxCashout"));
+
+  // Tapped while the cash-out is in doubt, the box waits for it, and says so; its dialog stays.
+  press("seat7");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  game.wait(1);
+  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "settled by a balance that the cash-out moved";
+  EXPECT_EQ(heldOfKind(kind.quality), 1) << "paid twice";
+
+  if (road == CashoutSettled::kByItsRetry) {
+    ASSERT_TRUE(pets().cashout().requestWxCashout(99, 1));
+  } else {
+    pets().cashout().requestRedPacketPullData();
+  }
+  game.until("GotItemAlertLayer", 3);
+  EXPECT_FALSE(pets().doubts().idInDoubt("redPacketWxCashout"));
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_EQ(calls(kind.method).size(), 1u);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + prize - price);
+  expectSettled();
+}
+
+std::string cashoutSettledName(const testing::TestParamInfo<std::tuple<SeatBoxKind, CashoutSettled>>& info) {
+  const auto& [kind, road] = info.param;
+  static constexpr std::array kRoads{"ByItsRetry", "ByItsRecord", "AfterBalances"};
+  return std::string(kind.name) + kRoads.at(static_cast<size_t>(road));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileACashoutIsInDoubtTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds),
+                                          testing::Values(CashoutSettled::kByItsRetry, CashoutSettled::kByItsRecord,
+                                                          CashoutSettled::kAfterBalances)),
+                         cashoutSettledName);
 
 }  // namespace
 }  // namespace lumora
