@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -148,6 +150,47 @@ INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileACashoutIsInDoubtTest,
                                           testing::Values(CashoutSettled::kByItsRetry, CashoutSettled::kByItsRecord,
                                                           CashoutSettled::kAfterBalances)),
                          cashoutSettledName);
+
+using TimedClaimsTest = RedDiamondTest;
+
+// The box and the wheel are both paid with their replies lost, and neither the records nor the balances that the
+// losses ask come. Their records, asked as each dialog opens again, show both paid: the one rise of the balance that
+// pays them both is shown once in all, by the first of them, and the other shows nothing more.
+TEST_F(TimedClaimsTest, OneRiseThatPaysTheBoxAndTheWheelIsShownOnce) {
+  drive::Driver& game = begin();
+  const Account before = game.server().account();
+  game.server().takeRequests();
+  for (const auto& [entry, method, record] : {std::tuple{"nodeRdBox/button", "rcRdBox", "getRdBoxData"},
+                                              std::tuple{"nodeRdDraw/button", "rcRdDraw", "getRdDrawData"}}) {
+    press(entry);
+    game.server().fail(method, "lose-reply");
+    game.server().fail(record, "refuse");
+    game.server().fail("getDiamond", "refuse");
+    watchVideo("btnVideo");
+    game.wait(2);
+    ASSERT_TRUE(pets().doubts().idInDoubt(method));
+    closeDialogs();
+  }
+  const int64_t paid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(paid, 0);
+
+  std::vector<std::string> shown;
+  for (const char* entry : {"nodeRdBox/button", "nodeRdDraw/button"}) {
+    press(entry);
+    game.wait(8);
+    if (game.shows("GotItemAlertLayer")) {
+      shown.push_back(game.text("GotItemAlertLayer/labValue"));
+      dismissReward();
+    }
+    closeDialogs();
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(getRmbStr(static_cast<double>(paid))));
+  const auto claims = driver().server().takeRequests();
+  EXPECT_EQ(std::ranges::count_if(claims, [](const auto& call) { return call.method.starts_with("rcRd"); }), 2);
+  EXPECT_EQ(game.server().account().videos, before.videos + 2);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
 
 }  // namespace
 }  // namespace lumora
