@@ -5,11 +5,14 @@
 #include <fmt/format.h>
 
 #include "SeatBoxesTest.h"
+#include "app/models/Managers.h"
 #include "app/models/ServerCall.h"
 #include "app/models/pet/reddiamond/Cashout.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
+#include "app/models/sign/SignManager.h"
 
 namespace lumora {
 namespace {
@@ -150,6 +153,77 @@ INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileACashoutIsInDoubtTest,
                                           testing::Values(CashoutSettled::kByItsRetry, CashoutSettled::kByItsRecord,
                                                           CashoutSettled::kAfterBalances)),
                          cashoutSettledName);
+
+/// A sign reward whose amount the game knows, paid while a seat box is in doubt.
+enum class SignReward { kTheDoubling, kTheTwoDayReward };
+/// Whether its answer comes, or is lost and its retry answered "done already".
+enum class SignRoad { kAnswered, kFoundDoneByItsRetry };
+
+class SeatBoxWhileASignRewardPaysTest
+    : public TwoSeatBoxesTest,
+      public testing::WithParamInterface<std::tuple<SeatBoxKind, SignReward, SignRoad>> {
+ protected:
+  void claim(SignReward reward) {
+    if (reward == SignReward::kTheDoubling) {
+      pets().rewards().requestSignAdAward(1, 1);
+    } else {
+      gMgr->getSignManager().activity().requestRecSignActReward(2);
+    }
+    driver().wait(1);
+  }
+};
+
+// Box 7 is answered 500 unpaid and its balances refused; a sign reward then pays an amount that the game knows. That
+// amount is the reward's on every road: box 7's retry goes without a video and pays it, and it is not removed unpaid.
+TEST_P(SeatBoxWhileASignRewardPaysTest, TheRewardsAmountDoesNotPayTheBox) {
+  const auto& [kind, reward, road] = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  if (reward == SignReward::kTheDoubling) {
+    pets().rewards().requestGetSignDrawAward(1);
+  } else {
+    game.server().editAccount([](Account& account) { account.sign.count = 2; });
+    gMgr->getSignManager().activity().requestContinuousSignData();
+  }
+  game.wait(1);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+
+  if (road == SignRoad::kFoundDoneByItsRetry) {
+    game.server().fail(reward == SignReward::kTheDoubling ? "signInRetOpenAd2" : "rcSignActivityReward", "lose-reply");
+    game.server().fail("getDiamond", "refuse");
+    claim(reward);
+  }
+  claim(reward);
+  EXPECT_EQ(toasts(std::string(kEarlierClaimPaidText)), road == SignRoad::kFoundDoneByItsRetry);
+  const int64_t otherPaid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(otherPaid, 0);
+  game.wait(1);
+  ASSERT_EQ(held(), game.server().account().redDiamond);
+
+  closeDialogs();
+  openAgainWithoutAVideo(kind, "seat7");
+  const int64_t prize = game.server().account().redDiamond - before.redDiamond - otherPaid;
+  EXPECT_GT(prize, 0) << "removed unpaid";
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  expectSettled();
+}
+
+std::string signRewardName(const testing::TestParamInfo<std::tuple<SeatBoxKind, SignReward, SignRoad>>& info) {
+  const auto& [kind, reward, road] = info.param;
+  static constexpr std::array kRewards{"AndTheDoubling", "AndTheTwoDayReward"};
+  static constexpr std::array kRoads{"Answered", "FoundDoneByItsRetry"};
+  return std::string(kind.name) + kRewards.at(static_cast<size_t>(reward)) + kRoads.at(static_cast<size_t>(road));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileASignRewardPaysTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds),
+                                          testing::Values(SignReward::kTheDoubling, SignReward::kTheTwoDayReward),
+                                          testing::Values(SignRoad::kAnswered, SignRoad::kFoundDoneByItsRetry)),
+                         signRewardName);
 
 using TimedClaimsTest = RedDiamondTest;
 
