@@ -199,6 +199,14 @@ SendResult Activities::requestRecord(const Timed& kind) {
 }
 
 SendResult Activities::claim(const Timed& kind) {
+  const SendResult sent = claimOrAsk(kind);
+  // The claim goes after a video, whose dialog waits for its answer: one that did not go is answered as a lost one.
+  // The player has been told why, and the video is kept for the next tap.
+  if (!sent) kind.announce(Reply::kTransportFailure, {}, 0);
+  return sent;
+}
+
+SendResult Activities::claimOrAsk(const Timed& kind) {
   const ClaimKey key = claimOf(kind);
   if (!pets_.doubts().inDoubt(key)) return sendClaim(kind, key);
   return (this->*kind.call).send<ActivityReply>(kind.recordMethod, {}, [this, &kind, key](const auto& answer) {

@@ -116,11 +116,19 @@ void SeatBoxes::requestGotRdLhBox(PetData& box) {
 }
 
 SendResult SeatBoxes::requestRecRdDpBoxRw(const PetData& box) {
-  return open(box.id, Json::Object{{"lv", pets_.roster().getTopPetLevel()}, {"id", box.id}}, kSkyDrop);
+  return claim(box.id, Json::Object{{"lv", pets_.roster().getTopPetLevel()}, {"id", box.id}}, kSkyDrop);
 }
 
 SendResult SeatBoxes::requestRecRdLhBoxRw(const PetData& box) {
-  return open(box.id, Json::Object{{"t", box.quality}, {"id", box.id}}, kRefine);
+  return claim(box.id, Json::Object{{"t", box.quality}, {"id", box.id}}, kRefine);
+}
+
+SendResult SeatBoxes::claim(PetId id, Json params, const Opening& kind) {
+  const SendResult sent = open(id, std::move(params), kind);
+  // The claim goes after a video, whose dialog waits for its answer: one that did not go is answered as a lost one.
+  // The player has been told why, and the video is kept for the next tap.
+  if (!sent) opened(id, kind, Reply::kTransportFailure, {});
+  return sent;
 }
 
 SendResult SeatBoxes::open(PetId id, Json params, const Opening& kind) {

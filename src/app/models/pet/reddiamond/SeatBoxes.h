@@ -61,6 +61,7 @@ class SeatBoxes : public PetPart {
     bool retrying = false;
   };
 
+  SendResult claim(PetId id, Json params, const Opening& kind);
   SendResult open(PetId id, Json params, const Opening& kind);
   SendResult send(PetId id, Json params, const Opening& kind);
   /// Reads the answer to the balances, by its code: a box in doubt is paid if the balance has risen since its claim

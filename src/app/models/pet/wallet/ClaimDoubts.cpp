@@ -62,8 +62,21 @@ SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
 }
 
 SendResult ClaimDoubts::sent(const ClaimKey& key, SendResult result) {
-  if (!result) unsent(key);
+  if (!result) {
+    unsent(key);
+  } else {
+    std::erase(keptVideos_, key);
+  }
   return result;
+}
+
+void ClaimDoubts::keepVideo(const ClaimKey& key) {
+  if (find(key) || std::ranges::count(keptVideos_, key) > 0) return;
+  keptVideos_.push_back(key);
+}
+
+bool ClaimDoubts::hasVideo(const ClaimKey& key) const {
+  return inDoubt(key) || std::ranges::count(keptVideos_, key) > 0;
 }
 
 void ClaimDoubts::unsent(const ClaimKey& key) {

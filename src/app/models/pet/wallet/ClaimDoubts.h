@@ -91,6 +91,11 @@ class ClaimDoubts : public PetPart {
   SendResult send(const ClaimKey& key, auto&& call) { return send(key, AsSent{}, call); }
 
   bool inDoubt(const ClaimKey& key) const;
+  /// A video was watched for a claim that then did not go, its record not written for want of room or its call
+  /// refused: the video pays for the claim's next send, and none is asked again for it.
+  void keepVideo(const ClaimKey& key);
+  /// Whether the claim has had its video: it is in doubt, or its video was kept.
+  bool hasVideo(const ClaimKey& key) const;
   /// What the first send of a claim recorded, while the claim is here: read it before the answer settles the claim.
   std::optional<AsSent> asSent(const ClaimKey& key) const;
   /// The id of a claim of that method that is in doubt.
@@ -161,6 +166,8 @@ class ClaimDoubts : public PetPart {
   /// The saved list holds every claim here, in doubt or on its way: a doubt outlives a kill.
   std::vector<Doubt> doubts_;
   std::vector<PaidSince*> waitingPrizes_;
+  /// The claims whose video was kept, until one of their sends goes.
+  std::vector<ClaimKey> keptVideos_;
 };
 
 }  // namespace lumora

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <functional>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -9,10 +11,12 @@
 #include "app/models/ServerCall.h"
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/sign/SignManager.h"
+#include "app/uikit/dialog/AlertRootLayer.h"
 
 namespace lumora {
 namespace {
@@ -224,6 +228,90 @@ INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileASignRewardPaysTest,
                                           testing::Values(SignReward::kTheDoubling, SignReward::kTheTwoDayReward),
                                           testing::Values(SignRoad::kAnswered, SignRoad::kFoundDoneByItsRetry)),
                          signRewardName);
+
+class AClaimThatCannotBeSavedTest;
+
+/// A claim paid for with a video, as the player reaches it.
+struct VideoClaim {
+  const char* name;
+  const char* method;
+  /// Arrives and opens the dialog that offers it.
+  std::function<void(AClaimThatCannotBeSavedTest&)> open;
+  const char* button;
+};
+
+class AClaimThatCannotBeSavedTest : public TwoSeatBoxesTest, public testing::WithParamInterface<VideoClaim> {
+ public:
+  using TwoSeatBoxesTest::arriveWithTwoBoxes;
+  using TwoSeatBoxesTest::begin;
+  using TwoSeatBoxesTest::press;
+};
+
+// The save cannot be written as the video closes: the claim does not go, and the player is told. Once there is room
+// again, the dialog's button offers the claim at once, which goes without a second video and pays once.
+TEST_P(AClaimThatCannotBeSavedTest, KeepsItsVideoForWhenThereIsRoom) {
+  const VideoClaim& claim = GetParam();
+  claim.open(*this);
+  drive::Driver& game = driver();
+  const Account before = game.server().account();
+  calls(claim.method);
+
+  const std::filesystem::path blocked = pets().save().getGameStatePath() + ".writing~";
+  press(claim.button);
+  game.until("ADTestAlertLayer/btnClose");
+  game.wait(0.1);
+  std::filesystem::create_directory(blocked);
+  press("ADTestAlertLayer/btnClose");
+  game.wait(0.3);
+  EXPECT_TRUE(toasts(std::string(kUnsavedText)));
+  EXPECT_THAT(calls(claim.method), testing::IsEmpty());
+  std::filesystem::remove(blocked);
+  alertRoot().removeAlertLayerWithId(AlertId::kSaveFailed);
+  game.wait(0.5);
+
+  ASSERT_TRUE(game.shows(claim.button));
+  EXPECT_TRUE(isEnabled(claim.button)) << "the dialog still waits";
+  press(claim.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  game.until("GotItemAlertLayer", 8);
+  const int64_t paid = game.server().account().redDiamond - before.redDiamond;
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid)));
+  dismissReward();
+  EXPECT_EQ(calls(claim.method).size(), 1u);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  expectSettled();
+}
+
+const VideoClaim kVideoClaims[] = {
+    {"SkyDropBox", "rcDwnBox",
+     [](auto& test) {
+       test.arriveWithTwoBoxes(kSeatBoxKinds[0]);
+       test.press("seat7");
+     },
+     kSeatBoxKinds[0].button},
+    {"RefineBox", "rcLhBox",
+     [](auto& test) {
+       test.arriveWithTwoBoxes(kSeatBoxKinds[1]);
+       test.press("seat7");
+     },
+     kSeatBoxKinds[1].button},
+    {"RedDiamondBox", "rcRdBox",
+     [](auto& test) {
+       test.begin();
+       test.press("nodeRdBox/button");
+     },
+     "btnVideo"},
+    {"RedDiamondWheel", "rcRdDraw",
+     [](auto& test) {
+       test.begin();
+       test.press("nodeRdDraw/button");
+     },
+     "btnVideo"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Claims, AClaimThatCannotBeSavedTest, testing::ValuesIn(kVideoClaims),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using TimedClaimsTest = RedDiamondTest;
 
