@@ -9,6 +9,7 @@
 #include "SeatBoxesTest.h"
 #include "app/models/Managers.h"
 #include "app/models/ServerCall.h"
+#include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/save/PetSave.h"
@@ -158,47 +159,65 @@ INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileACashoutIsInDoubtTest,
                                                           CashoutSettled::kAfterBalances)),
                          cashoutSettledName);
 
-/// A sign reward whose amount the game knows, paid while a seat box is in doubt.
-enum class SignReward { kTheDoubling, kTheTwoDayReward };
-/// Whether its answer comes, or is lost and its retry answered "done already".
-enum class SignRoad { kAnswered, kFoundDoneByItsRetry };
-
-class SeatBoxWhileASignRewardPaysTest
-    : public TwoSeatBoxesTest,
-      public testing::WithParamInterface<std::tuple<SeatBoxKind, SignReward, SignRoad>> {
- protected:
-  void claim(SignReward reward) {
-    if (reward == SignReward::kTheDoubling) {
-      pets().rewards().requestSignAdAward(1, 1);
-    } else {
-      gMgr->getSignManager().activity().requestRecSignActReward(2);
-    }
-    driver().wait(1);
-  }
+/// A claim whose amount the game knows as it goes: what the server must hold for it, and the claim.
+struct KnownAmount {
+  const char* name;
+  const char* method;
+  std::function<void(drive::Driver&)> prepare;
+  std::function<void()> claim;
 };
 
-// Box 7 is answered 500 unpaid and its balances refused; a sign reward then pays an amount that the game knows. That
-// amount is the reward's on every road: box 7's retry goes without a video and pays it, and it is not removed unpaid.
-TEST_P(SeatBoxWhileASignRewardPaysTest, TheRewardsAmountDoesNotPayTheBox) {
-  const auto& [kind, reward, road] = GetParam();
+const KnownAmount kKnownAmounts[] = {
+    {"AndTheSignInDraw", "signIn2", [](drive::Driver&) {},
+     [] { gMgr->getPetManager().rewards().requestGetSignDrawAward(1); }},
+    {"AndTheDoubling", "signInRetOpenAd2",
+     [](drive::Driver&) { gMgr->getPetManager().rewards().requestGetSignDrawAward(1); },
+     [] { gMgr->getPetManager().rewards().requestSignAdAward(1, 1); }},
+    {"AndTheTwoDayReward", "rcSignActivityReward",
+     [](drive::Driver& game) {
+       game.server().editAccount([](devserver::Account& account) { account.sign.count = 2; });
+       gMgr->getSignManager().activity().requestContinuousSignData();
+     },
+     [] { gMgr->getSignManager().activity().requestRecSignActReward(2); }},
+    {"AndAFundDay", "recvFundItem",
+     [](drive::Driver& game) {
+       game.server().editAccount([](devserver::Account& account) {
+         account.loginDays = std::max<int64_t>(account.loginDays, 3);
+         account.fund = {.bought = true, .loginDaysBefore = account.loginDays - 3, .received = {1}};
+       });
+       gMgr->getPetManager().activities().requestHongzuanInvestData();
+     },
+     [] { gMgr->getPetManager().activities().requestGetHongzuanbonus(2); }},
+};
+
+/// Whether its answer comes, or is lost and its retry answered "done already".
+enum class KnownRoad { kAnswered, kFoundDoneByItsRetry };
+
+class SeatBoxWhileAKnownAmountPaysTest
+    : public TwoSeatBoxesTest,
+      public testing::WithParamInterface<std::tuple<SeatBoxKind, KnownAmount, KnownRoad>> {};
+
+// Box 7 is answered 500 unpaid and its balances refused; another claim then pays an amount that the game knows. That
+// amount is the other claim's on every road: box 7's retry goes without a video and pays it, and it is not removed
+// unpaid.
+TEST_P(SeatBoxWhileAKnownAmountPaysTest, TheOtherClaimsAmountDoesNotPayTheBox) {
+  const auto& [kind, other, road] = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
-  if (reward == SignReward::kTheDoubling) {
-    pets().rewards().requestGetSignDrawAward(1);
-  } else {
-    game.server().editAccount([](Account& account) { account.sign.count = 2; });
-    gMgr->getSignManager().activity().requestContinuousSignData();
-  }
+  other.prepare(game);
   game.wait(1);
   const Account before = game.server().account();
   ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
 
-  if (road == SignRoad::kFoundDoneByItsRetry) {
-    game.server().fail(reward == SignReward::kTheDoubling ? "signInRetOpenAd2" : "rcSignActivityReward", "lose-reply");
+  if (road == KnownRoad::kFoundDoneByItsRetry) {
+    game.server().fail(other.method, "lose-reply");
     game.server().fail("getDiamond", "refuse");
-    claim(reward);
+    other.claim();
+    game.wait(1);
+    ASSERT_TRUE(pets().doubts().idInDoubt(other.method));
   }
-  claim(reward);
-  EXPECT_EQ(toasts(std::string(kEarlierClaimPaidText)), road == SignRoad::kFoundDoneByItsRetry);
+  other.claim();
+  game.wait(1);
+  EXPECT_EQ(toasts(std::string(kEarlierClaimPaidText)), road == KnownRoad::kFoundDoneByItsRetry);
   const int64_t otherPaid = game.server().account().redDiamond - before.redDiamond;
   ASSERT_GT(otherPaid, 0);
   game.wait(1);
@@ -213,21 +232,20 @@ TEST_P(SeatBoxWhileASignRewardPaysTest, TheRewardsAmountDoesNotPayTheBox) {
   EXPECT_FALSE(pets().roster().getPetDataById(7));
   EXPECT_EQ(heldOfKind(kind.quality), 1);
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_FALSE(pets().doubts().idInDoubt(other.method));
   expectSettled();
 }
 
-std::string signRewardName(const testing::TestParamInfo<std::tuple<SeatBoxKind, SignReward, SignRoad>>& info) {
-  const auto& [kind, reward, road] = info.param;
-  static constexpr std::array kRewards{"AndTheDoubling", "AndTheTwoDayReward"};
+std::string knownAmountName(const testing::TestParamInfo<std::tuple<SeatBoxKind, KnownAmount, KnownRoad>>& info) {
+  const auto& [kind, other, road] = info.param;
   static constexpr std::array kRoads{"Answered", "FoundDoneByItsRetry"};
-  return std::string(kind.name) + kRewards.at(static_cast<size_t>(reward)) + kRoads.at(static_cast<size_t>(road));
+  return std::string(kind.name) + other.name + kRoads.at(static_cast<size_t>(road));
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileASignRewardPaysTest,
-                         testing::Combine(testing::ValuesIn(kSeatBoxKinds),
-                                          testing::Values(SignReward::kTheDoubling, SignReward::kTheTwoDayReward),
-                                          testing::Values(SignRoad::kAnswered, SignRoad::kFoundDoneByItsRetry)),
-                         signRewardName);
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileAKnownAmountPaysTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kKnownAmounts),
+                                          testing::Values(KnownRoad::kAnswered, KnownRoad::kFoundDoneByItsRetry)),
+                         knownAmountName);
 
 class AClaimThatCannotBeSavedTest;
 
