@@ -51,14 +51,24 @@ TEST_P(SeatBoxBalancesTest, EachTapWhoseBalancesFailIsTold) {
   expectSettled();
 }
 
-// The start's balances fail, so that the game does not know the red diamonds when box 7 is claimed, and the claim is
-// answered 500. No rise from the figure that the game held tells of it: the box stays until its retry, which goes
-// without a video and pays it once.
-TEST_P(SeatBoxBalancesTest, ABoxClaimedWhileTheBalanceIsUnknownIsSettledByItsRetry) {
-  const SeatBoxKind& kind = GetParam();
-  drive::Driver& game = arriveWithTwoBoxes(kind, {{"pullData", "500"}, {"getDiamond", "500"}, {"getDiamond", "500"}});
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxBalancesTest, testing::ValuesIn(kSeatBoxKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// How the start's record of the balances fares: refused, or still on its way.
+enum class StartsRecord { kFailed, kOnItsWay };
+
+class SeatBoxBeforeTheBalancesTest : public TwoSeatBoxesTest,
+                                     public testing::WithParamInterface<std::tuple<SeatBoxKind, StartsRecord>> {};
+
+// The start's balances fail or are late, so that the game does not know the red diamonds when box 7 is claimed, and
+// the claim is answered 500. No rise from the figure that the game held tells of it: the box stays until its retry,
+// which goes without a video and pays it once.
+TEST_P(SeatBoxBeforeTheBalancesTest, ABoxClaimedWhileTheBalanceIsUnknownIsSettledByItsRetry) {
+  const auto& [kind, record] = GetParam();
+  const std::string fault = record == StartsRecord::kFailed ? "500" : "delay=4";
+  drive::Driver& game = arriveWithTwoBoxes(kind, {{"pullData", fault}, {"getDiamond", fault}, {"getDiamond", fault}},
+                                           [](Account& account) { account.redDiamond = 500; });
   ASSERT_FALSE(pets().wallet().knownRedDiamond());
-  game.server().editAccount([](Account& account) { account.redDiamond = 500; });
   const Account before = game.server().account();
 
   game.server().fail(kind.method, "500");
@@ -82,8 +92,16 @@ TEST_P(SeatBoxBalancesTest, ABoxClaimedWhileTheBalanceIsUnknownIsSettledByItsRet
   expectSettled();
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxBalancesTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::string startsRecordName(const testing::TestParamInfo<std::tuple<SeatBoxKind, StartsRecord>>& info) {
+  const auto& [kind, record] = info.param;
+  static constexpr std::array kRecords{"StartsRecordFailed", "StartsRecordOnItsWay"};
+  return std::string(kind.name) + kRecords.at(static_cast<size_t>(record));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxBeforeTheBalancesTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds),
+                                          testing::Values(StartsRecord::kFailed, StartsRecord::kOnItsWay)),
+                         startsRecordName);
 
 /// How a cash-out whose reply was lost is settled: its retry answered "done already", the tiers' record showing the
 /// tier used, or that record after balances that tell of it have come.

@@ -25,9 +25,10 @@ inline constexpr SeatBoxKind kSeatBoxKinds[] = {
 /// Two boxes of one kind on seats 7 and 8, both reported to the server.
 class TwoSeatBoxesTest : public RedDiamondTest {
  protected:
-  /// `faults` are met by the calls of the start, such as the pull that tells the balances.
-  drive::Driver& arriveWithTwoBoxes(const SeatBoxKind& kind,
-                                    std::vector<std::pair<std::string, std::string>> faults = {}) {
+  /// `faults` are met by the calls of the start, such as the pull that tells the balances; `edit` makes the account.
+  drive::Driver& arriveWithTwoBoxes(
+      const SeatBoxKind& kind, std::vector<std::pair<std::string, std::string>> faults = {},
+      std::function<void(Account&)> edit = [](Account&) {}) {
     Json farm = fixture("mid.json");
     auto records = fromJson<PetList>(farm["mypetdatas"]).value();
     for (const size_t index : {6, 7}) {
@@ -35,7 +36,7 @@ class TwoSeatBoxesTest : public RedDiamondTest {
       records[index]->quality = kind.quality;
     }
     farm.set("mypetdatas", toJson(records));
-    drive::Driver& game = faults.empty() ? arrive([](Account&) {}, "{}", farm) : arriveMeeting(faults, farm);
+    drive::Driver& game = faults.empty() ? arrive(edit, "{}", farm) : arriveMeeting(faults, edit, farm);
     if (faults.empty()) game.back();
     game.wait(0.3);
     for (const int seat : {7, 8}) {
@@ -49,8 +50,10 @@ class TwoSeatBoxesTest : public RedDiamondTest {
     return game;
   }
 
-  drive::Driver& arriveMeeting(std::vector<std::pair<std::string, std::string>> faults, Json farm) {
-    const auto prepare = [faults = std::move(faults)](devserver::StandIn& server) {
+  drive::Driver& arriveMeeting(std::vector<std::pair<std::string, std::string>> faults,
+                               std::function<void(Account&)> edit, Json farm) {
+    const auto prepare = [faults = std::move(faults), edit = std::move(edit)](devserver::StandIn& server) {
+      server.editAccount(edit);
       for (const auto& [method, how] : faults) server.fail(method, how);
     };
     start({.farm = std::move(farm), .prepareServer = prepare}).until("HomeFrameLayer");
