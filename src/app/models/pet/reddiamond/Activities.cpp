@@ -292,7 +292,8 @@ void Activities::setHongzuanInvestData(FundData fund) {
   for (FundDay& day : fundDays_) {
     if (std::ranges::count(fund_.recvIds, day.id) > 0) {
       day.status = FundStatus::kPaid;
-      pets_.doubts().forget({"recvFundItem", day.id});
+      // Paid: what it paid is not taken for another claim in doubt.
+      pets_.doubts().recordShows({"recvFundItem", day.id}, /*done=*/true);
     }
     if (day.status == FundStatus::kNotDue && day.id <= fund_.loginTl) day.status = FundStatus::kDue;
   }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <tuple>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -183,6 +184,8 @@ struct KnownAmount {
   const char* method;
   std::function<void(drive::Driver&)> prepare;
   std::function<void()> claim;
+  /// Asks the record that shows the claim paid; none where no record shows it.
+  std::function<void()> record = {};
 };
 
 const KnownAmount kKnownAmounts[] = {
@@ -205,11 +208,13 @@ const KnownAmount kKnownAmounts[] = {
        });
        gMgr->getPetManager().activities().requestHongzuanInvestData();
      },
-     [] { gMgr->getPetManager().activities().requestGetHongzuanbonus(2); }},
+     [] { gMgr->getPetManager().activities().requestGetHongzuanbonus(2); },
+     [] { gMgr->getPetManager().activities().requestHongzuanInvestData(); }},
 };
 
-/// Whether its answer comes, or is lost and its retry answered "done already".
-enum class KnownRoad { kAnswered, kFoundDoneByItsRetry };
+/// Whether its answer comes, or is lost and its retry answered "done already", or lost and its record, asked again,
+/// shows it paid.
+enum class KnownRoad { kAnswered, kFoundDoneByItsRetry, kSettledByItsRecord };
 
 class SeatBoxWhileAKnownAmountPaysTest
     : public TwoSeatBoxesTest,
@@ -226,16 +231,16 @@ TEST_P(SeatBoxWhileAKnownAmountPaysTest, TheOtherClaimsAmountDoesNotPayTheBox) {
   const Account before = game.server().account();
   ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
 
-  if (road == KnownRoad::kFoundDoneByItsRetry) {
+  if (road != KnownRoad::kAnswered) {
     game.server().fail(other.method, "lose-reply");
     game.server().fail("getDiamond", "refuse");
     other.claim();
     game.wait(1);
     ASSERT_TRUE(pets().doubts().idInDoubt(other.method));
   }
-  other.claim();
+  road == KnownRoad::kSettledByItsRecord ? other.record() : other.claim();
   game.wait(1);
-  EXPECT_EQ(toasts(std::string(kEarlierClaimPaidText)), road == KnownRoad::kFoundDoneByItsRetry);
+  EXPECT_EQ(toasts(std::string(kEarlierClaimPaidText)), road != KnownRoad::kAnswered);
   const int64_t otherPaid = game.server().account().redDiamond - before.redDiamond;
   ASSERT_GT(otherPaid, 0);
   game.wait(1);
@@ -256,13 +261,25 @@ TEST_P(SeatBoxWhileAKnownAmountPaysTest, TheOtherClaimsAmountDoesNotPayTheBox) {
 
 std::string knownAmountName(const testing::TestParamInfo<std::tuple<SeatBoxKind, KnownAmount, KnownRoad>>& info) {
   const auto& [kind, other, road] = info.param;
-  static constexpr std::array kRoads{"Answered", "FoundDoneByItsRetry"};
+  static constexpr std::array kRoads{"Answered", "FoundDoneByItsRetry", "SettledByItsRecord"};
   return std::string(kind.name) + other.name + kRoads.at(static_cast<size_t>(road));
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileAKnownAmountPaysTest,
-                         testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kKnownAmounts),
-                                          testing::Values(KnownRoad::kAnswered, KnownRoad::kFoundDoneByItsRetry)),
+/// Every kind of box with every claim, on each road that the claim has.
+std::vector<std::tuple<SeatBoxKind, KnownAmount, KnownRoad>> knownAmountRows() {
+  std::vector<std::tuple<SeatBoxKind, KnownAmount, KnownRoad>> rows;
+  for (const SeatBoxKind& kind : kSeatBoxKinds) {
+    for (const KnownAmount& other : kKnownAmounts) {
+      for (const KnownRoad road :
+           {KnownRoad::kAnswered, KnownRoad::kFoundDoneByItsRetry, KnownRoad::kSettledByItsRecord}) {
+        if (road != KnownRoad::kSettledByItsRecord || other.record) rows.emplace_back(kind, other, road);
+      }
+    }
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileAKnownAmountPaysTest, testing::ValuesIn(knownAmountRows()),
                          knownAmountName);
 
 class AClaimThatCannotBeSavedTest;
