@@ -117,6 +117,11 @@ void PositionRewards::getPositionAward(AdPosition position) {
   if (const auto* award = std::get_if<ItemsAward>(&record)) {
     for (const AwardItem& item : award->items) grantItem(position, item, *award);
   }
+  // A claim that did not go, its record not written or its call refused, keeps the video for its next send.
+  if (const std::optional<ClaimKey> claim = claimOf(position, record)) {
+    ClaimDoubts& doubts = gMgr->getPetManager().doubts();
+    if (!doubts.asSent(*claim)) doubts.keepVideo(*claim);
+  }
 }
 
 void PositionRewards::grantItem(AdPosition position, const AwardItem& item, const ItemsAward& award) {
@@ -153,7 +158,7 @@ void PositionRewards::grantItem(AdPosition position, const AwardItem& item, cons
 
 bool PositionRewards::isPaidFor(AdPosition position, const AwardRecord& record) const {
   const std::optional<ClaimKey> claim = claimOf(position, record);
-  return claim && gMgr->getPetManager().doubts().inDoubt(*claim);
+  return claim && gMgr->getPetManager().doubts().hasVideo(*claim);
 }
 
 void PositionRewards::receiptRelieve() { positions_.setAdTaskComplete(kAdPosRelieve); }

@@ -82,6 +82,11 @@ SendResult SignActivity::requestContinuousSignData() {
   });
 }
 
+std::optional<int64_t> SignActivity::amountOf(int total) const {
+  const auto row = std::ranges::find(rows_, total, &Row::total);
+  return row != rows_.end() ? std::optional(row->rd) : std::nullopt;
+}
+
 SendResult SignActivity::requestRecSignActReward(int total) {
   ClaimDoubts& doubts = gMgr->getPetManager().doubts();
   const ClaimKey claim{"rcSignActivityReward", total};
@@ -94,11 +99,12 @@ SendResult SignActivity::requestRecSignActReward(int total) {
     }
     if (answer.ok()) {
       gMgr->getPetManager().wallet().setTotalRedDiamond(answer.data.rd);
+      gMgr->getPetManager().doubts().paidByAnother(amountOf(total).value_or(0));
       received_.push_back(answer.data.total.value_or(total));
     }
     sendMsg(EVENT_RESPONSE_REC_SIGN_AWARD, answer);
   };
-  return doubts.send(claim, [&] {
+  return doubts.send(claim, AsSent{.pays = amountOf(total)}, [&] {
     return callServer<SignActReceipt>(*this, claim.method, Json::Object{{"rc_lv", total}}, responseRecSignAward);
   });
 }

@@ -61,6 +61,9 @@ class SignActivity : public Owner {
   };
   struct ActivityReply;
 
+  /// The red diamonds of the reward for that many sign-ins, once the rewards are fetched.
+  std::optional<int64_t> amountOf(int total) const;
+
   int signCount_ = 0;
   std::optional<int64_t> endTime_;
   std::vector<Row> rows_;

@@ -8,6 +8,7 @@
 #include "app/models/login/LoginManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/WeightedChoice.h"
+#include "base/Bounded.h"
 
 namespace lumora {
 namespace {
@@ -27,6 +28,12 @@ std::vector<SignSlot> SignWheel::getSignDrawConfigs() const {
   std::vector<SignSlot> slots;
   for (const SignDrawRow& row : shownRows()) slots.push_back({row.id, row.item, kSlotAngles.at(row.id - 1)});
   return slots;
+}
+
+std::optional<int64_t> SignWheel::redDiamondsOf(int slot) const {
+  const SignDrawRow* row = shownRows().find(slot);
+  if (!row || row->item.id != ItemId::kRedDiamond) return std::nullopt;
+  return wholeOf<int64_t>(row->item.count);
 }
 
 std::optional<SignDrawResult> SignWheel::getDrawResult() const {

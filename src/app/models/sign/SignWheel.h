@@ -33,6 +33,8 @@ class SignWheel {
   std::vector<SignSlot> getSignDrawConfigs() const;
   /// Draws by the red-diamond wheel's weights, whichever wheel is shown. Nothing when no slot has any.
   std::optional<SignDrawResult> getDrawResult() const;
+  /// The red diamonds that a slot of the shown wheel pays; none while it pays diamonds.
+  std::optional<int64_t> redDiamondsOf(int slot) const;
 
  private:
   const Table<SignDrawRow>& shownRows() const;

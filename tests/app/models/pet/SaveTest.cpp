@@ -143,7 +143,9 @@ TEST_F(SaveTest, AClaimInDoubtKeepsWhatItKnewAsItWentAcrossAKill) {
   EXPECT_FALSE(pets().doubts().asSent(older)->redDiamond);
 
   const ClaimKey step{"rcFreeTaskReward", 2};
-  const int64_t balance = wallet().getRedDiamond();
+  // As the server has told it: a balance that it has not told is recorded as unknown.
+  const int64_t balance = 1234;
+  wallet().setTotalRedDiamond(balance);
   // Sends that go, and whose answers never come.
   const auto goes = [] { return SendResult{}; };
   ASSERT_TRUE(pets().doubts().send(step, {.step = 3, .amount = 19950}, goes));

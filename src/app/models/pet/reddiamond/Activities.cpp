@@ -199,6 +199,14 @@ SendResult Activities::requestRecord(const Timed& kind) {
 }
 
 SendResult Activities::claim(const Timed& kind) {
+  const SendResult sent = claimOrAsk(kind);
+  // The claim goes after a video, whose dialog waits for its answer: one that did not go is answered as a lost one.
+  // The player has been told why, and the video is kept for the next tap.
+  if (!sent) kind.announce(Reply::kTransportFailure, {}, 0);
+  return sent;
+}
+
+SendResult Activities::claimOrAsk(const Timed& kind) {
   const ClaimKey key = claimOf(kind);
   if (!pets_.doubts().inDoubt(key)) return sendClaim(kind, key);
   return (this->*kind.call).send<ActivityReply>(kind.recordMethod, {}, [this, &kind, key](const auto& answer) {
@@ -284,7 +292,8 @@ void Activities::setHongzuanInvestData(FundData fund) {
   for (FundDay& day : fundDays_) {
     if (std::ranges::count(fund_.recvIds, day.id) > 0) {
       day.status = FundStatus::kPaid;
-      pets_.doubts().forget({"recvFundItem", day.id});
+      // Paid: what it paid is not taken for another claim in doubt.
+      pets_.doubts().recordShows({"recvFundItem", day.id}, /*done=*/true);
     }
     if (day.status == FundStatus::kNotDue && day.id <= fund_.loginTl) day.status = FundStatus::kDue;
   }
@@ -331,7 +340,8 @@ void Activities::requestHongzuanInvestData() {
 SendResult Activities::requestGetHongzuanbonus(int dayId) {
   const Json::Object params{{"id", dayId}};
   const ClaimKey claim{"recvFundItem", dayId};
-  return pets_.doubts().send(claim, [&] {
+  const FundDay* due = findBy(fundDays_, &FundDay::id, dayId);
+  return pets_.doubts().send(claim, AsSent{.pays = due ? std::optional(due->reward) : std::nullopt}, [&] {
     return callServer<RedDiamondGrant>(*this, claim.method, params, [this, claim, dayId](const auto& answer) {
       Reward reward;
       const bool paidEarlier =

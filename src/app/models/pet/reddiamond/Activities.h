@@ -192,6 +192,7 @@ class Activities : public PetPart {
   /// A claim in doubt goes again only once its record shows it unpaid: after the rest, or on the next day, the
   /// server would pay it as a new one.
   SendResult claim(const Timed& kind);
+  SendResult claimOrAsk(const Timed& kind);
   SendResult sendClaim(const Timed& kind, const ClaimKey& key);
   /// Reads the record of the box or the draw: a rest that began after the claim in doubt means that it was paid.
   void settleByRecord(const Timed& kind);

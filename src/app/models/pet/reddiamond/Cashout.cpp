@@ -119,7 +119,7 @@ SendResult Cashout::sendCashout(std::string_view method, int tierId, Json params
   ClaimDoubts& doubts = pets_.doubts();
   // The claim in doubt may have gone to the other wallet: that one is what the server may have paid.
   const ClaimKey claim = doubts.sameClaim(kCashouts, {std::string(method), tierId});
-  return doubts.send(claim, [&] {
+  return doubts.send(claim, AsSent{.pays = -spends}, [&] {
     return callServer<CashoutResult>(*this, method, std::move(params),
                                      [this, event, claim, spends, paid = std::move(paid)](const auto& answer) {
                                        if (answer.ok() && paid) paid();

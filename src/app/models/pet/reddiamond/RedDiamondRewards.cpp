@@ -141,7 +141,8 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
   // A draw whose reply was lost is drawn again as it was: the server may have paid that slot.
   slot = static_cast<int>(pets_.doubts().idInDoubt(kDrawClaim).value_or(slot));
   const ClaimKey claim{std::string(kDrawClaim), slot};
-  return pets_.doubts().send(claim, [&] {
+  const AsSent asSent{.pays = gMgr->getSignManager().wheel().redDiamondsOf(slot)};
+  return pets_.doubts().send(claim, asSent, [&] {
     return callServer<SignReply>(
         *this, kDrawClaim, Json::Object{{"optId", slot}}, [this, claim, slot](const auto& answer) {
           const SignReply& reply = answer.data;
@@ -174,14 +175,18 @@ SendResult RedDiamondRewards::requestSignAdAward(int slot, int extraMultiple) {
   const Json::Object params{{"optId", slot}, {"rdMt", extraMultiple}};
   // Keyed by the sign day as it was sent: a pull on the way may move it.
   const ClaimKey claim = signAdClaim();
-  return pets_.doubts().send(claim, [&] {
-    return callServer<BalanceRecord>(*this, claim.method, params, [this, claim](const auto& answer) {
+  // The doubling pays the slot again, `extraMultiple` times.
+  const std::optional<int64_t> slotPays = gMgr->getSignManager().wheel().redDiamondsOf(slot);
+  const std::optional<int64_t> pays = slotPays ? std::optional(*slotPays * extraMultiple) : std::nullopt;
+  return pets_.doubts().send(claim, AsSent{.pays = pays}, [&] {
+    return callServer<BalanceRecord>(*this, claim.method, params, [this, claim, pays](const auto& answer) {
       if (pets_.doubts().settle(claim, answer.code, {kSignAdAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
         return sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {NetCode::OK});
       }
       if (answer.ok()) {
         pets_.wallet().setTotalDiamond(answer.data.diamond);
         pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
+        pets_.doubts().paidByAnother(pays.value_or(0));
       }
       toastFailure(answer.code, {{kSignAdAlreadyTaken, "今天已经领取过签到奖励"}}, kCannotClaimText);
       sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {answer.code});

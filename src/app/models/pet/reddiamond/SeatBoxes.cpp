@@ -5,6 +5,7 @@
 #include "app/configs/Table.h"
 #include "app/configs/Tables.h"
 #include "app/configs/rows/RedDiamondRows.h"
+#include "app/models/ModelUi.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/farm/SkyDrop.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr FailureText kBandExhausted{940, "天降宝箱次数超过区间等级累计数"};
 constexpr FailureText kTooManyHeld{941, "天降宝箱当前存在超过最大限制"};
+constexpr std::string_view kAnotherClaimUnsettled = "上一笔红钻操作尚未确认，请稍后再试";
 
 struct DropReply {
   /// The server's count of dropped boxes.
@@ -56,7 +58,7 @@ const SeatBoxes::Opening SeatBoxes::kRefine{"rcLhBox", EVENT_RESPONSE_REC_RD_LH_
 
 SeatBoxes::SeatBoxes(PetManager& pets) : PetPart(pets) {
   regMsg(
-      this, [this](const Answer<BalanceRecord>& answer) { settleByBalance(answer.ok()); }, EVENT_RESPONSE_GET_DIAMOND);
+      this, [this](const Answer<BalanceRecord>& answer) { settleByBalance(answer.code); }, EVENT_RESPONSE_GET_DIAMOND);
 }
 
 const RefineBoxRow* SeatBoxes::getLHBoxData(int quality) const { return gTables->refineBoxes().find(quality); }
@@ -114,11 +116,19 @@ void SeatBoxes::requestGotRdLhBox(PetData& box) {
 }
 
 SendResult SeatBoxes::requestRecRdDpBoxRw(const PetData& box) {
-  return open(box.id, Json::Object{{"lv", pets_.roster().getTopPetLevel()}, {"id", box.id}}, kSkyDrop);
+  return claim(box.id, Json::Object{{"lv", pets_.roster().getTopPetLevel()}, {"id", box.id}}, kSkyDrop);
 }
 
 SendResult SeatBoxes::requestRecRdLhBoxRw(const PetData& box) {
-  return open(box.id, Json::Object{{"t", box.quality}, {"id", box.id}}, kRefine);
+  return claim(box.id, Json::Object{{"t", box.quality}, {"id", box.id}}, kRefine);
+}
+
+SendResult SeatBoxes::claim(PetId id, Json params, const Opening& kind) {
+  const SendResult sent = open(id, std::move(params), kind);
+  // The claim goes after a video, whose dialog waits for its answer: one that did not go is answered as a lost one.
+  // The player has been told why, and the video is kept for the next tap.
+  if (!sent) opened(id, kind, Reply::kTransportFailure, {});
+  return sent;
 }
 
 SendResult SeatBoxes::open(PetId id, Json params, const Opening& kind) {
@@ -165,7 +175,8 @@ SendResult SeatBoxes::send(PetId id, Json params, const Opening& kind) {
   });
 }
 
-void SeatBoxes::settleByBalance(bool came) {
+void SeatBoxes::settleByBalance(int code) {
+  const bool came = code == NetCode::OK;
   std::vector<PetId> ids;
   for (const auto& [id, doubt] : doubts_) ids.push_back(id);
   for (const PetId id : ids) {
@@ -180,6 +191,17 @@ void SeatBoxes::settleByBalance(bool came) {
     }
     // Balances asked before the claim came back may be older than its payment: those asked since are on their way.
     if (came && !pets_.doubts().recordTellsOf(key)) continue;
+    // Another claim in doubt may have paid or taken its known amount meanwhile: until it is settled, the balance
+    // cannot tell this box paid from unpaid, and a retry could open another box of the kind.
+    if (came && pets_.doubts().othersUnsettled(key)) {
+      if (doubt.retrying) {
+        found->second.retrying = false;
+        opening_.erase(id);
+        addToast(std::string(kAnotherClaimUnsettled));
+        opened(id, *doubt.kind, Reply::kTransportFailure, {});
+      }
+      continue;
+    }
     const int64_t paid = pets_.wallet().getRedDiamond() - *asSent->redDiamond;
     if (came && paid > 0) {
       doubts_.erase(found);
@@ -191,8 +213,13 @@ void SeatBoxes::settleByBalance(bool came) {
     } else if (doubt.retrying) {
       found->second.retrying = false;
       opening_.erase(id);
-      // Unpaid, the same claim goes again; without the balances the retry waits for the next tap.
-      if (!came || !send(id, doubt.params, *doubt.kind)) opened(id, *doubt.kind, Reply::kTransportFailure, {});
+      // Unpaid, the same claim goes again; without the balances the retry waits for the next tap, and the player is
+      // told why, as for the claim's own failure.
+      if (!came) {
+        opened(id, *doubt.kind, code, {});
+      } else if (!send(id, doubt.params, *doubt.kind)) {
+        opened(id, *doubt.kind, Reply::kTransportFailure, {});
+      }
     }
   }
 }

@@ -61,10 +61,12 @@ class SeatBoxes : public PetPart {
     bool retrying = false;
   };
 
+  SendResult claim(PetId id, Json params, const Opening& kind);
   SendResult open(PetId id, Json params, const Opening& kind);
   SendResult send(PetId id, Json params, const Opening& kind);
-  /// Reads the balances that came: a box in doubt is paid if the balance has risen since its claim went.
-  void settleByBalance(bool came);
+  /// Reads the answer to the balances, by its code: a box in doubt is paid if the balance has risen since its claim
+  /// went.
+  void settleByBalance(int code);
   void opened(PetId id, const Opening& kind, int code, Items items);
   PetPtr findBox(PetId id) const;
   void setFlag(PetId id, BoxSyncFlag flag);

@@ -7,6 +7,7 @@
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/models/pet/wallet/PaidSince.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/network/NetCode.h"
 #include "common/Envelope.h"
@@ -25,6 +26,7 @@ struct SavedDoubt {
     field("redDiamond", self.asSent.redDiamond);
     field("step", self.asSent.step);
     field("amount", self.asSent.amount);
+    field("pays", self.asSent.pays);
   }
 };
 
@@ -42,8 +44,11 @@ void ClaimDoubts::load() {
 SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
   Doubt* doubt = find(key);
   if (!doubt) {
-    if (!asSent.redDiamond) asSent.redDiamond = pets_.wallet().getRedDiamond();
-    doubt = &doubts_.emplace_back(Doubt{.key = key, .asSent = asSent, .inDoubt = false});
+    // A balance that the server has not told yet is no figure to judge a payment by: a claim sent meanwhile is
+    // settled by its record or its retry, not by a rise from nothing.
+    if (!asSent.redDiamond) asSent.redDiamond = pets_.wallet().knownRedDiamond();
+    doubt =
+        &doubts_.emplace_back(Doubt{.key = key, .asSent = asSent, .inDoubt = false, .recordedAfter = lastCallNumber()});
   }
   ++doubt->onTheWay;
   save();
@@ -58,8 +63,21 @@ SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
 }
 
 SendResult ClaimDoubts::sent(const ClaimKey& key, SendResult result) {
-  if (!result) unsent(key);
+  if (!result) {
+    unsent(key);
+  } else {
+    std::erase(keptVideos_, key);
+  }
   return result;
+}
+
+void ClaimDoubts::keepVideo(const ClaimKey& key) {
+  if (find(key) || std::ranges::count(keptVideos_, key) > 0) return;
+  keptVideos_.push_back(key);
+}
+
+bool ClaimDoubts::hasVideo(const ClaimKey& key) const {
+  return inDoubt(key) || std::ranges::count(keptVideos_, key) > 0;
 }
 
 void ClaimDoubts::unsent(const ClaimKey& key) {
@@ -129,9 +147,11 @@ ClaimDoubts::Outcome ClaimDoubts::settle(const ClaimKey& key, int code, std::ini
   const bool settles = code == NetCode::OK || done;
   // A refusal of the retry says nothing of the send before it.
   if (wasInDoubt && !settles) return Outcome::kInDoubt;
+  const std::optional<Doubt> settled = doubt ? std::optional(*doubt) : std::nullopt;
   // A plain refusal leaves a send of the claim that is still on its way.
   if (doubt && (settles || doubt->onTheWay == 0)) erase(key);
   if (!wasInDoubt || !done) return Outcome::kAnswered;
+  paidUnanswered(*settled);
   paidEarlier();
   return Outcome::kPaidEarlier;
 }
@@ -147,9 +167,10 @@ ClaimKey ClaimDoubts::sameClaim(std::span<const std::string_view> methods, Claim
 bool ClaimDoubts::recordShows(const ClaimKey& key, bool done) {
   const Doubt* doubt = find(key);
   if (!doubt || !recordTellsOf(*doubt)) return false;
-  const bool wasInDoubt = doubt->inDoubt;
+  const Doubt settled = *doubt;
   erase(key);
-  if (!wasInDoubt || !done) return false;
+  if (!settled.inDoubt || !done) return false;
+  paidUnanswered(settled);
   paidEarlier();
   return true;
 }
@@ -171,14 +192,47 @@ void ClaimDoubts::forgetAll(std::string_view method) {
 }
 
 void ClaimDoubts::paidByAnother(int64_t redDiamond) {
+  move(redDiamond, [](const Doubt&) { return true; });
+}
+
+void ClaimDoubts::paidUnanswered(const Doubt& paid) {
+  if (!paid.asSent.pays) return;
+  move(*paid.asSent.pays,
+       [&](const Doubt& other) { return !paid.inBalancesAfter || other.recordedAfter < *paid.inBalancesAfter; });
+}
+
+void ClaimDoubts::move(int64_t redDiamond, const std::function<bool(const Doubt&)>& which) {
   if (redDiamond == 0) return;
+  for (PaidSince* waiting : waitingPrizes_) waiting->paidByAnother(redDiamond);
   bool moved = false;
   for (Doubt& doubt : doubts_) {
-    if (!doubt.asSent.redDiamond) continue;
+    if (!doubt.asSent.redDiamond || !which(doubt)) continue;
     *doubt.asSent.redDiamond += redDiamond;
     moved = true;
   }
   if (moved) save();
+}
+
+bool ClaimDoubts::othersUnsettled(const ClaimKey& key) const {
+  const Doubt* doubt = find(key);
+  if (!doubt) return false;
+  // A balance that told of the other before this one was recorded holds it in both figures, or in neither.
+  return std::ranges::any_of(doubts_, [&](const Doubt& other) {
+    return other.key != key && other.inDoubt && other.asSent.pays.value_or(0) != 0 &&
+           (!other.inBalancesAfter || doubt->recordedAfter < *other.inBalancesAfter);
+  });
+}
+
+void ClaimDoubts::balanceTold() {
+  for (Doubt& doubt : doubts_) {
+    if (doubt.asSent.pays && doubt.inDoubt && !doubt.inBalancesAfter && recordTellsOf(doubt)) {
+      doubt.inBalancesAfter = lastCallNumber();
+    }
+  }
+}
+
+void ClaimDoubts::tellOfPayments(PaidSince& waiting) {
+  if (std::ranges::find(waitingPrizes_, &waiting) == waitingPrizes_.end()) waitingPrizes_.push_back(&waiting);
 }
 
 void ClaimDoubts::erase(const ClaimKey& key) {

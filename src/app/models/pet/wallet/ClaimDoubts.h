@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -40,7 +41,13 @@ struct AsSent {
   /// The claim's own ladder, where it has one: the step reached and the amount held.
   std::optional<int64_t> step;
   std::optional<int64_t> amount;
+  /// What the claim adds to the red-diamond balance, or below 0 takes, where the game knows it as the claim goes: a
+  /// tier's price, a fund day's or a sign reward's amount. However the claim is settled, the others count from beyond
+  /// it.
+  std::optional<int64_t> pays;
 };
+
+class PaidSince;
 
 /// A claim is on disk before it goes, and in doubt once a send of it may have been paid unanswered: its reply lost or
 /// unsure, or the game killed on the way. While it is, the game sends the same claim again without a new video, and
@@ -84,6 +91,11 @@ class ClaimDoubts : public PetPart {
   SendResult send(const ClaimKey& key, auto&& call) { return send(key, AsSent{}, call); }
 
   bool inDoubt(const ClaimKey& key) const;
+  /// A video was watched for a claim that then did not go, its record not written for want of room or its call
+  /// refused: the video pays for the claim's next send, and none is asked again for it.
+  void keepVideo(const ClaimKey& key);
+  /// Whether the claim has had its video: it is in doubt, or its video was kept.
+  bool hasVideo(const ClaimKey& key) const;
   /// What the first send of a claim recorded, while the claim is here: read it before the answer settles the claim.
   std::optional<AsSent> asSent(const ClaimKey& key) const;
   /// The id of a claim of that method that is in doubt.
@@ -106,8 +118,17 @@ class ClaimDoubts : public PetPart {
   /// The server's record of an activity shows every claim of that method that it tells of as it stands.
   void forgetAll(std::string_view method);
   /// `redDiamond` is known to have been paid (or, below 0, taken) for another claim: every claim here counts what it
-  /// paid net of that, so that a payment that the game has seen is not taken for one that it has not.
+  /// paid net of that, so that a payment that the game has seen is not taken for one that it has not. So do the
+  /// prizes that wait for the balances to be shown.
   void paidByAnother(int64_t redDiamond);
+  /// Whether another claim in doubt, of a known amount, may have moved the balance since this one was recorded, so that
+  /// the balance alone cannot tell what this one paid until that one is settled.
+  bool othersUnsettled(const ClaimKey& key) const;
+  /// The server has told the red-diamond balance: a claim whose latest send came back before it was asked is in that
+  /// balance if it was paid, and so in every balance that a claim sent from now on records.
+  void balanceTold();
+  /// Has `waiting` moved by what is known to have been paid for other claims, while it waits for the balances.
+  void tellOfPayments(PaidSince& waiting);
 
  private:
   struct Doubt {
@@ -119,6 +140,10 @@ class ClaimDoubts : public PetPart {
     int onTheWay = 0;
     /// When its latest send came back, or failed to go; none for one found on disk.
     AnswerMark cameBack;
+    /// The last call that had gone as its red-diamond balance was recorded; 0 for one found on disk.
+    uint64_t recordedAfter = 0;
+    /// The last call that had gone when a balance first came that would show it paid, had it been.
+    std::optional<uint64_t> inBalancesAfter;
   };
 
   /// Records a claim about to be sent, on disk at once; refused when the save cannot be written.
@@ -133,9 +158,16 @@ class ClaimDoubts : public PetPart {
   void erase(const ClaimKey& key);
   void save();
   void paidEarlier();
+  /// A claim found paid without its answer: what it is known to have paid was in the balances since they first told
+  /// of it, and so in every claim recorded after that, but not in those recorded before.
+  void paidUnanswered(const Doubt& paid);
+  void move(int64_t redDiamond, const std::function<bool(const Doubt&)>& which);
 
   /// The saved list holds every claim here, in doubt or on its way: a doubt outlives a kill.
   std::vector<Doubt> doubts_;
+  std::vector<PaidSince*> waitingPrizes_;
+  /// The claims whose video was kept, until one of their sends goes.
+  std::vector<ClaimKey> keptVideos_;
 };
 
 }  // namespace lumora

@@ -69,6 +69,7 @@ class DiamondLedger : public PetPart {
   bool isUnsettled() const { return inFlight_ || pendingKey_; }
   /// Whether a change of that action is on its way, so that an answer will follow.
   bool isInFlight(AdPosition actId) const { return inFlight_ == actId; }
+  bool isInFlight() const { return inFlight_.has_value(); }
   /// Whether a change of that action, on its way or with its reply lost (also in an earlier run), may yet pay for
   /// what `same` finds in it. A thing that diamonds may yet pay for is bought no other way meanwhile.
   bool mayBePaying(AdPosition actId, const std::function<bool(const DiamondChange&)>& same = {}) const;

@@ -17,21 +17,32 @@ PaidSince::PaidSince(PetManager& pets) : PetPart(pets) {
 }
 
 void PaidSince::showWhenBalancesCome(const std::optional<AsSent>& asSent, std::function<void(int64_t)> show) {
+  pets_.doubts().tellOfPayments(*this);
   waiting_.push_back({asSent ? asSent->redDiamond : std::nullopt, lastCallNumber(), std::move(show)});
 }
 
+void PaidSince::paidByAnother(int64_t redDiamond) {
+  for (Waiting& claim : waiting_) {
+    if (claim.balance) *claim.balance += redDiamond;
+  }
+}
+
 void PaidSince::balancesCame(bool ok) {
-  const int64_t now = pets_.wallet().getRedDiamond();
   const std::optional<uint64_t> asked = callBeingAnswered();
   // Finding the claim paid asked for the balances as the last call before it waited: any asked earlier may be older
-  // than the payment. A listener may send another claim meanwhile.
-  std::vector<Waiting> waiting = std::exchange(waiting_, {});
-  for (Waiting& claim : waiting) {
-    if (ok && asked && *asked < claim.after) {
-      waiting_.push_back(std::move(claim));
-    } else {
-      claim.show(ok && claim.balance ? std::max<int64_t>(now - *claim.balance, 0) : 0);
-    }
+  // than the payment.
+  for (Waiting& claim : waiting_) claim.due = !ok || !asked || *asked >= claim.after;
+  // One at a time: what one rise paid is shown once, for the first claim that it tells of, and every other claim,
+  // here or in doubt, counts from beyond it. A listener may send another claim meanwhile, which waits for the next.
+  const auto due = [](const Waiting& claim) { return claim.due; };
+  for (auto found = std::ranges::find_if(waiting_, due); found != waiting_.end();
+       found = std::ranges::find_if(waiting_, due)) {
+    Waiting claim = std::move(*found);
+    waiting_.erase(found);
+    const int64_t now = pets_.wallet().getRedDiamond();
+    const int64_t paid = ok && claim.balance ? std::max<int64_t>(now - *claim.balance, 0) : 0;
+    pets_.doubts().paidByAnother(paid);
+    claim.show(paid);
   }
 }
 

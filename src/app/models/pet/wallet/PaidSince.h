@@ -20,6 +20,8 @@ class PaidSince : public PetPart {
   /// recorded (read before the claim is settled), or 0 when the game does not know it (nothing recorded, or the
   /// balances were refused).
   void showWhenBalancesCome(const std::optional<AsSent>& asSent, std::function<void(int64_t paid)> show);
+  /// `redDiamond` is known to have been paid for another claim: what waits counts from beyond it.
+  void paidByAnother(int64_t redDiamond);
 
  private:
   void balancesCame(bool ok);
@@ -29,6 +31,8 @@ class PaidSince : public PetPart {
     /// The last call that had gone when the claim was found paid: balances asked before it may be older than that.
     uint64_t after = 0;
     std::function<void(int64_t)> show;
+    /// Told by the balances being read.
+    bool due = false;
   };
   std::vector<Waiting> waiting_;
 };

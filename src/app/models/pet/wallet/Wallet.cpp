@@ -6,6 +6,7 @@
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/save/TamperGuard.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/utils/MsgManager.h"
 
 namespace lumora {
@@ -25,6 +26,7 @@ void Wallet::load() {
   trial_ = saved(petkey::kTrial);
   diamond_ = 0;
   redDiamond_ = 0;
+  redDiamondKnown_ = false;
   consumed_ = pets_.save().getValueForKey(kConsumedData);
   pets_.guard().refreshCheckValue();
 }
@@ -91,6 +93,8 @@ void Wallet::setTotalDiamond(std::optional<int64_t> balance) {
 
 void Wallet::setTotalRedDiamond(std::optional<int64_t> balance) {
   const int64_t before = std::exchange(redDiamond_, balance.value_or(redDiamond_));
+  redDiamondKnown_ = redDiamondKnown_ || balance.has_value();
+  if (balance) pets_.doubts().balanceTold();
   if (redDiamond_ != before) sendMsg(EVENT_BALANCE_CHANGED);
 }
 

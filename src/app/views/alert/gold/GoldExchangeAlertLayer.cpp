@@ -105,8 +105,10 @@ void GoldExchangeAlertLayer::handleVideoClosed() {
 }
 
 void GoldExchangeAlertLayer::exchangeForDiamonds(const DealPanel& panel) {
-  // The ledger refuses while an earlier change is unsettled, and asks the balance that settles it.
+  // The ledger refuses while an earlier change is unsettled, and asks the balance that settles it; one still on its
+  // way it refuses without a word, and the player would see a button that does nothing.
   DiamondLedger& diamonds = gMgr->getPetManager().diamonds();
+  if (diamonds.isInFlight()) return showToast(ToastId::kChangeDiamondRequesting);
   ExchangeResult result = calExchangeResult(panel.deal, baseGold_, /*free=*/false);
   const DiamondChange change{.actId = kDiamondExgGold, .chgValue = -result.total.diamondTotal, .exgData = result.total};
   if (!diamonds.requestChangeDiamond(change)) return;

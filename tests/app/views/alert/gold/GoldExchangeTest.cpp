@@ -90,7 +90,8 @@ TEST_F(GoldExchangeTest, EachAnswerShowsItsOwnResultAndFreesItsOwnButton) {
   EXPECT_FALSE(isEnabled("pnl2/btnExchange"));
   const double freeGold = goldGained();
 
-  press("pnl1/btnExchange");  // Refused: the ten are still unconfirmed.
+  press("pnl1/btnExchange");  // Refused: the ten are still on their way, and the player is told.
+  EXPECT_TRUE(game.shows("text=" + gTables->toasts().at(ToastId::kChangeDiamondRequesting).content));
   game.until("totalRow");
   EXPECT_EQ(rows().size(), 12u);
   EXPECT_EQ(game.text("totalRow/labGold"), getNumberStr(goldGained() - freeGold));

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "RedDiamondTest.h"
+#include "SeatBoxesTest.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdTasks.h"
 #include "app/models/pet/farm/Roster.h"
@@ -753,78 +753,10 @@ INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimRetriesTest,
                                                           Retry::kNextDay)),
                          repeatedName);
 
-/// A kind of seat box, which the server counts by kind and opens by that count.
-struct SeatBoxKind {
-  const char* name;
-  int quality;
-  const char* button;
-  const char* method;
-};
-
 /// Whether the balances that a lost reply asks come at once, or only with the retry of the claim, or the game is
 /// killed while the claim is on its way and the balances come with the retry after the restart; or balances asked
 /// before the claim went come while the retry waits for those it asks, which show what the claim paid.
 enum class Balances { kAtOnce, kWithTheRetry, kAfterARestart, kAskedBefore };
-
-/// Two boxes of one kind on seats 7 and 8, both reported to the server.
-class TwoSeatBoxesTest : public RedDiamondTest {
- protected:
-  drive::Driver& arriveWithTwoBoxes(const SeatBoxKind& kind) {
-    Json farm = fixture("mid.json");
-    auto records = fromJson<PetList>(farm["mypetdatas"]).value();
-    for (const size_t index : {6, 7}) {
-      records[index]->state = PetState::kBox;
-      records[index]->quality = kind.quality;
-    }
-    farm.set("mypetdatas", toJson(records));
-    drive::Driver& game = arrive([](Account&) {}, "{}", farm);
-    game.back();
-    game.wait(0.3);
-    for (const int seat : {7, 8}) {
-      PetData& box = *pets().roster().getPetDataById(seat);
-      kind.quality == 0 ? pets().boxes().requestGotRdDpBox(box) : pets().boxes().requestGotRdLhBox(box);
-    }
-    game.wait(1);
-    // The server holds both, and the claims are counted from here.
-    EXPECT_EQ(heldOfKind(kind.quality), 2);
-    calls(kind.method);
-    return game;
-  }
-
-  /// Claims box 7 for its video: the claim meets `fault` and the balances that follow are refused, so the box stays on
-  /// its seat, in doubt.
-  void leaveSevenInDoubt(const SeatBoxKind& kind, const char* fault) {
-    driver().server().fail(kind.method, fault);
-    driver().server().fail("getDiamond", "refuse");
-    press("seat7");
-    watchVideo(kind.button);
-    driver().wait(2);
-    closeDialogs();
-    ASSERT_TRUE(pets().roster().getPetDataById(7));
-  }
-
-  /// Opens a box in doubt again: its claim goes without a second video, and its reward shows.
-  void openAgainWithoutAVideo(const SeatBoxKind& kind, const char* seat) {
-    press(seat);
-    press(kind.button);
-    EXPECT_FALSE(driver().shows("ADTestAlertLayer")) << "a second video";
-    driver().until("GotItemAlertLayer", 3);
-  }
-
-  /// The figures are the server's, and nothing is left in doubt.
-  void expectSettled() {
-    EXPECT_EQ(held(), driver().server().account().redDiamond);
-    EXPECT_FALSE(driver().save().contains("kClaimsInDoubt"));
-  }
-
-  /// The server's count of boxes of the kind.
-  int64_t heldOfKind(int quality) {
-    const devserver::SeatBoxes& boxes = driver().server().account().seatBoxes;
-    if (quality == 0) return boxes.skyDropHeld;
-    const auto found = boxes.refineHeld.find(quality);
-    return found != boxes.refineHeld.end() ? found->second : 0;
-  }
-};
 
 class SeatBoxClaimRetriesTest : public TwoSeatBoxesTest,
                                 public testing::WithParamInterface<std::tuple<SeatBoxKind, Balances>> {};
@@ -881,11 +813,6 @@ TEST_P(SeatBoxClaimRetriesTest, OfTwoBoxesOfAKindTheOneInDoubtIsPaidOnceAndTheOt
   EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(after.redDiamond), ""));
   expectSettled();
 }
-
-const SeatBoxKind kSeatBoxKinds[] = {
-    {"SkyDrop", 0, "btnVedio", "rcDwnBox"},
-    {"RefineOfQuality3", 3, "node_btn_vedio_upfree/button", "rcLhBox"},
-};
 
 std::string seatBoxName(const testing::TestParamInfo<std::tuple<SeatBoxKind, Balances>>& info) {
   const auto& [kind, balances] = info.param;

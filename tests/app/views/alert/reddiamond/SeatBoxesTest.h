@@ -1,0 +1,100 @@
+// A fixture for the boxes on seats, which the server counts by kind and opens by that count.
+#pragma once
+
+#include "RedDiamondTest.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/utils/NumberText.h"
+#include "devserver/StandIn.h"
+
+namespace lumora {
+
+/// A kind of seat box, which the server counts by kind and opens by that count.
+struct SeatBoxKind {
+  const char* name;
+  int quality;
+  const char* button;
+  const char* method;
+};
+
+inline constexpr SeatBoxKind kSeatBoxKinds[] = {
+    {"SkyDrop", 0, "btnVedio", "rcDwnBox"},
+    {"RefineOfQuality3", 3, "node_btn_vedio_upfree/button", "rcLhBox"},
+};
+
+/// Two boxes of one kind on seats 7 and 8, both reported to the server.
+class TwoSeatBoxesTest : public RedDiamondTest {
+ protected:
+  /// `faults` are met by the calls of the start, such as the pull that tells the balances; `edit` makes the account.
+  drive::Driver& arriveWithTwoBoxes(
+      const SeatBoxKind& kind, std::vector<std::pair<std::string, std::string>> faults = {},
+      std::function<void(Account&)> edit = [](Account&) {}) {
+    Json farm = fixture("mid.json");
+    auto records = fromJson<PetList>(farm["mypetdatas"]).value();
+    for (const size_t index : {6, 7}) {
+      records[index]->state = PetState::kBox;
+      records[index]->quality = kind.quality;
+    }
+    farm.set("mypetdatas", toJson(records));
+    drive::Driver& game = faults.empty() ? arrive(edit, "{}", farm) : arriveMeeting(faults, edit, farm);
+    if (faults.empty()) game.back();
+    game.wait(0.3);
+    for (const int seat : {7, 8}) {
+      PetData& box = *pets().roster().getPetDataById(seat);
+      kind.quality == 0 ? pets().boxes().requestGotRdDpBox(box) : pets().boxes().requestGotRdLhBox(box);
+    }
+    game.wait(1);
+    // The server holds both, and the claims are counted from here.
+    EXPECT_EQ(heldOfKind(kind.quality), 2);
+    calls(kind.method);
+    return game;
+  }
+
+  drive::Driver& arriveMeeting(std::vector<std::pair<std::string, std::string>> faults,
+                               std::function<void(Account&)> edit, Json farm) {
+    const auto prepare = [faults = std::move(faults), edit = std::move(edit)](devserver::StandIn& server) {
+      server.editAccount(edit);
+      for (const auto& [method, how] : faults) server.fail(method, how);
+    };
+    start({.farm = std::move(farm), .prepareServer = prepare}).until("HomeFrameLayer");
+    driver().wait(1);
+    closeDialogs();
+    return driver();
+  }
+
+  /// Claims box 7 for its video: the claim meets `fault` and the balances that follow are refused, so the box stays on
+  /// its seat, in doubt.
+  void leaveSevenInDoubt(const SeatBoxKind& kind, const char* fault) {
+    driver().server().fail(kind.method, fault);
+    driver().server().fail("getDiamond", "refuse");
+    press("seat7");
+    watchVideo(kind.button);
+    driver().wait(2);
+    closeDialogs();
+    ASSERT_TRUE(pets().roster().getPetDataById(7));
+  }
+
+  /// Opens a box in doubt again: its claim goes without a second video, and its reward shows.
+  void openAgainWithoutAVideo(const SeatBoxKind& kind, const char* seat) {
+    press(seat);
+    press(kind.button);
+    EXPECT_FALSE(driver().shows("ADTestAlertLayer")) << "a second video";
+    driver().until("GotItemAlertLayer", 3);
+  }
+
+  /// The figures are the server's, and nothing is left in doubt.
+  void expectSettled() {
+    EXPECT_EQ(held(), driver().server().account().redDiamond);
+    EXPECT_FALSE(driver().save().contains("kClaimsInDoubt"));
+  }
+
+  /// The server's count of boxes of the kind.
+  int64_t heldOfKind(int quality) {
+    const devserver::SeatBoxes& boxes = driver().server().account().seatBoxes;
+    if (quality == 0) return boxes.skyDropHeld;
+    const auto found = boxes.refineHeld.find(quality);
+    return found != boxes.refineHeld.end() ? found->second : 0;
+  }
+};
+
+}  // namespace lumora
