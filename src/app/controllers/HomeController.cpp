@@ -130,6 +130,8 @@ void HomeController::listenToAwards() {
   regMsg(this, &showAward, EVENT_GET_ITEM_AWARD);
   regMsg(this, &showAward, EVENT_RESPONSE_REC_INVITE_ACHIEVE);
   regMsg(this, &handleSignAward, EVENT_RESPONSE_SIGN_AWARD);
+  regMsg(
+      this, [](const Items& prize) { app->showGainAward(prize); }, EVENT_PRIZE_WITHOUT_DIALOG);
 
   const auto boxOpened = [this](const Answer<BoxReward>& answer) {
     if (!answer.ok()) return;

@@ -14,15 +14,18 @@
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/save/SaveKeys.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/sign/SignManager.h"
 #include "app/utils/MsgManager.h"
+#include "app/utils/NetworkManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/WeightedChoice.h"
+#include "app/utils/ZyTime.h"
 #include "base/JsonFields.h"
 #include "base/Runtime.h"
 
@@ -30,6 +33,8 @@ namespace lumora {
 namespace {
 
 constexpr std::string_view kDrawClaim = "signIn2";
+constexpr std::string_view kLevelPacketClaim = "recvMergePetRw";
+constexpr std::string_view kSignAdClaim = "signInRetOpenAd2";
 
 /// Merges further below the top level earn nothing.
 constexpr int kRewardedLevels = 10;
@@ -71,6 +76,21 @@ struct SignReply : BalanceRecord {
 };
 
 }  // namespace
+
+RedDiamondRewards::RedDiamondRewards(PetManager& pets) : PetPart(pets), paid_(pets) {
+  regMsg(
+      this,
+      [this](const Answer<>& answer) {
+        if (answer.ok()) sendUnofferedAgain();
+      },
+      EVENT_RESPONSE_PULL_DATA);
+  regMsg(
+      this,
+      [this](const NetworkStatusChange& change) {
+        if (change.status != kCCNetworkStatusNotReachable) sendUnofferedAgain();
+      },
+      EVENT_NETWORK_STATUS_CHANGE);
+}
 
 Reward RedDiamondRewards::accept(const RedDiamondGrant& grant) {
   pets_.wallet().setTotalRedDiamond(grant.rDiamond);
@@ -114,21 +134,30 @@ SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amoun
 }
 
 SendResult RedDiamondRewards::requestRecvMergePetRw(int level, int multiple, bool newPet) {
+  return sendLevelPacket(level, multiple, newPet, /*offered=*/true);
+}
+
+SendResult RedDiamondRewards::sendLevelPacket(int level, int multiple, bool newPet, bool offered) {
   const Json::Object params{{"lv", level}, {"mt", multiple}, {"newPet", newPet ? 1 : 0}};
-  const ClaimKey claim{"recvMergePetRw", level};
+  const ClaimKey claim{std::string(kLevelPacketClaim), level};
   // A lost reply shows no toast: the packet's button is offered again.
-  return pets_.doubts().send(claim, [&] {
+  return pets_.doubts().send(claim, {.params = params}, [&] {
     return callServer<LevelReply>(
         *this, claim.method, params,
-        [this, claim, level, multiple, newPet](const auto& answer) {
+        [this, claim, level, multiple, newPet, offered](const auto& answer) {
+          const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
           const bool paidEarlier =
               pets_.doubts().settle(claim, answer.code, {kLevelPacketTaken}) == ClaimDoubts::Outcome::kPaidEarlier;
-          if (paidEarlier) return sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {NetCode::OK, {{}, newPet}});
+          if (paidEarlier) {
+            if (!offered) showUnoffered(std::nullopt, asSent);
+            return sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {NetCode::OK, {{}, newPet}});
+          }
           Item paid = redDiamonds(0);
           if (answer.ok()) {
             accept(answer.data);
             paid.count = answer.data.cfg.baseRd * (newPet ? multiple : 1);
             if (!newPet) pets_.roster().setMergeRdCount(level, pets_.roster().getMergeRdCount(level) + 1);
+            if (!offered) showUnoffered(static_cast<int64_t>(paid.count), asSent);
           }
           sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {answer.code, {{{paid}}, newPet}});
         },
@@ -137,10 +166,14 @@ SendResult RedDiamondRewards::requestRecvMergePetRw(int level, int multiple, boo
 }
 
 SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
-  // A draw whose reply was lost is drawn again as it was: the server may have paid that slot.
+  // A draw whose reply was lost is drawn again as it was, on its day: the server may have paid that slot. On a later
+  // day the server pays a draw anew, for the slot that the wheel picks.
+  pets_.doubts().endEarlierDays(kDrawClaim);
   slot = static_cast<int>(pets_.doubts().idInDoubt(kDrawClaim).value_or(slot));
   const ClaimKey claim{std::string(kDrawClaim), slot};
-  return pets_.doubts().send(claim, [&] {
+  // The sign day that the server's record moves once this draw is paid.
+  const AsSent asSent{.step = gMgr->getSignManager().getSignInfo().rdSignDay};
+  return pets_.doubts().send(claim, asSent, [&] {
     return callServer<SignReply>(
         *this, kDrawClaim, Json::Object{{"optId", slot}}, [this, claim, slot](const auto& answer) {
           const SignReply& reply = answer.data;
@@ -170,22 +203,81 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
 }
 
 SendResult RedDiamondRewards::requestSignAdAward(int slot, int extraMultiple) {
+  return sendSignAd(slot, extraMultiple, /*offered=*/true);
+}
+
+SendResult RedDiamondRewards::sendSignAd(int slot, int extraMultiple, bool offered) {
   const Json::Object params{{"optId", slot}, {"rdMt", extraMultiple}};
   // Keyed by the sign day as it was sent: a pull on the way may move it.
   const ClaimKey claim = signAdClaim();
-  return pets_.doubts().send(claim, [&] {
-    return callServer<BalanceRecord>(*this, claim.method, params, [this, claim](const auto& answer) {
+  return pets_.doubts().send(claim, {.params = params}, [&] {
+    return callServer<BalanceRecord>(*this, claim.method, params, [this, claim, offered](const auto& answer) {
+      const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
       if (pets_.doubts().settle(claim, answer.code, {kSignAdAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
+        if (!offered) showUnoffered(std::nullopt, asSent);
         return sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {NetCode::OK});
       }
       if (answer.ok()) {
         pets_.wallet().setTotalDiamond(answer.data.diamond);
         pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
+        if (!offered && asSent && asSent->redDiamond && answer.data.rDiamond) {
+          showUnoffered(*answer.data.rDiamond - *asSent->redDiamond, asSent);
+        }
       }
       toastFailure(answer.code, {{kSignAdAlreadyTaken, "今天已经领取过签到奖励"}}, kCannotClaimText);
       sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {answer.code});
     });
   });
+}
+
+void RedDiamondRewards::sendUnofferedAgain() {
+  ClaimDoubts& doubts = pets_.doubts();
+  for (const ClaimKey& key : doubts.waitingForARetry(kLevelPacketClaim)) {
+    const Json params = doubts.asSent(key).value_or(AsSent{}).params;
+    // Saved by an older game, it is sent as the packet's dialog sends it without a video.
+    sendLevelPacket(static_cast<int>(key.id), fromJsonOr(params["mt"], 1), fromJsonOr(params["newPet"], 1) == 1,
+                    /*offered=*/false);
+  }
+  // A doubling goes with its draw's slot, which the server holds until the next draw: only on the draw's own day,
+  // and while no later draw has moved the sign day.
+  doubts.endEarlierDays(kSignAdClaim);
+  for (const ClaimKey& key : doubts.waitingForARetry(kSignAdClaim)) {
+    const Json params = doubts.asSent(key).value_or(AsSent{}).params;
+    if (key != signAdClaim() || !params["optId"].isNumber()) continue;
+    sendSignAd(fromJsonOr(params["optId"], 0), fromJsonOr(params["rdMt"], 1), /*offered=*/false);
+  }
+}
+
+void RedDiamondRewards::takeSignDay(int signDay) {
+  ClaimDoubts& doubts = pets_.doubts();
+  for (const ClaimKey& key : doubts.waitingForARetry(kDrawClaim)) {
+    const std::optional<AsSent> asSent = doubts.asSent(key);
+    // Sent before any record had told the sign day, or saved by an older game: its retry settles it.
+    if (!asSent || !asSent->step) continue;
+    // The server moves the sign day with each draw that it pays, and with nothing else.
+    const bool drawn = signDay != *asSent->step;
+    if (!doubts.recordShows(key, drawn)) continue;
+    if (asSent->day == ZyTime::GetToday()) gMgr->getSignManager().signDrawSuccess(signDay);
+  }
+  // The doubling of an earlier draw can no longer go: the server doubles only its latest.
+  for (const ClaimKey& key : doubts.waitingForARetry(kSignAdClaim)) {
+    if (key.id != signDay) doubts.forget(key);
+  }
+}
+
+void RedDiamondRewards::takeNewcomerRecord(bool taken) {
+  const ClaimKey claim{"newRecvRd"};
+  const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
+  // Untaken, the packet is offered again, and its claim in doubt goes without a second video.
+  if (taken && pets_.doubts().recordShows(claim, true)) showUnoffered(std::nullopt, asSent);
+}
+
+void RedDiamondRewards::showUnoffered(std::optional<int64_t> paid, const std::optional<AsSent>& asSent) {
+  const auto show = [this](int64_t amount) {
+    if (amount > 0) pets_.activities().showOnTheFarm({redDiamonds(amount)});
+  };
+  if (paid) return show(*paid);
+  paid_.showWhenBalancesCome(asSent, show);
 }
 
 ClaimKey RedDiamondRewards::signAdClaim() {

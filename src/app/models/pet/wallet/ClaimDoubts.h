@@ -11,6 +11,7 @@
 
 #include "app/models/CallOrder.h"
 #include "app/models/pet/PetPart.h"
+#include "base/Json.h"
 #include "common/Envelope.h"
 
 namespace lumora {
@@ -40,6 +41,10 @@ struct AsSent {
   /// The claim's own ladder, where it has one: the step reached and the amount held.
   std::optional<int64_t> step;
   std::optional<int64_t> amount;
+  /// The day that it went, by the server's clock.
+  std::optional<int64_t> day;
+  /// What it sent, where the game sends it again by itself once nothing on the screen offers it; null otherwise.
+  Json params;
 };
 
 /// A claim is on disk before it goes, and in doubt once a send of it may have been paid unanswered: its reply lost or
@@ -88,6 +93,11 @@ class ClaimDoubts : public PetPart {
   std::optional<AsSent> asSent(const ClaimKey& key) const;
   /// The id of a claim of that method that is in doubt.
   std::optional<int64_t> idInDoubt(std::string_view method) const;
+  /// The claims of that method in doubt that are not on their way, which a retry may send again.
+  std::vector<ClaimKey> waitingForARetry(std::string_view method) const;
+  /// Ends the doubts of that method sent on an earlier day than today: a claim that the server pays once a day is a
+  /// new claim when it goes on another, and can no longer be sent as it went.
+  void endEarlierDays(std::string_view method);
   /// Reads the answer to a claim. `doneCodes` are the server's words for "claimed already". A lost reply and
   /// kServerFault put the claim in doubt; another refusal of a claim in doubt keeps it there.
   Outcome settle(const ClaimKey& key, int code, std::initializer_list<int> doneCodes);

@@ -21,16 +21,18 @@ void PaidSince::showWhenBalancesCome(const std::optional<AsSent>& asSent, std::f
 }
 
 void PaidSince::balancesCame(bool ok) {
+  // The ledger asks again until they come.
+  if (!ok) return;
   const int64_t now = pets_.wallet().getRedDiamond();
   const std::optional<uint64_t> asked = callBeingAnswered();
   // Finding the claim paid asked for the balances as the last call before it waited: any asked earlier may be older
   // than the payment. A listener may send another claim meanwhile.
   std::vector<Waiting> waiting = std::exchange(waiting_, {});
   for (Waiting& claim : waiting) {
-    if (ok && asked && *asked < claim.after) {
+    if (asked && *asked < claim.after) {
       waiting_.push_back(std::move(claim));
     } else {
-      claim.show(ok && claim.balance ? std::max<int64_t>(now - *claim.balance, 0) : 0);
+      claim.show(claim.balance ? std::max<int64_t>(now - *claim.balance, 0) : 0);
     }
   }
 }
