@@ -1,6 +1,7 @@
 #include "app/models/pet/wallet/ClaimDoubts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/models/ModelUi.h"
 #include "app/models/ServerCall.h"
@@ -39,7 +40,7 @@ constexpr Key<std::vector<SavedDoubt>> kClaimsInDoubt{"kClaimsInDoubt"};
 void ClaimDoubts::load() {
   doubts_.clear();
   for (SavedDoubt& saved : pets_.save().getValueForKey(kClaimsInDoubt)) {
-    doubts_.push_back({.key = std::move(saved.key), .asSent = saved.asSent});
+    doubts_.push_back({.key = std::move(saved.key), .asSent = std::move(saved.asSent)});
   }
 }
 
@@ -48,7 +49,7 @@ SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
   if (!doubt) {
     if (!asSent.redDiamond) asSent.redDiamond = pets_.wallet().getRedDiamond();
     if (!asSent.day) asSent.day = ZyTime::GetToday();
-    doubt = &doubts_.emplace_back(Doubt{.key = key, .asSent = asSent, .inDoubt = false});
+    doubt = &doubts_.emplace_back(Doubt{.key = key, .asSent = std::move(asSent), .inDoubt = false});
   }
   ++doubt->onTheWay;
   save();

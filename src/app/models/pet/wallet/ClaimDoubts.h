@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/models/CallOrder.h"
@@ -83,7 +84,7 @@ class ClaimDoubts : public PetPart {
   ///       });
   ///     });
   SendResult send(const ClaimKey& key, AsSent asSent, auto&& call) {
-    if (const SendResult saved = sending(key, asSent); !saved) return saved;
+    if (const SendResult saved = sending(key, std::move(asSent)); !saved) return saved;
     return sent(key, call());
   }
   SendResult send(const ClaimKey& key, auto&& call) { return send(key, AsSent{}, call); }
