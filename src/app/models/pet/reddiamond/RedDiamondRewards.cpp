@@ -238,9 +238,8 @@ void RedDiamondRewards::sendUnofferedAgain() {
     sendLevelPacket(static_cast<int>(key.id), fromJsonOr(params["mt"], 1), fromJsonOr(params["newPet"], 1) == 1,
                     /*offered=*/false);
   }
-  // A doubling goes with its draw's slot, which the server holds until the next draw: only on the draw's own day,
-  // and while no later draw has moved the sign day.
-  doubts.endEarlierDays(kSignAdClaim);
+  // A doubling goes with its draw's slot, which the server holds until the next draw: only while no later draw has
+  // moved the sign day, also after midnight.
   for (const ClaimKey& key : doubts.waitingForARetry(kSignAdClaim)) {
     const Json params = doubts.asSent(key).value_or(AsSent{}).params;
     if (key != signAdClaim() || !params["optId"].isNumber()) continue;

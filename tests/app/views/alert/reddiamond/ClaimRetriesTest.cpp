@@ -932,6 +932,35 @@ TEST_F(SignDrawInDoubtTest, AnEarlierDaysDoubtNeverChoosesTheSlot) {
   EXPECT_EQ(held(), game.server().account().redDiamond);
 }
 
+// The doubling, its video watched, is killed as it goes before midnight. After a restart on the next day the draw
+// that it doubles is still the server's latest: the doubling goes by itself, paid once and shown.
+TEST_F(SignDrawInDoubtTest, ADoublingKilledBeforeMidnightGoesAfterIt) {
+  start({.date = 1800028690, .farm = fixture("mid.json")}).until("SignNewAlertLayer");
+  drive::Driver& game = driver();
+  game.back();
+  game.wait(0.3);
+  showSignAlertLayer();
+  press("btnDraw");
+  game.until("GotItemAlertLayer", 8);
+  const Account drawn = game.server().account();
+  calls("signInRetOpenAd2");
+  game.server().fail("signInRetOpenAd2", "refuse");
+  watchVideo("node_btn_vedio_rwrate/button");
+  game.restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5));
+  game.until("HomeFrameLayer");
+  game.wait(3);
+
+  const Account& after = game.server().account();
+  const int64_t paid = after.redDiamond - drawn.redDiamond;
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid)));
+  EXPECT_EQ(calls("signInRetOpenAd2").size(), 2u);
+  EXPECT_EQ(after.videos, drawn.videos + 1);
+  EXPECT_EQ(held(), after.redDiamond);
+  EXPECT_FALSE(pets().doubts().idInDoubt("signInRetOpenAd2"));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
 std::string repeatedName(const testing::TestParamInfo<std::tuple<Repeated, Retry>>& info) {
   constexpr std::array kRetries{"WithinTheRest", "AfterTheRest", "OnTheNextDay"};
   const auto& [kind, retry] = info.param;
