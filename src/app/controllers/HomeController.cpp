@@ -136,6 +136,8 @@ void HomeController::listenToAwards() {
     if (!getAlertRootLayer().getAlertLayerWithId(AlertId::kHongzuanDraw)) app->showGainAward(answer.data.items);
   };
   regMsg(this, drawn, EVENT_RESPONSE_REC_RD_DRAW_RW);
+  regMsg(
+      this, [](const Items& prize) { app->showGainAward(prize); }, EVENT_PRIZE_WITHOUT_DIALOG);
 
   const auto boxOpened = [this](const Answer<BoxReward>& answer) {
     if (!answer.ok()) return;

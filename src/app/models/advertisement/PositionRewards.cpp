@@ -45,6 +45,8 @@ std::optional<ClaimKey> claimOf(AdPosition position, const AwardRecord& record) 
       return gMgr->getPetManager().activities().boxClaim();
     case kAdRdDraw:
       return gMgr->getPetManager().activities().drawClaim();
+    case kAdPosAddRich:
+      return gMgr->getPetManager().activities().extraThrowClaim();
     default:
       return std::nullopt;
   }

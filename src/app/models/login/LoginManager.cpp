@@ -7,6 +7,7 @@
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/PlayerFlags.h"
 #include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/save/TamperGuard.h"
 #include "app/models/pet/social/Invitations.h"
@@ -132,7 +133,8 @@ struct LoginManager::SwitchReply {
   std::optional<std::string> location;
   Stated<int64_t> registerTime;
   Stated<std::string> rdCfgTag;
-  int newRecvRd = 0;
+  /// 0 once the newcomer's packet is taken; none when the reply does not tell.
+  std::optional<int> newRecvRd;
   Json extKwArgs;
   std::optional<int64_t> rdTouched;
   /// The top level of the server's copy of the farm.
@@ -285,7 +287,8 @@ bool LoginManager::didSwitch(const SwitchReply& reply) {
 
   PetManager& pets = gMgr->getPetManager();
   if (reply.rdCfgTag.readable) pets.tables().setRdCfgTag(reply.rdCfgTag.value);
-  pets.flags().setNewRecvRdFlag(reply.newRecvRd);
+  pets.flags().setNewRecvRdFlag(reply.newRecvRd.value_or(0));
+  if (reply.newRecvRd) pets.rewards().takeNewcomerRecord(*reply.newRecvRd == 0);
   gParamsManager->setOnlineParams(reply.extKwArgs, reply.rdTouched, reply.location);
 
   const bool isBehind = isOtherPlayer || pets.roster().getTopPetLevel() < reply.level;

@@ -15,6 +15,7 @@
 #include "app/models/pet/farm/Staff.h"
 #include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/Cashout.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/social/Mailbox.h"
@@ -186,7 +187,10 @@ void applyPulled(const PetManager& pets, const PulledData& pulled) {
   }
 
   SignManager& sign = gMgr->getSignManager();
-  if (pulled.sign.day) sign.getSignInfo().rdSignDay = pulled.sign.day;
+  if (pulled.sign.day) {
+    sign.getSignInfo().rdSignDay = pulled.sign.day;
+    pets.rewards().takeSignDay(*pulled.sign.day);
+  }
   if (pulled.sign.total) sign.activity().setSignCount(*pulled.sign.total);
   if (pulled.sign.activityEnd) sign.activity().setSignActEndTime(*pulled.sign.activityEnd);
   if (pulled.wd.freeTaskEnd) gMgr->getWumkRdManager().setWumkActEndTime(*pulled.wd.freeTaskEnd);

@@ -274,7 +274,7 @@ void Activities::showPrize(const Timed& kind, int64_t paid) {
   // Unknown, the prize is not shown: the player has been told that it was paid, and the dialog that waits is released.
   if (paid <= 0) return kind.announce(NetCode::OK, {}, 0);
   // Found by the record of a start, before the farm listens: the farm shows it once it is there.
-  if (!pets_.production().getEnterHomeTime()) return unshownPrizes_.push_back({redDiamonds(paid)});
+  if (!pets_.production().getEnterHomeTime()) return showOnTheFarm({redDiamonds(paid)});
   const std::optional<TimedActivity>& activity = this->*kind.data;
   int place = 0;
   if (activity) {
@@ -282,6 +282,11 @@ void Activities::showPrize(const Timed& kind, int64_t paid) {
     if (found != activity->rdsSort.end()) place = static_cast<int>(found - activity->rdsSort.begin()) + 1;
   }
   kind.announce(NetCode::OK, {{redDiamonds(paid)}}, place);
+}
+
+void Activities::showOnTheFarm(Items prize) {
+  if (!pets_.production().getEnterHomeTime()) return unshownPrizes_.push_back(std::move(prize));
+  sendMsg(EVENT_PRIZE_WITHOUT_DIALOG, prize);
 }
 
 void Activities::setHongzuanInvestData(FundData fund) {
@@ -381,8 +386,21 @@ SendResult Activities::requestRotDrawOpenAd() {
 }
 
 SendResult Activities::requestGetRDRichData() {
-  return callServer<BoardData>(*this, "getChessData", {},
-                               [](const auto& answer) { sendMsg(EVENT_RESPONSE_GET_RD_RICH_DATA, answer); });
+  return callServer<BoardData>(*this, "getChessData", {}, [this](const auto& answer) {
+    if (answer.ok()) takeBoardVideos(answer.data.adCount);
+    sendMsg(EVENT_RESPONSE_GET_RD_RICH_DATA, answer);
+  });
+}
+
+void Activities::takeBoardVideos(std::optional<int> left) {
+  if (!left) return;
+  ClaimDoubts& doubts = pets_.doubts();
+  // Fewer left than as it went means paid; as many, not yet, and its retry goes without a video. More is a new day,
+  // whose board knows nothing of it.
+  if (const std::optional<int64_t> asSent = doubts.idInDoubt("chessOpenAd"); asSent && *asSent != *left) {
+    doubts.recordShows({"chessOpenAd", *asSent}, *left < *asSent);
+  }
+  boardVideosLeft_ = *left;
 }
 
 SendResult Activities::requestRichPointData(int cells, BoardMove cause) {
@@ -395,10 +413,14 @@ SendResult Activities::requestChessGueFgRet(int result) {
 }
 
 SendResult Activities::requestChessOpenAd() {
-  return callServer<BoardData>(*this, "chessOpenAd", {}, [this](const auto& answer) {
-    // The throw that a video adds is the server's to count: a lost reply asks the board's record, which shows it.
-    if (answer.code == Reply::kTransportFailure) requestGetRDRichData();
-    sendMsg(EVENT_RESPONSE_CHESS_OPEN_AD, answer);
+  const ClaimKey claim = extraThrowClaim();
+  return pets_.doubts().send(claim, [&] {
+    return callServer<BoardData>(*this, claim.method, {}, [this, claim](const auto& answer) {
+      // The throw that a video adds is the server's to count: a lost reply asks the board's record, which shows it.
+      if (pets_.doubts().settle(claim, answer.code, {}) == ClaimDoubts::Outcome::kInDoubt) requestGetRDRichData();
+      if (answer.ok()) takeBoardVideos(answer.data.adCount);
+      sendMsg(EVENT_RESPONSE_CHESS_OPEN_AD, answer);
+    });
   });
 }
 

@@ -131,6 +131,8 @@ inline constexpr Event<Answer<BoardData>> EVENT_RESPONSE_GET_RD_RICH_DATA{"respo
 inline constexpr Event<Answer<BoardData>> EVENT_RESPONSE_RICH_POINT_DATA{"responseRichPointData"};
 inline constexpr Event<Answer<BoardData>> EVENT_RESPONSE_CHESS_GUE_FG_RET{"responseChessGueFgRet"};
 inline constexpr Event<Answer<BoardData>> EVENT_RESPONSE_CHESS_OPEN_AD{"responseChessOpenAd"};
+/// What a claim paid whose dialog is gone, for the farm to show.
+inline constexpr Event<Items> EVENT_PRIZE_WITHOUT_DIALOG{"prizeWithoutDialog"};
 
 class Activities : public PetPart {
  public:
@@ -154,8 +156,10 @@ class Activities : public PetPart {
   /// As for the box: from the claim of a watched video until its reply.
   bool isClaimingRdDraw() const { return drawClaim_.inFlight(); }
   ClaimKey drawClaim() const { return claimOf(kDraw); }
-  /// What claims of the box or the draw, found paid by the record of a start, paid before the farm showed.
+  /// What claims, found paid by the record of a start or sent again by the game itself, paid before the farm showed.
   std::vector<Items> takeUnshownPrizes() { return std::exchange(unshownPrizes_, {}); }
+  /// Shows what a claim paid whose dialog is gone: on the farm, once it is there.
+  void showOnTheFarm(Items prize);
 
   const FundData& getHongzuanInvestData() const { return fund_; }
   void setHongzuanInvestData(FundData fund);
@@ -180,6 +184,9 @@ class Activities : public PetPart {
   SendResult requestRichPointData(int cells, BoardMove cause);
   SendResult requestChessGueFgRet(int result);
   SendResult requestChessOpenAd();
+  /// The claim that a video of the board makes: named by the board's videos left as it goes, which the server counts
+  /// down as it pays, so that the board's record tells a claim in doubt paid or not.
+  ClaimKey extraThrowClaim() const { return {"chessOpenAd", boardVideosLeft_.value_or(0)}; }
 
  private:
   /// What differs between the box and the draw.
@@ -203,6 +210,8 @@ class Activities : public PetPart {
   void takeRecord(const Timed& kind, std::optional<TimedActivity> record);
 
   SendResult moveOnBoard(std::string_view method, Json params, Event<Answer<BoardData>> event);
+  /// Takes the board's videos left from a record or an answer, and settles an extra throw in doubt by them.
+  void takeBoardVideos(std::optional<int> left);
 
   std::optional<TimedActivity> box_;
   /// The claim of a watched video, until its reply: the dialogs offer no further video meanwhile, for the record
@@ -220,6 +229,7 @@ class Activities : public PetPart {
   std::vector<FundDay> fundDays_;
   SingleCall fundPull_;
   OldWheelData oldWheel_;
+  std::optional<int64_t> boardVideosLeft_;
 };
 
 }  // namespace lumora

@@ -14,12 +14,14 @@
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/save/SaveKeys.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/sign/SignManager.h"
 #include "app/utils/MsgManager.h"
+#include "app/utils/NetworkManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/TodayManager.h"
 #include "app/utils/WeightedChoice.h"
@@ -31,6 +33,8 @@ namespace lumora {
 namespace {
 
 constexpr std::string_view kDrawClaim = "signIn2";
+constexpr std::string_view kLevelPacketClaim = "recvMergePetRw";
+constexpr std::string_view kSignAdClaim = "signInRetOpenAd2";
 
 /// Merges further below the top level earn nothing.
 constexpr int kRewardedLevels = 10;
@@ -72,6 +76,21 @@ struct SignReply : BalanceRecord {
 };
 
 }  // namespace
+
+RedDiamondRewards::RedDiamondRewards(PetManager& pets) : PetPart(pets), paid_(pets) {
+  regMsg(
+      this,
+      [this](const Answer<>& answer) {
+        if (answer.ok()) sendUnofferedAgain();
+      },
+      EVENT_RESPONSE_PULL_DATA);
+  regMsg(
+      this,
+      [this](const NetworkStatusChange& change) {
+        if (change.status != kCCNetworkStatusNotReachable) sendUnofferedAgain();
+      },
+      EVENT_NETWORK_STATUS_CHANGE);
+}
 
 Reward RedDiamondRewards::accept(const RedDiamondGrant& grant) {
   pets_.wallet().setTotalRedDiamond(grant.rDiamond);
@@ -115,21 +134,30 @@ SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amoun
 }
 
 SendResult RedDiamondRewards::requestRecvMergePetRw(int level, int multiple, bool newPet) {
+  return sendLevelPacket(level, multiple, newPet, /*offered=*/true);
+}
+
+SendResult RedDiamondRewards::sendLevelPacket(int level, int multiple, bool newPet, bool offered) {
   const Json::Object params{{"lv", level}, {"mt", multiple}, {"newPet", newPet ? 1 : 0}};
-  const ClaimKey claim{"recvMergePetRw", level};
+  const ClaimKey claim{std::string(kLevelPacketClaim), level};
   // A lost reply shows no toast: the packet's button is offered again.
-  return pets_.doubts().send(claim, [&] {
+  return pets_.doubts().send(claim, {.params = params}, [&] {
     return callServer<LevelReply>(
         *this, claim.method, params,
-        [this, claim, level, multiple, newPet](const auto& answer) {
+        [this, claim, level, multiple, newPet, offered](const auto& answer) {
+          const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
           const bool paidEarlier =
               pets_.doubts().settle(claim, answer.code, {kLevelPacketTaken}) == ClaimDoubts::Outcome::kPaidEarlier;
-          if (paidEarlier) return sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {NetCode::OK, {{}, newPet}});
+          if (paidEarlier) {
+            if (!offered) showUnoffered(std::nullopt, asSent);
+            return sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {NetCode::OK, {{}, newPet}});
+          }
           Item paid = redDiamonds(0);
           if (answer.ok()) {
             accept(answer.data);
             paid.count = answer.data.cfg.baseRd * (newPet ? multiple : 1);
             if (!newPet) pets_.roster().setMergeRdCount(level, pets_.roster().getMergeRdCount(level) + 1);
+            if (!offered) showUnoffered(static_cast<int64_t>(paid.count), asSent);
           }
           sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {answer.code, {{{paid}}, newPet}});
         },
@@ -138,10 +166,14 @@ SendResult RedDiamondRewards::requestRecvMergePetRw(int level, int multiple, boo
 }
 
 SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
-  // A draw whose reply was lost is drawn again as it was: the server may have paid that slot.
+  // A draw whose reply was lost is drawn again as it was, on its day: the server may have paid that slot. On a later
+  // day the server pays a draw anew, for the slot that the wheel picks.
+  pets_.doubts().endEarlierDays(kDrawClaim);
   slot = static_cast<int>(pets_.doubts().idInDoubt(kDrawClaim).value_or(slot));
   const ClaimKey claim{std::string(kDrawClaim), slot};
-  const AsSent asSent{.pays = gMgr->getSignManager().wheel().redDiamondsOf(slot)};
+  // The sign day that the server's record moves once this draw is paid, and what the wheel's slot pays.
+  const AsSent asSent{.step = gMgr->getSignManager().getSignInfo().rdSignDay,
+                      .pays = gMgr->getSignManager().wheel().redDiamondsOf(slot)};
   return pets_.doubts().send(claim, asSent, [&] {
     return callServer<SignReply>(
         *this, kDrawClaim, Json::Object{{"optId", slot}}, [this, claim, slot](const auto& answer) {
@@ -172,26 +204,84 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
 }
 
 SendResult RedDiamondRewards::requestSignAdAward(int slot, int extraMultiple) {
+  return sendSignAd(slot, extraMultiple, /*offered=*/true);
+}
+
+SendResult RedDiamondRewards::sendSignAd(int slot, int extraMultiple, bool offered) {
   const Json::Object params{{"optId", slot}, {"rdMt", extraMultiple}};
   // Keyed by the sign day as it was sent: a pull on the way may move it.
   const ClaimKey claim = signAdClaim();
   // The doubling pays the slot again, `extraMultiple` times.
   const std::optional<int64_t> slotPays = gMgr->getSignManager().wheel().redDiamondsOf(slot);
   const std::optional<int64_t> pays = slotPays ? std::optional(*slotPays * extraMultiple) : std::nullopt;
-  return pets_.doubts().send(claim, AsSent{.pays = pays}, [&] {
-    return callServer<BalanceRecord>(*this, claim.method, params, [this, claim, pays](const auto& answer) {
+  return pets_.doubts().send(claim, AsSent{.pays = pays, .params = params}, [&] {
+    return callServer<BalanceRecord>(*this, claim.method, params, [this, claim, pays, offered](const auto& answer) {
+      const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
       if (pets_.doubts().settle(claim, answer.code, {kSignAdAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
+        if (!offered) showUnoffered(std::nullopt, asSent);
         return sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {NetCode::OK});
       }
       if (answer.ok()) {
         pets_.wallet().setTotalDiamond(answer.data.diamond);
         pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
         pets_.doubts().paidByAnother(pays.value_or(0));
+        if (!offered && asSent && asSent->redDiamond && answer.data.rDiamond) {
+          showUnoffered(*answer.data.rDiamond - *asSent->redDiamond, asSent);
+        }
       }
       toastFailure(answer.code, {{kSignAdAlreadyTaken, "今天已经领取过签到奖励"}}, kCannotClaimText);
       sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {answer.code});
     });
   });
+}
+
+void RedDiamondRewards::sendUnofferedAgain() {
+  ClaimDoubts& doubts = pets_.doubts();
+  for (const ClaimKey& key : doubts.waitingForARetry(kLevelPacketClaim)) {
+    const Json params = doubts.asSent(key).value_or(AsSent{}).params;
+    // Saved by an older game, it is sent as the packet's dialog sends it without a video.
+    sendLevelPacket(static_cast<int>(key.id), fromJsonOr(params["mt"], 1), fromJsonOr(params["newPet"], 1) == 1,
+                    /*offered=*/false);
+  }
+  // A doubling goes with its draw's slot, which the server holds until the next draw: only while no later draw has
+  // moved the sign day, also after midnight.
+  for (const ClaimKey& key : doubts.waitingForARetry(kSignAdClaim)) {
+    const Json params = doubts.asSent(key).value_or(AsSent{}).params;
+    if (key != signAdClaim() || !params["optId"].isNumber()) continue;
+    sendSignAd(fromJsonOr(params["optId"], 0), fromJsonOr(params["rdMt"], 1), /*offered=*/false);
+  }
+}
+
+void RedDiamondRewards::takeSignDay(int signDay) {
+  ClaimDoubts& doubts = pets_.doubts();
+  for (const ClaimKey& key : doubts.waitingForARetry(kDrawClaim)) {
+    const std::optional<AsSent> asSent = doubts.asSent(key);
+    // Sent before any record had told the sign day, or saved by an older game: its retry settles it.
+    if (!asSent || !asSent->step) continue;
+    // The server moves the sign day with each draw that it pays, and with nothing else.
+    const bool drawn = signDay != *asSent->step;
+    if (!doubts.recordShows(key, drawn)) continue;
+    if (asSent->day == ZyTime::GetToday()) gMgr->getSignManager().signDrawSuccess(signDay);
+  }
+  // The doubling of an earlier draw can no longer go: the server doubles only its latest.
+  for (const ClaimKey& key : doubts.waitingForARetry(kSignAdClaim)) {
+    if (key.id != signDay) doubts.forget(key);
+  }
+}
+
+void RedDiamondRewards::takeNewcomerRecord(bool taken) {
+  const ClaimKey claim{"newRecvRd"};
+  const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
+  // Untaken, the packet is offered again, and its claim in doubt goes without a second video.
+  if (taken && pets_.doubts().recordShows(claim, true)) showUnoffered(std::nullopt, asSent);
+}
+
+void RedDiamondRewards::showUnoffered(std::optional<int64_t> paid, const std::optional<AsSent>& asSent) {
+  const auto show = [this](int64_t amount) {
+    if (amount > 0) pets_.activities().showOnTheFarm({redDiamonds(amount)});
+  };
+  if (paid) return show(*paid);
+  paid_.showWhenBalancesCome(asSent, show);
 }
 
 ClaimKey RedDiamondRewards::signAdClaim() {

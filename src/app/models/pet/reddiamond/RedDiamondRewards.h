@@ -57,7 +57,7 @@ class RedDiamondRewards : public PetPart {
   static constexpr int kPacketAlreadyTaken = 709;
   static constexpr int kTaskAlreadyTaken = 801;
 
-  explicit RedDiamondRewards(PetManager& pets) : PetPart(pets), paid_(pets) {}
+  explicit RedDiamondRewards(PetManager& pets);
 
   /// Takes the balance of a successful claim, and gives what was added as a reward to show.
   Reward accept(const RedDiamondGrant& grant);
@@ -80,7 +80,23 @@ class RedDiamondRewards : public PetPart {
   /// A packet found taken by an earlier send is announced with what the balances show it paid.
   SendResult requestRegisterRw();
 
+  /// Sends again, without a new video, the claims in doubt that no screen offers once their dialog is closed: the
+  /// packet of a new level and the doubling of the sign-in. What they pay is shown on the farm. Done as the start's
+  /// record comes and whenever the network is back.
+  void sendUnofferedAgain();
+  /// The sign day of the server's record. A draw in doubt is taken when the day has moved since it went, and not
+  /// taken when it has not; a doubling is of that day's draw only.
+  void takeSignDay(int signDay);
+  /// The login's record of the newcomer's packet: taken ends a claim of it in doubt.
+  void takeNewcomerRecord(bool taken);
+
  private:
+  /// `offered` is false for a claim that the game sends again by itself, whose dialog is gone.
+  SendResult sendLevelPacket(int level, int multiple, bool newPet, bool offered);
+  SendResult sendSignAd(int slot, int extraMultiple, bool offered);
+  /// Shows on the farm what a claim paid whose dialog is gone: `paid`, or else the rise of the balances since it went.
+  void showUnoffered(std::optional<int64_t> paid, const std::optional<AsSent>& asSent);
+
   PaidSince paid_;
 };
 

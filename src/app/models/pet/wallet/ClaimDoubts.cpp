@@ -1,6 +1,7 @@
 #include "app/models/pet/wallet/ClaimDoubts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/models/ModelUi.h"
 #include "app/models/ServerCall.h"
@@ -10,6 +11,8 @@
 #include "app/models/pet/wallet/PaidSince.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/network/NetCode.h"
+#include "app/utils/ZyTime.h"
+#include "base/JsonFields.h"
 #include "common/Envelope.h"
 
 namespace lumora {
@@ -27,6 +30,8 @@ struct SavedDoubt {
     field("step", self.asSent.step);
     field("amount", self.asSent.amount);
     field("pays", self.asSent.pays);
+    field("day", asWhole(self.asSent.day));
+    field("params", self.asSent.params);
   }
 };
 
@@ -37,7 +42,7 @@ constexpr Key<std::vector<SavedDoubt>> kClaimsInDoubt{"kClaimsInDoubt"};
 void ClaimDoubts::load() {
   doubts_.clear();
   for (SavedDoubt& saved : pets_.save().getValueForKey(kClaimsInDoubt)) {
-    doubts_.push_back({.key = std::move(saved.key), .asSent = saved.asSent});
+    doubts_.push_back({.key = std::move(saved.key), .asSent = std::move(saved.asSent)});
   }
 }
 
@@ -47,8 +52,9 @@ SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
     // A balance that the server has not told yet is no figure to judge a payment by: a claim sent meanwhile is
     // settled by its record or its retry, not by a rise from nothing.
     if (!asSent.redDiamond) asSent.redDiamond = pets_.wallet().knownRedDiamond();
-    doubt =
-        &doubts_.emplace_back(Doubt{.key = key, .asSent = asSent, .inDoubt = false, .recordedAfter = lastCallNumber()});
+    if (!asSent.day) asSent.day = ZyTime::GetToday();
+    doubt = &doubts_.emplace_back(
+        Doubt{.key = key, .asSent = std::move(asSent), .inDoubt = false, .recordedAfter = lastCallNumber()});
   }
   ++doubt->onTheWay;
   save();
@@ -130,6 +136,22 @@ std::optional<int64_t> ClaimDoubts::idInDoubt(std::string_view method) const {
   return found != doubts_.end() ? std::optional(found->key.id) : std::nullopt;
 }
 
+std::vector<ClaimKey> ClaimDoubts::waitingForARetry(std::string_view method) const {
+  std::vector<ClaimKey> keys;
+  for (const Doubt& doubt : doubts_) {
+    if (doubt.inDoubt && doubt.onTheWay == 0 && doubt.key.method == method) keys.push_back(doubt.key);
+  }
+  return keys;
+}
+
+void ClaimDoubts::endEarlierDays(std::string_view method) {
+  const int64_t today = ZyTime::GetToday();
+  const auto earlier = [&](const Doubt& doubt) {
+    return doubt.key.method == method && doubt.onTheWay == 0 && doubt.asSent.day && *doubt.asSent.day < today;
+  };
+  if (std::erase_if(doubts_, earlier) > 0) save();
+}
+
 ClaimDoubts::Outcome ClaimDoubts::settle(const ClaimKey& key, int code, std::initializer_list<int> doneCodes) {
   Doubt* doubt = find(key);
   const bool wasInDoubt = doubt && doubt->inDoubt;
@@ -140,7 +162,7 @@ ClaimDoubts::Outcome ClaimDoubts::settle(const ClaimKey& key, int code, std::ini
     save();
     // Should the server have paid, the figures show it without waiting for the retry. The claim's own failure has
     // been told.
-    pets_.diamonds().requestGetDiamond(LostReply::kQuiet);
+    pets_.diamonds().askUntilTheyCome();
     return Outcome::kInDoubt;
   }
   const bool done = std::ranges::find(doneCodes, code) != doneCodes.end();
@@ -178,7 +200,7 @@ bool ClaimDoubts::recordShows(const ClaimKey& key, bool done) {
 void ClaimDoubts::paidEarlier() {
   addToast(std::string(kEarlierClaimPaidText));
   // The server paid it then, and only it knows the balances since.
-  pets_.diamonds().requestGetDiamond(LostReply::kQuiet);
+  pets_.diamonds().askUntilTheyCome();
 }
 
 void ClaimDoubts::forget(const ClaimKey& key) {

@@ -8,10 +8,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/models/CallOrder.h"
 #include "app/models/pet/PetPart.h"
+#include "base/Json.h"
 #include "common/Envelope.h"
 
 namespace lumora {
@@ -45,6 +47,10 @@ struct AsSent {
   /// tier's price, a fund day's or a sign reward's amount. However the claim is settled, the others count from beyond
   /// it.
   std::optional<int64_t> pays;
+  /// The day that it went, by the server's clock.
+  std::optional<int64_t> day;
+  /// What it sent, where the game sends it again by itself once nothing on the screen offers it; null otherwise.
+  Json params;
 };
 
 class PaidSince;
@@ -85,7 +91,7 @@ class ClaimDoubts : public PetPart {
   ///       });
   ///     });
   SendResult send(const ClaimKey& key, AsSent asSent, auto&& call) {
-    if (const SendResult saved = sending(key, asSent); !saved) return saved;
+    if (const SendResult saved = sending(key, std::move(asSent)); !saved) return saved;
     return sent(key, call());
   }
   SendResult send(const ClaimKey& key, auto&& call) { return send(key, AsSent{}, call); }
@@ -100,6 +106,11 @@ class ClaimDoubts : public PetPart {
   std::optional<AsSent> asSent(const ClaimKey& key) const;
   /// The id of a claim of that method that is in doubt.
   std::optional<int64_t> idInDoubt(std::string_view method) const;
+  /// The claims of that method in doubt that are not on their way, which a retry may send again.
+  std::vector<ClaimKey> waitingForARetry(std::string_view method) const;
+  /// Ends the doubts of that method sent on an earlier day than today: a claim that the server pays once a day is a
+  /// new claim when it goes on another, and can no longer be sent as it went.
+  void endEarlierDays(std::string_view method);
   /// Reads the answer to a claim. `doneCodes` are the server's words for "claimed already". A lost reply and
   /// kServerFault put the claim in doubt; another refusal of a claim in doubt keeps it there.
   Outcome settle(const ClaimKey& key, int code, std::initializer_list<int> doneCodes);

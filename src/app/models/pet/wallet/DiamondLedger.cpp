@@ -158,6 +158,10 @@ SendResult DiamondLedger::requestGetDiamond(LostReply lostReply) {
         } else {
           takeBalances(answer.data);
         }
+        if (answer.ok()) {
+          wanted_ = false;
+          if (!pendingKey_) askAgainDelay_ = 0;
+        }
         sendMsg(EVENT_RESPONSE_GET_DIAMOND, answer);
       },
       lostReply);
@@ -165,12 +169,17 @@ SendResult DiamondLedger::requestGetDiamond(LostReply lostReply) {
   return sent;
 }
 
+void DiamondLedger::askUntilTheyCome() {
+  wanted_ = true;
+  requestGetDiamond(LostReply::kQuiet);
+}
+
 void DiamondLedger::askAgainLater() {
-  if (!pendingKey_ || inFlight_ || askAgain_.pending()) return;
+  if ((!pendingKey_ && !wanted_) || inFlight_ || askAgain_.pending()) return;
   askAgainDelay_ = std::clamp(askAgainDelay_ * 2, kFirstAskAgainDelay, kLongestAskAgainDelay);
   askAgain_ = runtime().scheduler.after(*this, askAgainDelay_, [this] {
-    // The player has been told once that the change is unsettled; these asks go on behind it.
-    if (pendingKey_ && !inFlight_) requestGetDiamond(LostReply::kQuiet);
+    // The player has been told once that the change is unsettled, or of the claim; these asks go on behind it.
+    if ((pendingKey_ || wanted_) && !inFlight_) requestGetDiamond(LostReply::kQuiet);
   });
 }
 

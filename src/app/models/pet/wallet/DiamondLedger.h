@@ -63,6 +63,9 @@ class DiamondLedger : public PetPart {
   SendResult requestChangeDiamond(DiamondChange change, std::optional<AdPosition> statPosition = {}, int statIndex = 0);
   /// A quiet ask is one that the player did not cause, or one behind a failure that they have been told of already.
   SendResult requestGetDiamond(LostReply lostReply = LostReply::kTold);
+  /// Asks the balances quietly, and again after each failure, less and less often, until they come: for a claim whose
+  /// reply was lost, or one found paid earlier, which the balances settle or show.
+  void askUntilTheyCome();
   /// Whether a change of this run is still unsettled.
   bool getChangeDiamondRequesting() const { return requesting_; }
   /// Whether a change, on its way or with its reply lost (also in an earlier run), keeps a new one from going.
@@ -84,7 +87,7 @@ class DiamondLedger : public PetPart {
   void responseChangeDiamond(const DiamondChange& change, int code, std::optional<int64_t> balance);
   void takeBalances(const BalanceRecord& total);
   void clearPending();
-  /// While a change is unsettled and no balance has come, the next ask waits longer each time.
+  /// While a change is unsettled, or balances are wanted, and none has come, the next ask waits longer each time.
   void askAgainLater();
 
   /// Mirrors the saved key, which the tamper guard may keep from being written or removed.
@@ -95,6 +98,8 @@ class DiamondLedger : public PetPart {
   int changesSent_ = 0;
   Timer askAgain_;
   double askAgainDelay_ = 0;
+  /// Whether balances are wanted for a claim, besides a change.
+  bool wanted_ = false;
 };
 
 }  // namespace lumora

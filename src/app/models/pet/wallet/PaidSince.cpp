@@ -28,10 +28,12 @@ void PaidSince::paidByAnother(int64_t redDiamond) {
 }
 
 void PaidSince::balancesCame(bool ok) {
+  // The ledger asks again until they come.
+  if (!ok) return;
   const std::optional<uint64_t> asked = callBeingAnswered();
   // Finding the claim paid asked for the balances as the last call before it waited: any asked earlier may be older
   // than the payment.
-  for (Waiting& claim : waiting_) claim.due = !ok || !asked || *asked >= claim.after;
+  for (Waiting& claim : waiting_) claim.due = !asked || *asked >= claim.after;
   // One at a time: what one rise paid is shown once, for the first claim that it tells of, and every other claim,
   // here or in doubt, counts from beyond it. A listener may send another claim meanwhile, which waits for the next.
   const auto due = [](const Waiting& claim) { return claim.due; };
@@ -40,7 +42,7 @@ void PaidSince::balancesCame(bool ok) {
     Waiting claim = std::move(*found);
     waiting_.erase(found);
     const int64_t now = pets_.wallet().getRedDiamond();
-    const int64_t paid = ok && claim.balance ? std::max<int64_t>(now - *claim.balance, 0) : 0;
+    const int64_t paid = claim.balance ? std::max<int64_t>(now - *claim.balance, 0) : 0;
     pets_.doubts().paidByAnother(paid);
     claim.show(paid);
   }

@@ -17,8 +17,8 @@ class PaidSince : public PetPart {
   explicit PaidSince(PetManager& pets);
 
   /// Once the balances come, calls `show` with what the claim paid: the rise since it first went, by what its doubt
-  /// recorded (read before the claim is settled), or 0 when the game does not know it (nothing recorded, or the
-  /// balances were refused).
+  /// recorded (read before the claim is settled), or 0 when the game does not know it (nothing recorded). Balances
+  /// refused or lost are asked again until they come.
   void showWhenBalancesCome(const std::optional<AsSent>& asSent, std::function<void(int64_t paid)> show);
   /// `redDiamond` is known to have been paid for another claim: what waits counts from beyond it.
   void paidByAnother(int64_t redDiamond);

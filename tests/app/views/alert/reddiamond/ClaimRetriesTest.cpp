@@ -6,12 +6,15 @@
 #include "SeatBoxesTest.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdTasks.h"
+#include "app/models/pet/FarmSync.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Cashout.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
 #include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/models/sign/SignManager.h"
 #include "app/uikit/ViewRegistry.h"
 #include "app/utils/NumberText.h"
 #include "app/utils/ZyTime.h"
@@ -21,6 +24,7 @@
 #include "app/views/alert/reddiamond/HongzuanDPBoxAlertLayer.h"
 #include "app/views/alert/reddiamond/HongzuanInvestAlertLayer.h"
 #include "app/views/alert/reddiamond/HongzuanRichAlertLayer.h"
+#include "app/views/alert/reddiamond/NewPetHongzuanAlertLayer.h"
 #include "app/views/alert/reddiamond/RegisterHongzuanAlertLayer.h"
 #include "app/views/alert/sign/SignNewAlertLayer.h"
 #include "app/views/alert/social/MailAlertLayer.h"
@@ -31,6 +35,7 @@ namespace lumora {
 namespace {
 
 class ClaimRetriesTest;
+enum class Unpaid;
 
 /// A claim that the server pays, as the player reaches it: the account it needs, the screen that offers it, and
 /// the button that sends it.
@@ -68,6 +73,11 @@ struct Claim {
   std::vector<PetData> pets = {};
   /// Whether the screen shows what the server holds, beyond the balances.
   std::function<void(ClaimRetriesTest&)> agrees = [](ClaimRetriesTest&) {};
+  /// Whether a claim that the server never had goes after a restart: not a merge's, which the next merge replaces,
+  /// nor the test's sky-drop report.
+  bool goesAfterARestart = true;
+  /// Sent again by the game itself after a restart, its offer being gone: what it paid shows on the farm.
+  bool sentByItself = false;
 };
 
 /// What the server holds, and what a claim changes of it.
@@ -123,6 +133,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     if (!rowTask_) rowTask_ = dynamic_cast<const Label&>(*found->findDescendant("Text_1")).text();
   }
   static constexpr const char* kClaimRow = "claimRow";
+  using RedDiamondTest::finishVideo;
   using RedDiamondTest::isEnabled;
   using RedDiamondTest::pet;
   using RedDiamondTest::press;
@@ -186,6 +197,8 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
         }));
   }
 
+  void settledAfterARestart(Unpaid unpaid);
+
   /// What comes after the first send.
   enum class Then {
     kRetry,
@@ -219,7 +232,8 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
 
     const Claim::Road again = claim.retry.value_or(Claim::Road{claim.open, claim.button, claim.method});
     size_t sends = sendsOf(claim, again);
-    EXPECT_EQ(sends, 1u);
+    // One that nothing offers after a start has gone again by itself.
+    EXPECT_EQ(sends, then == Then::kRestart && claim.sentByItself ? 2u : 1u);
     if (claim.retry || then == Then::kRestart) {
       closeDialogs();
       (then == Then::kRestart && claim.reopen ? claim.reopen : again.open)(*this);
@@ -260,6 +274,78 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     return sends;
   }
 };
+
+/// What keeps the first send from being paid, after which the player closes the offer and starts the game again.
+enum class Unpaid {
+  kRefused,
+  kAnswered500,
+  /// The game is killed as the claim goes: it is on disk, and the server never had it.
+  kKilledAsItWent,
+};
+
+void ClaimRetriesTest::settledAfterARestart(Unpaid unpaid) {
+  const Claim& claim = GetParam();
+  if (!claim.goesAfterARestart) {
+    GTEST_SKIP() << "nothing sends it again";
+  }
+  begin(claim.account, claim.pets);
+  drive::Driver& game = driver();
+  game.wait(0.5);
+  claim.open(*this);
+  game.wait(0.5);
+  const Held before = server();
+  const int64_t videos = game.server().account().videos;
+  calls(claim.method);
+  game.server().fail(claim.method, unpaid == Unpaid::kAnswered500 ? "500" : "refuse");
+  send(true, claim.button);
+  if (unpaid != Unpaid::kKilledAsItWent) {
+    game.wait(2);
+    if (claim.button) dismissAnyReward(claim.button);
+    closeDialogs();
+  }
+  EXPECT_EQ(server(), before) << "paid at once";
+  game.restart();
+  game.until("HomeFrameLayer");
+  game.wait(3);
+
+  if (claim.sentByItself) {
+    const int64_t paid = server().redDiamond - before.redDiamond;
+    EXPECT_GT(paid, 0) << "not sent again";
+    EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid)));
+  } else {
+    // Offered again, it goes without a second video.
+    closeDialogs();
+    claim.open(*this);
+    game.wait(0.5);
+    claim.reach(*this);
+    if (claim.act || (claim.button && game.shows(claim.button) && isEnabled(claim.button))) {
+      send(false, claim.button);
+      if (claim.button) dismissAnyReward(claim.button);
+    }
+  }
+  game.wait(1);
+  const Held paid = server();
+  EXPECT_NE(paid, before) << "never paid";
+  EXPECT_EQ(shown().redDiamond, paid.redDiamond);
+  EXPECT_EQ(shown().diamond, paid.diamond);
+  EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(paid.redDiamond), ""));
+  if (claim.video) {
+    EXPECT_EQ(game.server().account().videos, videos + 1);
+  }
+  EXPECT_FALSE(pets().doubts().idInDoubt(claim.method));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  claim.agrees(*this);
+}
+
+TEST_P(ClaimRetriesTest, ARefusedClaimWhoseOfferIsClosedIsPaidOnceAfterARestart) {
+  settledAfterARestart(Unpaid::kRefused);
+}
+
+TEST_P(ClaimRetriesTest, AClaimAnswered500WhoseOfferIsClosedIsPaidOnceAfterARestart) {
+  settledAfterARestart(Unpaid::kAnswered500);
+}
+
+TEST_P(ClaimRetriesTest, AClaimKilledAsItWentIsPaidOnceAfterARestart) { settledAfterARestart(Unpaid::kKilledAsItWent); }
 
 TEST_P(ClaimRetriesTest, ALostReplyIsSentAgainAsTheScreenOffersAndPaidOnce) {
   begin(GetParam().account, GetParam().pets);
@@ -363,7 +449,10 @@ const Claim kClaims[] = {
      .method = "signIn2",
      .open = [](auto&) { showSignAlertLayer(); },
      .button = "btnDraw",
-     .stamp = "imgDrawed"},
+     .stamp = "imgDrawed",
+     // The sign day of the start's record shows the draw taken.
+     .killedSends = 1,
+     .reopen = [](auto&) {}},
     {.name = "FundBought",
      .method = "buyFund",
      .account = [](devserver::Account& account) { account.redDiamond = 2500; },
@@ -440,7 +529,17 @@ const Claim kClaims[] = {
          },
      .button = "node_btn_vedio_rwrate/button",
      .video = true,
-     .killedSends = std::nullopt},
+     // The game sends it again itself at the next start.
+     .reopen = [](auto&) {},
+     .sentByItself = true},
+    {.name = "NewLevelPacket",
+     .method = "recvMergePetRw",
+     .open = [](auto&) { showNewPetHongzuanAlert(6); },
+     .button = "btnRecv",
+     .stamp = "imgYlq",
+     .video = true,
+     .reopen = [](auto&) {},
+     .sentByItself = true},
     {.name = "Attestation",
      .method = "realNameAuth",
      .open =
@@ -534,7 +633,8 @@ const Claim kClaims[] = {
            test.game().drag(ClaimRetriesTest::seat(2), ClaimRetriesTest::seat(3));
            test.game().until("MergePetNode", 0.2);
          },
-     .pets = {ClaimRetriesTest::pet(12), ClaimRetriesTest::pet(11), ClaimRetriesTest::pet(11)}},
+     .pets = {ClaimRetriesTest::pet(12), ClaimRetriesTest::pet(11), ClaimRetriesTest::pet(11)},
+     .goesAfterARestart = false},
     // Ten exchanges of diamonds for gold, which the ledger settles by the balances at once: the button then offers
     // ten more, a spend of its own, and is not pressed again.
     {.name = "DiamondExchange",
@@ -564,13 +664,20 @@ const Claim kClaims[] = {
            EXPECT_EQ(test.game().node("nodePet").position(), stand);
            EXPECT_TRUE(test.isEnabled("btnShaizi"));
          }},
-    // The board's record, which a lost reply asks at once, shows the throw that the video added.
+    // The board's record, which a lost reply asks at once, shows the throw that the video added. One that the server
+    // never had goes again without its video.
     {.name = "BoardExtraThrow",
      .method = "chessOpenAd",
      .open = [](auto&) { showHongzuanRichAlert(); },
      .button = nullptr,
+     .video = true,
      .lostSends = 1,
-     .act = [](auto& test) { test.watchVideo("btnVedio"); },
+     .act =
+         [](auto& test) {
+           test.press("btnVedio");
+           test.game().wait(0.3);
+           if (test.game().shows("ADTestAlertLayer")) test.finishVideo();
+         },
      .agrees =
          [](auto& test) {
            const devserver::BoardState& board = test.game().server().account().board;
@@ -591,11 +698,14 @@ const Claim kClaims[] = {
      .button = "btnOpen",
      .stamp = "RegisterHongzuanAlertLayer/nodeOpened",
      .video = true,
-     .reopen = [](auto&) { showRegisterHongzuanAlert(); },
+     // The login's record shows the packet taken, and nothing offers it again.
+     .killedSends = 1,
+     .reopen = [](auto&) {},
      .agrees =
          [](auto& test) {
            const int64_t paid = test.game().server().account().redDiamond;
            EXPECT_GT(paid, 0);
+           if (!test.game().shows("RegisterHongzuanAlertLayer")) return;
            EXPECT_EQ(test.game().text("RegisterHongzuanAlertLayer/labRmb"), getRmbStr(static_cast<double>(paid)));
          }},
     // The mails, pulled again at once after a lost reply, show the mail taken.
@@ -625,7 +735,8 @@ const Claim kClaims[] = {
          [](auto& test) {
            EXPECT_EQ(test.box_->boxFlag(), BoxSyncFlag::kAccepted);
            EXPECT_THAT(test.game().server().account().seatBoxes.skyDropIds, testing::ElementsAre(test.box_->id));
-         }},
+         },
+     .goesAfterARestart = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Claims, ClaimRetriesTest, testing::ValuesIn(kClaims),
@@ -741,6 +852,115 @@ TEST_P(RepeatedClaimAfterARestartTest, ALostClaimIsSettledByTheRecordOfTheNextSt
 INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimAfterARestartTest, testing::ValuesIn(kRepeated),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class RepeatedClaimBalancesLostTest : public LostRepeatedClaimTest, public testing::WithParamInterface<Repeated> {};
+
+// The claim is paid and its reply lost, and so are the balances that the loss asks and those that the record, showing
+// it paid, asks: they are asked again until they come, and the prize shows as it was paid.
+TEST_P(RepeatedClaimBalancesLostTest, BalancesLostAfterAPaidClaimAreAskedUntilTheyComeAndThePrizeShows) {
+  const Repeated& kind = GetParam();
+  drive::Driver& game = begin();
+  press(kind.entry);
+  const Account before = game.server().account();
+  calls(kind.method);
+  game.server().fail(kind.method, "lose-reply");
+  for (int ask = 0; ask < 2; ++ask) game.server().fail("getDiamond", "lose-reply");
+  watchVideo("btnVideo");
+  game.until("GotItemAlertLayer", 15);
+  const int64_t prize = game.server().account().redDiamond - before.redDiamond;
+  EXPECT_GT(prize, 0);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+
+  size_t claims = 0;
+  size_t asks = 0;
+  for (const devserver::RecordedCall& call : game.server().takeRequests()) {
+    claims += call.method == kind.method ? 1 : 0;
+    asks += call.method == "getDiamond" ? 1 : 0;
+  }
+  EXPECT_EQ(claims, 1u);
+  EXPECT_GE(asks, 3u);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(held()), ""));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimBalancesLostTest, testing::ValuesIn(kRepeated),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class SignDrawInDoubtTest : public RedDiamondTest {
+ protected:
+  /// Draws slot 2, paid with its reply lost: in doubt.
+  void loseDraw() {
+    calls("signIn2");
+    driver().server().fail("signIn2", "lose-reply");
+    pets().rewards().requestGetSignDrawAward(2);
+    driver().wait(1);
+    ASSERT_TRUE(pets().doubts().idInDoubt("signIn2"));
+  }
+};
+
+// The sign day of a record asked since the lost reply shows the draw taken, which ends its doubt at once.
+TEST_F(SignDrawInDoubtTest, TheSignDayOfTheRecordEndsItsDoubt) {
+  drive::Driver& game = begin();
+  ASSERT_NO_FATAL_FAILURE(loseDraw());
+  pets().sync().requestPullData();
+  game.wait(1);
+  EXPECT_FALSE(pets().doubts().idInDoubt("signIn2"));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  EXPECT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
+  EXPECT_TRUE(gMgr->getSignManager().boolTodayIsSignAction());
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  EXPECT_EQ(calls("signIn2").size(), 1u);
+}
+
+// A draw lost before midnight, whose record never came, does not choose the slot of the next day's draw.
+TEST_F(SignDrawInDoubtTest, AnEarlierDaysDoubtNeverChoosesTheSlot) {
+  start({.date = 1800028690, .farm = fixture("mid.json")}).until("SignNewAlertLayer");
+  drive::Driver& game = driver();
+  game.back();
+  game.wait(0.3);
+  game.server().fail("pullData", "refuse");
+  ASSERT_NO_FATAL_FAILURE(loseDraw());
+  game.wait(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5));
+  pets().rewards().requestGetSignDrawAward(3);
+  game.wait(1);
+  const std::vector<Json> draws = calls("signIn2");
+  ASSERT_EQ(draws.size(), 2u);
+  EXPECT_EQ(fromJsonOr(draws.back()["optId"], 0), 3) << "sent with an earlier day's slot";
+  EXPECT_FALSE(pets().doubts().idInDoubt("signIn2"));
+  EXPECT_EQ(game.server().account().sign.lastSlot, 3);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+}
+
+// The doubling, its video watched, is killed as it goes before midnight. After a restart on the next day the draw
+// that it doubles is still the server's latest: the doubling goes by itself, paid once and shown.
+TEST_F(SignDrawInDoubtTest, ADoublingKilledBeforeMidnightGoesAfterIt) {
+  start({.date = 1800028690, .farm = fixture("mid.json")}).until("SignNewAlertLayer");
+  drive::Driver& game = driver();
+  game.back();
+  game.wait(0.3);
+  showSignAlertLayer();
+  press("btnDraw");
+  game.until("GotItemAlertLayer", 8);
+  const Account drawn = game.server().account();
+  calls("signInRetOpenAd2");
+  game.server().fail("signInRetOpenAd2", "refuse");
+  watchVideo("node_btn_vedio_rwrate/button");
+  game.restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5));
+  game.until("HomeFrameLayer");
+  game.wait(3);
+
+  const Account& after = game.server().account();
+  const int64_t paid = after.redDiamond - drawn.redDiamond;
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid)));
+  EXPECT_EQ(calls("signInRetOpenAd2").size(), 2u);
+  EXPECT_EQ(after.videos, drawn.videos + 1);
+  EXPECT_EQ(held(), after.redDiamond);
+  EXPECT_FALSE(pets().doubts().idInDoubt("signInRetOpenAd2"));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
 std::string repeatedName(const testing::TestParamInfo<std::tuple<Repeated, Retry>>& info) {
   constexpr std::array kRetries{"WithinTheRest", "AfterTheRest", "OnTheNextDay"};
   const auto& [kind, retry] = info.param;
@@ -773,17 +993,19 @@ TEST_P(SeatBoxClaimRetriesTest, OfTwoBoxesOfAKindTheOneInDoubtIsPaidOnceAndTheOt
     pets().diamonds().requestGetDiamond();
   }
   game.server().fail(kind.method, balances == Balances::kAfterARestart ? "delay=30" : "lose-reply");
-  if (balances == Balances::kWithTheRetry || balances == Balances::kAskedBefore) {
-    game.server().fail("getDiamond", "refuse");
+  if (balances == Balances::kWithTheRetry || balances == Balances::kAskedBefore) refuseBalancesTwice();
+  if (balances == Balances::kAskedBefore) {
+    game.server().fail("getDiamond", fmt::format("delay={}", kRetrysBalances));
+    // The asks again while the retry waits.
+    refuseBalancesTwice();
   }
-  if (balances == Balances::kAskedBefore) game.server().fail("getDiamond", fmt::format("delay={}", kRetrysBalances));
   press("seat7");
   watchVideo(kind.button);
   if (balances == Balances::kAfterARestart) {
     game.wait(0.5);
     restartOnTheFarm();
   } else {
-    game.wait(2);
+    game.wait(2.5);
   }
   if (balances != Balances::kAtOnce) {
     ASSERT_TRUE(pets().roster().getPetDataById(7)) << "settled without the balances";

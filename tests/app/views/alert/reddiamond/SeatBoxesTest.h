@@ -62,16 +62,21 @@ class TwoSeatBoxesTest : public RedDiamondTest {
     return driver();
   }
 
-  /// Claims box 7 for its video: the claim meets `fault` and the balances that follow are refused, so the box stays on
-  /// its seat, in doubt.
+  /// Claims box 7 for its video: the claim meets `fault` and the balances that follow are refused, as is their first
+  /// ask again, so the box stays on its seat, in doubt, until the next ask.
   void leaveSevenInDoubt(const SeatBoxKind& kind, const char* fault) {
     driver().server().fail(kind.method, fault);
-    driver().server().fail("getDiamond", "refuse");
+    refuseBalancesTwice();
     press("seat7");
     watchVideo(kind.button);
-    driver().wait(2);
+    driver().wait(2.5);
     closeDialogs();
     ASSERT_TRUE(pets().roster().getPetDataById(7));
+  }
+
+  /// The balances that a lost claim asks, and those asked again 2 s later.
+  void refuseBalancesTwice() {
+    for (int ask = 0; ask < 2; ++ask) driver().server().fail("getDiamond", "refuse");
   }
 
   /// Opens a box in doubt again: its claim goes without a second video, and its reward shows.

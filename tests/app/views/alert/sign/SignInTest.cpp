@@ -106,7 +106,10 @@ TEST_F(SignInTest, ADoublingWhoseReplyIsLostAndWhosePopupIsClosedAsksTomorrowsVi
   game.restart(kSecondsPerDay);
   game.until("HomeFrameLayer");
   game.wait(1);
-  if (game.shows("OfflineAlertLayer")) game.back();
+  // Yesterday's doubling goes again by itself, is found paid, and shows its prize on the farm.
+  EXPECT_TRUE(game.shows("GotItemAlertLayer"));
+  closeDialogs();
+  showSignAlertLayer();
   game.until("imgMf");
   press("btnDraw");
   game.until("GotItemAlertLayer", 8);
