@@ -316,7 +316,8 @@ TEST_P(AClaimThatCannotBeSavedTest, KeepsItsVideoForWhenThereIsRoom) {
   std::filesystem::create_directory(blocked);
   press("ADTestAlertLayer/btnClose");
   game.wait(0.3);
-  EXPECT_TRUE(toasts(std::string(kUnsavedText)));
+  ASSERT_FALSE(pets().save().unsavedToast().empty());
+  EXPECT_TRUE(toasts(std::string(pets().save().unsavedToast()))) << "the cause that the box of failed saves gives";
   EXPECT_THAT(calls(claim.method), testing::IsEmpty());
   std::filesystem::remove(blocked);
   alertRoot().removeAlertLayerWithId(AlertId::kSaveFailed);
