@@ -9,6 +9,7 @@
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/network/NetCode.h"
+#include "base/Bounded.h"
 #include "common/Envelope.h"
 
 namespace lumora {
@@ -174,7 +175,8 @@ void ClaimDoubts::paidByAnother(int64_t redDiamond) {
   bool moved = false;
   for (Doubt& doubt : doubts_) {
     if (!doubt.asSent.redDiamond) continue;
-    *doubt.asSent.redDiamond += redDiamond;
+    // Each is a balance within its bounds, and so is their sum, however many claims pay meanwhile.
+    doubt.asSent.redDiamond = bounded(addSaturating(*doubt.asSent.redDiamond, redDiamond), Bound::kCount);
     moved = true;
   }
   if (moved) save();
