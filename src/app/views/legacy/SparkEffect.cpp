@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/Bounded.h"
 #include "base/Runtime.h"
 #include "engine/render/Sprite.h"
 
@@ -56,7 +57,7 @@ void SparkEffect::moveParticles(double dt) {
     if (Sprite* sprite = particle.sprite.get()) {
       sprite->setPosition(sprite->position() + heading * (particle.speed * step));
       sprite->setRotation(90 - std::atan2(heading.y, heading.x) * 180 / std::numbers::pi_v<float>);
-      sprite->setOpacity(static_cast<int>(std::lround(255 * particle.opacity)));
+      sprite->setOpacity(wholeOf<int>(std::round(255 * particle.opacity)));
     }
     particle.speed += params_.particleSpeedVariance * step;
     particle.scale += params_.particleScaleVariance * step;

@@ -29,7 +29,7 @@ constexpr int kTierCooling = 702;
 /// A tier's cash-out, to whichever wallet: one claim, which a retry through the other wallet settles too.
 constexpr std::string_view kCashouts[] = {"brlWithdraw", "redPacketWxCashout", "redPacketAlipayCashout"};
 
-int64_t redDiamondsOf(double yuan) { return std::llround(yuan * kRedDiamondsPerYuan); }
+int64_t redDiamondsOf(double yuan) { return wholeOf<int64_t>(std::round(yuan * kRedDiamondsPerYuan)); }
 
 }  // namespace
 
