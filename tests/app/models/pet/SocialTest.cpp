@@ -262,7 +262,7 @@ TEST_F(SocialTest, AShareWithoutALinkFails) {
 }
 
 TEST_F(SocialTest, ARedDiamondCountAtTheEndOfItsRangeMovesABalanceInDoubtWithinItsBounds) {
-  const ClaimKey box{"openSeatBox", 7};
+  const ClaimKey box{"rcLhBox", 7};
   const int64_t balance = wallet().getRedDiamond();
   ASSERT_TRUE(pets().doubts().send(box, {}, [] { return SendResult{}; }));
   ASSERT_EQ(pets().doubts().asSent(box)->redDiamond, balance);
