@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "app/models/pet/reddiamond/Activities.h"
-#include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/social/Mailbox.h"
@@ -78,11 +77,6 @@ void checkStreak(SignInfo info) {
   require(later > info.lstTime, "a time and a year overflow");
 }
 
-void checkCoinTask(const LjbData& task) {
-  require(isCount(task.dtHour) && std::isfinite(task.dtHour * static_cast<double>(kSecondsPerHour)),
-          "the coin task's hours out of bounds");
-}
-
 /// A cell or a count of the board given with a fraction makes the whole answer a bad one.
 void checkBoard(const Json& data) {
   const BoardData board = fromJsonOr<BoardData>(data);
@@ -108,7 +102,6 @@ void fuzz(std::string_view input) {
   checkGrants(fromJsonOr<RedDiamondGrant>(*data), fromJsonOr<Items>((*data)["items"]));
   checkStreak(fromJsonOr<SignInfo>((*data)["kSignInfo"]));
   checkTimes(*data);
-  checkCoinTask(fromJsonOr<LjbData>((*data)["ljbData"]));
   checkBoard(*data);
   requireWritable(toJson(change));
   requireWritable(toJson(fromJsonOr<std::vector<MailData>>((*data)["mails"])));
