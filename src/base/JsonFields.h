@@ -11,7 +11,8 @@
 //     };
 //
 // Reading is lenient, for save files and replies: a missing or mistyped value leaves what was there, and a mistyped
-// element is left out of its list. Writing leaves out empty optionals.
+// element is left out of its list; a number with a fraction is mistyped for a whole field (an id, a cell, a level).
+// Writing leaves out empty optionals.
 //
 // A number that is summed or compared with a balance is named with its kind, so that an edge of its range cannot
 // overflow what is done with it (base/Bounded.h):
@@ -102,11 +103,22 @@ struct JsonForm<T> {
   static Json write(T value) { return static_cast<double>(value); }
 };
 
+namespace detail {
+
+/// A cell, a count or an id with a fraction is nonsense, as a text is: cut to a whole number it would name another.
+inline bool isWhole(const Json& json) {
+  if (json.exactInteger()) return true;
+  const auto number = json.number();
+  return number && std::trunc(*number) == *number;
+}
+
+}  // namespace detail
+
 template <std::integral T>
 struct JsonForm<T> {
   static bool read(const Json& json, T& value) {
     const auto integer = json.integer();
-    if (!integer || !std::in_range<T>(*integer)) return false;
+    if (!integer || !std::in_range<T>(*integer) || !detail::isWhole(json)) return false;
     value = static_cast<T>(*integer);
     return true;
   }

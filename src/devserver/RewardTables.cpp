@@ -1,11 +1,13 @@
 #include "devserver/RewardTables.h"
 
 #include <algorithm>
+#include <concepts>
 #include <functional>
 
 #include "app/configs/rows/AdRows.h"
 #include "app/configs/rows/RedDiamondRows.h"
 #include "app/configs/rows/SignRows.h"
+#include "base/Bounded.h"
 #include "base/Install.h"
 
 namespace lumora::devserver {
@@ -15,7 +17,13 @@ namespace {
 template <class Row>
 std::optional<int64_t> lookUp(const Table<Row>& table, int64_t key, auto column) {
   for (const Row& row : table) {
-    if (static_cast<int64_t>(row.key()) == key) return static_cast<int64_t>(std::invoke(column, row));
+    if (static_cast<int64_t>(row.key()) != key) continue;
+    const auto value = std::invoke(column, row);
+    if constexpr (std::floating_point<decltype(value)>) {
+      return wholeOf<int64_t>(value);
+    } else {
+      return static_cast<int64_t>(value);
+    }
   }
   return std::nullopt;
 }

@@ -4,8 +4,9 @@
 // then plays against the stand-in's own methods. All the models and the stand-in are set up once, as in the model
 // tests, and a fresh game on the same install logs in every so many runs: in between, the runs pile up on one game,
 // as the replies of a long session would. Each run makes its calls, lets the game add up what it read (the day's
-// draw, an egg for diamonds, the roster's next id), and then checks that every balance lies within its bounds, that
-// every pet has an id of its own and that no error reached the error hook.
+// draw, an egg for diamonds, the roster's next id, the coin task's end), and then checks that every balance lies within
+// its bounds, that of a seat box whose claim is on its way too, that every pet has an id of its own and that no error
+// reached the error hook.
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
@@ -23,10 +24,12 @@
 #include "app/models/pet/reddiamond/SeatBoxes.h"
 #include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/social/Mailbox.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/sign/SignManager.h"
 #include "app/network/HttpClient.h"
+#include "common/WallClock.h"
 #include "devserver/Account.h"
 #include "fuzz/Fuzzer.h"
 #include "support/LoopbackServer.h"
@@ -81,6 +84,7 @@ class Harness : public ModelTest {
       login();
     }
     const size_t before = run.errors.errors().size();
+    putClaimOnItsWay();
     if (method != kAccount) {
       scripted_.answer(method, data);
       gHttpClient->PlayerUrl = scripted_.http.host + "/";
@@ -201,6 +205,16 @@ class Harness : public ModelTest {
     return table;
   }
 
+  /// A seat box whose claim went unanswered: what other claims pay meanwhile moves the balance that it was sent with.
+  static constexpr std::string_view kBoxOnItsWay = "rcLhBox";
+  static constexpr int64_t kBoxOnItsWayId = 7;
+
+  void putClaimOnItsWay() {
+    ClaimDoubts& doubts = pets().doubts();
+    const ClaimKey box{std::string(kBoxOnItsWay), kBoxOnItsWayId};
+    if (!doubts.inDoubt(box)) doubts.send(box, [] { return SendResult{}; });
+  }
+
   void pullCashout() {
     pets().cashout().requestRedPacketPullData();
     settle();
@@ -211,6 +225,7 @@ class Harness : public ModelTest {
     gMgr->getSignManager().signDrawSuccess(1);
     pets().diamonds().requestChangeDiamond({.actId = kDiamondBuyEgg, .chgValue = -10, .level = 1});
     pets().roster().getPet(1);
+    pets().cashout().isNeedShowLjb();
   }
 
   void check(size_t errorsBefore) {
@@ -226,6 +241,10 @@ class Harness : public ModelTest {
       require(ids.insert(pet->id).second, "two pets of one id");
     }
     require(gMgr->getSignManager().activity().getSignCount() >= 0, "a streak below zero");
+    const auto asSent = pets().doubts().asSent({std::string(kBoxOnItsWay), kBoxOnItsWayId});
+    require(!asSent || !asSent->redDiamond || isCount(*asSent->redDiamond), "a balance in doubt out of bounds");
+    const auto coinTaskEnd = pets().cashout().coinTaskEnd();
+    require(!coinTaskEnd || *coinTaskEnd <= kLatestShownTime, "a coin task that ends past the calendar");
     if (run.errors.errors().size() > errorsBefore) throw std::logic_error(run.errors.errors().back());
   }
 

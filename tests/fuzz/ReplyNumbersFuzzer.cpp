@@ -77,6 +77,17 @@ void checkStreak(SignInfo info) {
   require(later > info.lstTime, "a time and a year overflow");
 }
 
+/// A cell or a count of the board given with a fraction makes the whole answer a bad one.
+void checkBoard(const Json& data) {
+  const BoardData board = fromJsonOr<BoardData>(data);
+  const auto hasFraction = [](const Json& number) {
+    return number.number() && !number.exactInteger() && std::trunc(*number.number()) != *number.number();
+  };
+  const bool fraction = hasFraction(data["index"]) || hasFraction(data["dice"]) || hasFraction(data["adCount"]) ||
+                        (data["info"].isObject() && hasFraction(data["info"]["c"]));
+  require(!fraction || !board.isWhole(), "a cell or a count with a fraction taken as a whole number");
+}
+
 }  // namespace
 
 void fuzz(std::string_view input) {
@@ -91,6 +102,7 @@ void fuzz(std::string_view input) {
   checkGrants(fromJsonOr<RedDiamondGrant>(*data), fromJsonOr<Items>((*data)["items"]));
   checkStreak(fromJsonOr<SignInfo>((*data)["kSignInfo"]));
   checkTimes(*data);
+  checkBoard(*data);
   requireWritable(toJson(change));
   requireWritable(toJson(fromJsonOr<std::vector<MailData>>((*data)["mails"])));
 }

@@ -12,6 +12,7 @@
 #include "app/configs/rows/QuizRows.h"
 #include "app/configs/rows/RedDiamondRows.h"
 #include "app/configs/rows/SignRows.h"
+#include "base/Bounded.h"
 
 namespace lumora::table_rules {
 namespace {
@@ -165,7 +166,8 @@ void petRedDiamonds(const Table<PetRedDiamondRow>& table, const Tables& tables) 
 void cashout(const Table<CashoutRow>& table, const Tables&) {
   for (const CashoutRow& row : table) {
     require(within(row.id, 1, kCashoutTiers) || row.id == kOneTimeCashoutId, table, row, "id", "names no tier");
-    require(row.rd == std::llround(row.rmb * kRedDiamondsPerYuan), table, row, "rd", "must be worth \"rmb\"");
+    require(row.rd == wholeOf<int64_t>(std::round(row.rmb * kRedDiamondsPerYuan)), table, row, "rd",
+            "must be worth \"rmb\"");
   }
 }
 

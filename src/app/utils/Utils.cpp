@@ -9,6 +9,7 @@
 #include "app/utils/Hooks.h"
 #include "app/utils/Logging.h"
 #include "app/utils/TextHelpers.h"
+#include "base/Bounded.h"
 #include "base/Files.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
@@ -120,7 +121,7 @@ int indexToDirection(int index, int directions) {
 GridShape BestRowAndColumn(int most, int count) {
   if (count <= most || most <= 0) return {1, count};
   // The tenth keeps an exact multiple from opening another row.
-  const auto partsOf = [count](double size) { return static_cast<int>(std::floor(count / size - 0.1)) + 1; };
+  const auto partsOf = [count](double size) { return wholeOf<int>(std::floor(count / size - 0.1)) + 1; };
   const int rows = partsOf(most);
   return {rows, partsOf(rows)};
 }

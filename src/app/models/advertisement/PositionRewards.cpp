@@ -15,6 +15,7 @@
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/sign/SignManager.h"
 #include "app/utils/MsgManager.h"
+#include "base/Bounded.h"
 
 namespace lumora {
 namespace {
@@ -92,7 +93,7 @@ void requestDiamonds(AdPosition position, double count, const ItemsAward& award)
   AwardItems extras{.taskId = award.taskId, .gid = award.gid};
   for (const AwardItem& item : award.items) extras.items.push_back({item.id, item.count});
   gMgr->getPetManager().diamonds().requestChangeDiamond(
-      {.actId = position, .chgValue = static_cast<int64_t>(count), .awardItems = std::move(extras)});
+      {.actId = position, .chgValue = wholeOf<int64_t>(count), .awardItems = std::move(extras)});
 }
 
 void evolve(const PetPtr& pet) {
@@ -129,7 +130,7 @@ void PositionRewards::getPositionAward(AdPosition position) {
 void PositionRewards::grantItem(AdPosition position, const AwardItem& item, const ItemsAward& award) {
   const PetManager& pets = gMgr->getPetManager();
   if (const auto eggLevel = freeEggLevel(item.id)) {
-    pets.eggs().gotFreePetEggs(*eggLevel, static_cast<int>(item.count));
+    pets.eggs().gotFreePetEggs(*eggLevel, wholeOf<int>(item.count, Bound::kCount));
     sendMsg(EVENT_GOT_FREE_EGGS);
     if (position == kAdPosEggStore) receiptShopFreeEgg();
     return;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/utils/ZyTime.h"
+#include "base/Bounded.h"
 #include "base/Text.h"
 
 namespace lumora {
@@ -357,7 +358,7 @@ void MemoryCadenceService::initGameZnParams(std::vector<Json>& seats, int64_t wf
   for (const char* map : {"robotDealIdWeight", "userDealIdWeight"}) {
     for (const auto& [kind, weight] : userdata_[kLifetime][map].members()) {
       if (const std::optional<double> number = parseNumber(kind)) {
-        kData.dealIdWeight[static_cast<int>(*number)] = numberOf(weight);
+        kData.dealIdWeight[wholeOf<int>(*number)] = numberOf(weight);
       }
     }
   }

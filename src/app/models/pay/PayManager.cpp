@@ -16,6 +16,7 @@
 #include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaultManager.h"
+#include "base/Bounded.h"
 #include "base/Runtime.h"
 
 namespace lumora {
@@ -75,11 +76,12 @@ PayStart PayManager::payGoods(const Goods& goods, int payType, const std::string
   if (pending_.contains(order.orderId)) return {.message = "订单正在支付中"};
   if (!isTestPayType(payType)) {
     // The native side answers at once; an empty answer is a refusal, which is all that a desktop gives.
-    const std::string answer = gAppMiddleMgr->pay_pay({.gid = static_cast<int>(goods->id),
-                                                       .price = static_cast<int>(std::floor(order.price * 100)),
-                                                       .payType = payType,
-                                                       .productName = goods->name,
-                                                       .orderId = order.orderId});
+    const std::string answer =
+        gAppMiddleMgr->pay_pay({.gid = static_cast<int>(goods->id),
+                                .price = wholeOf<int>(std::floor(order.price * 100), Bound::kCount),
+                                .payType = payType,
+                                .productName = goods->name,
+                                .orderId = order.orderId});
     if (answer.empty()) {
       std::string message = "此设备不支持该支付方式";
       order.errMsg = message;

@@ -9,6 +9,7 @@
 #include "app/uikit/button/ZyButton.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/ResourceNames.h"
+#include "base/Bounded.h"
 #include "base/Text.h"
 #include "engine/render/ResourceCache.h"
 #include "engine/render/Sprite.h"
@@ -53,7 +54,7 @@ void CouponButtonProtocal::resetGoodsDataForCoupon(Goods goods, float scale, flo
   goods_ = std::move(goods);
   initCouponParams(scale, x, y, fontSize);
   if (!goods_ || !goods_->getEnableCoupon()) return applyCoupon(nullptr);
-  const auto priceFen = static_cast<int64_t>(std::llround(goods_->getRmb().value_or(0) * 100));
+  const auto priceFen = wholeOf<int64_t>(std::round(goods_->getRmb().value_or(0) * 100), Bound::kCount);
   applyCoupon(gMgr->getBagManager().getCouponItemDataWithPrice(priceFen));
 }
 

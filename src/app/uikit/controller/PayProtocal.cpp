@@ -27,6 +27,7 @@
 #include "app/utils/MsgManager.h"
 #include "app/utils/OnlineParamManager.h"
 #include "app/utils/UserDefaultManager.h"
+#include "base/Bounded.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
 
@@ -158,7 +159,7 @@ Weak<AlertLayerBase> PayProtocal::showPaySuccessful(const std::optional<OrderDat
     return nullptr;
   }
   const Goods& goods = order->getGoodsData();
-  const auto fen = static_cast<int>(std::floor(goods->getRmb().value_or(0) * 100));
+  const auto fen = wholeOf<int>(std::floor(goods->getRmb().value_or(0) * 100), Bound::kCount);
   gAppMiddleMgr->st_pay(fen, paySource(order->getPayType()), static_cast<int>(goods->id), 1, fen);
   PayDialogs* dialogs = payDialogs();
   return dialogs ? dialogs->showPaySuccessAlert(*order, *this) : nullptr;

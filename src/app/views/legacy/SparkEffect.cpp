@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/Bounded.h"
 #include "base/Runtime.h"
 #include "engine/render/Sprite.h"
 
@@ -13,7 +14,7 @@ namespace {
 /// Random fractions are drawn in hundredths.
 constexpr int kPrecisionBit = 100;
 
-double fraction(float scale) { return runtime().random.between(0, static_cast<int>(scale * kPrecisionBit)) / 100.0; }
+double fraction(float scale) { return runtime().random.between(0, wholeOf<int>(scale * kPrecisionBit)) / 100.0; }
 
 Vec2 unit(Vec2 v) {
   const float length = std::hypot(v.x, v.y);
@@ -56,7 +57,7 @@ void SparkEffect::moveParticles(double dt) {
     if (Sprite* sprite = particle.sprite.get()) {
       sprite->setPosition(sprite->position() + heading * (particle.speed * step));
       sprite->setRotation(90 - std::atan2(heading.y, heading.x) * 180 / std::numbers::pi_v<float>);
-      sprite->setOpacity(static_cast<int>(std::lround(255 * particle.opacity)));
+      sprite->setOpacity(wholeOf<int>(std::round(255 * particle.opacity)));
     }
     particle.speed += params_.particleSpeedVariance * step;
     particle.scale += params_.particleScaleVariance * step;
@@ -74,7 +75,7 @@ void SparkEffect::moveParticles(double dt) {
 void SparkEffect::emit() {
   Random& random = runtime().random;
   const int count = random.between(0, params_.emitMax * kPrecisionBit) / kPrecisionBit;
-  const auto radius = static_cast<int>(params_.emitRadius);
+  const auto radius = wholeOf<int>(params_.emitRadius);
   for (int i = 0; i < count; ++i) {
     Sprite* sprite = add<Sprite>(params_.spriteFile);
     sprite->setPosition(

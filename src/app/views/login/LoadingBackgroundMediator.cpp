@@ -6,6 +6,7 @@
 
 #include "app/uikit/NodeEx.h"
 #include "app/utils/AppMiddleManager.h"
+#include "base/Bounded.h"
 #include "engine/action/Actions.h"
 #include "engine/render/ProgressBar.h"
 #include "engine/scene/Stage.h"
@@ -87,7 +88,7 @@ double LoadingBackgroundMediator::currentProgress() const {
 void LoadingBackgroundMediator::showProgress(double percent) {
   bar_->setPercent(percent);
   pointNode_->setPositionX(pointNode_->parent()->contentSize().width * static_cast<float>(percent / 100));
-  pointText_->setText(fmt::format("{}%", static_cast<int>(percent)));
+  pointText_->setText(fmt::format("{}%", wholeOf<int>(percent)));
   if (percent == 100) setTips("加载完成");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Bounded.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/action/Actions.h"
@@ -40,7 +41,7 @@ GoldDropAnimateNode::Params GoldDropAnimateNode::readParams(Size size, const Jso
                                                             std::function<void(Node&)> callback) {
   const double count = numberOf(values["count"]);
   Params params{.size = size,
-                .count = std::isfinite(count) ? static_cast<int>(std::clamp(count, 0.0, double{kMaxCount})) : 0,
+                .count = std::isfinite(count) ? wholeOf<int>(std::clamp(count, 0.0, double{kMaxCount})) : 0,
                 .minTotalTime = std::max(0.0, numberOf(values["minTotalTime"])),
                 .maxTotalTime = std::max(0.0, numberOf(values["maxTotalTime"])),
                 .shuaijian = std::clamp(numberOf(values["shuaijian"]), 0.0, kMaxDamping),

@@ -9,6 +9,7 @@
 #include "app/utils/Logging.h"
 #include "app/utils/Utils.h"
 #include "app/views/public/GridViewLayer.h"
+#include "base/Bounded.h"
 #include "base/Text.h"
 #include "common/WallClock.h"
 #include "engine/render/ColorLayer.h"
@@ -123,7 +124,7 @@ void TestGameStateLayerBase::itemPickerDidChangeValue(TestPickerNode& picker, co
 std::string TestGameStateLayerBase::displayText(const ConfigKey& row, const Json& value) {
   if (row.kind == ValueKind::kDate && !value.isNull()) {
     const auto time = value.number();
-    return time ? utils::timestampToDateString(static_cast<int64_t>(*time), 2) : std::string();
+    return time ? utils::timestampToDateString(wholeOf<int64_t>(*time), 2) : std::string();
   }
   if (row.kind == ValueKind::kJson && !value.isNull()) {
     return value.isObject() || value.isArray() ? value.dump() : std::string();

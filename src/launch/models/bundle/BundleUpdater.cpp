@@ -1,5 +1,6 @@
 #include "launch/models/bundle/BundleUpdater.h"
 
+#include "base/Bounded.h"
 #include "base/Crypto.h"
 #include "base/Files.h"
 #include "base/Runtime.h"
@@ -141,7 +142,7 @@ void BundleUpdater::fetchNextAsset() {
   if (queue_.empty()) return install();
   const FileRecord record = queue_.front();
   const std::string url = bundleUrl(remote_->packageUrl) + percentEncode(record.file, "/");
-  const FileCheck check{.md5 = record.md5, .size = static_cast<size_t>(record.size)};
+  const FileCheck check{.md5 = record.md5, .size = wholeOf<size_t>(record.size)};
   fetchChecked(*this, url, check, kAttempts, [this, record](const Fetched& fetched) {
     if (!fetched.body || !downloads_.store(record, *fetched.body))
       return end(BundleCode::kAssetUpdateError, record.file);

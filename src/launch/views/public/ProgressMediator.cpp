@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Bounded.h"
 #include "base/Runtime.h"
 #include "engine/action/Actions.h"
 #include "engine/render/ProgressBar.h"
@@ -43,7 +44,7 @@ ProgressMediator::ProgressMediator(Node& component)
 
 void ProgressMediator::updateProgress(double percent) {
   bar_.setPercent(percent);
-  text_.setText(fmt::format(StrProgressFormat, static_cast<int>(bar_.percent())));
+  text_.setText(fmt::format(StrProgressFormat, wholeOf<int>(bar_.percent())));
 }
 
 void ProgressMediator::showPhase(DownloadPhase phase) {

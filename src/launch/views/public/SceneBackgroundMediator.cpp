@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Bounded.h"
 #include "base/Runtime.h"
 #include "engine/Engine.h"
 #include "engine/action/FrameAnimation.h"
@@ -44,7 +45,7 @@ void SceneBackgroundMediator::updateProgress(double percent) {
   currentProgress_ = percent;
   bar_.setPercent(percent);
   point_.setPositionX(barWidth_ * static_cast<float>(percent / 100));
-  pointText_.setText(std::to_string(static_cast<int>(percent)));
+  pointText_.setText(std::to_string(wholeOf<int>(percent)));
 }
 
 void SceneBackgroundMediator::update(double dt) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Bounded.h"
 #include "base/Runtime.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -20,7 +21,7 @@ RegengAlertMediator::RegengAlertMediator(Node& component)
     : AlertMediator(component), countdown_(findViewByName<Label>("Text_countdown")) {}
 
 std::string RegengAlertMediator::getProgressText(double done, double total) {
-  return fmt::format(StrProgressFormat, total > 0 ? static_cast<int>(done / total * 100) : 0);
+  return fmt::format(StrProgressFormat, total > 0 ? wholeOf<int>(done / total * 100) : 0);
 }
 
 void RegengAlertMediator::initUI() {

@@ -3,6 +3,7 @@
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/social/Mailbox.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/utils/TodayManager.h"
 #include "devserver/Account.h"
 
@@ -257,6 +258,32 @@ TEST_F(SocialTest, AShareWithoutALinkFails) {
     pets().invitations().requestShareLink("LUMORA8888");
     settle();
     EXPECT_EQ(shared.back().code, code);
+  }
+}
+
+TEST_F(SocialTest, ARedDiamondCountAtTheEndOfItsRangeMovesABalanceInDoubtWithinItsBounds) {
+  const ClaimKey box{"rcLhBox", 7};
+  const int64_t balance = wallet().getRedDiamond();
+  ASSERT_TRUE(pets().doubts().send(box, {}, [] { return SendResult{}; }));
+  ASSERT_EQ(pets().doubts().asSent(box)->redDiamond, balance);
+
+  int64_t id = 100;
+  for (const char* count : {"1e30", "1e300", "9223372036854775808", "9007199254740993", "-1e30", "2.5"}) {
+    SCOPED_TRACE(count);
+    answerWith(fmt::format(R"({{"rDiamond": 7, "diamond": 7, "mails": [
+        {{"id": {}, "t": 1, "tp": 10, "title": "补偿", "attachment": [{{"i": 202, "c": {}}}]}}]}})",
+                           ++id, count));
+    pets().mailbox().requestPullMails();
+    settle();
+    const std::vector<MailData> mails = pets().mailbox().getMailDatas().value_or(std::vector<MailData>{});
+    const auto mail = std::ranges::find(mails, id, &MailData::id);
+    ASSERT_NE(mail, mails.end());
+    pets().mailbox().requestRCMailAttachment(*mail);
+    settle();
+    const std::optional<int64_t> asSent = pets().doubts().asSent(box)->redDiamond;
+    ASSERT_TRUE(asSent);
+    EXPECT_GE(*asSent, balance);
+    EXPECT_LE(*asSent, kWholeLimit<int64_t>);
   }
 }
 

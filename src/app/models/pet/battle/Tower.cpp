@@ -19,6 +19,7 @@
 #include "app/utils/TodayManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
+#include "base/Bounded.h"
 #include "base/Runtime.h"
 
 namespace lumora {
@@ -28,7 +29,7 @@ constexpr Key<TrialData> kTrialData{"trialdata"};
 
 /// A whole number of hundredths from the range.
 double drawShare(const std::array<double, 2>& range) {
-  const auto hundredths = [](double share) { return static_cast<int>(std::lround(share * 100)); };
+  const auto hundredths = [](double share) { return wholeOf<int>(std::round(share * 100)); };
   return runtime().random.between(hundredths(range.front()), hundredths(range.back()));
 }
 

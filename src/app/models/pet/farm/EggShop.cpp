@@ -19,6 +19,7 @@
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/st/STManager.h"
+#include "base/Bounded.h"
 
 namespace lumora {
 namespace {
@@ -78,7 +79,7 @@ int64_t EggShop::getDiamondPrice(int level) const {
   const EggRow& row = gTables->eggs().at(level);
   const EggBoughtRecord* bought = getEggBoughtData(level);
   const double price = grownPrice(static_cast<double>(row.dprice), row.daddPercent, bought ? bought->dCount : 0);
-  return static_cast<int64_t>(std::fmin(price, kUnaffordable));
+  return wholeOf<int64_t>(std::fmin(price, kUnaffordable), Bound::kCount);
 }
 
 bool EggShop::isCanBuyByGold(int level) const { return getGoldPrice(level).price <= pets_.wallet().getGold(); }

@@ -1,6 +1,7 @@
 // The red-diamond activities that the server runs: the box, the draw, the fund, the older wheel and the dice board.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -85,7 +86,10 @@ enum class BoardCell {
 struct BoardData {
   struct Landing {
     BoardCell t{};
-    int64_t c = 0;
+    /// Red diamonds, or cells to move, as the server spelt it: a move with a fraction makes the answer a bad one.
+    double c = 0;
+
+    int64_t count() const { return wholeOf<int64_t>(c); }
 
     static void fields(auto& self, auto&& field) {
       field("t", self.t);
@@ -96,14 +100,20 @@ struct BoardData {
   std::vector<BoardCell> cellIds;
   /// The pet's cell, from 0; none for the first. One that is there but not a cell's number is nonsense.
   Stated<int> index;
-  std::optional<int> dice;
-  std::optional<int> adCount;
+  Stated<int> dice;
+  Stated<int> adCount;
   std::optional<Landing> info;
   std::optional<int64_t> rDiamond;
   /// The pet's facing on each cell (from 1) going forward and backward: a signed horizontal scale, whose
   /// size is also the vertical one. Not part of the reply: the model adds its own table, which holds none yet, and
   /// the pet then faces the way it walks.
   std::vector<std::vector<float>> scaleConfigs;
+
+  /// Whether every cell and count that the reply gives is a whole number: one cut to a whole number would move the
+  /// pet to another cell than the server's, or show another count.
+  bool isWhole() const {
+    return index.readable && dice.readable && adCount.readable && (!info || std::trunc(info->c) == info->c);
+  }
 
   static void fields(auto& self, auto&& field) {
     field("cellIds", self.cellIds);

@@ -1,5 +1,6 @@
 #include "app/models/pet/reddiamond/Cashout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/configs/Table.h"
@@ -15,6 +16,8 @@
 #include "app/models/user/UserManager.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/ZyTime.h"
+#include "base/Bounded.h"
+#include "common/WallClock.h"
 
 namespace lumora {
 namespace {
@@ -26,7 +29,7 @@ constexpr int kTierCooling = 702;
 /// A tier's cash-out, to whichever wallet: one claim, which a retry through the other wallet settles too.
 constexpr std::string_view kCashouts[] = {"brlWithdraw", "redPacketWxCashout", "redPacketAlipayCashout"};
 
-int64_t redDiamondsOf(double yuan) { return std::llround(yuan * kRedDiamondsPerYuan); }
+int64_t redDiamondsOf(double yuan) { return wholeOf<int64_t>(std::round(yuan * kRedDiamondsPerYuan)); }
 
 }  // namespace
 
@@ -175,11 +178,19 @@ void Cashout::requestEarlierRedPacketCode() {
   });
 }
 
-bool Cashout::isNeedShowLjb() const {
-  constexpr double kSecondsPerHour = 3600;
+std::optional<int64_t> Cashout::coinTaskEnd() const {
   const auto registered = gMgr->getLoginManager().getRegisterTime();
-  const double window = coinTask_ ? coinTask_->dtHour * kSecondsPerHour : 0;
-  return registered && static_cast<double>(ZyTime::GetCurrentTime()) < static_cast<double>(*registered) + window;
+  if (!registered) return std::nullopt;
+  // Both numbers are the server's: within their bounds the sum cannot overflow, and a window of any size ends once
+  // the calendar does.
+  const double hours = coinTask_ ? coinTask_->dtHour : 0;
+  const auto window = wholeOf<int64_t>(std::round(hours * static_cast<double>(kSecondsPerHour)), Bound::kCount);
+  return std::min(bounded(*registered, Bound::kWhole) + window, kLatestShownTime);
+}
+
+bool Cashout::isNeedShowLjb() const {
+  const auto end = coinTaskEnd();
+  return end && ZyTime::GetCurrentTime() < *end;
 }
 
 void Cashout::requestGetLjbCode() {

@@ -138,7 +138,7 @@ struct LjbData {
 
   static void fields(auto& self, auto&& field) {
     field("lv", self.lv);
-    field("dtHour", self.dtHour);
+    field("dtHour", asCount(self.dtHour));
     field("rw", self.rw);
     field("code", self.code);
   }
@@ -177,6 +177,9 @@ class Cashout : public PetPart {
 
   const std::optional<LjbData>& getLjbData() const { return coinTask_; }
   void setLjbData(std::optional<LjbData> task) { coinTask_ = std::move(task); }
+  /// When the coin task ends: the register time plus its hours, and no later than the last day that has a date. None
+  /// before a login has told the register time. The side menu and the dialog both go by it.
+  std::optional<int64_t> coinTaskEnd() const;
   /// Whether the coin task still runs.
   bool isNeedShowLjb() const;
   /// Skipped while one is on its way.

@@ -114,7 +114,7 @@ std::optional<int64_t> RedDiamondRewards::getMergeRDReward(int level) const {
   if (!choice) return std::nullopt;
   const auto [first, second] = row->values[*choice];
   const double damped = random.between(first, second) * rateAt(gTables->params().mergeRewardSteps, claimed);
-  return std::max<int64_t>(static_cast<int64_t>(damped), 1);
+  return std::max<int64_t>(wholeOf<int64_t>(damped, Bound::kCount), 1);
 }
 
 SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amount) {
@@ -191,7 +191,7 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
             gMgr->getSignManager().signDrawSuccess(reply.signDay);
             pets_.wallet().setTotalDiamond(reply.diamond);
             pets_.wallet().setTotalRedDiamond(reply.rDiamond);
-            pets_.doubts().paidByAnother(static_cast<int64_t>(reply.addRd.value_or(0)));
+            pets_.doubts().paidByAnother(wholeOf<int64_t>(reply.addRd.value_or(0), Bound::kCount));
             reward.pos = slot;
             reward.signDay = reply.signDay;
             if (reply.addRd) reward.items.push_back({ItemId::kRedDiamond, *reply.addRd});

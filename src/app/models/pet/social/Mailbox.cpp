@@ -13,6 +13,7 @@
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/ZyTime.h"
+#include "base/Bounded.h"
 
 namespace lumora {
 namespace {
@@ -197,7 +198,7 @@ void Mailbox::answerClaim(const MailData& mail, const Items& items, bool sentBef
   if (answer.ok()) {
     pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
     pets_.wallet().setTotalDiamond(answer.data.diamond);
-    pets_.doubts().paidByAnother(static_cast<int64_t>(countOf(items, ItemId::kRedDiamond)));
+    pets_.doubts().paidByAnother(wholeOf<int64_t>(countOf(items, ItemId::kRedDiamond), Bound::kCount));
     if (paidIds_.insert(mail.id).second) reward.items = items;
     settleClaim(mail.id);
   } else if (answer.code == kAlreadyTaken && sentBefore) {

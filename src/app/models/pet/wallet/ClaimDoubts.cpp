@@ -12,6 +12,7 @@
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/network/NetCode.h"
 #include "app/utils/ZyTime.h"
+#include "base/Bounded.h"
 #include "base/JsonFields.h"
 #include "common/Envelope.h"
 
@@ -229,7 +230,8 @@ void ClaimDoubts::move(int64_t redDiamond, const std::function<bool(const Doubt&
   bool moved = false;
   for (Doubt& doubt : doubts_) {
     if (!doubt.asSent.redDiamond || !which(doubt)) continue;
-    *doubt.asSent.redDiamond += redDiamond;
+    // Each is a balance within its bounds, and so is their sum, however many claims pay meanwhile.
+    doubt.asSent.redDiamond = bounded(addSaturating(*doubt.asSent.redDiamond, redDiamond), Bound::kCount);
     moved = true;
   }
   if (moved) save();

@@ -12,6 +12,7 @@
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/utils/AppMiddleManager.h"
+#include "base/Bounded.h"
 #include "base/Text.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -95,7 +96,7 @@ bool BrelCashoutAlertLayer::submit() const {
 bool BrelCashoutAlertLayer::bind() const {
   gZySTMgr->stLEAliCashoutAlertClicked("栗栗快讯 绑定");
   // The bridge speaks whole yuan.
-  return gAppMiddleMgr->cash_brelBind(withdrawal_.wallet, static_cast<int>(withdrawal_.rmb));
+  return gAppMiddleMgr->cash_brelBind(withdrawal_.wallet, wholeOf<int>(withdrawal_.rmb, Bound::kCount));
 }
 
 void BrelCashoutAlertLayer::handleWithdrawn(int code) {

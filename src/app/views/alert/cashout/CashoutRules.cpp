@@ -14,6 +14,7 @@
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/NumberText.h"
 #include "app/utils/ZyTime.h"
+#include "base/Bounded.h"
 
 namespace lumora {
 namespace {
@@ -95,8 +96,9 @@ std::string cashoutNumberStr(int64_t redDiamonds) {
   if (redDiamonds < kFirstUnit) return std::to_string(redDiamonds);
   const NumberUnit& unit = *std::ranges::find_if(
       gNumUnits, [&](const NumberUnit& each) { return each.value <= static_cast<double>(redDiamonds); });
-  // In whole numbers: a double would cut 1.13 to 1.12.
-  const int64_t hundredths = redDiamonds / (static_cast<int64_t>(unit.value) / 100);
+  // In whole numbers: a double would cut 1.13 to 1.12. The unit is a power of ten of the table, not from outside:
+  // one above 2^53 is still exact.
+  const int64_t hundredths = redDiamonds / (static_cast<int64_t>(unit.value) / 100);  // not from outside
   const int64_t whole = hundredths / 100;
   if (whole < 10) return fmt::format("{}.{:02}{}", whole, hundredths % 100, unit.name);
   if (whole < 100) return fmt::format("{}.{}{}", whole, hundredths % 100 / 10, unit.name);

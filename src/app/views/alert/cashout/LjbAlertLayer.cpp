@@ -1,11 +1,8 @@
 #include "app/views/alert/cashout/LjbAlertLayer.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "app/models/Managers.h"
-#include "app/models/login/LoginManager.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Cashout.h"
@@ -42,14 +39,13 @@ void LjbAlertLayer::onEnterTransitionFinish() {
 
 void LjbAlertLayer::reloadView() {
   const LjbData task = coinTask();
-  const int64_t end =
-      gMgr->getLoginManager().getRegisterTime().value_or(0) + std::llround(task.dtHour * kSecondsPerHour);
-  const bool running = ZyTime::GetCurrentTime() < end;
+  const std::optional<int64_t> end = gMgr->getPetManager().cashout().coinTaskEnd();
+  const bool running = end && ZyTime::GetCurrentTime() < *end;
   reloadCode(task, running);
   view<Label>(*this, "labReward").setText(fmt::format("{}栗金币", task.rw));
 
   Label& time = view<Label>(*this, "labRemTime");
-  if (running) return startCountdown(time, end, {"活动将于", "后消失，请尽快兑换", [this] { reloadView(); }});
+  if (running) return startCountdown(time, *end, {"活动将于", "后消失，请尽快兑换", [this] { reloadView(); }});
   stopCountdown(time);
   time.setText("活动已经结束，无法兑换");
 }

@@ -12,6 +12,7 @@
 #include "app/views/alert/pet/PetKind.h"
 #include "app/views/public/AlertButtonsNode.h"
 #include "app/views/public/ImgValueNode.h"
+#include "base/Bounded.h"
 #include "base/Runtime.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -64,7 +65,7 @@ void TufaShijianAlertLayer::receiveOnClicked() {
     sendMsg(EVENT_GET_ITEM_AWARD, {NetCode::OK, {.items = {rewardData_}}});
   } else {
     pets.diamonds().requestChangeDiamond({.actId = kAdPosLiaoshi,
-                                          .chgValue = static_cast<int64_t>(rewardData_.count),
+                                          .chgValue = wholeOf<int64_t>(rewardData_.count),
                                           .awardItems = AwardItems{.items = {rewardData_}}});
   }
   hide();

@@ -13,6 +13,7 @@
 #include "app/views/alert/facility/HatcheryAlertLayer.h"
 #include "app/views/public/ImgValueNode.h"
 #include "app/views/public/RecordDialogs.h"
+#include "base/Bounded.h"
 #include "engine/widget/Button.h"
 
 namespace lumora {
@@ -44,7 +45,7 @@ void PetHatchingAlertLayer::onEnterTransitionFinish() {
 
 int64_t PetHatchingAlertLayer::calCompleteDiamond() const {
   const double secondsLeft = petData_->hatchEndTime - static_cast<double>(ZyTime::GetCurrentTime());
-  return secondsLeft > 0 ? kDiamondsPerStartedMinute * static_cast<int64_t>(std::ceil(secondsLeft / 60)) : 0;
+  return secondsLeft > 0 ? kDiamondsPerStartedMinute * wholeOf<int64_t>(std::ceil(secondsLeft / 60), Bound::kCount) : 0;
 }
 
 void PetHatchingAlertLayer::reloadView() {

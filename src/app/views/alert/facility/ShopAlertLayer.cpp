@@ -19,6 +19,7 @@
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/NumberText.h"
+#include "base/Bounded.h"
 #include "engine/text/Label.h"
 #include "engine/widget/TableView.h"
 
@@ -95,7 +96,7 @@ void ShopAlertLayer::reloadView() {
 
 void ShopAlertLayer::scrollToBestEggs() {
   const int focus = std::min(topLevel_ - kFocusLevelGap, kLastFocusLevel);
-  const int rowsInView = static_cast<int>(std::ceil(table_->contentSize().height / kRowPitch));
+  const int rowsInView = wholeOf<int>(std::ceil(table_->contentSize().height / kRowPitch));
   const int rowsBelow = static_cast<int>(dataSource_.size()) - (focus + rowsInView - kFocusRow);
   table_->setContentOffset({0, -static_cast<float>(rowsBelow) * kRowPitch});
 }

@@ -21,6 +21,7 @@
 #include "app/views/public/GoldDropAnimateNode.h"
 #include "app/views/public/GridViewLayer.h"
 #include "app/views/public/ItemNode.h"
+#include "base/Bounded.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/action/Actions.h"
@@ -329,7 +330,7 @@ void PaySuccessAlertLayer::rollUp(Node& line, double count) {
   };
   runtime().scheduler.every(line, kTick, [this, elapsed, start, goal, rate, finish] {
     *elapsed += kTick;
-    const int noise = rate >= 1 ? runtime().random.between(1, static_cast<int>(rate)) : 0;
+    const int noise = rate >= 1 ? runtime().random.between(1, wholeOf<int>(rate)) : 0;
     const double value = start + std::floor(rate * *elapsed + noise * 0.1);
     if (value >= goal) return finish();
     if (bigCount_) bigCount_->setText(numberText(value));

@@ -64,7 +64,7 @@ constexpr double kPulseSeconds = 0.15;
 Activities& activities() { return gMgr->getPetManager().activities(); }
 
 std::string effectText(const BoardData::Landing& info) {
-  const int64_t value = info.c;
+  const int64_t value = info.count();
   switch (info.t) {
     case BoardCell::kRedDiamonds:
     case BoardCell::kLoseRedDiamonds:
@@ -200,8 +200,8 @@ void RichgameAlertLayer::reloadView() {
 
 void RichgameAlertLayer::reloadData() {
   if (!data_) return;
-  const int dice = data_->dice.value_or(0);
-  const int adCount = data_->adCount.value_or(0);
+  const int dice = data_->dice.value.value_or(0);
+  const int adCount = data_->adCount.value.value_or(0);
   labDice_->setText(fmt::format("剩余次数 : {}", dice));
   labAdCount_->setText(std::to_string(adCount));
   const bool atRest = phase_ == Phase::kRest;
@@ -211,8 +211,8 @@ void RichgameAlertLayer::reloadData() {
 
 void RichgameAlertLayer::shaiziOnClicked() {
   if (phase_ != Phase::kRest || !data_) return;
-  data_->dice = data_->dice.value_or(0) - 1;
-  labDice_->setText(fmt::format("剩余次数 : {}", *data_->dice));
+  data_->dice.value = data_->dice.value.value_or(0) - 1;
+  labDice_->setText(fmt::format("剩余次数 : {}", *data_->dice.value));
   btnShaizi_->setEnabled(false);
   const int steps = runtime().random.between(1, kDieFaces);
   labCount_->setText(std::to_string(steps));
@@ -257,7 +257,8 @@ void RichgameAlertLayer::step() {
 }
 
 void RichgameAlertLayer::handleResponseGetRDRichData(const Answer<BoardData>& answer) {
-  if (!answer.ok() || answer.data.cellIds.empty() || !BoardTrack::isOnBoard(answer.data.index)) {
+  if (!answer.ok() || answer.data.cellIds.empty() || !BoardTrack::isOnBoard(answer.data.index) ||
+      !answer.data.isWhole()) {
     // Asked again after a failed move: the board as last known, rather than a die that can never be thrown, or a pet
     // off the board.
     if (data_ && phase_ == Phase::kAwaitingAnswer) {
@@ -274,10 +275,11 @@ void RichgameAlertLayer::handleResponseGetRDRichData(const Answer<BoardData>& an
 
 void RichgameAlertLayer::handleResponseRichPointData(const Answer<BoardData>& answer) {
   if (phase_ != Phase::kAwaitingAnswer || !data_) return;
-  if (!answer.ok() || !answer.data.info || !answer.data.index.value || !BoardTrack::isOnBoard(answer.data.index)) {
+  if (!answer.ok() || !answer.data.info || !answer.data.index.value || !BoardTrack::isOnBoard(answer.data.index) ||
+      !answer.data.isWhole()) {
     return refetch();
   }
-  data_->dice = answer.data.dice.value_or(data_->dice.value_or(0));
+  data_->dice.value = answer.data.dice.value.value_or(data_->dice.value.value_or(0));
   data_->index = answer.data.index;
   if (currentCell_ != *answer.data.index.value + 1) {
     printInfo("board: the pet stands on cell {}, the server says {}", currentCell_, *answer.data.index.value + 1);
@@ -288,8 +290,8 @@ void RichgameAlertLayer::handleResponseRichPointData(const Answer<BoardData>& an
 
 void RichgameAlertLayer::dealwithPointData(const BoardData::Landing& info) {
   view<Label>(*this, "labValue").setText(getNumberStr(gMgr->getPetManager().wallet().getRedDiamond()));
-  const bool guessOpen = info.t == BoardCell::kFingerGuess && info.c != kGuessWonValue;
-  if (isMove(info.t) && info.c < 0) forward_ = false;
+  const bool guessOpen = info.t == BoardCell::kFingerGuess && info.count() != kGuessWonValue;
+  if (isMove(info.t) && info.count() < 0) forward_ = false;
   if (guessOpen) {
     phase_ = Phase::kAwaitingAnswer;
     guessAwaited_ = true;
@@ -306,7 +308,7 @@ void RichgameAlertLayer::dealwithPointData(const BoardData::Landing& info) {
       if (std::exchange(guessWon_, false)) dealwithPointData({.t = BoardCell::kFingerGuess, .c = kGuessWonValue});
       return;
     }
-    if (isMove(info.t) && info.c != 0) return goAhead(narrowWhole<int>(info.c), BoardMove::kByCell);
+    if (isMove(info.t) && info.count() != 0) return goAhead(narrowWhole<int>(info.count()), BoardMove::kByCell);
     phase_ = Phase::kRest;
     reloadData();
   });
@@ -340,9 +342,14 @@ void RichgameAlertLayer::vedioOnClicked() { video_.play(*btnVedio_, {kAdPosAddRi
 
 void RichgameAlertLayer::handleResponseChessOpenAd(const Answer<BoardData>& answer) {
   video_.release();
+  if (answer.ok() && data_ && !answer.data.isWhole()) {
+    // The throws that the video added are the server's to count: the board is asked for again.
+    if (phase_ == Phase::kRest) return refetch();
+    return reloadData();
+  }
   if (answer.ok() && data_) {
-    data_->adCount = answer.data.adCount.value_or(data_->adCount.value_or(0));
-    data_->dice = answer.data.dice.value_or(data_->dice.value_or(0));
+    data_->adCount.value = answer.data.adCount.value.value_or(data_->adCount.value.value_or(0));
+    data_->dice.value = answer.data.dice.value.value_or(data_->dice.value.value_or(0));
     labDice_->runAction(act::sequence(act::scaleTo(kPulseSeconds, 1.3f), act::scaleTo(kPulseSeconds, 1.f)));
   }
   reloadData();

@@ -23,6 +23,7 @@
 #include "app/views/alert/reddiamond/WheelSpin.h"
 #include "app/views/alert/sign/SignPointer.h"
 #include "app/views/public/ImgValueNode.h"
+#include "base/Bounded.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
@@ -217,7 +218,7 @@ void SignAlertLayer::drawOnClicked() {
   } else if (const auto slot = std::ranges::find(slots_, result->pos, &SignSlot::id); slot != slots_.end()) {
     sent = static_cast<bool>(
         gMgr->getPetManager().diamonds().requestChangeDiamond({.actId = kAdPosDraw,
-                                                               .chgValue = static_cast<int64_t>(slot->item.count),
+                                                               .chgValue = wholeOf<int64_t>(slot->item.count),
                                                                .pos = result->pos,
                                                                .items = Items{slot->item}}));
   }

@@ -12,6 +12,7 @@
 #include "app/utils/NumberText.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/home/seats/SeatPictures.h"
+#include "base/Bounded.h"
 #include "engine/action/Actions.h"
 #include "engine/layout/Timeline.h"
 #include "engine/render/ProgressBar.h"
@@ -144,7 +145,7 @@ void PetNormalNode::tickHatching() {
   const double left = petData_->hatchEndTime - static_cast<double>(ZyTime::GetCurrentTime());
   part("imgTimeBg").setVisible(left > 0);
   if (left <= 0) return hatchEnd(kOpenDelay);
-  labTime_->setText(left >= 1 ? getRemainTime(static_cast<int64_t>(petData_->hatchEndTime)) : "");
+  labTime_->setText(left >= 1 ? getRemainTime(wholeOf<int64_t>(petData_->hatchEndTime)) : "");
 }
 
 void PetNormalNode::hatchEnd(std::optional<double> openDelay) {

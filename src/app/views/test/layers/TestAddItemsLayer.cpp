@@ -15,6 +15,7 @@
 #include "app/uikit/button/ButtonHelper.h"
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/Logging.h"
+#include "base/Bounded.h"
 #include "base/Text.h"
 
 namespace lumora {
@@ -127,7 +128,7 @@ void TestAddItemsLayer::requestDiamonds(double change) {
     return showToast(fmt::format("钻石数量超出上限，一次最多增减{}", kLargestDiamondChange));
   }
   if (change == 0) return;
-  pets().diamonds().requestChangeDiamond({.actId = kDebugAddDiamond, .chgValue = static_cast<int64_t>(change)});
+  pets().diamonds().requestChangeDiamond({.actId = kDebugAddDiamond, .chgValue = wholeOf<int64_t>(change)});
 }
 
 void TestAddItemsLayer::addPet() {
@@ -139,7 +140,7 @@ void TestAddItemsLayer::addPet() {
     printInfo("宠物室满了！不能再加了");
     return;
   }
-  const PetPtr pet = roster.getPet(static_cast<int>(*level));
+  const PetPtr pet = roster.getPet(wholeOf<int>(*level));
   if (!pet) return;
   roster.setPetGotFlag(pet, "调试");
   sendMsg(EVENT_ADD_PET);

@@ -42,7 +42,7 @@ void TestChangeSpeedLayer::init() {
 void TestChangeSpeedLayer::initLayout() {
   Node* layout = addChild(getCcsViewByName("ccs/app/test/layer_test_runspeed"), 1);
   view<Label>(*layout, "labTotal")
-      .setText(fmt::format("总路程：{}", static_cast<int>(pets().production().getTotalDistance())));
+      .setText(fmt::format("总路程：{}", wholeOf<int64_t>(pets().production().getTotalDistance())));
   Label& labPet = view<Label>(*layout, "labPet");
   Label& labWSpeed = view<Label>(*layout, "labWSpeed");
   Label& labASpeed = view<Label>(*layout, "labASpeed");

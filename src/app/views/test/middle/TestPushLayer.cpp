@@ -8,6 +8,7 @@
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/Logging.h"
 #include "app/utils/UserDefaultManager.h"
+#include "base/Bounded.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
 
@@ -33,7 +34,7 @@ constexpr const char* kNoTag = "请先输入标签";
 int delaySeconds(const std::string& text) {
   const std::optional<double> typed = parseNumber(text);
   if (!typed || *typed < 0 || *typed > std::numeric_limits<int>::max()) return 0;
-  return static_cast<int>(std::floor(*typed));
+  return static_cast<int>(wholeOf<int64_t>(std::floor(*typed)));
 }
 
 /// An empty field refuses the tag operation.

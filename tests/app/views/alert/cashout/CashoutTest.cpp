@@ -1,6 +1,9 @@
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/user/UserManager.h"
 #include "app/models/user/WumkManager.h"
+#include "app/utils/GameStateConfig.h"
+#include "app/utils/NumberText.h"
+#include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/cashout/LjbAlertLayer.h"
 #include "app/views/alert/cashout/TXHisAlertLayer.h"
@@ -301,6 +304,55 @@ TEST_F(CashoutTest, TheCoinTaskAsksForItsCodeOnceAnOpening) {
     EXPECT_EQ(game.text("labCode"), text);
     EXPECT_EQ(game.text("labRemTime"), "活动已经结束，无法兑换");
     EXPECT_FALSE(isEnabled("btnCopy"));
+  }
+}
+
+TEST_F(CashoutTest, TheMenuAndTheDialogAgreeOnTheCoinTaskAtTheEndsOfItsNumbers) {
+  drive::Driver& game = begin();
+  const int64_t now = ZyTime::GetCurrentTime();
+  constexpr int64_t kLowest = std::numeric_limits<int64_t>::min();
+  constexpr int64_t kHighest = std::numeric_limits<int64_t>::max();
+  const struct {
+    int64_t registered;
+    const char* dtHour;
+    bool running;
+  } cases[] = {
+      {now - 10, "48", true},
+      {now - 48 * kSecondsPerHour, "48", false},
+      {-1, "2562047787737437.5", true},
+      {now, "1e300", true},
+      {now, "3e15", true},
+      {kLowest, "1e300", false},
+      {kHighest, "0", true},
+      {kLowest, "2562047787737437.5", false},
+      {now, "-5", false},
+      {now, "\"48\"", false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(fmt::format("ct {} dtHour {}", each.registered, each.dtHour));
+    gUserDefaultMgr->setValueForKey(kRegisterTime, each.registered);
+    pets().cashout().setLjbData(
+        fromJsonOr<LjbData>(Json::parse(fmt::format(R"({{"dtHour": {}, "code": "KNOWN"}})", each.dtHour)).value()));
+    const auto end = pets().cashout().coinTaskEnd();
+    ASSERT_TRUE(end);
+    EXPECT_LE(*end, kLatestShownTime);
+
+    // Folding or unfolding the side menu decides on its entry.
+    press("btnMenu");
+    EXPECT_EQ(game.shows("btnLjb"), each.running);
+    press("btnMenu");
+
+    showLjbAlert();
+    game.wait(0.3);
+    EXPECT_EQ(game.text("labCode"), each.running ? "KNOWN" : "活动已经结束");
+    const std::string left = game.text("labRemTime");
+    if (each.running) {
+      EXPECT_EQ(left, fmt::format("活动将于{}后消失，请尽快兑换", getRemainTime(*end)));
+    } else {
+      EXPECT_EQ(left, "活动已经结束，无法兑换");
+    }
+    game.back();
+    game.wait(0.3);
   }
 }
 

@@ -218,6 +218,55 @@ TEST_F(FundAndBoardTest, ACellOffTheBoardIsABadAnswerAndTheBoardStaysAsLastKnown
   EXPECT_EQ(game.text("labDice"), "剩余次数 : 2");
 }
 
+Answer<BoardData> boardAnswer(std::string_view data) {
+  return {NetCode::OK, fromJsonOr<BoardData>(Json::parse(data).value())};
+}
+
+// Cut to a whole number, a cell of 3.5 or 0.9 would put the pet on another cell than the server's, and 2.9 throws
+// would show 2 with a die that the server may not count.
+TEST_F(FundAndBoardTest, ACellOrACountThatIsNotAWholeNumberIsABadAnswer) {
+  drive::Driver& game = begin();
+  const Vec2 third = BoardTrack::cellCenter(3) - Vec2{0, 10};
+  std::string zeros = "[0";
+  for (int cell = 1; cell < BoardTrack::kCells; ++cell) zeros += ",0";
+  zeros += "]";
+
+  openBoardAt(2);
+  for (const char* numbers : {R"("index": 3.5, "dice": 3)", R"("index": 0.9, "dice": 3)", R"("index": 2, "dice": 2.9)",
+                              R"("index": 2, "adCount": 1.5)"}) {
+    sendMsg(EVENT_RESPONSE_GET_RD_RICH_DATA, boardAnswer(fmt::format(R"({{"cellIds": {}, {}}})", zeros, numbers)));
+    game.wait(0.5);
+    EXPECT_EQ(game.node("nodePet").position(), third) << numbers;
+    EXPECT_EQ(game.text("labDice"), "剩余次数 : 3") << numbers;
+    EXPECT_EQ(game.text("labAdCount"), "5") << numbers;
+    EXPECT_TRUE(isEnabled("btnShaizi")) << numbers;
+  }
+  game.back();
+  game.wait(1);
+
+  // A move's answer so is asked for again, and the board then stands where the server has it.
+  for (const char* numbers :
+       {R"("index": 4.9, "dice": 2, "info": {"t": 0, "c": 0})", R"("index": 0.9, "dice": 2, "info": {"t": 0, "c": 0})",
+        R"("index": 4, "dice": 2.9, "info": {"t": 0, "c": 0})",
+        R"("index": 4, "dice": 2, "info": {"t": 7, "c": 2.5})"}) {
+    openBoardAt(2);
+    game.server().fail("chessThrowDice", "delay=60");
+    press("btnShaizi");
+    game.wait(8);
+    game.server().takeRequests();
+    sendMsg(EVENT_RESPONSE_RICH_POINT_DATA, boardAnswer(fmt::format("{{{}}}", numbers)));
+    game.wait(1);
+    EXPECT_EQ(std::ranges::count(game.server().takeRequests(), "getChessData", &devserver::RecordedCall::method), 1)
+        << numbers;
+    const devserver::BoardState& board = game.server().account().board;
+    const Vec2 served = BoardTrack::cellCenter(static_cast<int>(board.index) + 1) - Vec2{0, 10};
+    EXPECT_EQ(game.node("nodePet").position(), served) << numbers;
+    EXPECT_EQ(game.text("labDice"), "剩余次数 : " + std::to_string(board.dice)) << numbers;
+    game.back();
+    game.wait(60);
+  }
+}
+
 // A cell that orders a move of more cells than the board holds leaves the board at rest once the pet has walked what
 // it can, not walking for days.
 TEST_F(FundAndBoardTest, AMoveOfTooManyCellsEndsAndTheBoardComesToRest) {
@@ -228,7 +277,7 @@ TEST_F(FundAndBoardTest, AMoveOfTooManyCellsEndsAndTheBoardComesToRest) {
   press("btnShaizi");
   game.wait(8);
   sendMsg(EVENT_RESPONSE_RICH_POINT_DATA,
-          {NetCode::OK, {.index = {5}, .dice = 2, .info = BoardData::Landing{BoardCell::kBack, -(int64_t{1} << 53)}}});
+          {NetCode::OK, {.index = {5}, .dice = {2}, .info = BoardData::Landing{BoardCell::kBack, -0x1p53}}});
   game.wait(40);
   EXPECT_TRUE(isEnabled("btnShaizi"));
   const int cell = static_cast<int>(game.server().account().board.index) + 1;

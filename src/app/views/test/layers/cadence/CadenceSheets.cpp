@@ -10,6 +10,7 @@
 #include "app/views/public/GridViewLayer.h"
 #include "app/views/test/TestDumpNode.h"
 #include "app/views/test/layers/cadence/CadencePanels.h"
+#include "base/Bounded.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/render/ColorLayer.h"
@@ -248,14 +249,14 @@ void TestCadenceUserdataLayer::initConfigKeys() {
 
 Json TestCadenceUserdataLayer::getConfigValue(const std::string& key, const Json&) const {
   const CadenceService& service = cadenceService();
-  Json value = service.getParams(static_cast<int>(cadenceui::numberOr0(key)), service.getUserdata(), kEditorContext);
+  Json value = service.getParams(wholeOf<int>(cadenceui::numberOr0(key)), service.getUserdata(), kEditorContext);
   return value.isNull() ? Json("") : value;
 }
 
 void TestCadenceUserdataLayer::setConfigValue(const std::string& key, const Json& value) {
   CadenceService& service = cadenceService();
   Json record = service.getUserdata();
-  service.setParams(static_cast<int>(cadenceui::numberOr0(key)), value, record, kEditorContext);
+  service.setParams(wholeOf<int>(cadenceui::numberOr0(key)), value, record, kEditorContext);
   service.setUserdata(std::move(record));
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/uikit/Application.h"
+#include "base/Bounded.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 
@@ -17,7 +18,7 @@ constexpr float kMargin = 20;
 constexpr Color kResultColor{0, 255, 0, 255};
 
 /// The whole part, as the sensor's panel has always shown it.
-int whole(double value) { return static_cast<int>(value); }
+int whole(double value) { return wholeOf<int>(value); }
 
 Accelerometer& sensor() { return gEngine->input().accelerometer(); }
 

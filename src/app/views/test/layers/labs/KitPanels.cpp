@@ -251,9 +251,10 @@ std::unique_ptr<Node> TestButtonLayer::gridCellAtIndex(GridViewLayer& grid, size
     const Size size = button->contentSize();
     const float room = cellSize.width - 2 * kButtonCellGap;
     if (size.width > room) button->setScale(room / size.width);
-    Label* note = cell->addChild(newLabel(
-        fmt::format("{}。宽{}, 高{}", variantDescription(variant), std::lround(size.width), std::lround(size.height)),
-        kButtonNoteSize, kBlackColor));
+    Label* note = cell->addChild(
+        newLabel(fmt::format("{}。宽{}, 高{}", variantDescription(variant), wholeOf<int>(std::round(size.width)),
+                             wholeOf<int>(std::round(size.height))),
+                 kButtonNoteSize, kBlackColor));
     note->setFitWidth(cellSize.width - 2 * kButtonCellGap);
     testui::placeAt(note, {0.5f, 0}, {cellSize.width / 2, kButtonNoteInset});
   }

@@ -9,6 +9,7 @@
 #include "app/uikit/button/ButtonHelper.h"
 #include "app/utils/WeightedChoice.h"
 #include "app/views/public/GoldDropAnimateNode.h"
+#include "base/Bounded.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
 #include "engine/action/Actions.h"
@@ -152,7 +153,7 @@ int64_t TestQuanzhongLayer::readWeight(const std::string& text) {
   // Five characters spell "1e300" as well as "99999": a weight beyond kLargestWeight is no weight, so that the five
   // always add up without overflowing.
   if (!number || !(std::abs(*number) <= static_cast<double>(kLargestWeight))) return 0;
-  return static_cast<int64_t>(std::trunc(*number));
+  return wholeOf<int64_t>(*number);
 }
 
 TestQuanzhongLayer::Tally TestQuanzhongLayer::tally(std::span<const int64_t> weights, int draws) {

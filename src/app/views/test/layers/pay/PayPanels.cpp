@@ -24,6 +24,7 @@
 #include "app/views/alert/pay/PayFailAlertLayer.h"
 #include "app/views/alert/pay/PaySuccessAlertLayer.h"
 #include "app/views/test/TestViews.h"
+#include "base/Bounded.h"
 #include "base/Random.h"
 #include "base/Runtime.h"
 #include "base/Text.h"
@@ -45,7 +46,7 @@ GoodsManager& goodsManager() { return gMgr->getGoodsManager(); }
 std::optional<int64_t> wholeNumber(std::optional<double> number) {
   constexpr double kLargestId = 1e15;
   if (!number || *number != std::trunc(*number) || std::abs(*number) > kLargestId) return std::nullopt;
-  return static_cast<int64_t>(*number);
+  return wholeOf<int64_t>(*number);
 }
 
 OrderData testOrder(const Goods& goods, std::vector<GoodsItem> items, std::vector<GoodsItem> firstItems) {

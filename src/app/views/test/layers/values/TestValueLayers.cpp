@@ -13,6 +13,7 @@
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/test/TestViews.h"
+#include "base/Bounded.h"
 #include "base/Runtime.h"
 #include "common/LaunchState.h"
 #include "launch/configs/LaunchGameStateConfig.h"
@@ -88,7 +89,7 @@ void TestLaunchDataValueLayer::setConfigValue(const std::string& key, const Json
   if (key != kDebugChannelId.name || !gLaunch->isDevelopmentServer()) return;
   const double channel = value.number().value_or(0);
   if (channel < kMinChannelId || channel > kMaxChannelId || channel != std::floor(channel)) return;
-  const int whole = static_cast<int>(channel);
+  const int whole = wholeOf<int>(channel);
   gLaunch->appToLaunch->setValueForKey(kDebugChannelId, whole);
   setValue(kDebugChannelId, whole);
 }
