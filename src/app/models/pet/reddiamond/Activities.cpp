@@ -387,7 +387,7 @@ SendResult Activities::requestRotDrawOpenAd() {
 
 SendResult Activities::requestGetRDRichData() {
   return callServer<BoardData>(*this, "getChessData", {}, [this](const auto& answer) {
-    if (answer.ok()) takeBoardVideos(answer.data.adCount);
+    if (answer.ok()) takeBoardVideos(answer.data.adCount.value);
     sendMsg(EVENT_RESPONSE_GET_RD_RICH_DATA, answer);
   });
 }
@@ -418,7 +418,7 @@ SendResult Activities::requestChessOpenAd() {
     return callServer<BoardData>(*this, claim.method, {}, [this, claim](const auto& answer) {
       // The throw that a video adds is the server's to count: a lost reply asks the board's record, which shows it.
       if (pets_.doubts().settle(claim, answer.code, {}) == ClaimDoubts::Outcome::kInDoubt) requestGetRDRichData();
-      if (answer.ok()) takeBoardVideos(answer.data.adCount);
+      if (answer.ok()) takeBoardVideos(answer.data.adCount.value);
       sendMsg(EVENT_RESPONSE_CHESS_OPEN_AD, answer);
     });
   });

@@ -26,6 +26,7 @@
 #include "app/utils/TodayManager.h"
 #include "app/utils/WeightedChoice.h"
 #include "app/utils/ZyTime.h"
+#include "base/Bounded.h"
 #include "base/JsonFields.h"
 #include "base/Runtime.h"
 
@@ -157,7 +158,7 @@ SendResult RedDiamondRewards::sendLevelPacket(int level, int multiple, bool newP
             accept(answer.data);
             paid.count = answer.data.cfg.baseRd * (newPet ? multiple : 1);
             if (!newPet) pets_.roster().setMergeRdCount(level, pets_.roster().getMergeRdCount(level) + 1);
-            if (!offered) showUnoffered(static_cast<int64_t>(paid.count), asSent);
+            if (!offered) showUnoffered(wholeOf<int64_t>(paid.count), asSent);
           }
           sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {answer.code, {{{paid}}, newPet}});
         },
