@@ -102,6 +102,27 @@ std::string id3Tag(size_t size) {
   return tag + std::string(size, '\0');
 }
 
+/// The same tag with its footer, which marks the end of a tag that is read from the back.
+std::string id3TagWithFooter(size_t size) {
+  std::string tag = id3Tag(size);
+  tag[5] = 0x10;
+  return tag + "3DI" + tag.substr(3, 7);
+}
+
+/// A tag of the kind that taggers put after the sound: its items, then its footer, with or without a header before
+/// them.
+std::string apeTag(bool withHeader) {
+  const std::string items = std::string("\x05\0\0\0\0\0\0\0Title\0", 14) + "Merge";
+  const auto mark = [&](bool isHeader) {
+    std::string mark("APETAGEX\xD0\x07\0\0", 12);
+    mark += static_cast<char>(items.size() + 32);
+    mark += std::string("\0\0\0\x01\0\0\0\0\0\0", 10);
+    mark += static_cast<char>(isHeader ? 0xA0 : 0x80);
+    return mark + std::string(8, '\0');
+  };
+  return (withHeader ? mark(true) : "") + items + mark(false);
+}
+
 bool passesTheCheck(const std::string& name, const std::string& bytes) {
   try {
     checkSoundFile(name, bytes);
@@ -128,6 +149,11 @@ TEST_F(SoundTest, TheCheckOfAnUpdatesSoundsTakesWhatTheDecoderPlaysWholeAndNothi
       {"its last frame 20 bytes short", sound.substr(0, sound.size() - 20), Played::kWhole},
       {"a last frame cut within its header", sound + sound.substr(0, 2), Played::kWhole},
       {"a tag after it", sound + "TAG" + std::string(125, ' '), Played::kWhole},
+      {"a tag with a footer before it", id3TagWithFooter(1000) + sound, Played::kWhole},
+      {"a tag after it, read from its footer", sound + apeTag(false), Played::kWhole},
+      {"a tag after it with a header", sound + apeTag(true), Played::kWhole},
+      {"two tags after it", sound + apeTag(false) + "TAG" + std::string(125, ' '), Played::kWhole},
+      {"a tag with a footer after it", sound + id3TagWithFooter(100), Played::kWhole},
       {"its later half cut off", sound.substr(0, sound.size() / 2), Played::kPart},
       {"garbage", "garbage", Played::kNothing},
       {"a tag alone", id3Tag(1000), Played::kNothing},

@@ -15,6 +15,7 @@ namespace {
 constexpr size_t kHeaderSize = 4;
 constexpr size_t kId3HeaderSize = 10;
 constexpr size_t kId3v1Size = 128;
+constexpr size_t kApeFooterSize = 32;
 constexpr uint8_t kId3FooterFlag = 0x10;
 constexpr std::string_view kOggMark = "OggS";
 constexpr int kMonoMode = 3;
@@ -74,6 +75,39 @@ bool isTrailingTag(std::string_view rest) {
          rest.starts_with("LYRICSBEGIN");
 }
 
+uint32_t littleEndianAt(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 4; i-- > 0;) value = (value << 8) | byteAt(bytes, at + i);
+  return value;
+}
+
+/// The tag that ends the bytes when one is read from the back: its length, or 0.
+size_t tagAtEnd(std::string_view bytes) {
+  const size_t size = bytes.size();
+  if (size >= kId3v1Size && bytes.substr(size - kId3v1Size).starts_with("TAG")) return kId3v1Size;
+  // A tag of items read from its footer, and its header when it has one.
+  if (size >= kApeFooterSize && bytes.substr(size - kApeFooterSize).starts_with("APETAGEX")) {
+    const size_t footer = size - kApeFooterSize;
+    const bool hasHeader = (byteAt(bytes, footer + 23) & 0x80) != 0;
+    const size_t length = littleEndianAt(bytes, footer + 12) + (hasHeader ? kApeFooterSize : 0);
+    return length >= kApeFooterSize && length <= size ? length : 0;
+  }
+  // An ID3 tag that closes with its footer.
+  if (size >= 2 * kId3HeaderSize && bytes.substr(size - kId3HeaderSize).starts_with("3DI")) {
+    size_t length = 0;
+    for (size_t i = size - 4; i < size; ++i) length = (length << 7) | (byteAt(bytes, i) & 0x7F);
+    length += 2 * kId3HeaderSize;
+    return length <= size && bytes.substr(size - length).starts_with("ID3") ? length : 0;
+  }
+  return 0;
+}
+
+/// The bytes without the tags after the sound, which the decoder passes over however they are read.
+std::string_view withoutTrailingTags(std::string_view bytes) {
+  while (const size_t tag = tagAtEnd(bytes)) bytes.remove_suffix(tag);
+  return bytes;
+}
+
 /// A frame begins there, and so does what follows it: the sound's end, the next frame or a trailing tag. A lone
 /// marker among other bytes is no frame, as the decoder finds too.
 bool beginsStream(std::string_view bytes, size_t at) {
@@ -111,7 +145,8 @@ std::optional<size_t> summarisedFrames(std::string_view bytes, size_t at) {
   return word(8);
 }
 
-void checkMp3(std::string_view file, std::string_view bytes) {
+void checkMp3(std::string_view file, std::string_view whole) {
+  const std::string_view bytes = withoutTrailingTags(whole);
   const auto first = firstFrame(bytes);
   if (!first) throw ResourceError(file, "holds no sound");
   const auto summarised = summarisedFrames(bytes, *first);
