@@ -123,6 +123,16 @@ std::string apeTag(bool withHeader) {
   return (withHeader ? mark(true) : "") + items + mark(false);
 }
 
+/// The frames of a sound at 64 kbps and 44.1 kHz, their bit rate left for the decoder to find from their spacing.
+std::string atAFreeBitRate(std::string sound) {
+  for (size_t at = 0; at + 4 <= sound.size();) {
+    const size_t length = 144 * 64000 / 44100 + ((static_cast<uint8_t>(sound[at + 2]) >> 1) & 1);
+    sound[at + 2] = static_cast<char>(sound[at + 2] & 0x0F);
+    at += length;
+  }
+  return sound;
+}
+
 bool passesTheCheck(const std::string& name, const std::string& bytes) {
   try {
     checkSoundFile(name, bytes);
@@ -154,8 +164,12 @@ TEST_F(SoundTest, TheCheckOfAnUpdatesSoundsTakesWhatTheDecoderPlaysWholeAndNothi
       {"a tag after it with a header", sound + apeTag(true), Played::kWhole},
       {"two tags after it", sound + apeTag(false) + "TAG" + std::string(125, ' '), Played::kWhole},
       {"a tag with a footer after it", sound + id3TagWithFooter(100), Played::kWhole},
+      {"at the free bit rate", atAFreeBitRate(sound), Played::kWhole},
+      {"at the free bit rate, cut", atAFreeBitRate(sound).substr(0, sound.size() / 2), Played::kPart},
       {"its later half cut off", sound.substr(0, sound.size() / 2), Played::kPart},
       {"garbage", "garbage", Played::kNothing},
+      {"garbage behind a header at the free bit rate", std::string("\xFF\xFB\x00\x00", 4) + std::string(2000, 'g'),
+       Played::kNothing},
       {"a tag alone", id3Tag(1000), Played::kNothing},
   };
   const TempDirectory folder;
