@@ -133,6 +133,18 @@ std::string atAFreeBitRate(std::string sound) {
   return sound;
 }
 
+/// Silent frames in mono at 8 kHz, of the lowest version and bit rate, as long together as a sound at 44.1 kHz of
+/// `samples`.
+std::string silentAt8kHz(size_t samples) {
+  constexpr size_t kFrameLength = 72;
+  constexpr double kFrameSamples = 576.0 * 44100 / 8000;
+  std::string sound;
+  for (size_t frame = 0; frame < static_cast<size_t>(std::lround(samples / kFrameSamples)); ++frame) {
+    sound += std::string("\xFF\xE3\x18\xC0", 4) + std::string(kFrameLength - 4, '\0');
+  }
+  return sound;
+}
+
 bool passesTheCheck(const std::string& name, const std::string& bytes) {
   try {
     checkSoundFile(name, bytes);
@@ -164,6 +176,7 @@ TEST_F(SoundTest, TheCheckOfAnUpdatesSoundsTakesWhatTheDecoderPlaysWholeAndNothi
       {"a tag after it with a header", sound + apeTag(true), Played::kWhole},
       {"two tags after it", sound + apeTag(false) + "TAG" + std::string(125, ' '), Played::kWhole},
       {"a tag with a footer after it", sound + id3TagWithFooter(100), Played::kWhole},
+      {"in mono at 8 kHz", silentAt8kHz(samples), Played::kWhole},
       {"at the free bit rate", atAFreeBitRate(sound), Played::kWhole},
       {"at the free bit rate, cut", atAFreeBitRate(sound).substr(0, sound.size() / 2), Played::kPart},
       {"its later half cut off", sound.substr(0, sound.size() / 2), Played::kPart},
