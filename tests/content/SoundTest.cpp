@@ -95,11 +95,11 @@ TEST_F(SoundTest, EveryEffectAndCryThatTheGamePlaysExists) {
   }
 }
 
-/// A tag before the sound of `size` bytes, all of them padding.
-std::string id3Tag(size_t size) {
+/// A tag before the sound of `size` bytes: what it holds, then padding.
+std::string id3Tag(size_t size, std::string_view holding = {}) {
   std::string tag("ID3\x04\x00\x00", 6);
   for (const int shift : {21, 14, 7, 0}) tag += static_cast<char>((size >> shift) & 0x7F);
-  return tag + std::string(size, '\0');
+  return tag + std::string(holding) + std::string(size - holding.size(), '\0');
 }
 
 /// The same tag with its footer, which marks the end of a tag that is read from the back.
@@ -171,6 +171,8 @@ TEST_F(SoundTest, TheCheckOfAnUpdatesSoundsTakesWhatTheDecoderPlaysWholeAndNothi
       {"its last frame 20 bytes short", sound.substr(0, sound.size() - 20), Played::kWhole},
       {"a last frame cut within its header", sound + sound.substr(0, 2), Played::kWhole},
       {"a tag after it", sound + "TAG" + std::string(125, ' '), Played::kWhole},
+      {"a second tag before it that holds what looks like frames",
+       id3Tag(100) + id3Tag(600, sound.substr(0, 600)) + sound, Played::kWhole},
       {"a tag with a footer before it", id3TagWithFooter(1000) + sound, Played::kWhole},
       {"a tag after it, read from its footer", sound + apeTag(false), Played::kWhole},
       {"a tag after it with a header", sound + apeTag(true), Played::kWhole},

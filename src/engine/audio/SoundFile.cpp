@@ -85,13 +85,17 @@ std::optional<size_t> freeLengthAt(std::string_view bytes, size_t at) {
   return std::nullopt;
 }
 
-/// Where the audio begins, past a leading ID3v2 tag.
+/// Where the audio begins, past the ID3v2 tags that lead it: a tagger may put a second before the first, and the
+/// decoder passes over each whole, whatever it holds.
 size_t audioStart(std::string_view bytes) {
-  if (!bytes.starts_with("ID3") || bytes.size() < kId3HeaderSize) return 0;
-  size_t size = 0;
-  for (size_t i = 6; i < kId3HeaderSize; ++i) size = (size << 7) | (byteAt(bytes, i) & 0x7F);
-  const bool hasFooter = (byteAt(bytes, 5) & kId3FooterFlag) != 0;
-  return kId3HeaderSize + size + (hasFooter ? kId3HeaderSize : 0);
+  size_t at = 0;
+  while (at + kId3HeaderSize <= bytes.size() && bytes.substr(at).starts_with("ID3")) {
+    size_t size = 0;
+    for (size_t i = 6; i < kId3HeaderSize; ++i) size = (size << 7) | (byteAt(bytes, at + i) & 0x7F);
+    const bool hasFooter = (byteAt(bytes, at + 5) & kId3FooterFlag) != 0;
+    at += kId3HeaderSize + size + (hasFooter ? kId3HeaderSize : 0);
+  }
+  return at;
 }
 
 /// The tags that taggers put after the sound, which decoders pass over.
