@@ -95,11 +95,54 @@ TEST_F(SoundTest, EveryEffectAndCryThatTheGamePlaysExists) {
   }
 }
 
-/// A tag before the sound of `size` bytes, all of them padding.
-std::string id3Tag(size_t size) {
+/// A tag before the sound of `size` bytes: what it holds, then padding.
+std::string id3Tag(size_t size, std::string_view holding = {}) {
   std::string tag("ID3\x04\x00\x00", 6);
   for (const int shift : {21, 14, 7, 0}) tag += static_cast<char>((size >> shift) & 0x7F);
-  return tag + std::string(size, '\0');
+  return tag + std::string(holding) + std::string(size - holding.size(), '\0');
+}
+
+/// The same tag with its footer, which marks the end of a tag that is read from the back.
+std::string id3TagWithFooter(size_t size) {
+  std::string tag = id3Tag(size);
+  tag[5] = 0x10;
+  return tag + "3DI" + tag.substr(3, 7);
+}
+
+/// A tag of the kind that taggers put after the sound: its items, then its footer, with or without a header before
+/// them.
+std::string apeTag(bool withHeader) {
+  const std::string items = std::string("\x05\0\0\0\0\0\0\0Title\0", 14) + "Merge";
+  const auto mark = [&](bool isHeader) {
+    std::string mark("APETAGEX\xD0\x07\0\0", 12);
+    mark += static_cast<char>(items.size() + 32);
+    mark += std::string("\0\0\0\x01\0\0\0\0\0\0", 10);
+    mark += static_cast<char>(isHeader ? 0xA0 : 0x80);
+    return mark + std::string(8, '\0');
+  };
+  return (withHeader ? mark(true) : "") + items + mark(false);
+}
+
+/// The frames of a sound at 64 kbps and 44.1 kHz, their bit rate left for the decoder to find from their spacing.
+std::string atAFreeBitRate(std::string sound) {
+  for (size_t at = 0; at + 4 <= sound.size();) {
+    const size_t length = 144 * 64000 / 44100 + ((static_cast<uint8_t>(sound[at + 2]) >> 1) & 1);
+    sound[at + 2] = static_cast<char>(sound[at + 2] & 0x0F);
+    at += length;
+  }
+  return sound;
+}
+
+/// Silent frames in mono at 8 kHz, of the lowest version and bit rate, as long together as a sound at 44.1 kHz of
+/// `samples`.
+std::string silentAt8kHz(size_t samples) {
+  constexpr size_t kFrameLength = 72;
+  constexpr double kFrameSamples = 576.0 * 44100 / 8000;
+  std::string sound;
+  for (size_t frame = 0; frame < static_cast<size_t>(std::lround(samples / kFrameSamples)); ++frame) {
+    sound += std::string("\xFF\xE3\x18\xC0", 4) + std::string(kFrameLength - 4, '\0');
+  }
+  return sound;
 }
 
 bool passesTheCheck(const std::string& name, const std::string& bytes) {
@@ -128,8 +171,20 @@ TEST_F(SoundTest, TheCheckOfAnUpdatesSoundsTakesWhatTheDecoderPlaysWholeAndNothi
       {"its last frame 20 bytes short", sound.substr(0, sound.size() - 20), Played::kWhole},
       {"a last frame cut within its header", sound + sound.substr(0, 2), Played::kWhole},
       {"a tag after it", sound + "TAG" + std::string(125, ' '), Played::kWhole},
+      {"a second tag before it that holds what looks like frames",
+       id3Tag(100) + id3Tag(600, sound.substr(0, 600)) + sound, Played::kWhole},
+      {"a tag with a footer before it", id3TagWithFooter(1000) + sound, Played::kWhole},
+      {"a tag after it, read from its footer", sound + apeTag(false), Played::kWhole},
+      {"a tag after it with a header", sound + apeTag(true), Played::kWhole},
+      {"two tags after it", sound + apeTag(false) + "TAG" + std::string(125, ' '), Played::kWhole},
+      {"a tag with a footer after it", sound + id3TagWithFooter(100), Played::kWhole},
+      {"in mono at 8 kHz", silentAt8kHz(samples), Played::kWhole},
+      {"at the free bit rate", atAFreeBitRate(sound), Played::kWhole},
+      {"at the free bit rate, cut", atAFreeBitRate(sound).substr(0, sound.size() / 2), Played::kPart},
       {"its later half cut off", sound.substr(0, sound.size() / 2), Played::kPart},
       {"garbage", "garbage", Played::kNothing},
+      {"garbage behind a header at the free bit rate", std::string("\xFF\xFB\x00\x00", 4) + std::string(2000, 'g'),
+       Played::kNothing},
       {"a tag alone", id3Tag(1000), Played::kNothing},
   };
   const TempDirectory folder;
