@@ -264,8 +264,9 @@ bool FolderLock::holds() {
   if (displaced_) return false;
   struct stat mine {
   }, there{};
+  // A snapshot of the folder restored with hard links has this lock's file too, but holds another farm.
   if (::fstat(descriptor_, &mine) == 0 && ::lstat((folder_ / kFileName).c_str(), &there) == 0 &&
-      mine.st_dev == there.st_dev && mine.st_ino == there.st_ino) {
+      mine.st_dev == there.st_dev && mine.st_ino == there.st_ino && idOf(folder_) == folderId_) {
     return true;
   }
   if (const auto cause = takenBy()) {

@@ -78,6 +78,16 @@ const Arrangement kArrangements[] = {
        fs::copy_file(aside / FolderLock::kFileName, folder / FolderLock::kFileName);
      },
      false},
+    // A snapshot taken with hard links (cp -al) and restored while the game runs: its lock's file is this copy's.
+    {"SnapshotWithHardLinksRestored",
+     [](const fs::path& folder, const fs::path& aside) {
+       const fs::path snapshot = folder.parent_path() / "snapshot";
+       fs::copy(folder, snapshot, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+       ASSERT_TRUE(writeFileAtomic(snapshot / "save", "the snapshot's"));
+       fs::rename(folder, aside);
+       fs::rename(snapshot, folder);
+     },
+     false},
     {"AnotherFarmMovedIntoPlace",
      [](const fs::path& folder, const fs::path& aside) {
        fs::rename(folder, aside);
