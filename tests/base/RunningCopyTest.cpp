@@ -147,6 +147,30 @@ TEST_P(RunningCopyTest, WritesOnlyWhereNobodyElseCanHaveWritten) {
   EXPECT_EQ(readFile(fs::exists(aside / "log.txt") ? aside / "log.txt" : folder / "log.txt"), "mine\n");
 }
 
+// Moved away, not deleted: the farm is whole at its new place, and a folder made anew at the path would get only the
+// files saved next, a farm without its player. Nothing is written until it is back, and then play goes on.
+TEST(RunningCopyMovedTest, AFolderMovedAwayIsNotMadeAgainAndPlayGoesOnOnceItIsBack) {
+  const TempDirectory directory;
+  const fs::path folder = directory / "farm";
+  const fs::path aside = directory / "aside";
+  const FolderLock lock(folder);
+  ASSERT_TRUE(writeFileAtomic(folder / "save", "mine"));
+  fs::rename(folder, aside);
+
+  CaptureStderr();
+  std::error_code error;
+  EXPECT_FALSE(writeFileAtomic(folder / "save", "newer of mine", error));
+  EXPECT_EQ(error, std::errc::no_such_file_or_directory) << "no other copy has taken it";
+  EXPECT_FALSE(fs::exists(folder)) << "made anew";
+  EXPECT_EQ(readFile(aside / "save"), "mine");
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("has been moved"));
+
+  fs::rename(aside, folder);
+  EXPECT_TRUE(writeFileAtomic(folder / "save", "newest of mine"));
+  EXPECT_EQ(readFile(folder / "save"), "newest of mine");
+  EXPECT_THROW(FolderLock{folder}, StartupError) << "still this copy's";
+}
+
 INSTANTIATE_TEST_SUITE_P(RunningCopyTest, RunningCopyTest, testing::ValuesIn(kArrangements),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -270,6 +270,30 @@ TEST_P(RunningCopyGameTest, NeverWritesItsFarmOverAnother) {
             "这座农场已在另一个游戏里打开，\n这里之后的进度都不会再保存。\n请关闭这个游戏，到那边接着玩吧。");
 }
 
+// The folder moved away under the game and back: nothing is saved meanwhile, with a cause that is not another copy's,
+// no folder with a part of the farm is made at its place, and saving goes on once it is back.
+TEST_F(FolderArrangementTest, AFolderMovedAwayAndBackIsSavedAgain) {
+  reachFarm();
+  const fs::path aside = elsewhere / "aside";
+  PetManager& pets = gMgr->getPetManager();
+  fs::rename(folder.path(), aside);
+  pets.wallet().addGold(1000);
+  driver().wait(1);
+  const SendResult claimed = pets.diamonds().requestChangeDiamond({.actId = kDebugAddDiamond, .chgValue = 5});
+  driver().wait(1);
+  EXPECT_FALSE(fs::exists(folder.path())) << "made anew";
+  EXPECT_FALSE(claimed);
+  EXPECT_EQ(claimed.message, "游戏进度无法保存：存档文件写入出错");
+  const std::string before = readFile(aside / kDevFarm).value();
+
+  fs::rename(aside, folder.path());
+  alertRoot().popAllAlertLayer(true);
+  pets.wallet().addGold(1000);
+  driver().wait(2);
+  EXPECT_NE(readFile(folder / kDevFarm), before) << "saved again";
+  EXPECT_TRUE(pets.diamonds().requestChangeDiamond({.actId = kDebugAddDiamond, .chgValue = 5}));
+}
+
 INSTANTIATE_TEST_SUITE_P(RunningCopyGameTest, RunningCopyGameTest, testing::ValuesIn(kUnderTheGame),
                          [](const auto& info) { return std::string(info.param.name); });
 
