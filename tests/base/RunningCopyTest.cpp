@@ -171,6 +171,27 @@ TEST(RunningCopyMovedTest, AFolderMovedAwayIsNotMadeAgainAndPlayGoesOnOnceItIsBa
   EXPECT_THROW(FolderLock{folder}, StartupError) << "still this copy's";
 }
 
+// Nobody else has the farm when the lock cannot be taken again: the save is refused for the folder, and goes through
+// once the folder allows it again.
+TEST(RunningCopyMovedTest, ALockThatCannotBeTakenAgainIsRefusedForTheFolderNotForAnotherCopy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving the folder to another user needs root";
+  const TempDirectory directory;
+  const fs::path folder = directory / "farm";
+  const FolderLock lock(folder);
+  ASSERT_TRUE(writeFileAtomic(folder / "save", "mine"));
+  fs::remove(folder / FolderLock::kFileName);
+  ASSERT_EQ(::chown(folder.c_str(), 4321, 4321), 0);
+
+  CaptureStderr();
+  std::error_code error;
+  EXPECT_FALSE(writeFileAtomic(folder / "save", "newer of mine", error));
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("belongs to another user"));
+  EXPECT_EQ(error, std::errc::permission_denied);
+  ASSERT_EQ(::chown(folder.c_str(), ::geteuid(), ::getegid()), 0);
+  EXPECT_TRUE(writeFileAtomic(folder / "save", "newer of mine"));
+  EXPECT_EQ(readFile(folder / "save"), "newer of mine");
+}
+
 INSTANTIATE_TEST_SUITE_P(RunningCopyTest, RunningCopyTest, testing::ValuesIn(kArrangements),
                          [](const auto& info) { return std::string(info.param.name); });
 
