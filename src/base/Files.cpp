@@ -216,7 +216,7 @@ fs::path normalised(const fs::path& path) {
 
 struct Keeper {
   fs::path folder;
-  std::function<bool()> mayWrite;
+  std::function<std::error_code()> mayWrite;
 };
 
 std::mutex keepersMutex;
@@ -308,8 +308,8 @@ std::optional<Place> placeOf(const fs::path& file, std::error_code& error, Modes
   place.name = place.path.filename().string();
   size_t followed = SIZE_MAX;
   if (const auto keeper = keeperOf(place.path)) {
-    if (!keeper->mayWrite()) {
-      refused(error, FileRefusal::kTaken);
+    if (const std::error_code refusal = keeper->mayWrite()) {
+      error = refusal;
       return std::nullopt;
     }
     followed = depthOf(keeper->folder);
@@ -517,7 +517,12 @@ bool makeFolder(const fs::path& folder, std::error_code& error) {
   error.clear();
   const fs::path whole = normalised(folder);
   const auto keeper = keeperOf(whole);
-  if (keeper && !keeper->mayWrite()) return refused(error, FileRefusal::kTaken);
+  if (keeper) {
+    if (const std::error_code refusal = keeper->mayWrite()) {
+      error = refusal;
+      return false;
+    }
+  }
   return static_cast<bool>(openFolder(whole, keeper ? depthOf(keeper->folder) : SIZE_MAX, error));
 }
 
@@ -555,13 +560,13 @@ AppendFile::~AppendFile() {
 
 bool AppendFile::append(std::string_view bytes) const {
   // A log kept open in a folder that another copy of the game has since taken is that copy's to write in now.
-  if (const auto keeper = keeperOf(path_); keeper && !keeper->mayWrite()) return false;
+  if (const auto keeper = keeperOf(path_); keeper && keeper->mayWrite()) return false;
   return writeAll(descriptor_, bytes);
 }
 
 bool appendToFile(const fs::path& path, std::string_view bytes) { return AppendFile(path).append(bytes); }
 
-void keepFolder(const fs::path& folder, std::function<bool()> mayWrite) {
+void keepFolder(const fs::path& folder, std::function<std::error_code()> mayWrite) {
   const std::scoped_lock lock(keepersMutex);
   keepers.push_back({normalised(folder), std::move(mayWrite)});
 }

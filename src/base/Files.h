@@ -102,9 +102,10 @@ class AppendFile {
 
 bool appendToFile(const std::filesystem::path& path, std::string_view bytes);
 
-/// From now on every write below `folder` asks `mayWrite` first and fails when it says no, and walks the folders
-/// below it without following a link. For a folder that is kept to one process, which may lose it while it runs.
-void keepFolder(const std::filesystem::path& folder, std::function<bool()> mayWrite);
+/// From now on every write below `folder` asks `mayWrite` first and fails with the reason that it gives, and walks the
+/// folders below it without following a link. For a folder that is kept to one process, which may lose it while it
+/// runs.
+void keepFolder(const std::filesystem::path& folder, std::function<std::error_code()> mayWrite);
 void releaseFolder(const std::filesystem::path& folder);
 
 bool isFile(const std::filesystem::path& path);

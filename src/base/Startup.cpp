@@ -355,7 +355,7 @@ bool isLater(const timespec& time, const timespec& than) {
 
 FolderLock::FolderLock(const fs::path& folder) : folder_(folder), descriptor_(take()) {
   folderId_ = idOf(folder_).value_or(folderId_);
-  keepFolder(folder_, [this] { return holds(); });
+  keepFolder(folder_, [this] { return refusal(); });
 }
 
 std::optional<std::string> FolderLock::takenBy() const {
@@ -382,14 +382,27 @@ std::optional<std::string> FolderLock::takenBy() const {
   return std::nullopt;
 }
 
-bool FolderLock::holds() {
+std::error_code FolderLock::refusal() {
   const std::scoped_lock lock(mutex_);
-  if (displaced_) return false;
+  if (displaced_) return FileRefusal::kTaken;
   struct stat mine {
   }, there{};
+  // A snapshot of the folder restored with hard links has this lock's file too, but holds another farm. The lock's file
+  // may be reached through a link of the player's.
   if (::fstat(descriptor_, &mine) == 0 && ::stat((folder_ / kFileName).c_str(), &there) == 0 &&
-      mine.st_dev == there.st_dev && mine.st_ino == there.st_ino) {
-    return true;
+      mine.st_dev == there.st_dev && mine.st_ino == there.st_ino && idOf(folder_) == folderId_) {
+    return {};
+  }
+  // Gone from its path while the lock's file still has a name: moved away with the whole farm, not deleted. A folder
+  // made anew there would get only the files saved next, a farm that names no player.
+  if (!idOf(folder_) && mine.st_nlink > 0) {
+    if (std::string reason =
+            fmt::format("the data folder {} has been moved; nothing is saved until it is back", folder_.string());
+        reason != refusal_) {
+      fmt::print(stderr, "{}\n", reason);
+      refusal_ = std::move(reason);
+    }
+    return std::make_error_code(std::errc::no_such_file_or_directory);
   }
   if (const auto cause = takenBy()) {
     // Its saves are the newer ones from now on, also once it has ended.
@@ -397,7 +410,7 @@ bool FolderLock::holds() {
     fmt::print(stderr,
                "another copy of the game has taken the data folder {} ({}); this one writes nothing more there\n",
                folder_.string(), *cause);
-    return false;
+    return FileRefusal::kTaken;
   }
   try {
     // What is in the folder was looked through at the start, and each write checks its own file: a file of the
@@ -406,19 +419,21 @@ bool FolderLock::holds() {
     ::close(std::exchange(descriptor_, descriptor));
     folderId_ = idOf(folder_).value_or(folderId_);
     fmt::print(stderr, "the lock of the data folder {} had gone; it is taken again\n", folder_.string());
-    return true;
+    return {};
   } catch (const FolderInUse&) {
     displaced_ = true;
     fmt::print(stderr, "another copy of the game has taken the data folder {}; this one writes nothing more there\n",
                folder_.string());
+    return FileRefusal::kTaken;
   } catch (const StartupError& error) {
     // Tried again at each write; said again only when the reason changes.
     if (std::string reason = error.what(); reason != refusal_) {
       fmt::print(stderr, "{}\n", reason);
       refusal_ = std::move(reason);
     }
+    // The folder itself is refused, as a save in it would be.
+    return std::make_error_code(std::errc::permission_denied);
   }
-  return false;
 }
 
 FolderLock::~FolderLock() {

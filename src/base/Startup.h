@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "base/Settings.h"
@@ -70,8 +71,9 @@ class FolderLock {
   ~FolderLock();
 
  private:
-  /// Whether the folder is still this process's, taking the lock again where it has gone.
-  bool holds();
+  /// Why nothing may be written in the folder now, or nothing when it is still this process's, taking the lock again
+  /// where it has gone.
+  std::error_code refusal();
   /// Why the lock that is not at its place any more may not be taken again, or nothing when it may.
   std::optional<std::string> takenBy() const;
   /// The lock file, opened and locked anew, once the folder has been checked; with `walk`, all that is in it too.

@@ -53,7 +53,7 @@ int main(int argc, char** argv) try {
   checkDataFolder(dataDirectory);
   // The game's lock is not this program's to take, but no more than the game does it write through a link planted in
   // the folder.
-  keepFolder(dataDirectory, [] { return true; });
+  keepFolder(dataDirectory, [] { return std::error_code(); });
 
   const sigset_t stopSignals = blockStopSignals();
   const SystemClock clock;

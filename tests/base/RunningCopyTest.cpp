@@ -78,6 +78,16 @@ const Arrangement kArrangements[] = {
        fs::copy_file(aside / FolderLock::kFileName, folder / FolderLock::kFileName);
      },
      false},
+    // A snapshot taken with hard links (cp -al) and restored while the game runs: its lock's file is this copy's.
+    {"SnapshotWithHardLinksRestored",
+     [](const fs::path& folder, const fs::path& aside) {
+       const fs::path snapshot = folder.parent_path() / "snapshot";
+       fs::copy(folder, snapshot, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+       ASSERT_TRUE(writeFileAtomic(snapshot / "save", "the snapshot's"));
+       fs::rename(folder, aside);
+       fs::rename(snapshot, folder);
+     },
+     false},
     {"AnotherFarmMovedIntoPlace",
      [](const fs::path& folder, const fs::path& aside) {
        fs::rename(folder, aside);
@@ -135,6 +145,51 @@ TEST_P(RunningCopyTest, WritesOnlyWhereNobodyElseCanHaveWritten) {
             fs::exists(directory / "other") ? "the other farm" : "none");
   // Nothing of this copy's farm is deleted.
   EXPECT_EQ(readFile(fs::exists(aside / "log.txt") ? aside / "log.txt" : folder / "log.txt"), "mine\n");
+}
+
+// Moved away, not deleted: the farm is whole at its new place, and a folder made anew at the path would get only the
+// files saved next, a farm without its player. Nothing is written until it is back, and then play goes on.
+TEST(RunningCopyMovedTest, AFolderMovedAwayIsNotMadeAgainAndPlayGoesOnOnceItIsBack) {
+  const TempDirectory directory;
+  const fs::path folder = directory / "farm";
+  const fs::path aside = directory / "aside";
+  const FolderLock lock(folder);
+  ASSERT_TRUE(writeFileAtomic(folder / "save", "mine"));
+  fs::rename(folder, aside);
+
+  CaptureStderr();
+  std::error_code error;
+  EXPECT_FALSE(writeFileAtomic(folder / "save", "newer of mine", error));
+  EXPECT_EQ(error, std::errc::no_such_file_or_directory) << "no other copy has taken it";
+  EXPECT_FALSE(fs::exists(folder)) << "made anew";
+  EXPECT_EQ(readFile(aside / "save"), "mine");
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("has been moved"));
+
+  fs::rename(aside, folder);
+  EXPECT_TRUE(writeFileAtomic(folder / "save", "newest of mine"));
+  EXPECT_EQ(readFile(folder / "save"), "newest of mine");
+  EXPECT_THROW(FolderLock{folder}, StartupError) << "still this copy's";
+}
+
+// Nobody else has the farm when the lock cannot be taken again: the save is refused for the folder, and goes through
+// once the folder allows it again.
+TEST(RunningCopyMovedTest, ALockThatCannotBeTakenAgainIsRefusedForTheFolderNotForAnotherCopy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving the folder to another user needs root";
+  const TempDirectory directory;
+  const fs::path folder = directory / "farm";
+  const FolderLock lock(folder);
+  ASSERT_TRUE(writeFileAtomic(folder / "save", "mine"));
+  fs::remove(folder / FolderLock::kFileName);
+  ASSERT_EQ(::chown(folder.c_str(), 4321, 4321), 0);
+
+  CaptureStderr();
+  std::error_code error;
+  EXPECT_FALSE(writeFileAtomic(folder / "save", "newer of mine", error));
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("belongs to another user"));
+  EXPECT_EQ(error, std::errc::permission_denied);
+  ASSERT_EQ(::chown(folder.c_str(), ::geteuid(), ::getegid()), 0);
+  EXPECT_TRUE(writeFileAtomic(folder / "save", "newer of mine"));
+  EXPECT_EQ(readFile(folder / "save"), "newer of mine");
 }
 
 INSTANTIATE_TEST_SUITE_P(RunningCopyTest, RunningCopyTest, testing::ValuesIn(kArrangements),

@@ -124,6 +124,29 @@ TEST_P(LostIdsTest, TheNewAccountGetsTheFarm) {
 INSTANTIATE_TEST_SUITE_P(LostIdsTest, LostIdsTest, testing::ValuesIn(kLostIds),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Both stores lost, and the game killed after the new account's "auth" was saved but before its "switch" came back:
+// the next start names that account, which is no longer new to the server, and it still gets the farm.
+TEST_F(FolderArrangementTest, TheNewAccountGetsTheFarmAlsoAfterAKillBeforeItsSwitch) {
+  const Player player = reachFarm();
+  stop();
+  fs::remove(folder / kUserDefaultFileName);
+  fs::remove(folder / kLauncherStore);
+  start({.dataDirectory = folder.path(),
+         .prepareServer = [](devserver::StandIn& server) { ASSERT_TRUE(server.fail("switch", "delay=60")); }});
+  driver().wait(10);
+  ASSERT_NE(getValue(kUuid), "");
+  // The folder as a kill at this moment leaves it.
+  const fs::path killed = elsewhere / "killed";
+  fs::copy(folder.path(), killed, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  ASSERT_TRUE(readFile(killed / kUserDefaultFileName)) << "the new account's ids are on the disk";
+  stop();
+  startIn(killed);
+  const devserver::Account account = driver().server().account();
+  EXPECT_EQ(getValue(kPid), account.pid);
+  EXPECT_EQ(driver().save()["mypetdatas"].elements().size(), player.records) << "the farm is kept";
+  EXPECT_EQ(account.upload["pets"].elements().size(), player.records) << "and uploaded to the new account";
+}
+
 // The user store that held the other server's ids was damaged: the switch back to that server says that this device
 // has no account there, and its farm goes to the one that the next start makes.
 TEST_F(FolderArrangementTest, ASwitchToAServerWhoseIdsWereLostSaysSoAndKeepsItsFarm) {
@@ -173,6 +196,20 @@ const UnderTheGame kUnderTheGame[] = {
          fs::copy_file(other / name, folder / name, fs::copy_options::overwrite_existing);
        }
        ::close(lock);
+     },
+     false},
+    // A snapshot taken with hard links (cp -al) before the gold, restored under the game: its lock's file is the
+    // game's own.
+    {"SnapshotWithHardLinksRestored",
+     [](const fs::path& folder, const fs::path& other, const fs::path& aside) {
+       const fs::path snapshot = aside.parent_path() / "snapshot";
+       fs::copy(folder, snapshot, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+       for (const std::string_view name : {kDevFarm, kUserDefaultFileName}) {
+         fs::remove(snapshot / name);
+         fs::copy_file(other / name, snapshot / name);
+       }
+       fs::rename(folder, aside);
+       fs::rename(snapshot, folder);
      },
      false},
     {"AnotherFarmMovedIntoPlace",
@@ -231,6 +268,30 @@ TEST_P(RunningCopyGameTest, NeverWritesItsFarmOverAnother) {
   ASSERT_TRUE(told);
   EXPECT_EQ(told->getConfig().msg,
             "这座农场已在另一个游戏里打开，\n这里之后的进度都不会再保存。\n请关闭这个游戏，到那边接着玩吧。");
+}
+
+// The folder moved away under the game and back: nothing is saved meanwhile, with a cause that is not another copy's,
+// no folder with a part of the farm is made at its place, and saving goes on once it is back.
+TEST_F(FolderArrangementTest, AFolderMovedAwayAndBackIsSavedAgain) {
+  reachFarm();
+  const fs::path aside = elsewhere / "aside";
+  PetManager& pets = gMgr->getPetManager();
+  fs::rename(folder.path(), aside);
+  pets.wallet().addGold(1000);
+  driver().wait(1);
+  const SendResult claimed = pets.diamonds().requestChangeDiamond({.actId = kDebugAddDiamond, .chgValue = 5});
+  driver().wait(1);
+  EXPECT_FALSE(fs::exists(folder.path())) << "made anew";
+  EXPECT_FALSE(claimed);
+  EXPECT_EQ(claimed.message, "游戏进度无法保存：存档文件写入出错");
+  const std::string before = readFile(aside / kDevFarm).value();
+
+  fs::rename(aside, folder.path());
+  alertRoot().popAllAlertLayer(true);
+  pets.wallet().addGold(1000);
+  driver().wait(2);
+  EXPECT_NE(readFile(folder / kDevFarm), before) << "saved again";
+  EXPECT_TRUE(pets.diamonds().requestChangeDiamond({.actId = kDebugAddDiamond, .chgValue = 5}));
 }
 
 INSTANTIATE_TEST_SUITE_P(RunningCopyGameTest, RunningCopyGameTest, testing::ValuesIn(kUnderTheGame),
