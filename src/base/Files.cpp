@@ -98,6 +98,10 @@ class RefusalCategory : public std::error_category {
         return "a link that the game does not follow: it is another user's, or what it leads to is missing or not "
                "yours alone, and only a link of yours to a file or folder of yours will do; put the file or folder "
                "itself in its place";
+      case FileRefusal::kLinkedAway:
+        return "a link of yours to where the game cannot write (a disk mounted read-only, or the system's own files), "
+               "so that nothing could be saved there; lead it to a folder of yours that can be written, or put the "
+               "file or folder itself in its place";
       case FileRefusal::kOpenToOthers:
         return "other users may read or write it, and the game keeps your farm where only you can; make it yours "
                "alone (chmod go-rw)";
@@ -239,13 +243,31 @@ bool isLinkAt(int folder, const char* name) {
   return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
 }
 
-/// Whether the link at the name may be taken for what it names: it is the player's, and names a file or a folder of
-/// theirs that nobody else can read or write.
+/// Whether each link that the one at the path leads through is the player's too: another user could turn theirs to
+/// what they like. What is missing on the way is left to the caller, whose look at what the link names fails.
+bool leadsOnlyThroughOwnLinks(const fs::path& path) {
+  fs::path at = normalised(path);
+  for (int hop = 0; hop <= kLinkHops; ++hop) {
+    struct stat status {};
+    if (::lstat(at.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return true;
+    std::error_code error;
+    const fs::path target = fs::read_symlink(at, error);
+    if (status.st_uid != ::geteuid() || error) return false;
+    at = normalised(at.parent_path() / target);
+  }
+  return false;
+}
+
+/// Whether the link at the name may be taken for what it names: it is the player's, leads only through links of
+/// theirs, and names a file or a folder of theirs that nobody else can read or write.
 std::error_code linkProblemAt(int folder, const char* name) {
   struct stat link {
   }, named{};
   if (::fstatat(folder, name, &link, AT_SYMLINK_NOFOLLOW) != 0) return {errno, std::generic_category()};
-  if (link.st_uid != ::geteuid() || statusAt(folder, name, named, 0) != 0 || named.st_uid != ::geteuid()) {
+  std::error_code ignored;
+  const fs::path at = fs::read_symlink(fmt::format("/proc/self/fd/{}", folder), ignored) / name;
+  if (link.st_uid != ::geteuid() || statusAt(folder, name, named, 0) != 0 || named.st_uid != ::geteuid() ||
+      !leadsOnlyThroughOwnLinks(at)) {
     return FileRefusal::kForeignLink;
   }
   if (!S_ISREG(named.st_mode) && !S_ISDIR(named.st_mode)) return FileRefusal::kNotPlain;
@@ -468,7 +490,13 @@ std::error_code ownFileProblem(const fs::path& path, bool narrows) {
     if (status.st_uid != ::geteuid() || statusAt(AT_FDCWD, path.c_str(), status, 0) != 0) {
       return FileRefusal::kForeignLink;
     }
-    if (status.st_uid != ::geteuid()) return FileRefusal::kForeignLink;
+    if (status.st_uid != ::geteuid() || !leadsOnlyThroughOwnLinks(path)) return FileRefusal::kForeignLink;
+    // Where the game could read but never save, every save after the start would fail.
+    std::error_code error;
+    const fs::path named = fs::canonical(path, error);
+    if (error || ::access((S_ISDIR(status.st_mode) ? named : named.parent_path()).c_str(), W_OK) != 0) {
+      return FileRefusal::kLinkedAway;
+    }
     narrows = false;
   } else if (statusAt(AT_FDCWD, path.c_str(), status, AT_SYMLINK_NOFOLLOW) != 0) {
     return {errno, std::generic_category()};

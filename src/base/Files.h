@@ -25,6 +25,7 @@ enum class FileRefusal {
   kExposed,       // Others may read or write it, and its disk will not narrow it to the player alone.
   kForeignLink,   // A link that is not the player's, or that names what is not the player's alone, or nothing.
   kOpenToOthers,  // Others may read or write it, and the game was not to narrow it.
+  kLinkedAway,    // A link of the player's to where the game cannot write: a read-only disk, the system's own files.
 };
 std::error_code make_error_code(FileRefusal refusal);
 
@@ -37,7 +38,8 @@ std::optional<std::string> readUpTo(const std::filesystem::path& path, size_t li
 /// Refuses, with the reason, what the game must not take for one of its own files: anything but a plain file or a
 /// folder, whatever another user owns, and what others may read or write and cannot be narrowed to the player alone.
 /// What nobody else can read or write passes, whatever its other bits. A link is judged by what it names, and passes
-/// only when it is the player's and names a file or folder that passes. What a link leads to, and unless `narrows`
+/// only when it and every link that it leads through are the player's, and it names a file or folder that passes in a
+/// folder that the game can write. What a link leads to, and unless `narrows`
 /// what lies below a folder that a link leads to, is refused rather than narrowed when others may read or write it: the
 /// player's other files are theirs to open.
 std::error_code ownFileProblem(const std::filesystem::path& path, bool narrows = true);

@@ -131,8 +131,12 @@ Settings settingsOption(const std::optional<std::string>& file) {
 
 namespace {
 
-/// The system's reason, and what to do where it is a full disk.
+/// The system's reason, and what to do where it is a full disk or one that takes no writes.
 std::string reasonWithAdvice(int error) {
+  if (error == EROFS) {
+    return fmt::format("{}; its disk is mounted read-only: give a folder on a disk that can be written with --data-dir",
+                       reason(error));
+  }
   if (!isDiskFull({error, std::generic_category()})) return reason(error);
   return fmt::format("{}; make room on its disk (delete what you do not need) and start again", reason(error));
 }

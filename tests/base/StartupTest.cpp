@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -161,6 +162,65 @@ TEST(StartupTest, NoWriteGoesThroughALinkThatIsNotThePlayers) {
   unchanged();
 }
 
+// A link is the player's arrangement only when every link on its way is theirs and it leads where saves can be kept:
+// any other is refused at the start, and not found out at every save after it.
+TEST(StartupTest, ALinkPassesOnlyThroughThePlayersLinksToWhereTheGameCanWrite) {
+  const TempDirectory directory;
+  const auto mine = directory / "mine";
+  writeFileAtomic(mine / "save", "the player's save");
+  std::error_code error;
+  writeFileAtomic(directory / "frozen" / "save", "kept where nothing is written");
+  const bool frozen =
+      ::geteuid() == 0 &&
+      ::mount((directory / "frozen").c_str(), (directory / "frozen").c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+      ::mount(nullptr, (directory / "frozen").c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  const struct Case {
+    const char* name;
+    /// The link that the save's name is given, and the links that it leads through, the first another user's.
+    fs::path target;
+    std::vector<fs::path> through;
+    bool othersLink;
+    std::string refusal;
+  } cases[] = {
+      {"through the player's own links", directory / "hop", {directory / "hop"}, false, ""},
+      {"through another user's link",
+       directory / "theirs",
+       {directory / "theirs"},
+       true,
+       "a link that the game does not follow"},
+      {"into the system's view of the process", "/proc/self/environ", {}, false, "lead it to a folder of yours"},
+      {"onto a disk mounted read-only", directory / "frozen" / "save", {}, false, "lead it to a folder of yours"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    if (row.othersLink && ::geteuid() != 0) continue;
+    if (row.target.parent_path() == directory / "frozen" && !frozen) continue;
+    const auto folder = directory / row.name;
+    for (const fs::path& hop : row.through) {
+      fs::remove(hop);
+      fs::create_symlink(mine / "save", hop);
+      if (row.othersLink) {
+        ASSERT_EQ(::lchown(hop.c_str(), kOtherUser, kOtherUser), 0);
+      }
+    }
+    makeFolder(folder, error);
+    fs::create_symlink(row.target, folder / "lm_dev.data");
+    const std::string told = refusal(folder);
+    if (row.refusal.empty()) {
+      EXPECT_EQ(told, "");
+      EXPECT_TRUE(writeFileAtomic(folder / "lm_dev.data", "played on", error)) << error.message();
+      EXPECT_EQ(readFile(mine / "save"), "played on");
+      writeFileAtomic(mine / "save", "the player's save");
+    } else {
+      EXPECT_THAT(told, AllOf(HasSubstr("lm_dev.data"), HasSubstr(row.refusal), HasSubstr(row.target.string())));
+      EXPECT_THAT(told, testing::Not(HasSubstr("remove it")));
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / "lm_dev.data")) << "kept";
+    EXPECT_EQ(readFile(mine / "save"), "the player's save");
+  }
+  if (frozen) ::umount((directory / "frozen").c_str());
+}
+
 TEST(StartupTest, TheDataFolderAndItsFilesAreThePlayersAlone) {
   const TempDirectory directory;
   const auto mode = [](const fs::path& path) { return fs::symlink_status(path).permissions(); };
@@ -290,9 +350,21 @@ TEST(StartupTest, OnlyThePlayersOwnPlainFilesAreOpened) {
 
 TEST(StartupTest, AFolderThatCannotBeMadeIsNamed) {
   const TempDirectory directory;
+  std::error_code error;
   writeFileAtomic(directory / "file", "x");
   EXPECT_THAT(refusal(directory / "file" / "farm"),
               AllOf(HasSubstr("cannot make the data folder"), HasSubstr((directory / "file" / "farm").string())));
+  // On a disk mounted read-only, the folder can be neither made nor written: the player is sent to another disk.
+  const auto frozen = directory / "frozen";
+  makeFolder(frozen / "farm", error);
+  if (::geteuid() != 0 || ::mount(frozen.c_str(), frozen.c_str(), nullptr, MS_BIND, nullptr) != 0) return;
+  if (::mount(nullptr, frozen.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0) {
+    for (const fs::path& folder : {frozen / "farm", frozen / "new"}) {
+      EXPECT_THAT(refusal(folder), AllOf(HasSubstr(folder.string()), HasSubstr("Read-only file system; its disk"),
+                                         HasSubstr("--data-dir")));
+    }
+  }
+  ::umount(frozen.c_str());
 }
 
 TEST(StartupTest, OptionsThatCannotServeSayWhatIsWanted) {

@@ -158,6 +158,26 @@ const Arrangement kArrangements[] = {
      {"lm_dev.data: a link that the game does not follow", "put the file or folder itself in its place"},
      {},
      true},
+    // Another user could turn their link to a farm of theirs.
+    {"SaveLinkedThroughAnotherUsersLink",
+     [](const Places& places) {
+       linkTo(places.home / "elsewhere" / "lm_dev.data", places.farm / "lm_dev.data");
+       fs::rename(places.farm / "lm_dev.data", places.home / "theirs.data");
+       EXPECT_EQ(::lchown((places.home / "theirs.data").c_str(), kOtherUser, kOtherUser), 0);
+       fs::create_symlink(places.home / "theirs.data", places.farm / "lm_dev.data");
+       return places.farm;
+     },
+     {"lm_dev.data: a link that the game does not follow", "put the file or folder itself in its place"},
+     {},
+     true},
+    // Read at the start, it could never be saved.
+    {"UserStoreLinkedIntoTheSystemsOwnFiles",
+     [](const Places& places) {
+       fs::remove(places.farm / "lm_td1001.data");
+       fs::create_symlink("/proc/self/environ", places.farm / "lm_td1001.data");
+       return places.farm;
+     },
+     {"lm_td1001.data: a link of yours to where the game cannot write", "/proc/self/environ"}},
     {"UserStoreBehindALinkThatLeadsNowhere",
      [](const Places& places) {
        fs::remove(places.farm / "lm_u1001.data");
