@@ -8,7 +8,9 @@
 #include "app/models/pet/farm/EggShop.h"
 #include "app/models/pet/farm/Skills.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/models/pet/wallet/PaidSince.h"
 #include "app/network/HttpClient.h"
+#include "base/Bounded.h"
 #include "devserver/Account.h"
 
 namespace lumora {
@@ -263,6 +265,19 @@ TEST_F(DiamondLedgerTest, EveryEffectSurvivesItsReplay) {
   EXPECT_EQ(positions.getCompletedCountById(kAdPosOffline), 1);
   EXPECT_EQ(positions.getAwardedCountById(kAdPosFrog, 2), 1);
   EXPECT_EQ(positions.getAwardedCountById(kAdPosDiamondStore, 101), 1);
+}
+
+// A claim found paid counts its prize from its balance as it went plus what others paid meanwhile. Payments at the
+// end of their range, however many, keep that sum a balance: the claim then shows nothing, not a wrapped rise.
+TEST_F(DiamondLedgerTest, WhatOthersPayStaysABalanceForAClaimFoundPaid) {
+  constexpr int64_t kHighest = kWholeLimit<int64_t>;
+  PaidSince waiting(pets());
+  std::vector<int64_t> shown;
+  waiting.showWhenBalancesCome(AsSent{.redDiamond = kHighest}, [&](int64_t paid) { shown.push_back(paid); });
+  for (int count = 0; count < 1100; ++count) pets().doubts().paidByAnother(kHighest);
+  ledger().requestGetDiamond();
+  settle();
+  EXPECT_THAT(shown, testing::ElementsAre(0));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/MsgManager.h"
+#include "base/Bounded.h"
 
 namespace lumora {
 
@@ -23,7 +24,8 @@ void PaidSince::showWhenBalancesCome(const std::optional<AsSent>& asSent, std::f
 
 void PaidSince::paidByAnother(int64_t redDiamond) {
   for (Waiting& claim : waiting_) {
-    if (claim.balance) *claim.balance += redDiamond;
+    // Counts from outside, each within its bounds: so is their sum, however many others pay meanwhile.
+    if (claim.balance) *claim.balance = bounded(addSaturating(*claim.balance, redDiamond), Bound::kCount);
   }
 }
 

@@ -1,8 +1,5 @@
 #include "app/views/alert/loginhelp/HelpAnswer.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "base/Json.h"
 #include "base/JsonFields.h"
 
@@ -36,9 +33,7 @@ std::optional<HelpAnswerItem> readItem(const Json& item) {
 
 Color helpAnswerColor(std::string_view text) {
   if (text.size() < kColorDigits) return kHelpAnswerBrown;
-  const std::string_view digits = text.substr(text.size() - kColorDigits);
-  if (!std::ranges::all_of(digits, [](unsigned char c) { return std::isxdigit(c) != 0; })) return kHelpAnswerBrown;
-  return Color::rgb(static_cast<uint32_t>(std::stoul(std::string(digits), nullptr, 16)));
+  return Color::parse("#" + std::string(text.substr(text.size() - kColorDigits))).value_or(kHelpAnswerBrown);
 }
 
 std::optional<std::vector<HelpAnswerItem>> readHelpAnswer(std::string_view answer) {

@@ -159,7 +159,7 @@ void TestCadenceShowLayer::readValues() {
     userRow.push_back(userKind ? cadenceText(user[kind].number().value_or(0)) : "-");
     double weight = 0;
     if (kData) {
-      const auto found = kData->dealIdWeight.find(std::stoi(kind));
+      const auto found = kData->dealIdWeight.find(static_cast<int>(parseInteger(kind).value_or(0)));
       if (found != kData->dealIdWeight.end()) weight = found->second;
     }
     kRow.push_back(cadenceText(weight));
