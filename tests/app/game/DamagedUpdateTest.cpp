@@ -302,9 +302,15 @@ std::vector<DamagedFile> refusedByTheirReaders() {
       {kBackdrop, replaced(kBackdrop, R"({"name": "Text_version",)", R"({"name": "Text_version", "bogus": 1,)")},
       {"ccs/styles.json", "{}"},
       {"shader/sprite.fsh", "garbage"},
-      // Links, but paints nothing: every frame would be black.
+      // Links, but paints nothing, or next to nothing: every frame would be black. Also only in some programs: with a
+      // count of textures between the fewest and the most, from a slot past the first, or greyed.
       {"shader/sprite.fsh", shaderWritingInstead("vec4(0.0)")},
       {"shader/sprite.fsh", shaderWritingInstead("vec4(0.0, 0.0, 0.0, pixel.a)")},
+      {"shader/sprite.fsh", shaderWritingInstead("pixel * 0.05")},
+      {"shader/sprite.fsh", replaced("shader/sprite.fsh", "gl_FragColor = pixel;",
+                                     "#if TEXTURES == 3\n  pixel = vec4(0.0);\n#endif\n  gl_FragColor = pixel;")},
+      {"shader/sprite.fsh", shaderWritingInstead("mode.x > 0.5 ? vec4(0.0) : pixel")},
+      {"shader/sprite.fsh", shaderWritingInstead("mode.y > 0.5 ? vec4(0.0) : pixel")},
       // A frame dropped, the index left as it was, which still sends the game to the sheet for it.
       {kWheel, replaced(kWheel, R"("wheel_10.png":)", R"("wheel_11.png":)")},
       {kGuideHand, withoutFrame(kGuideHand, "anim_guide_click_sz_2.png")},
@@ -707,6 +713,7 @@ TEST(DamagedUpdateTest, AStartThatDrawsNothingButBlackOnAnUpdateSetsItAsideAtThe
   } cases[] = {
       {{"shader/sprite.fsh", shaderWritingInstead("vec4(0.0)")}, true},
       {{"shader/sprite.fsh", shaderWritingInstead("pixel * 0.5")}, false},
+      {{"shader/sprite.fsh", shaderWritingInstead("pixel * 0.01")}, true},
   };
   for (const auto& [shader, isBlack] : cases) {
     SCOPED_TRACE(shader.bytes.substr(shader.bytes.find("gl_FragColor =")));
