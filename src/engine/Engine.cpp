@@ -93,7 +93,7 @@ const Renderer& Engine::draw() {
   const Renderer& renderer = display_.draw(stage_);
   stage_.drawn(renderer.picturesOnTheirWay());
   if (isCountingBlankFrames_ && !hasLitFrame_) {
-    hasLitFrame_ = !renderer.readPixels().isBlack();
+    hasLitFrame_ = !renderer.readPixels().isDark();
     blankFrames_ = hasLitFrame_ ? 0 : blankFrames_ + 1;
   }
   resources_.uploadDecoded();

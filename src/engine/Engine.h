@@ -63,10 +63,10 @@ class Engine : public Service<Engine> {
   /// Draws a frame, and gives the renderer for its figures or its pixels. With a window, a picture that is still being
   /// decoded is left out of it, and shows in a later frame; without one, the frame waits for it.
   const Renderer& draw();
-  /// While on, each frame drawn is read back until one lights a pixel, and those that light none are counted: for
-  /// resources that may paint nothing. A start pays for it once.
+  /// While on, each frame drawn is read back until one shows more than dark pixels, and the dark ones are counted: for
+  /// resources that may paint nothing, or next to nothing. A start pays for it once.
   void countBlankFrames(bool on) { isCountingBlankFrames_ = on; }
-  /// The frames counted so far, while none lit a pixel: 0 once one has.
+  /// The frames counted so far, while all were dark: 0 once one was not.
   uint64_t blankFrames() const { return blankFrames_; }
   /// The whole screen, with every picture: the frame waits for those still on their way.
   Bitmap screenshot();

@@ -81,9 +81,10 @@ bool tracesTo(std::string_view entry, const std::string& file) {
   if (namesFile(entry, file)) return true;
   if (entry.starts_with("picture #")) {
     const std::string_view frame = entry.substr(std::string_view("picture #").size());
-    const std::string quoted = fmt::format("\"{}\"", frame);
+    // Tables name a frame bare, or as a picture name asks for one.
     return hasLost(file, "", ".plist", [&](const Json& sheet) { return sheet["frames"].contains(frame); }) ||
-           namesNew(file, "tables/", quoted);
+           namesNew(file, "tables/", fmt::format("\"{}\"", frame)) ||
+           namesNew(file, "tables/", fmt::format("\"#{}\"", frame));
   }
   const std::string_view node = after(entry, "can not find :");
   return !node.empty() && hasLost(file, "ccs/", ".json", [&](const Json& layout) { return holdsNode(layout, node); });

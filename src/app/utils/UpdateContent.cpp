@@ -213,6 +213,25 @@ void checkMessageTables(const Tables& tables, const Tables& running) {
   }
 }
 
+/// A picture name of a table that asks for a frame is one that the game finds, in whichever table it stands.
+void checkFramesNamed(const SearchPaths& files, const std::vector<std::string>& names) {
+  const ResourceScratch scratch;
+  for (const std::string& name : names) {
+    if (!name.starts_with(kTableFolder) || !name.ends_with(kJson)) continue;
+    const std::string table = withoutSuffix(name.substr(kTableFolder.size()));
+    const Json::Array rows = table_reader::readRows(files, table);
+    for (size_t at = 0; at < rows.size(); ++at) {
+      for (const auto& [field, cell] : rows[at].members()) {
+        const auto picture = cell.stringView();
+        if (!picture || !picture->starts_with('#') || !(picture->ends_with(".png") || picture->ends_with(".jpg")))
+          continue;
+        if (!ResourceCache::current().hasImage(*picture))
+          TablePlace{table, at + 1, std::string(field)}.refuse(fmt::format("names no frame {}", picture->substr(1)));
+      }
+    }
+  }
+}
+
 std::string blamed(const std::string& name, const std::exception& error) {
   const std::string what = error.what();
   return what.find(name) == std::string::npos ? fmt::format("{}: {}", name, what) : what;
@@ -246,6 +265,7 @@ std::optional<std::string> findUpdateFault(const SearchPaths& files, const std::
     const Tables tables(files);
     tables.loadAll();
     checkMessageTables(tables, Tables(running));
+    checkFramesNamed(files, names);
   } catch (const std::exception& error) {
     return error.what();
   }

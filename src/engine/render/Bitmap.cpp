@@ -125,8 +125,9 @@ Bitmap Bitmap::loadWhole(const std::filesystem::path& file) {
   return bitmap;
 }
 
-bool Bitmap::isBlack() const {
-  return std::ranges::none_of(pixels, [](Color pixel) { return pixel.r > 0 || pixel.g > 0 || pixel.b > 0; });
+bool Bitmap::isDark() const {
+  constexpr uint8_t kDarkest = 255 / 8;
+  return std::ranges::none_of(pixels, [](Color pixel) { return std::max({pixel.r, pixel.g, pixel.b}) > kDarkest; });
 }
 
 bool Bitmap::savePng(const std::filesystem::path& file) const {

@@ -32,8 +32,8 @@ struct Bitmap {
   /// As writeFileAtomic() writes its files.
   bool saveJpeg(const std::filesystem::path& file) const;
   Color at(int x, int y) const { return pixels.at(static_cast<size_t>(y) * size.width + x); }
-  /// Whether no pixel has any light in it, whatever its alpha.
-  bool isBlack() const;
+  /// Whether no pixel has more light in it than an eighth of white, whatever its alpha: a player sees nothing there.
+  bool isDark() const;
 
   PixelSize size;
   std::vector<Color> pixels;

@@ -87,10 +87,13 @@ void describeAttribute(Attribute attribute, int count, GLenum type, bool normali
                         std::bit_cast<const void*>(offset));
 }
 
-/// Draws a white picture over a small target through the program, as a call draws it, and answers whether any pixel
-/// came out lit: a program that links but paints nothing would black out every frame.
-bool paintsSample(GLuint program, int textures) {
-  constexpr int kSide = 4;
+/// Draws a white picture through the program, as a call draws it, once from each slot that such a call samples and,
+/// where the program greys, once grey too, each into a pixel of its own. Answers whether every one came out more than
+/// dark: a program that links but paints nothing, or next to nothing, would black out the frames that use it.
+bool paintsSample(GLuint program, int textures, int shading, bool greys) {
+  // A copy draws from the first slot alone.
+  const int slots = shading == 0 ? 1 : textures;
+  const int rows = greys ? 2 : 1;
   GLint framebuffer = 0;
   GLint viewport[4] = {};
   GLint arrayBuffer = 0;
@@ -105,11 +108,12 @@ bool paintsSample(GLuint program, int textures) {
   glGenTextures(1, &target);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, target);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, slots, rows, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glGenFramebuffers(1, &into);
   glBindFramebuffer(GL_FRAMEBUFFER, into);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
 
+  constexpr int kSide = 4;
   GLuint picture = 0;
   glGenTextures(1, &picture);
   glActiveTexture(GL_TEXTURE0);
@@ -122,34 +126,43 @@ bool paintsSample(GLuint program, int textures) {
     glActiveTexture(GL_TEXTURE0 + slot);
     glBindTexture(GL_TEXTURE_2D, picture);
   }
-  glViewport(0, 0, kSide, kSide);
+  glViewport(0, 0, slots, rows);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
 
   glUseProgram(program);
-  glUniform2f(glGetUniformLocation(program, "viewScale"), 2.0f / kSide, 2.0f / kSide);
+  glUniform2f(glGetUniformLocation(program, "viewScale"), 2.0f / static_cast<float>(slots),
+              2.0f / static_cast<float>(rows));
   glUniform1f(glGetUniformLocation(program, "threshold"), -1);
   glUniform4f(glGetUniformLocation(program, "hue"), 0, 0, 0, 0);
   glUniform1f(glGetUniformLocation(program, "bright"), 0);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  constexpr float kSideF = kSide;
-  const std::array<float, 16> corners = {0, 0, 0, 0, kSideF, 0, 1, 0, kSideF, kSideF, 1, 1, 0, kSideF, 0, 1};
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
   const std::array<uint8_t, 16> colors = {255, 255, 255, 255, 255, 255, 255, 255,
                                           255, 255, 255, 255, 255, 255, 255, 255};
-  const std::array<uint8_t, 8> slotAndGray{};
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
-  glEnableVertexAttribArray(kCorner);
-  glVertexAttribPointer(kCorner, 4, GL_FLOAT, GL_FALSE, 0, corners.data());
   glEnableVertexAttribArray(kColor);
   glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, colors.data());
-  glEnableVertexAttribArray(kSlotAndGray);
-  glVertexAttribPointer(kSlotAndGray, 2, GL_UNSIGNED_BYTE, GL_FALSE, 0, slotAndGray.data());
-  glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
-
-  Bitmap drawn{{kSide, kSide}, std::vector<Color>(kSide * kSide)};
-  glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, drawn.pixels.data());
+  bool isLit = true;
+  for (int row = 0; row < rows && isLit; ++row) {
+    for (int slot = 0; slot < slots && isLit; ++slot) {
+      const auto x = static_cast<float>(slot);
+      const auto y = static_cast<float>(row);
+      const std::array<float, 16> corners = {x, y, 0, 0, x + 1, y, 1, 0, x + 1, y + 1, 1, 1, x, y + 1, 0, 1};
+      const auto slotByte = static_cast<uint8_t>(slot);
+      const auto gray = static_cast<uint8_t>(row);
+      const std::array<uint8_t, 8> slotAndGray = {slotByte, gray, slotByte, gray, slotByte, gray, slotByte, gray};
+      glEnableVertexAttribArray(kCorner);
+      glVertexAttribPointer(kCorner, 4, GL_FLOAT, GL_FALSE, 0, corners.data());
+      glEnableVertexAttribArray(kSlotAndGray);
+      glVertexAttribPointer(kSlotAndGray, 2, GL_UNSIGNED_BYTE, GL_FALSE, 0, slotAndGray.data());
+      glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+      Bitmap drawn{{1, 1}, std::vector<Color>(1)};
+      glReadPixels(slot, row, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, drawn.pixels.data());
+      isLit = !drawn.isDark();
+    }
+  }
 
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
   glDeleteFramebuffers(1, &into);
@@ -160,7 +173,7 @@ bool paintsSample(GLuint program, int textures) {
   glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
   if (scissor) glEnable(GL_SCISSOR_TEST);
   if (stencil) glEnable(GL_STENCIL_TEST);
-  return !drawn.isBlack();
+  return isLit;
 }
 
 }  // namespace
@@ -168,16 +181,17 @@ bool paintsSample(GLuint program, int textures) {
 void QuadBatch::checkShaders() {
   GLint inUse = 0;
   glGetIntegerv(GL_CURRENT_PROGRAM, &inUse);
-  // The fewest and the most textures, with every shading, hold every branch of the sources.
-  for (const int textures : {1, kMaxTextures}) {
+  // A source may branch on any count of textures, so each program that a draw may link is tried.
+  for (int textures = 1; textures <= kMaxTextures; ++textures) {
     for (int shading = 0; shading < kShadingCount; ++shading) {
       const GLuint program = linkProgram(textures, shading);
-      const bool isLit = paintsSample(program, textures);
+      const bool isLit = paintsSample(program, textures, shading, shading >= kGray);
       glUseProgram(static_cast<GLuint>(inUse));
       glDeleteProgram(program);
       if (!isLit) {
         throw std::runtime_error(
-            fmt::format("the sprite shader paints nothing with {} textures and shading {}", textures, shading));
+            fmt::format("the sprite shader paints nothing, or next to nothing, with {} textures and shading {}",
+                        textures, shading));
       }
     }
   }

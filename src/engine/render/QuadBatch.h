@@ -50,9 +50,10 @@ class QuadBatch {
   /// Draw calls so far.
   uint64_t drawCalls() const { return drawCalls_; }
 
-  /// Links the programs from the shader files along the search paths, as a draw would, draws a white picture through
-  /// each, and deletes them again: for shaders that are not in use yet. Throws when one does not link or paints
-  /// nothing. Needs the context of the renderer.
+  /// Links every program that a draw may link from the shader files along the search paths, draws a white picture
+  /// through each from every slot that a draw samples, and greyed where it greys, and deletes them again: for shaders
+  /// that are not in use yet. Throws when one does not link or leaves one of those dark. Needs the context of the
+  /// renderer.
   static void checkShaders();
 
  private:

@@ -1,4 +1,7 @@
 // Updates that hold a file the game cannot read: none may end a start.
+#include "app/configs/Table.h"
+#include "app/configs/Tables.h"
+#include "app/configs/rows/ButtonRows.h"
 #include "app/models/Managers.h"
 #include "app/models/customized/CustomizedManager.h"
 #include "app/uikit/Application.h"
@@ -246,6 +249,8 @@ std::vector<DamagedFile> soundFiles() {
       {"shader/sprite.fsh", shaderWritingInstead("pixel * 0.5")},
       {kGuideHand, withFrameCopied(kGuideHand, "anim_guide_click_sz_1.png", "anim_guide_click_sz_3.png")},
       {kAlerts, replaced(kAlerts, R"("leftBtnIcon": "btn_word_qx.png")", R"("leftBtnIcon": "btn_word_lq.png")")},
+      {"tables/ButtonConfig.json",
+       replaced("tables/ButtonConfig.json", R"("#btn_a1_green.png")", R"("#btn_a1_orange.png")")},
   };
   // As the decoder plays them: past what stands before the first frame, and with a short last frame.
   for (const auto& [name, bytes] : aSoundOfEachFolder()) {
@@ -302,15 +307,23 @@ std::vector<DamagedFile> refusedByTheirReaders() {
       {kBackdrop, replaced(kBackdrop, R"({"name": "Text_version",)", R"({"name": "Text_version", "bogus": 1,)")},
       {"ccs/styles.json", "{}"},
       {"shader/sprite.fsh", "garbage"},
-      // Links, but paints nothing: every frame would be black.
+      // Links, but paints nothing, or next to nothing: every frame would be black. Also only in some programs: with a
+      // count of textures between the fewest and the most, from a slot past the first, or greyed.
       {"shader/sprite.fsh", shaderWritingInstead("vec4(0.0)")},
       {"shader/sprite.fsh", shaderWritingInstead("vec4(0.0, 0.0, 0.0, pixel.a)")},
+      {"shader/sprite.fsh", shaderWritingInstead("pixel * 0.05")},
+      {"shader/sprite.fsh", replaced("shader/sprite.fsh", "gl_FragColor = pixel;",
+                                     "#if TEXTURES == 3\n  pixel = vec4(0.0);\n#endif\n  gl_FragColor = pixel;")},
+      {"shader/sprite.fsh", shaderWritingInstead("mode.x > 0.5 ? vec4(0.0) : pixel")},
+      {"shader/sprite.fsh", shaderWritingInstead("mode.y > 0.5 ? vec4(0.0) : pixel")},
       // A frame dropped, the index left as it was, which still sends the game to the sheet for it.
       {kWheel, replaced(kWheel, R"("wheel_10.png":)", R"("wheel_11.png":)")},
       {kGuideHand, withoutFrame(kGuideHand, "anim_guide_click_sz_2.png")},
       // A frame that no sheet holds, and a row that the game looks up.
       {kAlerts, replaced(kAlerts, R"("leftBtnIcon": "btn_word_qx.png")", R"("leftBtnIcon": "btn_word_none.png")")},
       {kAlerts, alertsWithoutTheExit()},
+      {"tables/ButtonConfig.json",
+       replaced("tables/ButtonConfig.json", R"("#btn_a1_green.png")", R"("#btn_a1_none.png")")},
       {"texture/index.json", "{}"},
       {"texture/index.json", replaced("texture/index.json", R"("alert_bg_block_05.png":"texture/unc_public.plist")",
                                       R"("alert_bg_block_05.png":"texture/unc_alert.plist")")},
@@ -646,6 +659,9 @@ void pointTheGuideHand() {
   }
 }
 
+/// Asks for the frame of the green buttons, as one that the buttons' table styles does.
+void drawTheGreenButton() { gEngine->resources().image(gTables->BottonConfig().front().normalImage); }
+
 /// Asks whether to leave the game, as the back key on the farm does.
 void askToExit() {
   runtime().errors.guard([] { alertRoot().showExit(); });
@@ -675,6 +691,10 @@ TEST(DamagedUpdateTest, AFileOfTheUpdateThatFailsOnceTheFarmHasShownSetsItAsideA
       // A frame that no sheet holds, which only the update's table names.
       {{kAlerts, replaced(kAlerts, R"("leftBtnIcon": "btn_word_qx.png")", R"("leftBtnIcon": "btn_word_none.png")")},
        askToExit},
+      // Likewise, named as the buttons' table names its frames.
+      {{"tables/ButtonConfig.json",
+        replaced("tables/ButtonConfig.json", R"("#btn_a1_green.png")", R"("#btn_a1_none.png")")},
+       drawTheGreenButton},
   };
   for (const auto& [damaged, use, isLateInALongRun] : cases) {
     SCOPED_TRACE(damaged.name + (": " + damaged.bytes.substr(0, 12)));
@@ -707,6 +727,7 @@ TEST(DamagedUpdateTest, AStartThatDrawsNothingButBlackOnAnUpdateSetsItAsideAtThe
   } cases[] = {
       {{"shader/sprite.fsh", shaderWritingInstead("vec4(0.0)")}, true},
       {{"shader/sprite.fsh", shaderWritingInstead("pixel * 0.5")}, false},
+      {{"shader/sprite.fsh", shaderWritingInstead("pixel * 0.01")}, true},
   };
   for (const auto& [shader, isBlack] : cases) {
     SCOPED_TRACE(shader.bytes.substr(shader.bytes.find("gl_FragColor =")));
