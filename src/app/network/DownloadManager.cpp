@@ -127,7 +127,7 @@ void DownloadManager::finishDownload(const std::string& name, const std::optiona
 std::string DownloadManager::getImageSavePath(std::string_view name) const { return imageDirPath_ + std::string(name); }
 
 std::string DownloadManager::getImageFullPath(std::string_view name) const {
-  const std::string saved = getImageSavePath(name);
+  std::string saved = getImageSavePath(name);
   if (isFile(saved)) return saved;
   return runtime().files.find(name).value_or(saved);
 }
