@@ -84,12 +84,8 @@ TEST_P(SeatBoxBeforeTheBalancesTest, ABoxClaimedWhileTheBalanceIsUnknownIsSettle
   openAgainWithoutAVideo(kind, "seat7");
   const int64_t prize = game.server().account().redDiamond - before.redDiamond;
   EXPECT_GT(prize, 0);
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
-  dismissReward();
-  EXPECT_FALSE(pets().roster().getPetDataById(7));
-  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  expectSevenPaidOnce(kind, prize, before);
   EXPECT_EQ(calls(kind.method).size(), 2u);
-  EXPECT_EQ(game.server().account().videos, before.videos + 1);
   expectSettled();
 }
 
@@ -156,12 +152,8 @@ TEST_P(SeatBoxWhileACashoutIsInDoubtTest, TheTiersPriceIsCountedHoweverTheCashou
   }
   game.until("GotItemAlertLayer", 3);
   EXPECT_FALSE(pets().doubts().idInDoubt("redPacketWxCashout"));
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
-  dismissReward();
-  EXPECT_FALSE(pets().roster().getPetDataById(7));
-  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  expectSevenPaidOnce(kind, prize, before);
   EXPECT_EQ(calls(kind.method).size(), 1u);
-  EXPECT_EQ(game.server().account().videos, before.videos + 1);
   EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + prize - price);
   expectSettled();
 }
@@ -250,11 +242,7 @@ TEST_P(SeatBoxWhileAKnownAmountPaysTest, TheOtherClaimsAmountDoesNotPayTheBox) {
   openAgainWithoutAVideo(kind, "seat7");
   const int64_t prize = game.server().account().redDiamond - before.redDiamond - otherPaid;
   EXPECT_GT(prize, 0) << "removed unpaid";
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
-  dismissReward();
-  EXPECT_FALSE(pets().roster().getPetDataById(7));
-  EXPECT_EQ(heldOfKind(kind.quality), 1);
-  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  expectSevenPaidOnce(kind, prize, before);
   EXPECT_FALSE(pets().doubts().idInDoubt(other.method));
   expectSettled();
 }

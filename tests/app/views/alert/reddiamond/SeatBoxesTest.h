@@ -74,6 +74,16 @@ class TwoSeatBoxesTest : public RedDiamondTest {
     ASSERT_TRUE(pets().roster().getPetDataById(7));
   }
 
+  /// Box 7's reward shows `prize` and is dismissed: the box has gone from its seat and from the server, paid for with
+  /// the one video watched since `before`.
+  void expectSevenPaidOnce(const SeatBoxKind& kind, int64_t prize, const Account& before) {
+    EXPECT_EQ(driver().text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+    dismissReward();
+    EXPECT_FALSE(pets().roster().getPetDataById(7));
+    EXPECT_EQ(heldOfKind(kind.quality), 1);
+    EXPECT_EQ(driver().server().account().videos, before.videos + 1);
+  }
+
   /// The balances that a lost claim asks, and those asked again 2 s later.
   void refuseBalancesTwice() {
     for (int ask = 0; ask < 2; ++ask) driver().server().fail("getDiamond", "refuse");
