@@ -1,5 +1,7 @@
 // What the check of whole numbers must refuse, each line marked "refused", beside what it must let pass. Read by the
 // check only, never built: the folder names mimic the game's so that the check takes the file for one of its own.
+#include "app/Conversions.h"
+
 #include <cinttypes>
 #include <cmath>
 #include <cstdint>
