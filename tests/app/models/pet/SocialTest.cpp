@@ -261,18 +261,25 @@ TEST_F(SocialTest, AShareWithoutALinkFails) {
   }
 }
 
+// A seat box whose claim is on its way counts from a balance that each mail paid meanwhile raises, by the mail's count
+// within its bounds: never by a count cast as it stands, which past the ends of the type lowers it.
 TEST_F(SocialTest, ARedDiamondCountAtTheEndOfItsRangeMovesABalanceInDoubtWithinItsBounds) {
-  const ClaimKey box{"rcLhBox", 7};
-  const int64_t balance = wallet().getRedDiamond();
-  ASSERT_TRUE(pets().doubts().send(box, {}, [] { return SendResult{}; }));
-  ASSERT_EQ(pets().doubts().asSent(box)->redDiamond, balance);
-
+  constexpr int64_t kBalance = 1000;
+  constexpr int64_t kLimit = kWholeLimit<int64_t>;
+  const std::pair<const char*, int64_t> cases[] = {
+      {"1e30", kLimit},    {"1e300", kLimit},    {"9223372036854775808", kLimit}, {"9007199254740993", kLimit},
+      {"-1e30", kBalance}, {"2.5", kBalance + 2}};
   int64_t id = 100;
-  for (const char* count : {"1e30", "1e300", "9223372036854775808", "9007199254740993", "-1e30", "2.5"}) {
+  for (const auto& [count, expected] : cases) {
     SCOPED_TRACE(count);
+    wallet().setTotalRedDiamond(kBalance);
+    const ClaimKey box{"rcLhBox", ++id};
+    ASSERT_TRUE(pets().doubts().send(box, {}, [] { return SendResult{}; }));
+    ASSERT_EQ(pets().doubts().asSent(box)->redDiamond, kBalance);
+
     answerWith(fmt::format(R"({{"rDiamond": 7, "diamond": 7, "mails": [
         {{"id": {}, "t": 1, "tp": 10, "title": "补偿", "attachment": [{{"i": 202, "c": {}}}]}}]}})",
-                           ++id, count));
+                           id, count));
     pets().mailbox().requestPullMails();
     settle();
     const std::vector<MailData> mails = pets().mailbox().getMailDatas().value_or(std::vector<MailData>{});
@@ -280,10 +287,7 @@ TEST_F(SocialTest, ARedDiamondCountAtTheEndOfItsRangeMovesABalanceInDoubtWithinI
     ASSERT_NE(mail, mails.end());
     pets().mailbox().requestRCMailAttachment(*mail);
     settle();
-    const std::optional<int64_t> asSent = pets().doubts().asSent(box)->redDiamond;
-    ASSERT_TRUE(asSent);
-    EXPECT_GE(*asSent, balance);
-    EXPECT_LE(*asSent, kWholeLimit<int64_t>);
+    EXPECT_EQ(pets().doubts().asSent(box)->redDiamond, expected);
   }
 }
 
