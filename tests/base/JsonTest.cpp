@@ -78,6 +78,26 @@ TEST(JsonFieldsTest, NonsenseNeverWipesAGoodValue) {
   EXPECT_EQ(toJson(record).dump(), R"({"gold":5,"kind":0,"level":7,"names":["a","b"],"seen":{"3":true}})");
 }
 
+// Cut to a whole number, a cell, a level or a kind with a fraction would name another; spelt as a double, a whole
+// number is still one.
+TEST(JsonFieldsTest, AWholeFieldGivenAFractionIsRefusedNotCut) {
+  const auto read = [](const std::string& number) {
+    Record record{.level = 7};
+    readJson(*Json::parse(R"({"level":)" + number + R"(,"kind":)" + number + "}"), record);
+    return record;
+  };
+  for (const std::string fraction : {"3.5", "0.9", "-0.5", "2.9999999", "2.5e0"}) {
+    const Record record = read(fraction);
+    EXPECT_EQ(record.level, 7) << fraction;
+    EXPECT_EQ(record.kind, Kind{}) << fraction;
+  }
+  for (const std::string whole : {"2.0", "2e0", "200e-2"}) {
+    const Record record = read(whole);
+    EXPECT_EQ(record.level, 2) << whole;
+    EXPECT_EQ(record.kind, Kind::kEgg) << whole;
+  }
+}
+
 struct Balances {
   int streak = 0;
   int64_t diamonds = 0;
