@@ -373,6 +373,33 @@ TEST_P(ClaimRetriesTest, ARetryAnswered500LeavesTheClaimInDoubtUntilAnotherSettl
   EXPECT_EQ(claimAfter("lose-reply", Then::kRetryAnswered500), claim.lostSends + (retried ? 1 : 0));
 }
 
+// A tier's cash-out answered 500 unpaid is in doubt; the tiers' record, asked since, shows the tier free: not taken,
+// and nothing is left in doubt to hold back another claim.
+TEST_P(ClaimRetriesTest, ACashoutInDoubtIsEndedByATierRecordThatShowsTheTierFree) {
+  const Claim& claim = GetParam();
+  static constexpr std::string_view kTierCashouts[] = {"brlWithdraw", "redPacketWxCashout", "redPacketAlipayCashout"};
+  if (std::ranges::count(kTierCashouts, std::string_view(claim.method)) == 0) GTEST_SKIP() << "no tier";
+  begin(claim.account, claim.pets);
+  drive::Driver& game = driver();
+  game.wait(0.5);
+  claim.open(*this);
+  game.wait(0.5);
+  const Held before = server();
+  game.server().fail(claim.method, "500");
+  send(true, claim.button);
+  game.wait(2);
+  ASSERT_EQ(server(), before);
+  ASSERT_TRUE(pets().doubts().idInDoubt(claim.method));
+  closeDialogs();
+
+  pets().cashout().requestRedPacketPullData();
+  game.wait(1);
+  EXPECT_FALSE(pets().doubts().idInDoubt(claim.method));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  EXPECT_FALSE(toasts(std::string(kEarlierClaimPaidText)));
+  EXPECT_EQ(shown().redDiamond, before.redDiamond);
+}
+
 void fundBought(devserver::Account& account) {
   // Three login days since the purchase.
   account.loginDays = std::max<int64_t>(account.loginDays, 3);
