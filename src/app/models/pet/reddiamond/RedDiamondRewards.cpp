@@ -293,8 +293,9 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
   const std::string_view method = type == TaskType::kOnce ? "recvTaskRw" : "recvDayTaskRw";
   const Json::Object params{{"id", id}, {"type", type}};
   const ClaimKey claim{std::string(method), static_cast<int64_t>(id)};
-  // A claim of the day's last seconds may be answered on the next day, whose record knows nothing of it.
-  const int64_t claimedOn = ZyTime::GetToday();
+  // A claim of the day's last seconds may be answered on the next day, whose record knows nothing of it; a retry of one
+  // in doubt claims for the day that the first send went.
+  const int64_t claimedOn = pets_.doubts().asSent(claim).value_or(AsSent{}).day.value_or(ZyTime::GetToday());
   return pets_.doubts().send(claim, [&] {
     return callServer<RedDiamondGrant>(*this, method, params, [this, claim, id, type, claimedOn](const auto& answer) {
       Reward reward;
