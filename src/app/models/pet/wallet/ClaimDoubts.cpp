@@ -19,10 +19,13 @@
 namespace lumora {
 namespace {
 
-/// A claim as it is saved; an older game saved only its key.
+/// A claim as it is saved; an older game saved only its key, and then none of the places of its calls.
 struct SavedDoubt {
   ClaimKey key;
   AsSent asSent;
+  /// The places of `Doubt::recordedAfter` and `Doubt::inBalancesAfter` among all those saved, from 1 up.
+  std::optional<int64_t> recordedAfter;
+  std::optional<int64_t> inBalancesAfter;
 
   static void fields(auto& self, auto&& field) {
     field("method", self.key.method);
@@ -33,6 +36,8 @@ struct SavedDoubt {
     field("pays", self.asSent.pays);
     field("day", asWhole(self.asSent.day));
     field("params", self.asSent.params);
+    field("recordedAfter", asCount(self.recordedAfter));
+    field("inBalancesAfter", asCount(self.inBalancesAfter));
   }
 };
 
@@ -42,10 +47,19 @@ constexpr Key<std::vector<SavedDoubt>> kClaimsInDoubt{"kClaimsInDoubt"};
 
 void ClaimDoubts::load() {
   doubts_.clear();
+  const auto earlier = [](std::optional<int64_t> place) {
+    return CallPlace{.call = static_cast<uint64_t>(place.value_or(0))};
+  };
   for (SavedDoubt& saved : pets_.save().getValueForKey(kClaimsInDoubt)) {
-    doubts_.push_back({.key = std::move(saved.key), .asSent = std::move(saved.asSent)});
+    doubts_.push_back(
+        {.key = std::move(saved.key),
+         .asSent = std::move(saved.asSent),
+         .recordedAfter = earlier(saved.recordedAfter),
+         .inBalancesAfter = saved.inBalancesAfter ? std::optional(earlier(saved.inBalancesAfter)) : std::nullopt});
   }
 }
+
+ClaimDoubts::CallPlace ClaimDoubts::CallPlace::now() { return {.run = 1, .call = lastCallNumber()}; }
 
 SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
   Doubt* doubt = find(key);
@@ -55,7 +69,7 @@ SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
     if (!asSent.redDiamond) asSent.redDiamond = pets_.wallet().knownRedDiamond();
     if (!asSent.day) asSent.day = ZyTime::GetToday();
     doubt = &doubts_.emplace_back(
-        Doubt{.key = key, .asSent = std::move(asSent), .inDoubt = false, .recordedAfter = lastCallNumber()});
+        Doubt{.key = key, .asSent = std::move(asSent), .inDoubt = false, .recordedAfter = CallPlace::now()});
   }
   ++doubt->onTheWay;
   save();
@@ -250,7 +264,7 @@ bool ClaimDoubts::othersUnsettled(const ClaimKey& key) const {
 void ClaimDoubts::balanceTold() {
   for (Doubt& doubt : doubts_) {
     if (doubt.asSent.pays && doubt.inDoubt && !doubt.inBalancesAfter && recordTellsOf(doubt)) {
-      doubt.inBalancesAfter = lastCallNumber();
+      doubt.inBalancesAfter = CallPlace::now();
     }
   }
 }
@@ -268,9 +282,25 @@ void ClaimDoubts::save() {
     pets_.save().removeValue(kClaimsInDoubt);
     return;
   }
+  // Only their order matters: each place is saved as its rank among them all.
+  std::vector<CallPlace> places;
+  for (const Doubt& doubt : doubts_) {
+    places.push_back(doubt.recordedAfter);
+    if (doubt.inBalancesAfter) places.push_back(*doubt.inBalancesAfter);
+  }
+  std::ranges::sort(places);
+  const auto rank = [&](const CallPlace& place) {
+    return static_cast<int64_t>(std::ranges::lower_bound(places, place) - places.begin()) + 1;
+  };
   std::vector<SavedDoubt> saved;
   saved.reserve(doubts_.size());
-  for (const Doubt& doubt : doubts_) saved.push_back({doubt.key, doubt.asSent});
+  for (const Doubt& doubt : doubts_) {
+    saved.push_back(
+        {.key = doubt.key,
+         .asSent = doubt.asSent,
+         .recordedAfter = rank(doubt.recordedAfter),
+         .inBalancesAfter = doubt.inBalancesAfter ? std::optional(rank(*doubt.inBalancesAfter)) : std::nullopt});
+  }
   pets_.save().setValueForKey(kClaimsInDoubt, saved);
 }
 

@@ -142,6 +142,17 @@ class ClaimDoubts : public PetPart {
   void tellOfPayments(PaidSince& waiting);
 
  private:
+  /// Where a call stands among those of every run: the calls of an earlier run, read back in their order from the
+  /// saved doubts, came before every call of this one.
+  struct CallPlace {
+    /// 0 for an earlier run, 1 for this one.
+    int run = 0;
+    uint64_t call = 0;
+
+    auto operator<=>(const CallPlace&) const = default;
+    static CallPlace now();
+  };
+
   struct Doubt {
     ClaimKey key;
     AsSent asSent;
@@ -151,10 +162,11 @@ class ClaimDoubts : public PetPart {
     int onTheWay = 0;
     /// When its latest send came back, or failed to go; none for one found on disk.
     AnswerMark cameBack;
-    /// The last call that had gone as its red-diamond balance was recorded; 0 for one found on disk.
-    uint64_t recordedAfter = 0;
-    /// The last call that had gone when a balance first came that would show it paid, had it been.
-    std::optional<uint64_t> inBalancesAfter;
+    /// The last call that had gone as its red-diamond balance was recorded; the first of all for one saved without.
+    CallPlace recordedAfter;
+    /// The last call that had gone when a balance first came that would show it paid, had it been. Both are saved
+    /// with the doubt, so that a payment found after a restart moves only the figures that do not hold it yet.
+    std::optional<CallPlace> inBalancesAfter;
   };
 
   /// Records a claim about to be sent, on disk at once; refused when the save cannot be written.

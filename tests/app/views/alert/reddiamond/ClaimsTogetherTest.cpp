@@ -19,6 +19,7 @@
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/sign/SignManager.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/utils/ZyTime.h"
 
 namespace lumora {
 namespace {
@@ -168,6 +169,60 @@ INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileACashoutIsInDoubtTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds),
                                           testing::Values(CashoutSettled::kByItsRetry, CashoutSettled::kByItsRecord,
                                                           CashoutSettled::kAfterBalances)),
+                         cashoutSettledName);
+
+class SeatBoxAfterACashoutInDoubtTest : public TwoSeatBoxesTest,
+                                        public testing::WithParamInterface<std::tuple<SeatBoxKind, CashoutSettled>> {};
+
+// A cash-out is paid with its reply lost, and balances that tell of it come; box 7, claimed after them, is answered
+// 500 unpaid, and the game starts again. The cash-out, found paid after the restart, does not move the balance that
+// box 7 recorded, which holds its price already: the box is not taken as paid by that price, and its retry goes without
+// a video and pays it once.
+TEST_P(SeatBoxAfterACashoutInDoubtTest, ACashoutFoundPaidAfterARestartMovesNoBalanceThatHeldItsPrice) {
+  const auto& [kind, road] = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  game.server().editAccount([](Account& account) {
+    account.redDiamond = 60'000;
+    account.videos = 5;
+    account.levelSeen = 12;
+  });
+  pets().diamonds().requestGetDiamond();
+  game.wait(1);
+  const Account before = game.server().account();
+
+  game.server().fail("redPacketWxCashout", "lose-reply");
+  game.server().fail("getDiamond", "refuse");
+  ASSERT_TRUE(pets().cashout().requestWxCashout(99, 1));
+  game.wait(4);
+  const int64_t price = before.redDiamond - game.server().account().redDiamond;
+  ASSERT_GT(price, 0);
+  ASSERT_TRUE(pets().doubts().idInDoubt("redPacketWxCashout"));
+  ASSERT_EQ(held(), game.server().account().redDiamond) << "the balances that tell of the cash-out";
+
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+  restartOnTheFarm();
+  ASSERT_TRUE(pets().doubts().idInDoubt("redPacketWxCashout"));
+  if (road == CashoutSettled::kByItsRetry) {
+    ASSERT_TRUE(pets().cashout().requestWxCashout(99, 1));
+  } else {
+    pets().cashout().requestRedPacketPullData();
+  }
+  game.wait(3);
+  closeDialogs();
+  EXPECT_FALSE(pets().doubts().idInDoubt("redPacketWxCashout"));
+  EXPECT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
+
+  openAgainWithoutAVideo(kind, "seat7");
+  const int64_t prize = game.server().account().redDiamond - (before.redDiamond - price);
+  EXPECT_GT(prize, 0);
+  expectSevenPaidOnce(kind, prize, before);
+  EXPECT_EQ(calls(kind.method).size(), 2u);
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxAfterACashoutInDoubtTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds),
+                                          testing::Values(CashoutSettled::kByItsRetry, CashoutSettled::kByItsRecord)),
                          cashoutSettledName);
 
 /// A claim whose amount the game knows as it goes: what the server must hold for it, and the claim.
