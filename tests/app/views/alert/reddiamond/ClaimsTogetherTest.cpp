@@ -14,6 +14,7 @@
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
@@ -233,7 +234,27 @@ struct KnownAmount {
   std::function<void()> claim;
   /// Asks the record that shows the claim paid; none where no record shows it.
   std::function<void()> record = {};
+  /// The record that its lost reply asks at once, refused where the claim's retry is to settle it.
+  const char* askedOnLoss = nullptr;
 };
+
+constexpr int64_t kRedDiamondMail = 900;
+
+void sendRedDiamondMail(drive::Driver& game) {
+  game.server().editAccount([now = ZyTime::GetCurrentTime()](devserver::Account& account) {
+    account.mails.push_back(
+        {.id = kRedDiamondMail, .time = now, .title = "红钻补偿", .attachment = {{ItemId::kRedDiamond, 50}}});
+  });
+  gMgr->getPetManager().mailbox().requestPullMails();
+}
+
+void claimRedDiamondMail() {
+  Mailbox& mailbox = gMgr->getPetManager().mailbox();
+  const std::vector<MailData> mails = mailbox.getMailDatas().value_or(std::vector<MailData>{});
+  const auto mail = std::ranges::find(mails, kRedDiamondMail, &MailData::id);
+  ASSERT_NE(mail, mails.end());
+  mailbox.requestRCMailAttachment(*mail);
+}
 
 const KnownAmount kKnownAmounts[] = {
     {"AndTheSignInDraw", "signIn2", [](drive::Driver&) {},
@@ -257,6 +278,8 @@ const KnownAmount kKnownAmounts[] = {
      },
      [] { gMgr->getPetManager().activities().requestGetHongzuanbonus(2); },
      [] { gMgr->getPetManager().activities().requestHongzuanInvestData(); }},
+    {"AndAMail", "rcMailAttachment", sendRedDiamondMail, claimRedDiamondMail,
+     [] { gMgr->getPetManager().mailbox().requestPullMails(); }, "pullMails"},
 };
 
 /// Whether its answer comes, or is lost and its retry answered "done already", or lost and its record, asked again,
@@ -281,6 +304,7 @@ TEST_P(SeatBoxWhileAKnownAmountPaysTest, TheOtherClaimsAmountDoesNotPayTheBox) {
   if (road != KnownRoad::kAnswered) {
     game.server().fail(other.method, "lose-reply");
     game.server().fail("getDiamond", "refuse");
+    if (other.askedOnLoss) game.server().fail(other.askedOnLoss, "refuse");
     other.claim();
     game.wait(1);
     ASSERT_TRUE(pets().doubts().idInDoubt(other.method));
