@@ -236,9 +236,19 @@ SendResult RedDiamondRewards::sendSignAd(int slot, int extraMultiple, bool offer
   });
 }
 
+std::shared_ptr<const bool> RedDiamondRewards::offerLevelPacket(int level) {
+  auto mark = std::make_shared<const bool>(true);
+  std::erase_if(offeredPackets_, [](const auto& offered) { return offered.second.expired(); });
+  offeredPackets_.emplace_back(level, mark);
+  return mark;
+}
+
 void RedDiamondRewards::sendUnofferedAgain() {
   ClaimDoubts& doubts = pets_.doubts();
   for (const ClaimKey& key : doubts.waitingForARetry(kLevelPacketClaim)) {
+    // Its dialog is up, and sends it again as the player taps.
+    const auto offered = [&](const auto& packet) { return packet.first == key.id && !packet.second.expired(); };
+    if (std::ranges::any_of(offeredPackets_, offered)) continue;
     const Json params = doubts.asSent(key).value_or(AsSent{}).params;
     // Saved by an older game, it is sent as the packet's dialog sends it without a video.
     sendLevelPacket(static_cast<int>(key.id), fromJsonOr(params["mt"], 1), fromJsonOr(params["newPet"], 1) == 1,

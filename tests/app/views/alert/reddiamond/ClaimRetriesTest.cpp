@@ -400,6 +400,42 @@ TEST_P(ClaimRetriesTest, ACashoutInDoubtIsEndedByATierRecordThatShowsTheTierFree
   EXPECT_EQ(shown().redDiamond, before.redDiamond);
 }
 
+using UnofferedClaimTest = RedDiamondTest;
+
+// The new level's packet is paid with its reply lost while its dialog stays open. A pull, which sends again the claims
+// that no screen offers, leaves this one to the dialog that offers it: its retry goes without a second video, and what
+// it paid is shown once, there.
+TEST_F(UnofferedClaimTest, APullWhileThePacketsDialogIsOpenLeavesItsClaimToTheDialog) {
+  drive::Driver& game = begin();
+  const Account before = game.server().account();
+  showNewPetHongzuanAlert(6);
+  game.wait(0.5);
+  calls("recvMergePetRw");
+  game.server().fail("recvMergePetRw", "lose-reply");
+  watchVideo("btnRecv");
+  game.wait(2);
+  ASSERT_TRUE(pets().doubts().idInDoubt("recvMergePetRw"));
+  const int64_t paid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(paid, 0);
+
+  pets().sync().requestPullData();
+  game.wait(3);
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "shown beside the dialog that offers it";
+  press("btnRecv");
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  game.wait(3);
+  EXPECT_TRUE(game.shows("NewPetHongzuanAlertLayer/btnOK"));
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "shown twice";
+  press("NewPetHongzuanAlertLayer/btnOK");
+  game.wait(3);
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "shown again on the farm";
+  EXPECT_EQ(calls("recvMergePetRw").size(), 2u);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + paid);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
 void fundBought(devserver::Account& account) {
   // Three login days since the purchase.
   account.loginDays = std::max<int64_t>(account.loginDays, 3);
