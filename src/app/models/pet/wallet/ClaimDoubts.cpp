@@ -34,6 +34,7 @@ struct SavedDoubt {
     field("step", self.asSent.step);
     field("amount", self.asSent.amount);
     field("pays", self.asSent.pays);
+    field("paysUnknown", self.asSent.paysUnknown);
     field("day", asWhole(self.asSent.day));
     field("params", self.asSent.params);
     field("recordedAfter", asCount(self.recordedAfter));
@@ -232,7 +233,25 @@ void ClaimDoubts::paidByAnother(int64_t redDiamond) {
   move(redDiamond, [](const Doubt&) { return true; });
 }
 
+void ClaimDoubts::paidUnknown(const ClaimKey& paid) {
+  forgetBalances([&](const Doubt& other) { return other.key != paid; });
+}
+
+void ClaimDoubts::forgetBalances(const std::function<bool(const Doubt&)>& which) {
+  bool forgot = false;
+  for (Doubt& doubt : doubts_) {
+    if (!doubt.asSent.redDiamond || !which(doubt)) continue;
+    doubt.asSent.redDiamond.reset();
+    forgot = true;
+  }
+  if (forgot) save();
+}
+
 void ClaimDoubts::paidUnanswered(const Doubt& paid) {
+  const auto before = [&](const Doubt& other) {
+    return other.key != paid.key && (!paid.inBalancesAfter || other.recordedAfter < *paid.inBalancesAfter);
+  };
+  if (paid.asSent.paysUnknown) return forgetBalances(before);
   if (!paid.asSent.pays) return;
   move(*paid.asSent.pays,
        [&](const Doubt& other) { return !paid.inBalancesAfter || other.recordedAfter < *paid.inBalancesAfter; });
@@ -256,14 +275,15 @@ bool ClaimDoubts::othersUnsettled(const ClaimKey& key) const {
   if (!doubt) return false;
   // A balance that told of the other before this one was recorded holds it in both figures, or in neither.
   return std::ranges::any_of(doubts_, [&](const Doubt& other) {
-    return other.key != key && other.inDoubt && other.asSent.pays.value_or(0) != 0 &&
+    return other.key != key && other.inDoubt && (other.asSent.pays.value_or(0) != 0 || other.asSent.paysUnknown) &&
            (!other.inBalancesAfter || doubt->recordedAfter < *other.inBalancesAfter);
   });
 }
 
 void ClaimDoubts::balanceTold() {
   for (Doubt& doubt : doubts_) {
-    if (doubt.asSent.pays && doubt.inDoubt && !doubt.inBalancesAfter && recordTellsOf(doubt)) {
+    if ((doubt.asSent.pays || doubt.asSent.paysUnknown) && doubt.inDoubt && !doubt.inBalancesAfter &&
+        recordTellsOf(doubt)) {
       doubt.inBalancesAfter = CallPlace::now();
     }
   }

@@ -47,6 +47,9 @@ struct AsSent {
   /// tier's price, a fund day's or a sign reward's amount. However the claim is settled, the others count from beyond
   /// it.
   std::optional<int64_t> pays;
+  /// It moves the red-diamond balance by an amount that the game does not know, as the fund's price: no balance
+  /// recorded for another claim before it counted tells what that one paid.
+  bool paysUnknown = false;
   /// The day that it went, by the server's clock.
   std::optional<int64_t> day;
   /// What it sent, where the game sends it again by itself once nothing on the screen offers it; null otherwise.
@@ -132,6 +135,9 @@ class ClaimDoubts : public PetPart {
   /// paid net of that, so that a payment that the game has seen is not taken for one that it has not. So do the
   /// prizes that wait for the balances to be shown.
   void paidByAnother(int64_t redDiamond);
+  /// A claim of an amount that the game does not know has been paid, answered: the balances recorded for the others
+  /// before it tell nothing of what they paid, and each is settled by its record or its retry instead.
+  void paidUnknown(const ClaimKey& paid);
   /// Whether another claim in doubt, of a known amount, may have moved the balance since this one was recorded, so that
   /// the balance alone cannot tell what this one paid until that one is settled.
   bool othersUnsettled(const ClaimKey& key) const;
@@ -185,6 +191,8 @@ class ClaimDoubts : public PetPart {
   /// of it, and so in every claim recorded after that, but not in those recorded before.
   void paidUnanswered(const Doubt& paid);
   void move(int64_t redDiamond, const std::function<bool(const Doubt&)>& which);
+  /// Leaves unknown the balances recorded for those claims: a rise from them tells nothing.
+  void forgetBalances(const std::function<bool(const Doubt&)>& which);
 
   /// The saved list holds every claim here, in doubt or on its way: a doubt outlives a kill.
   std::vector<Doubt> doubts_;

@@ -226,6 +226,60 @@ INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxAfterACashoutInDoubtTest,
                                           testing::Values(CashoutSettled::kByItsRetry, CashoutSettled::kByItsRecord)),
                          cashoutSettledName);
 
+class SeatBoxWhileTheFundIsInDoubtTest : public TwoSeatBoxesTest,
+                                         public testing::WithParamInterface<std::tuple<SeatBoxKind, CashoutSettled>> {};
+
+// Box 7 is answered 500 unpaid, and the fund is then bought with its reply lost. The game does not know the fund's
+// price: while the purchase is in doubt, the balance cannot tell the box paid from unpaid, and the box waits, saying
+// so. Once the purchase is settled, by its retry or its record, the box's own retry settles it, without a video, and
+// pays it once.
+TEST_P(SeatBoxWhileTheFundIsInDoubtTest, TheBoxWaitsForTheFundWhosePriceIsUnknown) {
+  const auto& [kind, road] = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  game.server().editAccount([](Account& account) { account.redDiamond = 5000; });
+  pets().diamonds().requestGetDiamond();
+  game.wait(1);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+
+  game.server().fail("buyFund", "lose-reply");
+  game.server().fail("getDiamond", "refuse");
+  pets().activities().requestHongzuanInvest();
+  game.wait(1);
+  ASSERT_TRUE(pets().doubts().inDoubt({"buyFund"}));
+  const int64_t afterFund = game.server().account().redDiamond;
+  ASSERT_LT(afterFund, before.redDiamond);
+
+  press("seat7");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  game.wait(1);
+  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+  EXPECT_TRUE(pets().roster().getPetDataById(7)) << "settled by a balance that the fund moved";
+  EXPECT_EQ(heldOfKind(kind.quality), 2);
+  closeDialogs();
+
+  if (road == CashoutSettled::kByItsRetry) {
+    pets().activities().requestHongzuanInvest();
+  } else {
+    pets().activities().requestHongzuanInvestData();
+  }
+  game.wait(2);
+  closeDialogs();
+  EXPECT_FALSE(pets().doubts().inDoubt({"buyFund"}));
+  openAgainWithoutAVideo(kind, "seat7");
+  const int64_t prize = game.server().account().redDiamond - afterFund;
+  EXPECT_GT(prize, 0);
+  expectSevenPaidOnce(kind, prize, before);
+  EXPECT_EQ(calls(kind.method).size(), 2u);
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileTheFundIsInDoubtTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds),
+                                          testing::Values(CashoutSettled::kByItsRetry, CashoutSettled::kByItsRecord)),
+                         cashoutSettledName);
+
 /// A claim whose amount the game knows as it goes: what the server must hold for it, and the claim.
 struct KnownAmount {
   const char* name;
