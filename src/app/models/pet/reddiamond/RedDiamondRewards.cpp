@@ -237,18 +237,28 @@ SendResult RedDiamondRewards::sendSignAd(int slot, int extraMultiple, bool offer
 }
 
 std::shared_ptr<const bool> RedDiamondRewards::offerLevelPacket(int level) {
+  return offer({std::string(kLevelPacketClaim), level});
+}
+
+std::shared_ptr<const bool> RedDiamondRewards::offerSignAd() { return offer(signAdClaim()); }
+
+std::shared_ptr<const bool> RedDiamondRewards::offer(ClaimKey claim) {
   auto mark = std::make_shared<const bool>(true);
-  std::erase_if(offeredPackets_, [](const auto& offered) { return offered.second.expired(); });
-  offeredPackets_.emplace_back(level, mark);
+  std::erase_if(offered_, [](const auto& offered) { return offered.second.expired(); });
+  offered_.emplace_back(std::move(claim), mark);
   return mark;
+}
+
+bool RedDiamondRewards::isOffered(const ClaimKey& claim) const {
+  return std::ranges::any_of(offered_,
+                             [&](const auto& offered) { return offered.first == claim && !offered.second.expired(); });
 }
 
 void RedDiamondRewards::sendUnofferedAgain() {
   ClaimDoubts& doubts = pets_.doubts();
   for (const ClaimKey& key : doubts.waitingForARetry(kLevelPacketClaim)) {
     // Its dialog is up, and sends it again as the player taps.
-    const auto offered = [&](const auto& packet) { return packet.first == key.id && !packet.second.expired(); };
-    if (std::ranges::any_of(offeredPackets_, offered)) continue;
+    if (isOffered(key)) continue;
     const Json params = doubts.asSent(key).value_or(AsSent{}).params;
     // Saved by an older game, it is sent as the packet's dialog sends it without a video.
     sendLevelPacket(static_cast<int>(key.id), fromJsonOr(params["mt"], 1), fromJsonOr(params["newPet"], 1) == 1,
@@ -258,7 +268,7 @@ void RedDiamondRewards::sendUnofferedAgain() {
   // moved the sign day, also after midnight.
   for (const ClaimKey& key : doubts.waitingForARetry(kSignAdClaim)) {
     const Json params = doubts.asSent(key).value_or(AsSent{}).params;
-    if (key != signAdClaim() || !params["optId"].isNumber()) continue;
+    if (key != signAdClaim() || !params["optId"].isNumber() || isOffered(key)) continue;
     sendSignAd(fromJsonOr(params["optId"], 0), fromJsonOr(params["rdMt"], 1), /*offered=*/false);
   }
 }
