@@ -1,6 +1,7 @@
 // The claims that the server pays whose reply never came, so that a retry neither pays twice nor is lost.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -155,7 +156,8 @@ class ClaimDoubts : public PetPart {
     int run = 0;
     uint64_t call = 0;
 
-    auto operator<=>(const CallPlace&) const = default;
+    auto operator<=>(const CallPlace& other) const { return std::pair(run, call) <=> std::pair(other.run, other.call); }
+    bool operator==(const CallPlace&) const = default;
     static CallPlace now();
   };
 
