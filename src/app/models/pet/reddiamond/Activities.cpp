@@ -295,10 +295,15 @@ void Activities::setHongzuanInvestData(FundData fund) {
   fund_ = std::move(fund);
   pets_.doubts().recordShows({"buyFund"}, fund_.buyed == 1);
   for (FundDay& day : fundDays_) {
+    const ClaimKey claim{"recvFundItem", day.id};
     if (std::ranges::count(fund_.recvIds, day.id) > 0) {
       day.status = FundStatus::kPaid;
       // Paid: what it paid is not taken for another claim in doubt.
-      pets_.doubts().recordShows({"recvFundItem", day.id}, /*done=*/true);
+      pets_.doubts().recordShows(claim, /*done=*/true);
+    } else if (pets_.doubts().inDoubt(claim) && pets_.doubts().recordTellsOf(claim)) {
+      // Not paid, and due still: nothing is in doubt, and a video watched for it pays for its next send.
+      pets_.doubts().recordShows(claim, /*done=*/false);
+      pets_.doubts().keepVideo(claim);
     }
     if (day.status == FundStatus::kNotDue && day.id <= fund_.loginTl) day.status = FundStatus::kDue;
   }
@@ -311,7 +316,8 @@ int Activities::getHongzuanInvestUnread() const {
 
 SendResult Activities::requestHongzuanInvest() {
   const ClaimKey claim{"buyFund"};
-  return pets_.doubts().send(claim, [&] {
+  // The server asks its price, which neither the fund's table nor the reply names.
+  return pets_.doubts().send(claim, AsSent{.paysUnknown = true}, [&] {
     return callServer<RedDiamondGrant>(*this, claim.method, {}, [this, claim](const auto& answer) {
       fundBought_.answered();
       const bool paidEarlier =
@@ -319,7 +325,10 @@ SendResult Activities::requestHongzuanInvest() {
       // Bought by a send whose reply was lost: the pull brings the days as the server counts them.
       if (paidEarlier) requestHongzuanInvestData();
       if (answer.ok() || paidEarlier) {
-        if (answer.ok()) pets_.rewards().accept(answer.data);
+        if (answer.ok()) {
+          pets_.rewards().accept(answer.data);
+          pets_.doubts().paidUnknown(claim);
+        }
         for (FundDay& day : fundDays_) day.status = FundStatus::kNotDue;
         setHongzuanInvestData({.buyed = 1, .loginTl = 1});
       }

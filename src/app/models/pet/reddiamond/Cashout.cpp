@@ -66,11 +66,11 @@ void Cashout::settleByRecord() {
     const std::optional<int64_t> id = doubts.idInDoubt(method);
     const CashoutTier* tier = id ? findTier(static_cast<int>(*id)) : nullptr;
     if (!tier) continue;
-    // The game sends a cash-out only for a tier that is free: one used since was used by it. A free tier says nothing,
-    // and its retry settles it.
+    // The game sends a cash-out only for a tier that is free: one used since was used by it, and one free still was
+    // not, for a paid one cools down for longer than a claim waits for its answer.
     const bool used = tier->level == TierLimits::kUsedUp || ZyTime::GetCurrentTime() < tier->coolEndTime ||
                       (tier->id == kOneTimeCashoutId && redPacket_->onceOpt == 1);
-    if (!used || !doubts.recordShows({std::string(method), *id}, true)) continue;
+    if (!doubts.recordShows({std::string(method), *id}, used)) continue;
     if (method == "redPacketWxCashout") requestEarlierRedPacketCode();
   }
 }

@@ -236,9 +236,29 @@ SendResult RedDiamondRewards::sendSignAd(int slot, int extraMultiple, bool offer
   });
 }
 
+std::shared_ptr<const bool> RedDiamondRewards::offerLevelPacket(int level) {
+  return offer({std::string(kLevelPacketClaim), level});
+}
+
+std::shared_ptr<const bool> RedDiamondRewards::offerSignAd() { return offer(signAdClaim()); }
+
+std::shared_ptr<const bool> RedDiamondRewards::offer(ClaimKey claim) {
+  auto mark = std::make_shared<const bool>(true);
+  std::erase_if(offered_, [](const auto& offered) { return offered.second.expired(); });
+  offered_.emplace_back(std::move(claim), mark);
+  return mark;
+}
+
+bool RedDiamondRewards::isOffered(const ClaimKey& claim) const {
+  return std::ranges::any_of(offered_,
+                             [&](const auto& offered) { return offered.first == claim && !offered.second.expired(); });
+}
+
 void RedDiamondRewards::sendUnofferedAgain() {
   ClaimDoubts& doubts = pets_.doubts();
   for (const ClaimKey& key : doubts.waitingForARetry(kLevelPacketClaim)) {
+    // Its dialog is up, and sends it again as the player taps.
+    if (isOffered(key)) continue;
     const Json params = doubts.asSent(key).value_or(AsSent{}).params;
     // Saved by an older game, it is sent as the packet's dialog sends it without a video.
     sendLevelPacket(static_cast<int>(key.id), fromJsonOr(params["mt"], 1), fromJsonOr(params["newPet"], 1) == 1,
@@ -248,7 +268,7 @@ void RedDiamondRewards::sendUnofferedAgain() {
   // moved the sign day, also after midnight.
   for (const ClaimKey& key : doubts.waitingForARetry(kSignAdClaim)) {
     const Json params = doubts.asSent(key).value_or(AsSent{}).params;
-    if (key != signAdClaim() || !params["optId"].isNumber()) continue;
+    if (key != signAdClaim() || !params["optId"].isNumber() || isOffered(key)) continue;
     sendSignAd(fromJsonOr(params["optId"], 0), fromJsonOr(params["rdMt"], 1), /*offered=*/false);
   }
 }
@@ -293,8 +313,9 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
   const std::string_view method = type == TaskType::kOnce ? "recvTaskRw" : "recvDayTaskRw";
   const Json::Object params{{"id", id}, {"type", type}};
   const ClaimKey claim{std::string(method), static_cast<int64_t>(id)};
-  // A claim of the day's last seconds may be answered on the next day, whose record knows nothing of it.
-  const int64_t claimedOn = ZyTime::GetToday();
+  // A claim of the day's last seconds may be answered on the next day, whose record knows nothing of it; a retry of one
+  // in doubt claims for the day that the first send went.
+  const int64_t claimedOn = pets_.doubts().asSent(claim).value_or(AsSent{}).day.value_or(ZyTime::GetToday());
   return pets_.doubts().send(claim, [&] {
     return callServer<RedDiamondGrant>(*this, method, params, [this, claim, id, type, claimedOn](const auto& answer) {
       Reward reward;

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/configs/TaskId.h"
 #include "app/configs/rows/AdRows.h"
@@ -84,6 +87,10 @@ class RedDiamondRewards : public PetPart {
   /// packet of a new level and the doubling of the sign-in. What they pay is shown on the farm. Done as the start's
   /// record comes and whenever the network is back.
   void sendUnofferedAgain();
+  /// A dialog that offers the packet of `level`, or the doubling of today's draw, is up for as long as it keeps what
+  /// this gives back: its claim in doubt goes again from there, and what it pays shows there.
+  std::shared_ptr<const bool> offerLevelPacket(int level);
+  std::shared_ptr<const bool> offerSignAd();
   /// The sign day of the server's record. A draw in doubt is taken when the day has moved since it went, and not
   /// taken when it has not; a doubling is of that day's draw only.
   void takeSignDay(int signDay);
@@ -98,6 +105,11 @@ class RedDiamondRewards : public PetPart {
   void showUnoffered(std::optional<int64_t> paid, const std::optional<AsSent>& asSent);
 
   PaidSince paid_;
+  std::shared_ptr<const bool> offer(ClaimKey claim);
+  bool isOffered(const ClaimKey& claim) const;
+
+  /// The claims whose dialogs are up, each while its dialog keeps its mark.
+  std::vector<std::pair<ClaimKey, std::weak_ptr<const bool>>> offered_;
 };
 
 }  // namespace lumora

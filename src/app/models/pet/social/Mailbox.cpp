@@ -11,6 +11,7 @@
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
+#include "app/network/NetCode.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/ZyTime.h"
 #include "base/Bounded.h"
@@ -150,6 +151,16 @@ SendResult Mailbox::requestPullMails() {
   });
 }
 
+namespace {
+
+/// A mail's red diamonds are a claim of a known amount: found paid without its answer, by "already taken" or by the
+/// list, it moves the figures of the other claims in doubt as its answer would.
+constexpr std::string_view kMailClaim = "rcMailAttachment";
+
+ClaimKey mailClaim(int64_t id) { return {std::string(kMailClaim), id}; }
+
+}  // namespace
+
 SendResult Mailbox::requestRCMailAttachment(const MailData& mail) {
   if (collecting_.contains(mail.id)) return {false, kStillOnItsWayText};
   // Read now: a pull that overtakes the reply shows the mail as taken, or drops it.
@@ -176,9 +187,14 @@ SendResult Mailbox::requestRCMailAttachment(const MailData& mail) {
       return {false, unsaved};
     }
   }
-  const SendResult sent = callServer<BalanceRecord>(
-      *this, "rcMailAttachment", Json::Object{{"id", mail.id}},
-      [this, mail, items, sentBefore](const auto& answer) { answerClaim(mail, items, sentBefore, answer); });
+  const auto call = [&] {
+    return callServer<BalanceRecord>(
+        *this, kMailClaim, Json::Object{{"id", mail.id}},
+        [this, mail, items, sentBefore](const auto& answer) { answerClaim(mail, items, sentBefore, answer); });
+  };
+  const int64_t redDiamond = wholeOf<int64_t>(countOf(items, ItemId::kRedDiamond), Bound::kCount);
+  const SendResult sent =
+      redDiamond > 0 ? pets_.doubts().send(mailClaim(mail.id), AsSent{.pays = redDiamond}, call) : call();
   if (sent) {
     collecting_.insert(mail.id);
   } else if (recorded) {
@@ -192,6 +208,10 @@ void Mailbox::answerClaim(const MailData& mail, const Items& items, bool sentBef
                           const Answer<BalanceRecord>& answer) {
   collecting_.erase(mail.id);
   Reward reward;
+  // The server's fault is a refusal here, as for the gold: the mail stays to be claimed.
+  const int read = answer.code == ClaimDoubts::kServerFault ? NetCode::UNKNOWN : answer.code;
+  const bool told = pets_.doubts().asSent(mailClaim(mail.id)) &&
+                    pets_.doubts().settle(mailClaim(mail.id), read, {kAlreadyTaken}) != ClaimDoubts::Outcome::kAnswered;
   if (answer.ok() || answer.code == kAlreadyTaken) {
     if (MailData* listed = findServerMail(mail)) listed->status = MailStatus::kTaken;
   }
@@ -203,14 +223,14 @@ void Mailbox::answerClaim(const MailData& mail, const Items& items, bool sentBef
     settleClaim(mail.id);
   } else if (answer.code == kAlreadyTaken && sentBefore) {
     // The reply of an earlier claim was lost: the server paid its part then, and this is the game's.
-    if (settleClaim(mail.id)) {
+    if (settleClaim(mail.id) && !told) {
       addToast(std::string(kEarlierClaimPaidText));
       pets_.diamonds().requestGetDiamond(LostReply::kQuiet);
     }
   } else if (answer.code == Reply::kTransportFailure) {
     lostAfterPull_[mail.id] = pullsSent_;
     // The server may have paid its part: the balances show it, and the mails, pulled again, settle the claim.
-    pets_.diamonds().requestGetDiamond(LostReply::kQuiet);
+    if (!told) pets_.diamonds().requestGetDiamond(LostReply::kQuiet);
     requestPullMails();
   } else {
     // Refused, and the mail is still there to be claimed; or taken by another mail of that id, or from another device:
@@ -246,12 +266,19 @@ void Mailbox::settleFromList(const std::vector<MailData>& serverMails, int64_t p
     const auto taken = [&](const MailData& mail) { return sameId(mail) && mail.status == MailStatus::kTaken; };
     if (std::ranges::any_of(serverMails, taken)) {
       settleClaim(claim.id);
+      if (pets_.doubts().recordShows(mailClaim(claim.id), true)) continue;
       addToast(std::string(kEarlierClaimPaidText));
       // The server paid its part when it took the mail, and only it knows the balances since.
       pets_.diamonds().requestGetDiamond(LostReply::kQuiet);
     } else if (listedAfterTheClaim && std::ranges::any_of(serverMails, sameId)) {
       dropClaim(claim.id);
     }
+  }
+  // The red diamonds of a mail whose answer was lost: the list, pulled since, shows the mail taken or not, and a mail
+  // that it no longer holds cannot be claimed again.
+  for (const ClaimKey& key : pets_.doubts().waitingForARetry(kMailClaim)) {
+    const auto listed = std::ranges::find(serverMails, key.id, &MailData::id);
+    pets_.doubts().recordShows(key, listed != serverMails.end() && listed->status == MailStatus::kTaken);
   }
 }
 

@@ -19,10 +19,13 @@
 namespace lumora {
 namespace {
 
-/// A claim as it is saved; an older game saved only its key.
+/// A claim as it is saved; an older game saved only its key, and then none of the places of its calls.
 struct SavedDoubt {
   ClaimKey key;
   AsSent asSent;
+  /// The places of `Doubt::recordedAfter` and `Doubt::inBalancesAfter` among all those saved, from 1 up.
+  std::optional<int64_t> recordedAfter;
+  std::optional<int64_t> inBalancesAfter;
 
   static void fields(auto& self, auto&& field) {
     field("method", self.key.method);
@@ -31,8 +34,11 @@ struct SavedDoubt {
     field("step", self.asSent.step);
     field("amount", self.asSent.amount);
     field("pays", self.asSent.pays);
+    field("paysUnknown", self.asSent.paysUnknown);
     field("day", asWhole(self.asSent.day));
     field("params", self.asSent.params);
+    field("recordedAfter", asCount(self.recordedAfter));
+    field("inBalancesAfter", asCount(self.inBalancesAfter));
   }
 };
 
@@ -42,10 +48,19 @@ constexpr Key<std::vector<SavedDoubt>> kClaimsInDoubt{"kClaimsInDoubt"};
 
 void ClaimDoubts::load() {
   doubts_.clear();
+  const auto earlier = [](std::optional<int64_t> place) {
+    return CallPlace{.call = static_cast<uint64_t>(place.value_or(0))};
+  };
   for (SavedDoubt& saved : pets_.save().getValueForKey(kClaimsInDoubt)) {
-    doubts_.push_back({.key = std::move(saved.key), .asSent = std::move(saved.asSent)});
+    doubts_.push_back(
+        {.key = std::move(saved.key),
+         .asSent = std::move(saved.asSent),
+         .recordedAfter = earlier(saved.recordedAfter),
+         .inBalancesAfter = saved.inBalancesAfter ? std::optional(earlier(saved.inBalancesAfter)) : std::nullopt});
   }
 }
+
+ClaimDoubts::CallPlace ClaimDoubts::CallPlace::now() { return {.run = 1, .call = lastCallNumber()}; }
 
 SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
   Doubt* doubt = find(key);
@@ -55,7 +70,7 @@ SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
     if (!asSent.redDiamond) asSent.redDiamond = pets_.wallet().knownRedDiamond();
     if (!asSent.day) asSent.day = ZyTime::GetToday();
     doubt = &doubts_.emplace_back(
-        Doubt{.key = key, .asSent = std::move(asSent), .inDoubt = false, .recordedAfter = lastCallNumber()});
+        Doubt{.key = key, .asSent = std::move(asSent), .inDoubt = false, .recordedAfter = CallPlace::now()});
   }
   ++doubt->onTheWay;
   save();
@@ -218,7 +233,25 @@ void ClaimDoubts::paidByAnother(int64_t redDiamond) {
   move(redDiamond, [](const Doubt&) { return true; });
 }
 
+void ClaimDoubts::paidUnknown(const ClaimKey& paid) {
+  forgetBalances([&](const Doubt& other) { return other.key != paid; });
+}
+
+void ClaimDoubts::forgetBalances(const std::function<bool(const Doubt&)>& which) {
+  bool forgot = false;
+  for (Doubt& doubt : doubts_) {
+    if (!doubt.asSent.redDiamond || !which(doubt)) continue;
+    doubt.asSent.redDiamond.reset();
+    forgot = true;
+  }
+  if (forgot) save();
+}
+
 void ClaimDoubts::paidUnanswered(const Doubt& paid) {
+  const auto before = [&](const Doubt& other) {
+    return other.key != paid.key && (!paid.inBalancesAfter || other.recordedAfter < *paid.inBalancesAfter);
+  };
+  if (paid.asSent.paysUnknown) return forgetBalances(before);
   if (!paid.asSent.pays) return;
   move(*paid.asSent.pays,
        [&](const Doubt& other) { return !paid.inBalancesAfter || other.recordedAfter < *paid.inBalancesAfter; });
@@ -242,15 +275,16 @@ bool ClaimDoubts::othersUnsettled(const ClaimKey& key) const {
   if (!doubt) return false;
   // A balance that told of the other before this one was recorded holds it in both figures, or in neither.
   return std::ranges::any_of(doubts_, [&](const Doubt& other) {
-    return other.key != key && other.inDoubt && other.asSent.pays.value_or(0) != 0 &&
+    return other.key != key && other.inDoubt && (other.asSent.pays.value_or(0) != 0 || other.asSent.paysUnknown) &&
            (!other.inBalancesAfter || doubt->recordedAfter < *other.inBalancesAfter);
   });
 }
 
 void ClaimDoubts::balanceTold() {
   for (Doubt& doubt : doubts_) {
-    if (doubt.asSent.pays && doubt.inDoubt && !doubt.inBalancesAfter && recordTellsOf(doubt)) {
-      doubt.inBalancesAfter = lastCallNumber();
+    if ((doubt.asSent.pays || doubt.asSent.paysUnknown) && doubt.inDoubt && !doubt.inBalancesAfter &&
+        recordTellsOf(doubt)) {
+      doubt.inBalancesAfter = CallPlace::now();
     }
   }
 }
@@ -268,9 +302,25 @@ void ClaimDoubts::save() {
     pets_.save().removeValue(kClaimsInDoubt);
     return;
   }
+  // Only their order matters: each place is saved as its rank among them all.
+  std::vector<CallPlace> places;
+  for (const Doubt& doubt : doubts_) {
+    places.push_back(doubt.recordedAfter);
+    if (doubt.inBalancesAfter) places.push_back(*doubt.inBalancesAfter);
+  }
+  std::ranges::sort(places);
+  const auto rank = [&](const CallPlace& place) {
+    return static_cast<int64_t>(std::ranges::lower_bound(places, place) - places.begin()) + 1;
+  };
   std::vector<SavedDoubt> saved;
   saved.reserve(doubts_.size());
-  for (const Doubt& doubt : doubts_) saved.push_back({doubt.key, doubt.asSent});
+  for (const Doubt& doubt : doubts_) {
+    saved.push_back(
+        {.key = doubt.key,
+         .asSent = doubt.asSent,
+         .recordedAfter = rank(doubt.recordedAfter),
+         .inBalancesAfter = doubt.inBalancesAfter ? std::optional(rank(*doubt.inBalancesAfter)) : std::nullopt});
+  }
   pets_.save().setValueForKey(kClaimsInDoubt, saved);
 }
 

@@ -1,6 +1,7 @@
 // The claims that the server pays whose reply never came, so that a retry neither pays twice nor is lost.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -47,6 +48,9 @@ struct AsSent {
   /// tier's price, a fund day's or a sign reward's amount. However the claim is settled, the others count from beyond
   /// it.
   std::optional<int64_t> pays;
+  /// It moves the red-diamond balance by an amount that the game does not know, as the fund's price: no balance
+  /// recorded for another claim before it counted tells what that one paid.
+  bool paysUnknown = false;
   /// The day that it went, by the server's clock.
   std::optional<int64_t> day;
   /// What it sent, where the game sends it again by itself once nothing on the screen offers it; null otherwise.
@@ -132,6 +136,9 @@ class ClaimDoubts : public PetPart {
   /// paid net of that, so that a payment that the game has seen is not taken for one that it has not. So do the
   /// prizes that wait for the balances to be shown.
   void paidByAnother(int64_t redDiamond);
+  /// A claim of an amount that the game does not know has been paid, answered: the balances recorded for the others
+  /// before it tell nothing of what they paid, and each is settled by its record or its retry instead.
+  void paidUnknown(const ClaimKey& paid);
   /// Whether another claim in doubt, of a known amount, may have moved the balance since this one was recorded, so that
   /// the balance alone cannot tell what this one paid until that one is settled.
   bool othersUnsettled(const ClaimKey& key) const;
@@ -142,6 +149,18 @@ class ClaimDoubts : public PetPart {
   void tellOfPayments(PaidSince& waiting);
 
  private:
+  /// Where a call stands among those of every run: the calls of an earlier run, read back in their order from the
+  /// saved doubts, came before every call of this one.
+  struct CallPlace {
+    /// 0 for an earlier run, 1 for this one.
+    int run = 0;
+    uint64_t call = 0;
+
+    auto operator<=>(const CallPlace& other) const { return std::pair(run, call) <=> std::pair(other.run, other.call); }
+    bool operator==(const CallPlace&) const = default;
+    static CallPlace now();
+  };
+
   struct Doubt {
     ClaimKey key;
     AsSent asSent;
@@ -151,10 +170,11 @@ class ClaimDoubts : public PetPart {
     int onTheWay = 0;
     /// When its latest send came back, or failed to go; none for one found on disk.
     AnswerMark cameBack;
-    /// The last call that had gone as its red-diamond balance was recorded; 0 for one found on disk.
-    uint64_t recordedAfter = 0;
-    /// The last call that had gone when a balance first came that would show it paid, had it been.
-    std::optional<uint64_t> inBalancesAfter;
+    /// The last call that had gone as its red-diamond balance was recorded; the first of all for one saved without.
+    CallPlace recordedAfter;
+    /// The last call that had gone when a balance first came that would show it paid, had it been. Both are saved
+    /// with the doubt, so that a payment found after a restart moves only the figures that do not hold it yet.
+    std::optional<CallPlace> inBalancesAfter;
   };
 
   /// Records a claim about to be sent, on disk at once; refused when the save cannot be written.
@@ -173,6 +193,8 @@ class ClaimDoubts : public PetPart {
   /// of it, and so in every claim recorded after that, but not in those recorded before.
   void paidUnanswered(const Doubt& paid);
   void move(int64_t redDiamond, const std::function<bool(const Doubt&)>& which);
+  /// Leaves unknown the balances recorded for those claims: a rise from them tells nothing.
+  void forgetBalances(const std::function<bool(const Doubt&)>& which);
 
   /// The saved list holds every claim here, in doubt or on its way: a doubt outlives a kill.
   std::vector<Doubt> doubts_;

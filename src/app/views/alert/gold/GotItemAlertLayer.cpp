@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/models/Managers.h"
+#include "app/models/pet/PetManager.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/uikit/NodeEx.h"
@@ -51,6 +53,7 @@ void GotItemAlertLayer::initButtons() {
   if (!doubling) return view(*this, "btnClose").removeFromParent();
   setCloseButton("btnClose", "click");
   reportOffer(kAdPosSignRd);
+  offered_ = gMgr->getPetManager().rewards().offerSignAd();
 }
 
 void GotItemAlertLayer::initItems() {

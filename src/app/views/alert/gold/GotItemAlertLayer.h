@@ -1,6 +1,7 @@
 // The game's one reward popup. After the daily sign-in it also offers to double the reward for a video.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,8 @@ class GotItemAlertLayer : public AlertLayerBase {
   std::optional<AlertId> fromAlertId_;
   int awardPos_;
   Weak<AlertButtonsNode> midButtons_;
+  /// Keeps the game from sending the doubling by itself while the dialog offers it.
+  std::shared_ptr<const bool> offered_;
   std::vector<Weak<GotItemNode>> itemNodes_;
   VideoButton video_;
 };

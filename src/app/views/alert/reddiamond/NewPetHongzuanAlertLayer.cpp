@@ -29,6 +29,7 @@ void NewPetHongzuanAlertLayer::init() {
   initPacket("ccs/app/alert/layer_got_newpet_rd", kAdPosNewPetRD);
   btnRecv_ = setClickHandler(*this, "btnRecv", [this] { recvOnClicked(); });
   btnOK_ = setClickHandler(*this, "btnOK", [this] { okOnClicked(); });
+  offered_ = gMgr->getPetManager().rewards().offerLevelPacket(row_.level);
 
   view(*this, "imgRecv").setVisible(!needsVideo());
   view(*this, "nodeVideo").setVisible(needsVideo());

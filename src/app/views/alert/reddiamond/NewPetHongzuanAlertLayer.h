@@ -1,6 +1,8 @@
 // The red packet of a new pet level: paid at once on the low levels, multiplied and for a video on the others.
 #pragma once
 
+#include <memory>
+
 #include "app/views/alert/reddiamond/RedPacketAlertLayer.h"
 
 namespace lumora {
@@ -26,6 +28,8 @@ class NewPetHongzuanAlertLayer : public RedPacketAlertLayer {
 
   const PetRedDiamondRow& row_;
   bool recvFlag_ = false;
+  /// Keeps the game from sending the packet's claim by itself while the dialog offers it.
+  std::shared_ptr<const bool> offered_;
   Weak<Button> btnRecv_;
   Weak<Button> btnOK_;
 };

@@ -21,6 +21,7 @@
 #include "app/views/alert/cashout/DirectCashout.h"
 #include "app/views/alert/cashout/GotRdhbAlertLayer.h"
 #include "app/views/alert/gold/GoldExchangeAlertLayer.h"
+#include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/alert/reddiamond/HongzuanDPBoxAlertLayer.h"
 #include "app/views/alert/reddiamond/HongzuanInvestAlertLayer.h"
 #include "app/views/alert/reddiamond/HongzuanRichAlertLayer.h"
@@ -78,6 +79,8 @@ struct Claim {
   bool goesAfterARestart = true;
   /// Sent again by the game itself after a restart, its offer being gone: what it paid shows on the farm.
   bool sentByItself = false;
+  /// Asks the server's record that shows the claim not made, where one does.
+  std::function<void()> unmadeRecord = {};
 };
 
 /// What the server holds, and what a claim changes of it.
@@ -373,6 +376,108 @@ TEST_P(ClaimRetriesTest, ARetryAnswered500LeavesTheClaimInDoubtUntilAnotherSettl
   EXPECT_EQ(claimAfter("lose-reply", Then::kRetryAnswered500), claim.lostSends + (retried ? 1 : 0));
 }
 
+// The claim is answered 500 unpaid and is in doubt; the server's record, asked since, shows it not made: nothing is
+// left in doubt to hold back another claim, and the video watched for it pays for its next send.
+TEST_P(ClaimRetriesTest, AClaimInDoubtIsEndedByARecordThatShowsItNotMade) {
+  const Claim& claim = GetParam();
+  if (!claim.unmadeRecord) GTEST_SKIP() << "no record shows it not made";
+  begin(claim.account, claim.pets);
+  drive::Driver& game = driver();
+  game.wait(0.5);
+  claim.open(*this);
+  game.wait(0.5);
+  const Held before = server();
+  const int64_t videos = game.server().account().videos;
+  calls(claim.method);
+  game.server().fail(claim.method, "500");
+  send(true, claim.button);
+  game.wait(2);
+  ASSERT_EQ(server(), before);
+  ASSERT_TRUE(pets().doubts().idInDoubt(claim.method));
+  closeDialogs();
+
+  claim.unmadeRecord();
+  game.wait(1);
+  EXPECT_FALSE(pets().doubts().idInDoubt(claim.method));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  EXPECT_FALSE(toasts(std::string(kEarlierClaimPaidText)));
+  EXPECT_EQ(shown().redDiamond, before.redDiamond);
+  if (!claim.video) return;
+  claim.open(*this);
+  game.wait(0.5);
+  send(false, claim.button);
+  game.wait(2);
+  EXPECT_NE(server(), before) << "never paid";
+  EXPECT_EQ(calls(claim.method).size(), 2u);
+  EXPECT_EQ(game.server().account().videos, videos + 1);
+}
+
+/// A claim that the game sends again by itself once no dialog offers it, as its dialog offers it.
+struct OfferedClaim {
+  const char* name;
+  const char* method;
+  std::function<void(drive::Driver&)> open;
+  const char* button;
+};
+
+const OfferedClaim kOfferedClaims[] = {
+    {"NewLevelPacket", "recvMergePetRw", [](drive::Driver&) { showNewPetHongzuanAlert(6); }, "btnRecv"},
+    {"SignInDoubled", "signInRetOpenAd2",
+     [](drive::Driver& game) {
+       showSignAlertLayer();
+       game.wait(0.5);
+       game.tap("btnDraw");
+       game.until("GotItemAlertLayer", 8);
+     },
+     "node_btn_vedio_rwrate/button"},
+};
+
+class OfferedClaimTest : public RedDiamondTest, public testing::WithParamInterface<OfferedClaim> {
+ protected:
+  static size_t prizesShown() {
+    return static_cast<size_t>(std::ranges::count_if(alertRoot().getAlertArr(), [](const auto& alert) {
+      return alert && dynamic_cast<const GotItemAlertLayer*>(alert.get()) != nullptr;
+    }));
+  }
+};
+
+// The claim is paid with its reply lost while its dialog stays open. A pull, which sends again the claims that no
+// screen offers, leaves this one to the dialog that offers it: its retry goes without a second video, and what it paid
+// is shown once, there.
+TEST_P(OfferedClaimTest, APullWhileItsDialogIsOpenLeavesTheClaimToTheDialog) {
+  const OfferedClaim& claim = GetParam();
+  drive::Driver& game = begin();
+  claim.open(game);
+  game.wait(0.5);
+  const Account before = game.server().account();
+  const size_t shownBefore = prizesShown();
+  calls(claim.method);
+  game.server().fail(claim.method, "lose-reply");
+  watchVideo(claim.button);
+  game.wait(2);
+  ASSERT_TRUE(pets().doubts().idInDoubt(claim.method));
+  const int64_t paid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(paid, 0);
+  calls(claim.method);
+
+  pets().sync().requestPullData();
+  game.wait(3);
+  EXPECT_EQ(prizesShown(), shownBefore) << "shown beside the dialog that offers it";
+  EXPECT_EQ(calls(claim.method).size(), 0u) << "sent by itself";
+  press(claim.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  game.wait(3);
+  EXPECT_EQ(prizesShown(), shownBefore) << "shown twice";
+  EXPECT_EQ(calls(claim.method).size(), 1u);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + paid);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, OfferedClaimTest, testing::ValuesIn(kOfferedClaims),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 void fundBought(devserver::Account& account) {
   // Three login days since the purchase.
   account.loginDays = std::max<int64_t>(account.loginDays, 3);
@@ -467,7 +572,8 @@ const Claim kClaims[] = {
      .open = [](auto&) { showHongzuanInvestAlert(); },
      .button = "HongbaoInvestAlertLayer/cellDay2/btnGet",
      .stamp = "cellDay2/imgYlq",
-     .killedSends = 1},
+     .killedSends = 1,
+     .unmadeRecord = [] { gMgr->getPetManager().activities().requestHongzuanInvestData(); }},
     {.name = "FundVideoDay",
      .method = "recvFundItem",
      .account = fundBought,
@@ -475,26 +581,30 @@ const Claim kClaims[] = {
      .button = "HongbaoInvestAlertLayer/cellDay3/btnGet",
      .stamp = "cellDay3/imgYlq",
      .video = true,
-     .killedSends = 1},
+     .killedSends = 1,
+     .unmadeRecord = [] { gMgr->getPetManager().activities().requestHongzuanInvestData(); }},
     {.name = "PlatformCashoutToAlipay",
      .method = "brlWithdraw",
      .account = bound,
      .open = [](auto& test) { test.openCashout("btnAlipay"); },
      .button = "btnCommit",
      // The tiers' record, asked at the start, shows the tier used.
-     .killedSends = 1},
+     .killedSends = 1,
+     .unmadeRecord = [] { gMgr->getPetManager().cashout().requestRedPacketPullData(); }},
     {.name = "PlatformCashoutToWechat",
      .method = "brlWithdraw",
      .account = bound,
      .open = [](auto& test) { test.openCashout("btnWechat"); },
      .button = "btnCommit",
-     .killedSends = 1},
+     .killedSends = 1,
+     .unmadeRecord = [] { gMgr->getPetManager().cashout().requestRedPacketPullData(); }},
     {.name = "WechatCashout",
      .method = "redPacketWxCashout",
      .account = directlyPaid,
      .open = [](auto&) { showWxCashoutAlert({.rmb = 1, .tierId = 99}); },
      .button = "btnGet",
-     .stamp = "btnCopy"},
+     .stamp = "btnCopy",
+     .unmadeRecord = [] { gMgr->getPetManager().cashout().requestRedPacketPullData(); }},
     {.name = "WechatCashoutTriedAgainThroughAlipay",
      .method = "redPacketWxCashout",
      .account = directlyPaid,
@@ -502,12 +612,14 @@ const Claim kClaims[] = {
      .button = "btnGet",
      // Settled by the late reply, the tier is used: the server's refusal to the other wallet is a plain one.
      .lateSends = 2,
-     .retry = Claim::Road{[](auto& test) { test.fillAlipay(99); }, "btnCommit", "redPacketAlipayCashout"}},
+     .retry = Claim::Road{[](auto& test) { test.fillAlipay(99); }, "btnCommit", "redPacketAlipayCashout"},
+     .unmadeRecord = [] { gMgr->getPetManager().cashout().requestRedPacketPullData(); }},
     {.name = "AlipayCashout",
      .method = "redPacketAlipayCashout",
      .account = directlyPaid,
      .open = [](auto& test) { test.fillAlipay(1); },
-     .button = "btnCommit"},
+     .button = "btnCommit",
+     .unmadeRecord = [] { gMgr->getPetManager().cashout().requestRedPacketPullData(); }},
     activityCashout(
         "NoThresholdCashout", "brlFreeTaskWithdraw",
         [](devserver::Account& account) { account.freeTask.amount = 20000; }, [](auto& test) { test.press("btnWumk"); },

@@ -14,11 +14,13 @@
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/sign/SignManager.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/utils/ZyTime.h"
 
 namespace lumora {
 namespace {
@@ -170,6 +172,114 @@ INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileACashoutIsInDoubtTest,
                                                           CashoutSettled::kAfterBalances)),
                          cashoutSettledName);
 
+class SeatBoxAfterACashoutInDoubtTest : public TwoSeatBoxesTest,
+                                        public testing::WithParamInterface<std::tuple<SeatBoxKind, CashoutSettled>> {};
+
+// A cash-out is paid with its reply lost, and balances that tell of it come; box 7, claimed after them, is answered
+// 500 unpaid, and the game starts again. The cash-out, found paid after the restart, does not move the balance that
+// box 7 recorded, which holds its price already: the box is not taken as paid by that price, and its retry goes without
+// a video and pays it once.
+TEST_P(SeatBoxAfterACashoutInDoubtTest, ACashoutFoundPaidAfterARestartMovesNoBalanceThatHeldItsPrice) {
+  const auto& [kind, road] = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  game.server().editAccount([](Account& account) {
+    account.redDiamond = 60'000;
+    account.videos = 5;
+    account.levelSeen = 12;
+  });
+  pets().diamonds().requestGetDiamond();
+  game.wait(1);
+  const Account before = game.server().account();
+
+  game.server().fail("redPacketWxCashout", "lose-reply");
+  game.server().fail("getDiamond", "refuse");
+  ASSERT_TRUE(pets().cashout().requestWxCashout(99, 1));
+  game.wait(4);
+  const int64_t price = before.redDiamond - game.server().account().redDiamond;
+  ASSERT_GT(price, 0);
+  ASSERT_TRUE(pets().doubts().idInDoubt("redPacketWxCashout"));
+  ASSERT_EQ(held(), game.server().account().redDiamond) << "the balances that tell of the cash-out";
+
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+  restartOnTheFarm();
+  ASSERT_TRUE(pets().doubts().idInDoubt("redPacketWxCashout"));
+  if (road == CashoutSettled::kByItsRetry) {
+    ASSERT_TRUE(pets().cashout().requestWxCashout(99, 1));
+  } else {
+    pets().cashout().requestRedPacketPullData();
+  }
+  game.wait(3);
+  closeDialogs();
+  EXPECT_FALSE(pets().doubts().idInDoubt("redPacketWxCashout"));
+  EXPECT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
+
+  openAgainWithoutAVideo(kind, "seat7");
+  const int64_t prize = game.server().account().redDiamond - (before.redDiamond - price);
+  EXPECT_GT(prize, 0);
+  expectSevenPaidOnce(kind, prize, before);
+  EXPECT_EQ(calls(kind.method).size(), 2u);
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxAfterACashoutInDoubtTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds),
+                                          testing::Values(CashoutSettled::kByItsRetry, CashoutSettled::kByItsRecord)),
+                         cashoutSettledName);
+
+class SeatBoxWhileTheFundIsInDoubtTest : public TwoSeatBoxesTest,
+                                         public testing::WithParamInterface<std::tuple<SeatBoxKind, CashoutSettled>> {};
+
+// Box 7 is answered 500 unpaid, and the fund is then bought with its reply lost. The game does not know the fund's
+// price: while the purchase is in doubt, the balance cannot tell the box paid from unpaid, and the box waits, saying
+// so. Once the purchase is settled, by its retry or its record, the box's own retry settles it, without a video, and
+// pays it once.
+TEST_P(SeatBoxWhileTheFundIsInDoubtTest, TheBoxWaitsForTheFundWhosePriceIsUnknown) {
+  const auto& [kind, road] = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  game.server().editAccount([](Account& account) { account.redDiamond = 5000; });
+  pets().diamonds().requestGetDiamond();
+  game.wait(1);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+
+  game.server().fail("buyFund", "lose-reply");
+  game.server().fail("getDiamond", "refuse");
+  pets().activities().requestHongzuanInvest();
+  game.wait(1);
+  ASSERT_TRUE(pets().doubts().inDoubt({"buyFund"}));
+  const int64_t afterFund = game.server().account().redDiamond;
+  ASSERT_LT(afterFund, before.redDiamond);
+
+  press("seat7");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  game.wait(1);
+  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+  EXPECT_TRUE(pets().roster().getPetDataById(7)) << "settled by a balance that the fund moved";
+  EXPECT_EQ(heldOfKind(kind.quality), 2);
+  closeDialogs();
+
+  if (road == CashoutSettled::kByItsRetry) {
+    pets().activities().requestHongzuanInvest();
+  } else {
+    pets().activities().requestHongzuanInvestData();
+  }
+  game.wait(2);
+  closeDialogs();
+  EXPECT_FALSE(pets().doubts().inDoubt({"buyFund"}));
+  openAgainWithoutAVideo(kind, "seat7");
+  const int64_t prize = game.server().account().redDiamond - afterFund;
+  EXPECT_GT(prize, 0);
+  expectSevenPaidOnce(kind, prize, before);
+  EXPECT_EQ(calls(kind.method).size(), 2u);
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileTheFundIsInDoubtTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds),
+                                          testing::Values(CashoutSettled::kByItsRetry, CashoutSettled::kByItsRecord)),
+                         cashoutSettledName);
+
 /// A claim whose amount the game knows as it goes: what the server must hold for it, and the claim.
 struct KnownAmount {
   const char* name;
@@ -178,7 +288,27 @@ struct KnownAmount {
   std::function<void()> claim;
   /// Asks the record that shows the claim paid; none where no record shows it.
   std::function<void()> record = {};
+  /// The record that its lost reply asks at once, refused where the claim's retry is to settle it.
+  const char* askedOnLoss = nullptr;
 };
+
+constexpr int64_t kRedDiamondMail = 900;
+
+void sendRedDiamondMail(drive::Driver& game) {
+  game.server().editAccount([now = ZyTime::GetCurrentTime()](devserver::Account& account) {
+    account.mails.push_back(
+        {.id = kRedDiamondMail, .time = now, .title = "红钻补偿", .attachment = {{ItemId::kRedDiamond, 50}}});
+  });
+  gMgr->getPetManager().mailbox().requestPullMails();
+}
+
+void claimRedDiamondMail() {
+  Mailbox& mailbox = gMgr->getPetManager().mailbox();
+  const std::vector<MailData> mails = mailbox.getMailDatas().value_or(std::vector<MailData>{});
+  const auto mail = std::ranges::find(mails, kRedDiamondMail, &MailData::id);
+  ASSERT_NE(mail, mails.end());
+  mailbox.requestRCMailAttachment(*mail);
+}
 
 const KnownAmount kKnownAmounts[] = {
     {"AndTheSignInDraw", "signIn2", [](drive::Driver&) {},
@@ -202,6 +332,8 @@ const KnownAmount kKnownAmounts[] = {
      },
      [] { gMgr->getPetManager().activities().requestGetHongzuanbonus(2); },
      [] { gMgr->getPetManager().activities().requestHongzuanInvestData(); }},
+    {"AndAMail", "rcMailAttachment", sendRedDiamondMail, claimRedDiamondMail,
+     [] { gMgr->getPetManager().mailbox().requestPullMails(); }, "pullMails"},
 };
 
 /// Whether its answer comes, or is lost and its retry answered "done already", or lost and its record, asked again,
@@ -226,6 +358,7 @@ TEST_P(SeatBoxWhileAKnownAmountPaysTest, TheOtherClaimsAmountDoesNotPayTheBox) {
   if (road != KnownRoad::kAnswered) {
     game.server().fail(other.method, "lose-reply");
     game.server().fail("getDiamond", "refuse");
+    if (other.askedOnLoss) game.server().fail(other.askedOnLoss, "refuse");
     other.claim();
     game.wait(1);
     ASSERT_TRUE(pets().doubts().idInDoubt(other.method));

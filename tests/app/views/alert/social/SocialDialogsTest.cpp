@@ -5,6 +5,7 @@
 #include "app/models/pet/battle/Plunder.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/social/Mailbox.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/uikit/controller/ControllerBase.h"
@@ -135,6 +136,36 @@ TEST_F(SocialDialogsTest, ADayTaskClaimedJustBeforeMidnightAndAnsweredAfterIsSho
   game.wait(1);
   EXPECT_FALSE(game.shows("GotItemAlertLayer"));
   EXPECT_THAT(calls("recvDayTaskRw"), SizeIs(1));
+}
+
+// Claimed in the day's last seconds, the task's reply is lost; the server, whose day had turned as it paid, answers
+// its retry after midnight "done already". What it paid is shown once, and the new day's task is left as it is.
+TEST_F(SocialDialogsTest, ADayTaskInDoubtAcrossMidnightFoundTakenByItsRetryIsShownOnce) {
+  auto& game = begin();
+  game.clock().advance(static_cast<double>(ZyTime::getOneDayRemainTime(ZyTime::GetCurrentTime()) - 4));
+  game.wait(0.5);
+  finishTask(TaskId::kFrogRw, 2);
+  openFromMenu("btnTask");
+  const int64_t before = pets().wallet().getRedDiamond();
+  game.server().fail("recvDayTaskRw", "lose-reply");
+  press("task8/btnGet");
+  game.wait(5);
+  ASSERT_EQ(ZyTime::GetDay(ZyTime::GetCurrentTime() - 5) + 1, ZyTime::GetToday());
+  ASSERT_TRUE(pets().doubts().idInDoubt("recvDayTaskRw"));
+  game.server().editAccount([](Account& account) { account.dayTasksReceived[8] = ZyTime::GetToday(); });
+
+  ASSERT_TRUE(isEnabled("task8/btnGet"));
+  press("task8/btnGet");
+  game.until("GotItemAlertLayer", 10);
+  EXPECT_TRUE(toasts("上次联网请求成功了！"));
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(100));
+  dismissReward();
+  game.wait(1);
+  EXPECT_FALSE(game.shows("GotItemAlertLayer"));
+  EXPECT_THAT(calls("recvDayTaskRw"), SizeIs(2));
+  EXPECT_EQ(redDiamonds(), before + 100);
+  EXPECT_EQ(pets().wallet().getRedDiamond(), redDiamonds());
+  EXPECT_FALSE(pets().doubts().idInDoubt("recvDayTaskRw"));
 }
 
 TEST_F(SocialDialogsTest, AMailsGoldIsPaidOnceAfterALostAnswer) {
