@@ -208,20 +208,95 @@ const KnownAmount kKnownAmounts[] = {
 /// shows it paid.
 enum class KnownRoad { kAnswered, kFoundDoneByItsRetry, kSettledByItsRecord };
 
-class SeatBoxWhileAKnownAmountPaysTest
-    : public TwoSeatBoxesTest,
-      public testing::WithParamInterface<std::tuple<SeatBoxKind, KnownAmount, KnownRoad>> {};
+class AKnownAmountWhileAClaimIsInDoubtTest;
 
-// Box 7 is answered 500 unpaid and its balances refused; another claim then pays an amount that the game knows. That
-// amount is the other claim's on every road: box 7's retry goes without a video and pays it, and it is not removed
-// unpaid.
-TEST_P(SeatBoxWhileAKnownAmountPaysTest, TheOtherClaimsAmountDoesNotPayTheBox) {
-  const auto& [kind, other, road] = GetParam();
-  drive::Driver& game = arriveWithTwoBoxes(kind);
+/// A claim whose prize only the balances tell, as it is left in doubt and then sent again.
+struct PrizeInDoubt {
+  const char* name;
+  const char* method;
+  void (*arrive)(AKnownAmountWhileAClaimIsInDoubtTest&);
+  /// Answered 500 unpaid, with the balances that follow refused, as is their first ask again.
+  void (*leaveInDoubt)(AKnownAmountWhileAClaimIsInDoubtTest&);
+  /// Sends it again without a second video; its reward shows.
+  void (*openAgain)(AKnownAmountWhileAClaimIsInDoubtTest&);
+  /// Whether the server holds it as paid, and the screen what it shows after.
+  void (*paid)(AKnownAmountWhileAClaimIsInDoubtTest&);
+};
+
+class AKnownAmountWhileAClaimIsInDoubtTest
+    : public TwoSeatBoxesTest,
+      public testing::WithParamInterface<std::tuple<PrizeInDoubt, KnownAmount, KnownRoad>> {
+ public:
+  using TwoSeatBoxesTest::arriveWithTwoBoxes;
+  using TwoSeatBoxesTest::begin;
+  using TwoSeatBoxesTest::closeDialogs;
+  using TwoSeatBoxesTest::driver;
+  using TwoSeatBoxesTest::heldOfKind;
+  using TwoSeatBoxesTest::leaveSevenInDoubt;
+  using TwoSeatBoxesTest::openAgainWithoutAVideo;
+  using TwoSeatBoxesTest::press;
+  using TwoSeatBoxesTest::refuseBalancesTwice;
+  using TwoSeatBoxesTest::watchVideo;
+};
+
+template <size_t kKind>
+constexpr PrizeInDoubt seatBox() {
+  return {kSeatBoxKinds[kKind].name,
+          kSeatBoxKinds[kKind].method,
+          [](auto& test) { test.arriveWithTwoBoxes(kSeatBoxKinds[kKind]); },
+          [](auto& test) { test.leaveSevenInDoubt(kSeatBoxKinds[kKind], "500"); },
+          [](auto& test) { test.openAgainWithoutAVideo(kSeatBoxKinds[kKind], "seat7"); },
+          [](auto& test) {
+            EXPECT_FALSE(gMgr->getPetManager().roster().getPetDataById(7));
+            EXPECT_EQ(test.heldOfKind(kSeatBoxKinds[kKind].quality), 1);
+          }};
+}
+
+/// The box or the wheel, opened from the farm: its record shows the rest that the claim began.
+template <devserver::TimedActivity devserver::Account::*kActivity>
+constexpr PrizeInDoubt timedActivity(const char* name, const char* method) {
+  return {name,
+          method,
+          [](auto& test) { test.begin(); },
+          [](auto& test) {
+            const char* entry = kActivity == &devserver::Account::box ? "nodeRdBox/button" : "nodeRdDraw/button";
+            test.press(entry);
+            test.driver().server().fail(kActivity == &devserver::Account::box ? "rcRdBox" : "rcRdDraw", "500");
+            test.refuseBalancesTwice();
+            test.watchVideo("btnVideo");
+            test.driver().wait(2.5);
+            test.closeDialogs();
+          },
+          [](auto& test) {
+            test.press(kActivity == &devserver::Account::box ? "nodeRdBox/button" : "nodeRdDraw/button");
+            test.press("btnVideo");
+            EXPECT_FALSE(test.driver().shows("ADTestAlertLayer")) << "a second video";
+            test.driver().until("GotItemAlertLayer", 8);
+          },
+          [](auto& test) { EXPECT_EQ((test.driver().server().account().*kActivity).left, 9); }};
+}
+
+const PrizeInDoubt kPrizesInDoubt[] = {
+    seatBox<0>(),
+    seatBox<1>(),
+    timedActivity<&devserver::Account::box>("RedDiamondBox", "rcRdBox"),
+    timedActivity<&devserver::Account::wheel>("RedDiamondWheel", "rcRdDraw"),
+};
+
+// A claim whose prize only the balances tell is answered 500 unpaid and its balances refused; another claim then pays
+// an amount that the game knows. That amount is the other claim's on every road: the first one's retry goes without a
+// video and pays it, its prize shown once as the server paid it, and nothing is left in doubt.
+TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFirst) {
+  const auto& [first, other, road] = GetParam();
+  first.arrive(*this);
+  drive::Driver& game = driver();
   other.prepare(game);
   game.wait(1);
+  calls(first.method);
   const Account before = game.server().account();
-  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+  ASSERT_NO_FATAL_FAILURE(first.leaveInDoubt(*this));
+  ASSERT_TRUE(pets().doubts().idInDoubt(first.method));
+  ASSERT_EQ(game.server().account().redDiamond, before.redDiamond);
 
   if (road != KnownRoad::kAnswered) {
     game.server().fail(other.method, "lose-reply");
@@ -239,35 +314,40 @@ TEST_P(SeatBoxWhileAKnownAmountPaysTest, TheOtherClaimsAmountDoesNotPayTheBox) {
   ASSERT_EQ(held(), game.server().account().redDiamond);
 
   closeDialogs();
-  openAgainWithoutAVideo(kind, "seat7");
+  first.openAgain(*this);
   const int64_t prize = game.server().account().redDiamond - before.redDiamond - otherPaid;
-  EXPECT_GT(prize, 0) << "removed unpaid";
-  expectSevenPaidOnce(kind, prize, before);
+  EXPECT_GT(prize, 0) << "taken as paid unpaid";
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  first.paid(*this);
+  EXPECT_EQ(calls(first.method).size(), 2u);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_FALSE(pets().doubts().idInDoubt(first.method));
   EXPECT_FALSE(pets().doubts().idInDoubt(other.method));
   expectSettled();
 }
 
-std::string knownAmountName(const testing::TestParamInfo<std::tuple<SeatBoxKind, KnownAmount, KnownRoad>>& info) {
-  const auto& [kind, other, road] = info.param;
+std::string knownAmountName(const testing::TestParamInfo<std::tuple<PrizeInDoubt, KnownAmount, KnownRoad>>& info) {
+  const auto& [first, other, road] = info.param;
   static constexpr std::array kRoads{"Answered", "FoundDoneByItsRetry", "SettledByItsRecord"};
-  return std::string(kind.name) + other.name + kRoads.at(static_cast<size_t>(road));
+  return std::string(first.name) + other.name + kRoads.at(static_cast<size_t>(road));
 }
 
-/// Every kind of box with every claim, on each road that the claim has.
-std::vector<std::tuple<SeatBoxKind, KnownAmount, KnownRoad>> knownAmountRows() {
-  std::vector<std::tuple<SeatBoxKind, KnownAmount, KnownRoad>> rows;
-  for (const SeatBoxKind& kind : kSeatBoxKinds) {
+/// Every claim in doubt with every claim of a known amount, on each road that the second has.
+std::vector<std::tuple<PrizeInDoubt, KnownAmount, KnownRoad>> knownAmountRows() {
+  std::vector<std::tuple<PrizeInDoubt, KnownAmount, KnownRoad>> rows;
+  for (const PrizeInDoubt& first : kPrizesInDoubt) {
     for (const KnownAmount& other : kKnownAmounts) {
       for (const KnownRoad road :
            {KnownRoad::kAnswered, KnownRoad::kFoundDoneByItsRetry, KnownRoad::kSettledByItsRecord}) {
-        if (road != KnownRoad::kSettledByItsRecord || other.record) rows.emplace_back(kind, other, road);
+        if (road != KnownRoad::kSettledByItsRecord || other.record) rows.emplace_back(first, other, road);
       }
     }
   }
   return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileAKnownAmountPaysTest, testing::ValuesIn(knownAmountRows()),
+INSTANTIATE_TEST_SUITE_P(Claims, AKnownAmountWhileAClaimIsInDoubtTest, testing::ValuesIn(knownAmountRows()),
                          knownAmountName);
 
 class AClaimThatCannotBeSavedTest;
