@@ -10,15 +10,18 @@
 #include "SeatBoxesTest.h"
 #include "app/models/Managers.h"
 #include "app/models/ServerCall.h"
+#include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/sign/SignManager.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/utils/ZyTime.h"
 
 namespace lumora {
 namespace {
@@ -178,7 +181,18 @@ struct KnownAmount {
   std::function<void()> claim;
   /// Asks the record that shows the claim paid; none where no record shows it.
   std::function<void()> record = {};
+  /// Whether a lost reply leaves it in doubt, for its retry or its record to settle; a merge's is the balances' alone,
+  /// and a mail's the mails' own.
+  bool doubted = true;
 };
+
+/// The mail of red diamonds that `prepare` gives the server, as the game lists it.
+MailData redDiamondMail() {
+  const std::vector<MailData> mails = gMgr->getPetManager().mailbox().getMailDatas().value_or(std::vector<MailData>{});
+  const auto mail = std::ranges::find(mails, 900, &MailData::id);
+  EXPECT_NE(mail, mails.end());
+  return mail != mails.end() ? *mail : MailData{};
+}
 
 const KnownAmount kKnownAmounts[] = {
     {"AndTheSignInDraw", "signIn2", [](drive::Driver&) {},
@@ -202,6 +216,38 @@ const KnownAmount kKnownAmounts[] = {
      },
      [] { gMgr->getPetManager().activities().requestGetHongzuanbonus(2); },
      [] { gMgr->getPetManager().activities().requestHongzuanInvestData(); }},
+    {"AndACashout", "redPacketWxCashout",
+     [](drive::Driver& game) {
+       game.server().editAccount([](devserver::Account& account) {
+         account.redDiamond = 60'000;
+         account.videos = 5;
+         account.levelSeen = 12;
+       });
+       gMgr->getPetManager().diamonds().requestGetDiamond();
+     },
+     [] { gMgr->getPetManager().cashout().requestWxCashout(99, 1); },
+     [] { gMgr->getPetManager().cashout().requestRedPacketPullData(); }},
+    {"AndAMail",
+     "rcMailAttachment",
+     [](drive::Driver& game) {
+       game.server().editAccount([now = ZyTime::GetCurrentTime()](devserver::Account& account) {
+         account.mails.push_back(
+             {.id = 900, .time = now, .title = "红钻补偿", .attachment = {{ItemId::kRedDiamond, 50}}});
+       });
+       gMgr->getPetManager().mailbox().requestPullMails();
+     },
+     [] { gMgr->getPetManager().mailbox().requestRCMailAttachment(redDiamondMail()); },
+     {},
+     /*doubted=*/false},
+    {"AndAMerge",
+     "rcWtMergePetRw",
+     [](drive::Driver&) {},
+     [] {
+       PetManager& pets = gMgr->getPetManager();
+       pets.rewards().requestRecvMergePetReward(pets.roster().getTopPetLevel() - 1, 7);
+     },
+     {},
+     /*doubted=*/false},
 };
 
 /// Whether its answer comes, or is lost and its retry answered "done already", or lost and its record, asked again,
@@ -308,8 +354,9 @@ TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFi
   road == KnownRoad::kSettledByItsRecord ? other.record() : other.claim();
   game.wait(1);
   EXPECT_EQ(toasts(std::string(kEarlierClaimPaidText)), road != KnownRoad::kAnswered);
+  // What the other paid, or a cash-out took.
   const int64_t otherPaid = game.server().account().redDiamond - before.redDiamond;
-  ASSERT_GT(otherPaid, 0);
+  ASSERT_NE(otherPaid, 0);
   game.wait(1);
   ASSERT_EQ(held(), game.server().account().redDiamond);
 
@@ -340,7 +387,9 @@ std::vector<std::tuple<PrizeInDoubt, KnownAmount, KnownRoad>> knownAmountRows() 
     for (const KnownAmount& other : kKnownAmounts) {
       for (const KnownRoad road :
            {KnownRoad::kAnswered, KnownRoad::kFoundDoneByItsRetry, KnownRoad::kSettledByItsRecord}) {
-        if (road != KnownRoad::kSettledByItsRecord || other.record) rows.emplace_back(first, other, road);
+        const bool has =
+            road == KnownRoad::kAnswered || (other.doubted && (road != KnownRoad::kSettledByItsRecord || other.record));
+        if (has) rows.emplace_back(first, other, road);
       }
     }
   }
