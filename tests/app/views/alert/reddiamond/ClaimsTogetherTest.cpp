@@ -254,24 +254,8 @@ const KnownAmount kKnownAmounts[] = {
 /// shows it paid.
 enum class KnownRoad { kAnswered, kFoundDoneByItsRetry, kSettledByItsRecord };
 
-class AKnownAmountWhileAClaimIsInDoubtTest;
-
-/// A claim whose prize only the balances tell, as it is left in doubt and then sent again.
-struct PrizeInDoubt {
-  const char* name;
-  const char* method;
-  void (*arrive)(AKnownAmountWhileAClaimIsInDoubtTest&);
-  /// Answered 500 unpaid, with the balances that follow refused, as is their first ask again.
-  void (*leaveInDoubt)(AKnownAmountWhileAClaimIsInDoubtTest&);
-  /// Sends it again without a second video; its reward shows.
-  void (*openAgain)(AKnownAmountWhileAClaimIsInDoubtTest&);
-  /// Whether the server holds it as paid, and the screen what it shows after.
-  void (*paid)(AKnownAmountWhileAClaimIsInDoubtTest&);
-};
-
-class AKnownAmountWhileAClaimIsInDoubtTest
-    : public TwoSeatBoxesTest,
-      public testing::WithParamInterface<std::tuple<PrizeInDoubt, KnownAmount, KnownRoad>> {
+/// The steps of the claims below, for the tables that drive them.
+class PrizesTest : public TwoSeatBoxesTest {
  public:
   using TwoSeatBoxesTest::arriveWithTwoBoxes;
   using TwoSeatBoxesTest::begin;
@@ -279,20 +263,41 @@ class AKnownAmountWhileAClaimIsInDoubtTest
   using TwoSeatBoxesTest::driver;
   using TwoSeatBoxesTest::heldOfKind;
   using TwoSeatBoxesTest::leaveSevenInDoubt;
-  using TwoSeatBoxesTest::openAgainWithoutAVideo;
   using TwoSeatBoxesTest::press;
   using TwoSeatBoxesTest::refuseBalancesTwice;
   using TwoSeatBoxesTest::watchVideo;
+};
+
+/// A claim whose prize only the balances tell, as it is left in doubt and then sent again.
+struct PrizeInDoubt {
+  const char* name;
+  const char* method;
+  /// A seat box, on seat 7: the farm that holds it is the one to arrive on.
+  bool onASeat;
+  void (*arrive)(PrizesTest&);
+  /// Meets `fault`, with its record and the balances that follow refused, as is their first ask again.
+  void (*leaveInDoubt)(PrizesTest&, const char* fault);
+  /// Sends it again, which asks no second video, unless it is settled already.
+  void (*openAgain)(PrizesTest&);
+  /// Whether the server holds it as paid, and the screen what it shows after.
+  void (*paid)(PrizesTest&);
 };
 
 template <size_t kKind>
 constexpr PrizeInDoubt seatBox() {
   return {kSeatBoxKinds[kKind].name,
           kSeatBoxKinds[kKind].method,
-          [](auto& test) { test.arriveWithTwoBoxes(kSeatBoxKinds[kKind]); },
-          [](auto& test) { test.leaveSevenInDoubt(kSeatBoxKinds[kKind], "500"); },
-          [](auto& test) { test.openAgainWithoutAVideo(kSeatBoxKinds[kKind], "seat7"); },
-          [](auto& test) {
+          true,
+          [](PrizesTest& test) { test.arriveWithTwoBoxes(kSeatBoxKinds[kKind]); },
+          [](PrizesTest& test, const char* fault) { test.leaveSevenInDoubt(kSeatBoxKinds[kKind], fault); },
+          [](PrizesTest& test) {
+            // Settled by the balances already, it has left its seat.
+            if (!gMgr->getPetManager().roster().getPetDataById(7)) return;
+            test.press("seat7");
+            test.press(kSeatBoxKinds[kKind].button);
+            EXPECT_FALSE(test.driver().shows("ADTestAlertLayer")) << "a second video";
+          },
+          [](PrizesTest& test) {
             EXPECT_FALSE(gMgr->getPetManager().roster().getPetDataById(7));
             EXPECT_EQ(test.heldOfKind(kSeatBoxKinds[kKind].quality), 1);
           }};
@@ -301,26 +306,31 @@ constexpr PrizeInDoubt seatBox() {
 /// The box or the wheel, opened from the farm: its record shows the rest that the claim began.
 template <devserver::TimedActivity devserver::Account::*kActivity>
 constexpr PrizeInDoubt timedActivity(const char* name, const char* method) {
+  constexpr bool kBox = kActivity == &devserver::Account::box;
   return {name,
           method,
-          [](auto& test) { test.begin(); },
-          [](auto& test) {
-            const char* entry = kActivity == &devserver::Account::box ? "nodeRdBox/button" : "nodeRdDraw/button";
-            test.press(entry);
-            test.driver().server().fail(kActivity == &devserver::Account::box ? "rcRdBox" : "rcRdDraw", "500");
+          false,
+          [](PrizesTest& test) { test.begin(); },
+          [](PrizesTest& test, const char* fault) {
+            test.press(kBox ? "nodeRdBox/button" : "nodeRdDraw/button");
+            test.driver().server().fail(kBox ? "rcRdBox" : "rcRdDraw", fault);
+            test.driver().server().fail(kBox ? "getRdBoxData" : "getRdDrawData", "refuse");
             test.refuseBalancesTwice();
             test.watchVideo("btnVideo");
             test.driver().wait(2.5);
             test.closeDialogs();
           },
-          [](auto& test) {
-            test.press(kActivity == &devserver::Account::box ? "nodeRdBox/button" : "nodeRdDraw/button");
+          [](PrizesTest& test) {
+            test.press(kBox ? "nodeRdBox/button" : "nodeRdDraw/button");
             test.press("btnVideo");
             EXPECT_FALSE(test.driver().shows("ADTestAlertLayer")) << "a second video";
-            test.driver().until("GotItemAlertLayer", 8);
           },
-          [](auto& test) { EXPECT_EQ((test.driver().server().account().*kActivity).left, 9); }};
+          [](PrizesTest& test) { EXPECT_EQ((test.driver().server().account().*kActivity).left, 9); }};
 }
+
+class AKnownAmountWhileAClaimIsInDoubtTest
+    : public PrizesTest,
+      public testing::WithParamInterface<std::tuple<PrizeInDoubt, KnownAmount, KnownRoad>> {};
 
 const PrizeInDoubt kPrizesInDoubt[] = {
     seatBox<0>(),
@@ -340,7 +350,7 @@ TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFi
   game.wait(1);
   calls(first.method);
   const Account before = game.server().account();
-  ASSERT_NO_FATAL_FAILURE(first.leaveInDoubt(*this));
+  ASSERT_NO_FATAL_FAILURE(first.leaveInDoubt(*this, "500"));
   ASSERT_TRUE(pets().doubts().idInDoubt(first.method));
   ASSERT_EQ(game.server().account().redDiamond, before.redDiamond);
 
@@ -362,6 +372,7 @@ TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFi
 
   closeDialogs();
   first.openAgain(*this);
+  game.until("GotItemAlertLayer", 8);
   const int64_t prize = game.server().account().redDiamond - before.redDiamond - otherPaid;
   EXPECT_GT(prize, 0) << "taken as paid unpaid";
   EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
@@ -484,46 +495,65 @@ const VideoClaim kVideoClaims[] = {
 INSTANTIATE_TEST_SUITE_P(Claims, AClaimThatCannotBeSavedTest, testing::ValuesIn(kVideoClaims),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using TimedClaimsTest = RedDiamondTest;
+class TwoPrizesInDoubtTest : public PrizesTest,
+                             public testing::WithParamInterface<std::tuple<PrizeInDoubt, PrizeInDoubt>> {};
 
-// The box and the wheel are both paid with their replies lost, and neither the records nor the balances that the
-// losses ask come. Their records, asked as each dialog opens again, show both paid: the one rise of the balance that
-// pays them both is shown once in all, by the first of them, and the other shows nothing more.
-TEST_F(TimedClaimsTest, OneRiseThatPaysTheBoxAndTheWheelIsShownOnce) {
-  drive::Driver& game = begin();
+// Two claims whose prizes only the balances tell are both paid with their replies lost, and neither their records nor
+// the balances come. Sent again, each without a second video, the one rise that pays them both is shown once in all,
+// as the server paid it, and nothing is left in doubt.
+TEST_P(TwoPrizesInDoubtTest, OneRiseThatPaysBothIsShownOnce) {
+  const auto& [first, second] = GetParam();
+  (first.onASeat ? first : second).arrive(*this);
+  drive::Driver& game = driver();
   const Account before = game.server().account();
   game.server().takeRequests();
-  for (const auto& [entry, method, record] : {std::tuple{"nodeRdBox/button", "rcRdBox", "getRdBoxData"},
-                                              std::tuple{"nodeRdDraw/button", "rcRdDraw", "getRdDrawData"}}) {
-    press(entry);
-    game.server().fail(method, "lose-reply");
-    game.server().fail(record, "refuse");
-    game.server().fail("getDiamond", "refuse");
-    watchVideo("btnVideo");
-    game.wait(2);
-    ASSERT_TRUE(pets().doubts().idInDoubt(method));
-    closeDialogs();
+  for (const PrizeInDoubt& claim : {first, second}) {
+    ASSERT_NO_FATAL_FAILURE(claim.leaveInDoubt(*this, "lose-reply"));
+    ASSERT_TRUE(pets().doubts().idInDoubt(claim.method)) << claim.name;
   }
   const int64_t paid = game.server().account().redDiamond - before.redDiamond;
   ASSERT_GT(paid, 0);
 
   std::vector<std::string> shown;
-  for (const char* entry : {"nodeRdBox/button", "nodeRdDraw/button"}) {
-    press(entry);
+  for (const PrizeInDoubt& claim : {first, second}) {
+    closeDialogs();
+    claim.openAgain(*this);
     game.wait(8);
     if (game.shows("GotItemAlertLayer")) {
       shown.push_back(game.text("GotItemAlertLayer/labValue"));
       dismissReward();
     }
-    closeDialogs();
   }
+  closeDialogs();
   EXPECT_THAT(shown, testing::ElementsAre(getRmbStr(static_cast<double>(paid))));
-  const auto claims = driver().server().takeRequests();
-  EXPECT_EQ(std::ranges::count_if(claims, [](const auto& call) { return call.method.starts_with("rcRd"); }), 2);
+  first.paid(*this);
+  second.paid(*this);
+  const auto claims = game.server().takeRequests();
+  for (const PrizeInDoubt& claim : {first, second}) {
+    // Sent again, unless the balances settled it first.
+    EXPECT_LE(std::ranges::count(claims, claim.method, &devserver::RecordedCall::method), 2) << claim.name;
+    EXPECT_FALSE(pets().doubts().idInDoubt(claim.method)) << claim.name;
+  }
   EXPECT_EQ(game.server().account().videos, before.videos + 2);
-  EXPECT_EQ(held(), game.server().account().redDiamond);
-  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  expectSettled();
 }
+
+/// Every two of them that can be in doubt at once, either first: not two boxes on one seat.
+std::vector<std::tuple<PrizeInDoubt, PrizeInDoubt>> prizePairs() {
+  std::vector<std::tuple<PrizeInDoubt, PrizeInDoubt>> pairs;
+  for (const PrizeInDoubt& first : kPrizesInDoubt) {
+    for (const PrizeInDoubt& second : kPrizesInDoubt) {
+      if (std::string_view(first.name) != second.name && !(first.onASeat && second.onASeat)) {
+        pairs.emplace_back(first, second);
+      }
+    }
+  }
+  return pairs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, TwoPrizesInDoubtTest, testing::ValuesIn(prizePairs()), [](const auto& info) {
+  return std::string(std::get<0>(info.param).name) + "Then" + std::get<1>(info.param).name;
+});
 
 }  // namespace
 }  // namespace lumora
