@@ -555,5 +555,70 @@ INSTANTIATE_TEST_SUITE_P(Claims, TwoPrizesInDoubtTest, testing::ValuesIn(prizePa
   return std::string(std::get<0>(info.param).name) + "Then" + std::get<1>(info.param).name;
 });
 
+class TwoKnownAmountsTest : public RedDiamondTest,
+                            public testing::WithParamInterface<std::tuple<KnownAmount, KnownAmount, KnownRoad>> {};
+
+// A claim of a known amount is paid with its reply lost and its balances refused; another claim of a known amount then
+// goes on one of its roads. The first one's retry finds it paid: the figures are the server's, each claim's amount
+// counted once, and nothing is left in doubt.
+TEST_P(TwoKnownAmountsTest, EachIsCountedOnce) {
+  const auto& [first, second, road] = GetParam();
+  drive::Driver& game = begin();
+  first.prepare(game);
+  second.prepare(game);
+  game.wait(1);
+  game.server().fail(first.method, "lose-reply");
+  game.server().fail("getDiamond", "refuse");
+  first.claim();
+  game.wait(1);
+  ASSERT_TRUE(pets().doubts().idInDoubt(first.method));
+
+  if (road != KnownRoad::kAnswered) {
+    game.server().fail(second.method, "lose-reply");
+    game.server().fail("getDiamond", "refuse");
+    second.claim();
+    game.wait(1);
+    ASSERT_TRUE(pets().doubts().idInDoubt(second.method));
+  }
+  road == KnownRoad::kSettledByItsRecord ? second.record() : second.claim();
+  game.wait(1);
+  EXPECT_FALSE(pets().doubts().idInDoubt(second.method));
+  first.claim();
+  game.wait(2);
+  EXPECT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
+  EXPECT_FALSE(pets().doubts().idInDoubt(first.method));
+  game.wait(8);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(held()), ""));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
+std::string twoKnownName(const testing::TestParamInfo<std::tuple<KnownAmount, KnownAmount, KnownRoad>>& info) {
+  const auto& [first, second, road] = info.param;
+  static constexpr std::array kRoads{"Answered", "FoundDoneByItsRetry", "SettledByItsRecord"};
+  return std::string(first.name).substr(3) + second.name + kRoads.at(static_cast<size_t>(road));
+}
+
+/// Every two claims of a known amount that can be in doubt at once, the first one in doubt, on each road of the
+/// second: not a draw and its own doubling, which goes only after the draw is settled.
+std::vector<std::tuple<KnownAmount, KnownAmount, KnownRoad>> twoKnownRows() {
+  const auto sign = [](const KnownAmount& claim) { return std::string_view(claim.method).starts_with("signIn"); };
+  std::vector<std::tuple<KnownAmount, KnownAmount, KnownRoad>> rows;
+  for (const KnownAmount& first : kKnownAmounts) {
+    for (const KnownAmount& second : kKnownAmounts) {
+      if (!first.doubted || std::string_view(first.name) == second.name || (sign(first) && sign(second))) continue;
+      for (const KnownRoad road :
+           {KnownRoad::kAnswered, KnownRoad::kFoundDoneByItsRetry, KnownRoad::kSettledByItsRecord}) {
+        const bool has = road == KnownRoad::kAnswered ||
+                         (second.doubted && (road != KnownRoad::kSettledByItsRecord || second.record));
+        if (has) rows.emplace_back(first, second, road);
+      }
+    }
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, TwoKnownAmountsTest, testing::ValuesIn(twoKnownRows()), twoKnownName);
+
 }  // namespace
 }  // namespace lumora
