@@ -49,6 +49,17 @@ TEST_F(SocialTest, EveryMailIsListedOnceWhicheverPullAnswersFirst) {
   }
 }
 
+// A pull of the whole farm empties the mailbox's list, as the mails come on their own; the mailbox looked at next pulls
+// them again, and does not show the emptied list as fresh.
+TEST_F(SocialTest, TheMailsAreListedAgainAfterAPullOfTheFarm) {
+  ASSERT_THAT(pets().mailbox().getMailDatas().value(), SizeIs(3));
+  pets().sync().requestPullData();
+  settle();
+  EXPECT_FALSE(pets().mailbox().getMailDatas()) << "an empty list shown as fresh";
+  settle();
+  EXPECT_THAT(pets().mailbox().getMailDatas().value(), SizeIs(3));
+}
+
 TEST_F(SocialTest, UnreadMailsComeFirstAndAnAttachmentIsPaidOnce) {
   Mailbox& mailbox = pets().mailbox();
   answerWith(R"({"diamond": 30, "plunderMsgList": [{"id": 1, "tp": 10}], "mails": [

@@ -437,7 +437,7 @@ SendResult Activities::moveOnBoard(std::string_view method, Json params, Event<A
   return callServer<BoardData>(*this, method, std::move(params), [this, event](const auto& answer) {
     // A move is never sent again, so one whose reply is lost is settled by the balances and the board's record.
     if (answer.code == Reply::kTransportFailure) {
-      pets_.diamonds().requestGetDiamond(LostReply::kQuiet);
+      pets_.diamonds().askUntilTheyCome();
       requestGetRDRichData();
     }
     if (answer.ok()) pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);

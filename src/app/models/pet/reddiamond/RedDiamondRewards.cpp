@@ -124,7 +124,7 @@ SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amoun
     // Nothing sends a merge's claim again, the next merge being a claim of its own: a lost reply leaves nothing in
     // doubt, and the balances, asked at once, show whether the server paid it.
     pets_.doubts().forget({"rcWtMergePetRw", level});
-    if (answer.code == Reply::kTransportFailure) pets_.diamonds().requestGetDiamond(LostReply::kQuiet);
+    if (answer.code == Reply::kTransportFailure) pets_.diamonds().askUntilTheyCome();
     if (answer.ok()) {
       accept(answer.data);
       Roster& roster = pets_.roster();
@@ -264,10 +264,19 @@ void RedDiamondRewards::sendUnofferedAgain() {
     sendLevelPacket(static_cast<int>(key.id), fromJsonOr(params["mt"], 1), fromJsonOr(params["newPet"], 1) == 1,
                     /*offered=*/false);
   }
+  // One whose video was watched while its record could not be saved goes as it was to.
+  for (const auto& [key, params] : doubts.keptVideos(kLevelPacketClaim)) {
+    if (!params["mt"].isNumber() || isOffered(key)) continue;
+    sendLevelPacket(static_cast<int>(key.id), fromJsonOr(params["mt"], 1), fromJsonOr(params["newPet"], 1) == 1,
+                    /*offered=*/false);
+  }
   // A doubling goes with its draw's slot, which the server holds until the next draw: only while no later draw has
   // moved the sign day, also after midnight.
+  std::vector<std::pair<ClaimKey, Json>> doublings = doubts.keptVideos(kSignAdClaim);
   for (const ClaimKey& key : doubts.waitingForARetry(kSignAdClaim)) {
-    const Json params = doubts.asSent(key).value_or(AsSent{}).params;
+    doublings.emplace_back(key, doubts.asSent(key).value_or(AsSent{}).params);
+  }
+  for (const auto& [key, params] : doublings) {
     if (key != signAdClaim() || !params["optId"].isNumber() || isOffered(key)) continue;
     sendSignAd(fromJsonOr(params["optId"], 0), fromJsonOr(params["rdMt"], 1), /*offered=*/false);
   }

@@ -56,10 +56,7 @@ const SeatBoxes::Opening SeatBoxes::kSkyDrop{"rcDwnBox", EVENT_RESPONSE_REC_RD_D
 const SeatBoxes::Opening SeatBoxes::kRefine{"rcLhBox", EVENT_RESPONSE_REC_RD_LH_BOX_RW, "炼化宝箱数据异常，请重启游戏",
                                             false};
 
-SeatBoxes::SeatBoxes(PetManager& pets) : PetPart(pets) {
-  regMsg(
-      this, [this](const Answer<BalanceRecord>& answer) { settleByBalance(answer.code); }, EVENT_RESPONSE_GET_DIAMOND);
-}
+SeatBoxes::SeatBoxes(PetManager& pets) : PetPart(pets) {}
 
 const RefineBoxRow* SeatBoxes::getLHBoxData(int quality) const { return gTables->refineBoxes().find(quality); }
 

@@ -46,6 +46,11 @@ class SeatBoxes : public PetPart {
   /// From the claim of a watched video until its reply: the box may not be offered for another video meanwhile.
   bool isOpening(PetId id) const { return opening_.contains(id); }
 
+  /// Reads the answer to the balances, by its code: a box in doubt is paid if the balance has risen since its claim
+  /// went. The ledger calls it before anything else hears of the balances: a box's retry is paid as the next box of
+  /// its kind, so a rise that may be its own is its own before a prize that waits for the balances takes it.
+  void settleByBalance(int code);
+
  private:
   struct Opening;
   static const Opening kSkyDrop;
@@ -64,9 +69,6 @@ class SeatBoxes : public PetPart {
   SendResult claim(PetId id, Json params, const Opening& kind);
   SendResult open(PetId id, Json params, const Opening& kind);
   SendResult send(PetId id, Json params, const Opening& kind);
-  /// Reads the answer to the balances, by its code: a box in doubt is paid if the balance has risen since its claim
-  /// went.
-  void settleByBalance(int code);
   void opened(PetId id, const Opening& kind, int code, Items items);
   PetPtr findBox(PetId id) const;
   void setFlag(PetId id, BoxSyncFlag flag);

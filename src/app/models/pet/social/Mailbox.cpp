@@ -77,6 +77,8 @@ void Mailbox::load() {
 void Mailbox::clearList() {
   mails_.clear();
   listedReports_ = 0;
+  // Emptied, it is pulled again when it is next looked at.
+  lastPullTime_.reset();
 }
 
 void Mailbox::setPlunderReports(std::vector<MailData> reports) {
@@ -225,12 +227,12 @@ void Mailbox::answerClaim(const MailData& mail, const Items& items, bool sentBef
     // The reply of an earlier claim was lost: the server paid its part then, and this is the game's.
     if (settleClaim(mail.id) && !told) {
       addToast(std::string(kEarlierClaimPaidText));
-      pets_.diamonds().requestGetDiamond(LostReply::kQuiet);
+      pets_.diamonds().askUntilTheyCome();
     }
   } else if (answer.code == Reply::kTransportFailure) {
     lostAfterPull_[mail.id] = pullsSent_;
     // The server may have paid its part: the balances show it, and the mails, pulled again, settle the claim.
-    if (!told) pets_.diamonds().requestGetDiamond(LostReply::kQuiet);
+    if (!told) pets_.diamonds().askUntilTheyCome();
     requestPullMails();
   } else {
     // Refused, and the mail is still there to be claimed; or taken by another mail of that id, or from another device:
@@ -269,7 +271,7 @@ void Mailbox::settleFromList(const std::vector<MailData>& serverMails, int64_t p
       if (pets_.doubts().recordShows(mailClaim(claim.id), true)) continue;
       addToast(std::string(kEarlierClaimPaidText));
       // The server paid its part when it took the mail, and only it knows the balances since.
-      pets_.diamonds().requestGetDiamond(LostReply::kQuiet);
+      pets_.diamonds().askUntilTheyCome();
     } else if (listedAfterTheClaim && std::ranges::any_of(serverMails, sameId)) {
       dropClaim(claim.id);
     }

@@ -43,6 +43,8 @@ struct SavedDoubt {
 };
 
 constexpr Key<std::vector<SavedDoubt>> kClaimsInDoubt{"kClaimsInDoubt"};
+/// The claims whose video was watched and that have not gone since, with what they were to send.
+constexpr Key<std::vector<SavedDoubt>> kKeptVideos{"kKeptVideos"};
 
 }  // namespace
 
@@ -57,6 +59,10 @@ void ClaimDoubts::load() {
          .asSent = std::move(saved.asSent),
          .recordedAfter = earlier(saved.recordedAfter),
          .inBalancesAfter = saved.inBalancesAfter ? std::optional(earlier(saved.inBalancesAfter)) : std::nullopt});
+  }
+  keptVideos_.clear();
+  for (SavedDoubt& saved : pets_.save().getValueForKey(kKeptVideos)) {
+    keptVideos_.push_back({std::move(saved.key), std::move(saved.asSent)});
   }
 }
 
@@ -76,6 +82,8 @@ SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
   save();
   // A claim killed on its way without its record on disk would be offered again with a new video.
   if (!pets_.save().flush()) {
+    // Kept for the video that may have paid for it.
+    unsaved_ = Kept{key, doubt->asSent};
     unsent(key);
     const std::string_view unsaved = pets_.save().unsavedToast();
     addToast(std::string(unsaved));
@@ -86,20 +94,42 @@ SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
 
 SendResult ClaimDoubts::sent(const ClaimKey& key, SendResult result) {
   if (!result) {
+    unsaved_ = Kept{key, find(key) ? find(key)->asSent : AsSent{}};
     unsent(key);
-  } else {
-    std::erase(keptVideos_, key);
+  } else if (std::erase_if(keptVideos_, [&](const Kept& kept) { return kept.key == key; }) > 0) {
+    saveKeptVideos();
   }
   return result;
 }
 
 void ClaimDoubts::keepVideo(const ClaimKey& key) {
-  if (find(key) || std::ranges::count(keptVideos_, key) > 0) return;
-  keptVideos_.push_back(key);
+  if (find(key) || std::ranges::count(keptVideos_, key, &Kept::key) > 0) return;
+  keptVideos_.push_back(unsaved_ && unsaved_->key == key ? *unsaved_ : Kept{key, {}});
+  // Written with the next save that finds room: the video outlives a restart.
+  saveKeptVideos();
 }
 
 bool ClaimDoubts::hasVideo(const ClaimKey& key) const {
-  return inDoubt(key) || std::ranges::count(keptVideos_, key) > 0;
+  return inDoubt(key) || std::ranges::count(keptVideos_, key, &Kept::key) > 0;
+}
+
+std::vector<std::pair<ClaimKey, Json>> ClaimDoubts::keptVideos(std::string_view method) const {
+  std::vector<std::pair<ClaimKey, Json>> kept;
+  for (const Kept& video : keptVideos_) {
+    if (video.key.method == method && !find(video.key)) kept.emplace_back(video.key, video.asSent.params);
+  }
+  return kept;
+}
+
+void ClaimDoubts::saveKeptVideos() {
+  if (keptVideos_.empty()) {
+    pets_.save().removeValue(kKeptVideos);
+    return;
+  }
+  std::vector<SavedDoubt> saved;
+  saved.reserve(keptVideos_.size());
+  for (const Kept& kept : keptVideos_) saved.push_back({kept.key, kept.asSent});
+  pets_.save().setValueForKey(kKeptVideos, saved);
 }
 
 void ClaimDoubts::unsent(const ClaimKey& key) {

@@ -106,6 +106,9 @@ class ClaimDoubts : public PetPart {
   void keepVideo(const ClaimKey& key);
   /// Whether the claim has had its video: it is in doubt, or its video was kept.
   bool hasVideo(const ClaimKey& key) const;
+  /// The claims of that method whose video was kept, also over a restart, with what they were to send (null where
+  /// that is unknown), and that are not on their way: for a claim that no screen offers again.
+  std::vector<std::pair<ClaimKey, Json>> keptVideos(std::string_view method) const;
   /// What the first send of a claim recorded, while the claim is here: read it before the answer settles the claim.
   std::optional<AsSent> asSent(const ClaimKey& key) const;
   /// The id of a claim of that method that is in doubt.
@@ -198,9 +201,17 @@ class ClaimDoubts : public PetPart {
 
   /// The saved list holds every claim here, in doubt or on its way: a doubt outlives a kill.
   std::vector<Doubt> doubts_;
+  struct Kept {
+    ClaimKey key;
+    AsSent asSent;
+  };
+  void saveKeptVideos();
+
   std::vector<PaidSince*> waitingPrizes_;
-  /// The claims whose video was kept, until one of their sends goes.
-  std::vector<ClaimKey> keptVideos_;
+  /// The claims whose video was kept, until one of their sends goes; saved with what they were to send.
+  std::vector<Kept> keptVideos_;
+  /// The latest claim that did not go, and what it was to record.
+  std::optional<Kept> unsaved_;
 };
 
 }  // namespace lumora

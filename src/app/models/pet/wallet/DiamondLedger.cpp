@@ -13,6 +13,7 @@
 #include "app/models/pet/farm/EggShop.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/farm/Skills.h"
+#include "app/models/pet/reddiamond/SeatBoxes.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/Wallet.h"
@@ -162,6 +163,8 @@ SendResult DiamondLedger::requestGetDiamond(LostReply lostReply) {
           wanted_ = false;
           if (!pendingKey_) askAgainDelay_ = 0;
         }
+        // The seat boxes first: a rise that may have paid a box in doubt is that box's before any waiting prize's.
+        pets_.boxes().settleByBalance(answer.code);
         sendMsg(EVENT_RESPONSE_GET_DIAMOND, answer);
       },
       lostReply);

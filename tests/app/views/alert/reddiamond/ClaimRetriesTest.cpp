@@ -11,6 +11,7 @@
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
@@ -81,6 +82,13 @@ struct Claim {
   bool sentByItself = false;
   /// Asks the server's record that shows the claim not made, where one does.
   std::function<void()> unmadeRecord = {};
+  /// On disk before it goes; a merge's claim, a sky-drop report and a throw of the die need nothing there.
+  bool savedFirst = true;
+  /// Sent as it is otherwise while the start's record has not come. Not where the farm's red-diamond entries, the
+  /// fund's days or the tiers wait for that record; nor the exchange, whose diamonds the test's account gives behind
+  /// the save's back; nor the newcomer's packet, whose prize the server draws and which a balance unknown as it went
+  /// cannot tell once its retry finds it paid.
+  bool offeredBeforeTheStartsRecord = true;
 };
 
 /// What the server holds, and what a claim changes of it.
@@ -136,14 +144,31 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     if (!rowTask_) rowTask_ = dynamic_cast<const Label&>(*found->findDescendant("Text_1")).text();
   }
   static constexpr const char* kClaimRow = "claimRow";
-  using RedDiamondTest::finishVideo;
+  /// Closes the video, the disk filling as it closes where the road asks it.
+  void finishVideo() {
+    driver().until("ADTestAlertLayer/btnClose");
+    driver().wait(0.1);
+    if (fullAtTheVideo_) driver().limitDisk(0);
+    press("ADTestAlertLayer/btnClose");
+  }
   using RedDiamondTest::isEnabled;
   using RedDiamondTest::pet;
   using RedDiamondTest::press;
   using RedDiamondTest::seat;
   using RedDiamondTest::watchVideo;
-  void begin(const std::function<void(Account&)>& edit, const std::vector<PetData>& pets) {
-    if (pets.empty()) {
+  /// `faults` are met by the calls of the start, such as the pull that tells the balances.
+  void begin(const std::function<void(Account&)>& edit, const std::vector<PetData>& pets,
+             std::vector<std::pair<std::string, std::string>> faults = {}) {
+    if (!faults.empty()) {
+      const auto prepare = [faults = std::move(faults), edit](devserver::StandIn& server) {
+        server.editAccount(edit);
+        for (const auto& [method, how] : faults) server.fail(method, how);
+      };
+      start({.farm = pets.empty() ? fixture("mid.json") : saveWith(pets), .prepareServer = prepare})
+          .until("HomeFrameLayer");
+      driver().wait(1);
+      closeDialogs();
+    } else if (pets.empty()) {
       RedDiamondTest::begin(edit);
     } else {
       arrive(edit, "{}", saveWith(pets)).back();
@@ -161,6 +186,8 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
 
  protected:
   std::optional<std::string> rowTask_;
+  /// Whether the disk is full once the claim's video closes, or for one without a video, as it is sent.
+  bool fullAtTheVideo_ = false;
 
   Held server() {
     const Account& account = driver().server().account();
@@ -180,7 +207,8 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     if (GetParam().act) return GetParam().act(*this);
     GetParam().reach(*this);
     if (GetParam().video && first) {
-      watchVideo(button);
+      press(button);
+      finishVideo();
     } else {
       press(button);
       EXPECT_FALSE(driver().shows("ADTestAlertLayer")) << "a second video";
@@ -201,6 +229,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
   }
 
   void settledAfterARestart(Unpaid unpaid);
+  void sentBeforeTheStartsRecord(const std::string& fault);
 
   /// What comes after the first send.
   enum class Then {
@@ -284,11 +313,15 @@ enum class Unpaid {
   kAnswered500,
   /// The game is killed as the claim goes: it is on disk, and the server never had it.
   kKilledAsItWent,
+  /// Its record cannot be written for a full disk, as its video closes: it does not go, and the player is told.
+  /// There is room again before the restart.
+  kDiskFull,
 };
 
 void ClaimRetriesTest::settledAfterARestart(Unpaid unpaid) {
   const Claim& claim = GetParam();
-  if (!claim.goesAfterARestart) {
+  // A full disk keeps back only what must be on it first.
+  if (!claim.goesAfterARestart && (unpaid != Unpaid::kDiskFull || claim.savedFirst)) {
     GTEST_SKIP() << "nothing sends it again";
   }
   begin(claim.account, claim.pets);
@@ -299,9 +332,36 @@ void ClaimRetriesTest::settledAfterARestart(Unpaid unpaid) {
   const Held before = server();
   const int64_t videos = game.server().account().videos;
   calls(claim.method);
-  game.server().fail(claim.method, unpaid == Unpaid::kAnswered500 ? "500" : "refuse");
+  if (unpaid == Unpaid::kDiskFull) {
+    fullAtTheVideo_ = true;
+    if (!claim.video) game.limitDisk(0);
+  } else {
+    game.server().fail(claim.method, unpaid == Unpaid::kAnswered500 ? "500" : "refuse");
+  }
   send(true, claim.button);
-  if (unpaid != Unpaid::kKilledAsItWent) {
+  if (unpaid == Unpaid::kDiskFull && !claim.savedFirst) {
+    // Nothing of it waits on the disk: it went as it would have, and was paid once.
+    game.limitDisk(std::nullopt);
+    game.wait(1);
+    EXPECT_EQ(calls(claim.method).size(), 1u);
+    EXPECT_NE(server(), before) << "never paid";
+    EXPECT_EQ(shown().redDiamond, server().redDiamond);
+    EXPECT_EQ(shown().diamond, server().diamond);
+    return claim.agrees(*this);
+  }
+  if (unpaid == Unpaid::kDiskFull) {
+    fullAtTheVideo_ = false;
+    game.wait(0.3);
+    const std::string unsaved(pets().save().unsavedToast());
+    EXPECT_FALSE(unsaved.empty());
+    EXPECT_TRUE(toasts(unsaved)) << "not told";
+    EXPECT_THAT(calls(claim.method), testing::IsEmpty()) << "sent unsaved";
+    game.wait(2);
+    if (claim.button) dismissAnyReward(claim.button);
+    closeDialogs();
+    game.limitDisk(std::nullopt);
+    game.wait(1);
+  } else if (unpaid != Unpaid::kKilledAsItWent) {
     game.wait(2);
     if (claim.button) dismissAnyReward(claim.button);
     closeDialogs();
@@ -349,6 +409,10 @@ TEST_P(ClaimRetriesTest, AClaimAnswered500WhoseOfferIsClosedIsPaidOnceAfterARest
 }
 
 TEST_P(ClaimRetriesTest, AClaimKilledAsItWentIsPaidOnceAfterARestart) { settledAfterARestart(Unpaid::kKilledAsItWent); }
+
+TEST_P(ClaimRetriesTest, AClaimThatCouldNotBeSavedForAFullDiskIsPaidOnceAfterARestart) {
+  settledAfterARestart(Unpaid::kDiskFull);
+}
 
 TEST_P(ClaimRetriesTest, ALostReplyIsSentAgainAsTheScreenOffersAndPaidOnce) {
   begin(GetParam().account, GetParam().pets);
@@ -478,6 +542,30 @@ TEST_P(OfferedClaimTest, APullWhileItsDialogIsOpenLeavesTheClaimToTheDialog) {
 INSTANTIATE_TEST_SUITE_P(Claims, OfferedClaimTest, testing::ValuesIn(kOfferedClaims),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// The claim goes while the start's record, which tells the balances, has failed or is still on its way; its reply
+/// is lost. Nothing that the game held before the record is taken for what the claim paid.
+void ClaimRetriesTest::sentBeforeTheStartsRecord(const std::string& fault) {
+  const Claim& claim = GetParam();
+  begin(claim.account, claim.pets, {{"pullData", fault}, {"getDiamond", fault}, {"getDiamond", fault}});
+  ASSERT_FALSE(pets().wallet().knownRedDiamond());
+  claimAfter("lose-reply");
+}
+
+/// The claims that a player reaches before the start's record has come.
+class ClaimBeforeTheStartsRecordTest : public ClaimRetriesTest {};
+
+TEST_P(ClaimBeforeTheStartsRecordTest, ALostReplyWhileTheStartsRecordFailedIsPaidOnce) {
+  sentBeforeTheStartsRecord("500");
+}
+
+TEST_P(ClaimBeforeTheStartsRecordTest, ALostReplyWhileTheStartsRecordWasLostIsPaidOnce) {
+  sentBeforeTheStartsRecord("lose-reply");
+}
+
+TEST_P(ClaimBeforeTheStartsRecordTest, ALostReplyWhileTheStartsRecordIsOnItsWayIsPaidOnce) {
+  sentBeforeTheStartsRecord("delay=4");
+}
+
 void fundBought(devserver::Account& account) {
   // Three login days since the purchase.
   account.loginDays = std::max<int64_t>(account.loginDays, 3);
@@ -503,9 +591,10 @@ void invited(devserver::Account& account) {
 }
 
 /// An activity's cash-out to a bound wallet, from the amount that `fill` gives the activity. Its record, which a lost
-/// reply asks at once, shows the withdrawal made: the claim goes once either way.
+/// reply asks at once, shows the withdrawal made: the claim goes once either way. The farm's entry to it waits for the
+/// start's record.
 Claim activityCashout(const char* name, const char* method, void (*fill)(devserver::Account&),
-                      std::function<void(ClaimRetriesTest&)> reopen, const char* form) {
+                      std::function<void(ClaimRetriesTest&)> reopen, const char* form, bool fromTheFarm) {
   return {.name = name,
           .method = method,
           .account =
@@ -521,7 +610,8 @@ Claim activityCashout(const char* name, const char* method, void (*fill)(devserv
           .button = "btnCommit",
           .stamp = "pnlResult",
           .lostSends = 1,
-          .reopen = reopen};
+          .reopen = reopen,
+          .offeredBeforeTheStartsRecord = !fromTheFarm};
 }
 
 void directlyPaid(devserver::Account& account) {
@@ -546,7 +636,8 @@ Claim timedActivity(const char* name, const char* method, const char* entry,
                 EXPECT_EQ(test.game().text("labRemCount"), "当前剩余：9次");
                 EXPECT_FALSE(test.game().text("labCoolTime").empty());
                 EXPECT_FALSE(test.isEnabled("btnVideo"));
-              }};
+              },
+          .offeredBeforeTheStartsRecord = false};
 }
 
 const Claim kClaims[] = {
@@ -573,7 +664,8 @@ const Claim kClaims[] = {
      .button = "HongbaoInvestAlertLayer/cellDay2/btnGet",
      .stamp = "cellDay2/imgYlq",
      .killedSends = 1,
-     .unmadeRecord = [] { gMgr->getPetManager().activities().requestHongzuanInvestData(); }},
+     .unmadeRecord = [] { gMgr->getPetManager().activities().requestHongzuanInvestData(); },
+     .offeredBeforeTheStartsRecord = false},
     {.name = "FundVideoDay",
      .method = "recvFundItem",
      .account = fundBought,
@@ -582,7 +674,8 @@ const Claim kClaims[] = {
      .stamp = "cellDay3/imgYlq",
      .video = true,
      .killedSends = 1,
-     .unmadeRecord = [] { gMgr->getPetManager().activities().requestHongzuanInvestData(); }},
+     .unmadeRecord = [] { gMgr->getPetManager().activities().requestHongzuanInvestData(); },
+     .offeredBeforeTheStartsRecord = false},
     {.name = "PlatformCashoutToAlipay",
      .method = "brlWithdraw",
      .account = bound,
@@ -590,14 +683,16 @@ const Claim kClaims[] = {
      .button = "btnCommit",
      // The tiers' record, asked at the start, shows the tier used.
      .killedSends = 1,
-     .unmadeRecord = [] { gMgr->getPetManager().cashout().requestRedPacketPullData(); }},
+     .unmadeRecord = [] { gMgr->getPetManager().cashout().requestRedPacketPullData(); },
+     .offeredBeforeTheStartsRecord = false},
     {.name = "PlatformCashoutToWechat",
      .method = "brlWithdraw",
      .account = bound,
      .open = [](auto& test) { test.openCashout("btnWechat"); },
      .button = "btnCommit",
      .killedSends = 1,
-     .unmadeRecord = [] { gMgr->getPetManager().cashout().requestRedPacketPullData(); }},
+     .unmadeRecord = [] { gMgr->getPetManager().cashout().requestRedPacketPullData(); },
+     .offeredBeforeTheStartsRecord = false},
     {.name = "WechatCashout",
      .method = "redPacketWxCashout",
      .account = directlyPaid,
@@ -623,14 +718,14 @@ const Claim kClaims[] = {
     activityCashout(
         "NoThresholdCashout", "brlFreeTaskWithdraw",
         [](devserver::Account& account) { account.freeTask.amount = 20000; }, [](auto& test) { test.press("btnWumk"); },
-        "Button_1"),
+        "Button_1", /*fromTheFarm=*/true),
     activityCashout(
         "DayActivityCashout", "brlActivityWithdraw", [](devserver::Account& account) { account.dayTask.amount = 2100; },
         [](auto& test) {
           showView("HongzuanWumkAlert", Json::Object{{"leftTime", 7 * 24 * 3600}});
           test.game().wait(0.5);
         },
-        "Button_2"),
+        "Button_2", /*fromTheFarm=*/false),
     {.name = "SignInDoubled",
      .method = "signInRetOpenAd2",
      .open =
@@ -733,7 +828,8 @@ const Claim kClaims[] = {
            const int64_t added = test.game().server().account().freeTask.amount - 19950;
            EXPECT_GT(added, 0);
            EXPECT_EQ(test.game().text("GotRdhbAlertLayer/labCount"), "+" + numberText(fenToYuan(added)) + "元");
-         }},
+         },
+     .offeredBeforeTheStartsRecord = false},
     // The merge sends its claim as it pays, and nothing offers it again.
     {.name = "MergeReward",
      .method = "rcWtMergePetRw",
@@ -746,7 +842,8 @@ const Claim kClaims[] = {
            test.game().until("MergePetNode", 0.2);
          },
      .pets = {ClaimRetriesTest::pet(12), ClaimRetriesTest::pet(11), ClaimRetriesTest::pet(11)},
-     .goesAfterARestart = false},
+     .goesAfterARestart = false,
+     .savedFirst = false},
     // Ten exchanges of diamonds for gold, which the ledger settles by the balances at once: the button then offers
     // ten more, a spend of its own, and is not pressed again.
     {.name = "DiamondExchange",
@@ -756,7 +853,8 @@ const Claim kClaims[] = {
      .button = nullptr,
      .stamp = "pnl2/btnExchange",
      .lostSends = 1,
-     .act = [](auto& test) { test.press("pnl2/btnExchange"); }},
+     .act = [](auto& test) { test.press("pnl2/btnExchange"); },
+     .offeredBeforeTheStartsRecord = false},
     // A throw of the die, which is never sent again: the balances and the board's record settle it.
     {.name = "BoardMove",
      .method = "chessThrowDice",
@@ -775,7 +873,8 @@ const Claim kClaims[] = {
            const Vec2 stand = BoardTrack::cellCenter(static_cast<int>(board.index) + 1) - Vec2{0, 10};
            EXPECT_EQ(test.game().node("nodePet").position(), stand);
            EXPECT_TRUE(test.isEnabled("btnShaizi"));
-         }},
+         },
+     .savedFirst = false},
     // The board's record, which a lost reply asks at once, shows the throw that the video added. One that the server
     // never had goes again without its video.
     {.name = "BoardExtraThrow",
@@ -819,7 +918,8 @@ const Claim kClaims[] = {
            EXPECT_GT(paid, 0);
            if (!test.game().shows("RegisterHongzuanAlertLayer")) return;
            EXPECT_EQ(test.game().text("RegisterHongzuanAlertLayer/labRmb"), getRmbStr(static_cast<double>(paid)));
-         }},
+         },
+     .offeredBeforeTheStartsRecord = false},
     // The mails, pulled again at once after a lost reply, show the mail taken.
     {.name = "MailAttachment",
      .method = "rcMailAttachment",
@@ -848,10 +948,20 @@ const Claim kClaims[] = {
            EXPECT_EQ(test.box_->boxFlag(), BoxSyncFlag::kAccepted);
            EXPECT_THAT(test.game().server().account().seatBoxes.skyDropIds, testing::ElementsAre(test.box_->id));
          },
-     .goesAfterARestart = false},
+     .goesAfterARestart = false,
+     .savedFirst = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Claims, ClaimRetriesTest, testing::ValuesIn(kClaims),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<Claim> claimsBeforeTheStartsRecord() {
+  std::vector<Claim> claims;
+  std::ranges::copy_if(kClaims, std::back_inserter(claims), &Claim::offeredBeforeTheStartsRecord);
+  return claims;
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, ClaimBeforeTheStartsRecordTest, testing::ValuesIn(claimsBeforeTheStartsRecord()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// When the player tries the box or the wheel again after a lost reply whose record could not be had.

@@ -10,6 +10,7 @@
 #include "SeatBoxesTest.h"
 #include "app/models/Managers.h"
 #include "app/models/ServerCall.h"
+#include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
@@ -290,7 +291,16 @@ struct KnownAmount {
   std::function<void()> record = {};
   /// The record that its lost reply asks at once, refused where the claim's retry is to settle it.
   const char* askedOnLoss = nullptr;
+  /// Whether a lost reply leaves it in doubt, for its retry or its record to settle; a merge's is the balances' alone.
+  bool doubted = true;
 };
+
+/// Its reply is lost, and neither the balances nor the record that the loss asks at once tell of it.
+void loseTheReplyOf(drive::Driver& game, const KnownAmount& claim) {
+  game.server().fail(claim.method, "lose-reply");
+  game.server().fail("getDiamond", "refuse");
+  if (claim.askedOnLoss) game.server().fail(claim.askedOnLoss, "refuse");
+}
 
 constexpr int64_t kRedDiamondMail = 900;
 
@@ -302,12 +312,14 @@ void sendRedDiamondMail(drive::Driver& game) {
   gMgr->getPetManager().mailbox().requestPullMails();
 }
 
+// Tapped again, it is the mail that the open mailbox showed, also once a pull of the whole farm has emptied the list.
 void claimRedDiamondMail() {
+  static std::optional<MailData> shown;
   Mailbox& mailbox = gMgr->getPetManager().mailbox();
   const std::vector<MailData> mails = mailbox.getMailDatas().value_or(std::vector<MailData>{});
-  const auto mail = std::ranges::find(mails, kRedDiamondMail, &MailData::id);
-  ASSERT_NE(mail, mails.end());
-  mailbox.requestRCMailAttachment(*mail);
+  if (const auto mail = std::ranges::find(mails, kRedDiamondMail, &MailData::id); mail != mails.end()) shown = *mail;
+  ASSERT_TRUE(shown && shown->id == kRedDiamondMail);
+  mailbox.requestRCMailAttachment(*shown);
 }
 
 const KnownAmount kKnownAmounts[] = {
@@ -332,33 +344,137 @@ const KnownAmount kKnownAmounts[] = {
      },
      [] { gMgr->getPetManager().activities().requestGetHongzuanbonus(2); },
      [] { gMgr->getPetManager().activities().requestHongzuanInvestData(); }},
+    {"AndACashout", "redPacketWxCashout",
+     [](drive::Driver& game) {
+       game.server().editAccount([](devserver::Account& account) {
+         account.redDiamond = 60'000;
+         account.videos = 5;
+         account.levelSeen = 12;
+       });
+       gMgr->getPetManager().diamonds().requestGetDiamond();
+     },
+     [] { gMgr->getPetManager().cashout().requestWxCashout(99, 1); },
+     [] { gMgr->getPetManager().cashout().requestRedPacketPullData(); }},
     {"AndAMail", "rcMailAttachment", sendRedDiamondMail, claimRedDiamondMail,
      [] { gMgr->getPetManager().mailbox().requestPullMails(); }, "pullMails"},
+    {"AndAMerge",
+     "rcWtMergePetRw",
+     [](drive::Driver&) {},
+     [] {
+       PetManager& pets = gMgr->getPetManager();
+       pets.rewards().requestRecvMergePetReward(pets.roster().getTopPetLevel() - 1, 7);
+     },
+     {},
+     nullptr,
+     /*doubted=*/false},
 };
 
 /// Whether its answer comes, or is lost and its retry answered "done already", or lost and its record, asked again,
 /// shows it paid.
 enum class KnownRoad { kAnswered, kFoundDoneByItsRetry, kSettledByItsRecord };
 
-class SeatBoxWhileAKnownAmountPaysTest
-    : public TwoSeatBoxesTest,
-      public testing::WithParamInterface<std::tuple<SeatBoxKind, KnownAmount, KnownRoad>> {};
+/// The steps of the claims below, for the tables that drive them.
+class PrizesTest : public TwoSeatBoxesTest {
+ public:
+  using TwoSeatBoxesTest::arriveWithTwoBoxes;
+  using TwoSeatBoxesTest::begin;
+  using TwoSeatBoxesTest::closeDialogs;
+  using TwoSeatBoxesTest::driver;
+  using TwoSeatBoxesTest::heldOfKind;
+  using TwoSeatBoxesTest::leaveSevenInDoubt;
+  using TwoSeatBoxesTest::press;
+  using TwoSeatBoxesTest::refuseBalancesTwice;
+  using TwoSeatBoxesTest::watchVideo;
+};
 
-// Box 7 is answered 500 unpaid and its balances refused; another claim then pays an amount that the game knows. That
-// amount is the other claim's on every road: box 7's retry goes without a video and pays it, and it is not removed
-// unpaid.
-TEST_P(SeatBoxWhileAKnownAmountPaysTest, TheOtherClaimsAmountDoesNotPayTheBox) {
-  const auto& [kind, other, road] = GetParam();
-  drive::Driver& game = arriveWithTwoBoxes(kind);
+/// A claim whose prize only the balances tell, as it is left in doubt and then sent again.
+struct PrizeInDoubt {
+  const char* name;
+  const char* method;
+  /// A seat box, on seat 7: the farm that holds it is the one to arrive on.
+  bool onASeat;
+  void (*arrive)(PrizesTest&);
+  /// Meets `fault`, with its record and the balances that follow refused, as is their first ask again.
+  void (*leaveInDoubt)(PrizesTest&, const char* fault);
+  /// Sends it again, which asks no second video, unless it is settled already.
+  void (*openAgain)(PrizesTest&);
+  /// Whether the server holds it as paid, and the screen what it shows after.
+  void (*paid)(PrizesTest&);
+};
+
+template <size_t kKind>
+constexpr PrizeInDoubt seatBox() {
+  return {kSeatBoxKinds[kKind].name,
+          kSeatBoxKinds[kKind].method,
+          true,
+          [](PrizesTest& test) { test.arriveWithTwoBoxes(kSeatBoxKinds[kKind]); },
+          [](PrizesTest& test, const char* fault) { test.leaveSevenInDoubt(kSeatBoxKinds[kKind], fault); },
+          [](PrizesTest& test) {
+            // Settled by the balances already, it has left its seat.
+            if (!gMgr->getPetManager().roster().getPetDataById(7)) return;
+            test.press("seat7");
+            test.press(kSeatBoxKinds[kKind].button);
+            EXPECT_FALSE(test.driver().shows("ADTestAlertLayer")) << "a second video";
+          },
+          [](PrizesTest& test) {
+            EXPECT_FALSE(gMgr->getPetManager().roster().getPetDataById(7));
+            EXPECT_EQ(test.heldOfKind(kSeatBoxKinds[kKind].quality), 1);
+          }};
+}
+
+/// The box or the wheel, opened from the farm: its record shows the rest that the claim began.
+template <devserver::TimedActivity devserver::Account::*kActivity>
+constexpr PrizeInDoubt timedActivity(const char* name, const char* method) {
+  constexpr bool kBox = kActivity == &devserver::Account::box;
+  return {name,
+          method,
+          false,
+          [](PrizesTest& test) { test.begin(); },
+          [](PrizesTest& test, const char* fault) {
+            test.press(kBox ? "nodeRdBox/button" : "nodeRdDraw/button");
+            test.driver().server().fail(kBox ? "rcRdBox" : "rcRdDraw", fault);
+            test.driver().server().fail(kBox ? "getRdBoxData" : "getRdDrawData", "refuse");
+            test.refuseBalancesTwice();
+            test.watchVideo("btnVideo");
+            test.driver().wait(2.5);
+            test.closeDialogs();
+          },
+          [](PrizesTest& test) {
+            test.press(kBox ? "nodeRdBox/button" : "nodeRdDraw/button");
+            test.press("btnVideo");
+            EXPECT_FALSE(test.driver().shows("ADTestAlertLayer")) << "a second video";
+          },
+          [](PrizesTest& test) { EXPECT_EQ((test.driver().server().account().*kActivity).left, 9); }};
+}
+
+class AKnownAmountWhileAClaimIsInDoubtTest
+    : public PrizesTest,
+      public testing::WithParamInterface<std::tuple<PrizeInDoubt, KnownAmount, KnownRoad>> {};
+
+const PrizeInDoubt kPrizesInDoubt[] = {
+    seatBox<0>(),
+    seatBox<1>(),
+    timedActivity<&devserver::Account::box>("RedDiamondBox", "rcRdBox"),
+    timedActivity<&devserver::Account::wheel>("RedDiamondWheel", "rcRdDraw"),
+};
+
+// A claim whose prize only the balances tell is answered 500 unpaid and its balances refused; another claim then pays
+// an amount that the game knows. That amount is the other claim's on every road: the first one's retry goes without a
+// video and pays it, its prize shown once as the server paid it, and nothing is left in doubt.
+TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFirst) {
+  const auto& [first, other, road] = GetParam();
+  first.arrive(*this);
+  drive::Driver& game = driver();
   other.prepare(game);
   game.wait(1);
+  calls(first.method);
   const Account before = game.server().account();
-  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+  ASSERT_NO_FATAL_FAILURE(first.leaveInDoubt(*this, "500"));
+  ASSERT_TRUE(pets().doubts().idInDoubt(first.method));
+  ASSERT_EQ(game.server().account().redDiamond, before.redDiamond);
 
   if (road != KnownRoad::kAnswered) {
-    game.server().fail(other.method, "lose-reply");
-    game.server().fail("getDiamond", "refuse");
-    if (other.askedOnLoss) game.server().fail(other.askedOnLoss, "refuse");
+    loseTheReplyOf(game, other);
     other.claim();
     game.wait(1);
     ASSERT_TRUE(pets().doubts().idInDoubt(other.method));
@@ -366,41 +482,50 @@ TEST_P(SeatBoxWhileAKnownAmountPaysTest, TheOtherClaimsAmountDoesNotPayTheBox) {
   road == KnownRoad::kSettledByItsRecord ? other.record() : other.claim();
   game.wait(1);
   EXPECT_EQ(toasts(std::string(kEarlierClaimPaidText)), road != KnownRoad::kAnswered);
+  // What the other paid, or a cash-out took.
   const int64_t otherPaid = game.server().account().redDiamond - before.redDiamond;
-  ASSERT_GT(otherPaid, 0);
+  ASSERT_NE(otherPaid, 0);
   game.wait(1);
   ASSERT_EQ(held(), game.server().account().redDiamond);
 
   closeDialogs();
-  openAgainWithoutAVideo(kind, "seat7");
+  first.openAgain(*this);
+  game.until("GotItemAlertLayer", 8);
   const int64_t prize = game.server().account().redDiamond - before.redDiamond - otherPaid;
-  EXPECT_GT(prize, 0) << "removed unpaid";
-  expectSevenPaidOnce(kind, prize, before);
+  EXPECT_GT(prize, 0) << "taken as paid unpaid";
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  first.paid(*this);
+  EXPECT_EQ(calls(first.method).size(), 2u);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_FALSE(pets().doubts().idInDoubt(first.method));
   EXPECT_FALSE(pets().doubts().idInDoubt(other.method));
   expectSettled();
 }
 
-std::string knownAmountName(const testing::TestParamInfo<std::tuple<SeatBoxKind, KnownAmount, KnownRoad>>& info) {
-  const auto& [kind, other, road] = info.param;
+std::string knownAmountName(const testing::TestParamInfo<std::tuple<PrizeInDoubt, KnownAmount, KnownRoad>>& info) {
+  const auto& [first, other, road] = info.param;
   static constexpr std::array kRoads{"Answered", "FoundDoneByItsRetry", "SettledByItsRecord"};
-  return std::string(kind.name) + other.name + kRoads.at(static_cast<size_t>(road));
+  return std::string(first.name) + other.name + kRoads.at(static_cast<size_t>(road));
 }
 
-/// Every kind of box with every claim, on each road that the claim has.
-std::vector<std::tuple<SeatBoxKind, KnownAmount, KnownRoad>> knownAmountRows() {
-  std::vector<std::tuple<SeatBoxKind, KnownAmount, KnownRoad>> rows;
-  for (const SeatBoxKind& kind : kSeatBoxKinds) {
+/// Every claim in doubt with every claim of a known amount, on each road that the second has.
+std::vector<std::tuple<PrizeInDoubt, KnownAmount, KnownRoad>> knownAmountRows() {
+  std::vector<std::tuple<PrizeInDoubt, KnownAmount, KnownRoad>> rows;
+  for (const PrizeInDoubt& first : kPrizesInDoubt) {
     for (const KnownAmount& other : kKnownAmounts) {
       for (const KnownRoad road :
            {KnownRoad::kAnswered, KnownRoad::kFoundDoneByItsRetry, KnownRoad::kSettledByItsRecord}) {
-        if (road != KnownRoad::kSettledByItsRecord || other.record) rows.emplace_back(kind, other, road);
+        const bool has =
+            road == KnownRoad::kAnswered || (other.doubted && (road != KnownRoad::kSettledByItsRecord || other.record));
+        if (has) rows.emplace_back(first, other, road);
       }
     }
   }
   return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileAKnownAmountPaysTest, testing::ValuesIn(knownAmountRows()),
+INSTANTIATE_TEST_SUITE_P(Claims, AKnownAmountWhileAClaimIsInDoubtTest, testing::ValuesIn(knownAmountRows()),
                          knownAmountName);
 
 class AClaimThatCannotBeSavedTest;
@@ -488,46 +613,128 @@ const VideoClaim kVideoClaims[] = {
 INSTANTIATE_TEST_SUITE_P(Claims, AClaimThatCannotBeSavedTest, testing::ValuesIn(kVideoClaims),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using TimedClaimsTest = RedDiamondTest;
+class TwoPrizesInDoubtTest : public PrizesTest,
+                             public testing::WithParamInterface<std::tuple<PrizeInDoubt, PrizeInDoubt>> {};
 
-// The box and the wheel are both paid with their replies lost, and neither the records nor the balances that the
-// losses ask come. Their records, asked as each dialog opens again, show both paid: the one rise of the balance that
-// pays them both is shown once in all, by the first of them, and the other shows nothing more.
-TEST_F(TimedClaimsTest, OneRiseThatPaysTheBoxAndTheWheelIsShownOnce) {
-  drive::Driver& game = begin();
+// Two claims whose prizes only the balances tell are both paid with their replies lost, and neither their records nor
+// the balances come. Sent again, each without a second video, the one rise that pays them both is shown once in all,
+// as the server paid it, and nothing is left in doubt.
+TEST_P(TwoPrizesInDoubtTest, OneRiseThatPaysBothIsShownOnce) {
+  const auto& [first, second] = GetParam();
+  (first.onASeat ? first : second).arrive(*this);
+  drive::Driver& game = driver();
   const Account before = game.server().account();
   game.server().takeRequests();
-  for (const auto& [entry, method, record] : {std::tuple{"nodeRdBox/button", "rcRdBox", "getRdBoxData"},
-                                              std::tuple{"nodeRdDraw/button", "rcRdDraw", "getRdDrawData"}}) {
-    press(entry);
-    game.server().fail(method, "lose-reply");
-    game.server().fail(record, "refuse");
-    game.server().fail("getDiamond", "refuse");
-    watchVideo("btnVideo");
-    game.wait(2);
-    ASSERT_TRUE(pets().doubts().idInDoubt(method));
-    closeDialogs();
+  for (const PrizeInDoubt& claim : {first, second}) {
+    ASSERT_NO_FATAL_FAILURE(claim.leaveInDoubt(*this, "lose-reply"));
+    ASSERT_TRUE(pets().doubts().idInDoubt(claim.method)) << claim.name;
   }
   const int64_t paid = game.server().account().redDiamond - before.redDiamond;
   ASSERT_GT(paid, 0);
 
   std::vector<std::string> shown;
-  for (const char* entry : {"nodeRdBox/button", "nodeRdDraw/button"}) {
-    press(entry);
+  for (const PrizeInDoubt& claim : {first, second}) {
+    closeDialogs();
+    claim.openAgain(*this);
     game.wait(8);
     if (game.shows("GotItemAlertLayer")) {
       shown.push_back(game.text("GotItemAlertLayer/labValue"));
       dismissReward();
     }
-    closeDialogs();
   }
+  closeDialogs();
   EXPECT_THAT(shown, testing::ElementsAre(getRmbStr(static_cast<double>(paid))));
-  const auto claims = driver().server().takeRequests();
-  EXPECT_EQ(std::ranges::count_if(claims, [](const auto& call) { return call.method.starts_with("rcRd"); }), 2);
+  first.paid(*this);
+  second.paid(*this);
+  const auto claims = game.server().takeRequests();
+  for (const PrizeInDoubt& claim : {first, second}) {
+    // Sent again, unless the balances settled it first.
+    EXPECT_LE(std::ranges::count(claims, claim.method, &devserver::RecordedCall::method), 2) << claim.name;
+    EXPECT_FALSE(pets().doubts().idInDoubt(claim.method)) << claim.name;
+  }
   EXPECT_EQ(game.server().account().videos, before.videos + 2);
+  expectSettled();
+}
+
+/// Every two of them that can be in doubt at once, either first: not two boxes on one seat.
+std::vector<std::tuple<PrizeInDoubt, PrizeInDoubt>> prizePairs() {
+  std::vector<std::tuple<PrizeInDoubt, PrizeInDoubt>> pairs;
+  for (const PrizeInDoubt& first : kPrizesInDoubt) {
+    for (const PrizeInDoubt& second : kPrizesInDoubt) {
+      if (std::string_view(first.name) != second.name && !(first.onASeat && second.onASeat)) {
+        pairs.emplace_back(first, second);
+      }
+    }
+  }
+  return pairs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, TwoPrizesInDoubtTest, testing::ValuesIn(prizePairs()), [](const auto& info) {
+  return std::string(std::get<0>(info.param).name) + "Then" + std::get<1>(info.param).name;
+});
+
+class TwoKnownAmountsTest : public RedDiamondTest,
+                            public testing::WithParamInterface<std::tuple<KnownAmount, KnownAmount, KnownRoad>> {};
+
+// A claim of a known amount is paid with its reply lost and its balances refused; another claim of a known amount then
+// goes on one of its roads. The first one's retry finds it paid: the figures are the server's, each claim's amount
+// counted once, and nothing is left in doubt.
+TEST_P(TwoKnownAmountsTest, EachIsCountedOnce) {
+  const auto& [first, second, road] = GetParam();
+  drive::Driver& game = begin();
+  first.prepare(game);
+  second.prepare(game);
+  game.wait(1);
+  loseTheReplyOf(game, first);
+  first.claim();
+  game.wait(1);
+  ASSERT_TRUE(pets().doubts().idInDoubt(first.method));
+
+  if (road != KnownRoad::kAnswered) {
+    loseTheReplyOf(game, second);
+    second.claim();
+    game.wait(1);
+    ASSERT_TRUE(pets().doubts().idInDoubt(second.method));
+  }
+  road == KnownRoad::kSettledByItsRecord ? second.record() : second.claim();
+  game.wait(1);
+  EXPECT_FALSE(pets().doubts().idInDoubt(second.method));
+  first.claim();
+  game.wait(2);
+  EXPECT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
+  EXPECT_FALSE(pets().doubts().idInDoubt(first.method));
+  game.wait(8);
   EXPECT_EQ(held(), game.server().account().redDiamond);
+  EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(held()), ""));
   EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
 }
+
+std::string twoKnownName(const testing::TestParamInfo<std::tuple<KnownAmount, KnownAmount, KnownRoad>>& info) {
+  const auto& [first, second, road] = info.param;
+  static constexpr std::array kRoads{"Answered", "FoundDoneByItsRetry", "SettledByItsRecord"};
+  return std::string(first.name).substr(3) + second.name + kRoads.at(static_cast<size_t>(road));
+}
+
+/// Every two claims of a known amount that can be in doubt at once, the first one in doubt, on each road of the
+/// second: not a draw and its own doubling, which goes only after the draw is settled.
+std::vector<std::tuple<KnownAmount, KnownAmount, KnownRoad>> twoKnownRows() {
+  const auto sign = [](const KnownAmount& claim) { return std::string_view(claim.method).starts_with("signIn"); };
+  std::vector<std::tuple<KnownAmount, KnownAmount, KnownRoad>> rows;
+  for (const KnownAmount& first : kKnownAmounts) {
+    for (const KnownAmount& second : kKnownAmounts) {
+      if (!first.doubted || std::string_view(first.name) == second.name || (sign(first) && sign(second))) continue;
+      for (const KnownRoad road :
+           {KnownRoad::kAnswered, KnownRoad::kFoundDoneByItsRetry, KnownRoad::kSettledByItsRecord}) {
+        const bool has = road == KnownRoad::kAnswered ||
+                         (second.doubted && (road != KnownRoad::kSettledByItsRecord || second.record));
+        if (has) rows.emplace_back(first, second, road);
+      }
+    }
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, TwoKnownAmountsTest, testing::ValuesIn(twoKnownRows()), twoKnownName);
 
 }  // namespace
 }  // namespace lumora
