@@ -302,5 +302,27 @@ TEST_F(SocialTest, ARedDiamondCountAtTheEndOfItsRangeMovesABalanceInDoubtWithinI
   }
 }
 
+// A list that the server made before it took the mail shows it untaken, also when it comes after the claim's lost
+// reply: it cannot tell whether the claim paid, which stays in doubt for its retry or a later list.
+TEST_F(SocialTest, AListMadeBeforeAMailsLostClaimLeavesItInDoubt) {
+  server.editAccount([](devserver::Account& account) {
+    account.mails.push_back({.id = 950, .title = "红钻补偿", .attachment = {{ItemId::kRedDiamond, 50}}});
+  });
+  pets().mailbox().requestPullMails();
+  settle();
+  const MailData mail = listed(950);
+  server.fail("pullMails", "delay=3");
+  pets().mailbox().requestPullMails();
+  server.fail("rcMailAttachment", "lose-reply");
+  server.fail("pullMails", "refuse");
+  pets().mailbox().requestRCMailAttachment(mail);
+  settle();
+  EXPECT_TRUE(pets().doubts().inDoubt({"rcMailAttachment", 950}));
+
+  pets().mailbox().requestPullMails();
+  settle();
+  EXPECT_FALSE(pets().doubts().inDoubt({"rcMailAttachment", 950}));
+}
+
 }  // namespace
 }  // namespace lumora
