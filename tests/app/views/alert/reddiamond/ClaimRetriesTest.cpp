@@ -532,6 +532,15 @@ const Claim kClaims[] = {
      // The game sends it again itself at the next start.
      .reopen = [](auto&) {},
      .sentByItself = true},
+    // The sign activity's record, asked at the start, shows the reward taken.
+    {.name = "SignActivityReward",
+     .method = "rcSignActivityReward",
+     .account = [](devserver::Account& account) { account.sign.count = 2; },
+     .open = [](auto&) { showSignAlertLayer(); },
+     .button = "node_c1/btnGet",
+     .stamp = "node_c1/imgYlq",
+     .video = true,
+     .killedSends = 1},
     {.name = "NewLevelPacket",
      .method = "recvMergePetRw",
      .open = [](auto&) { showNewPetHongzuanAlert(6); },

@@ -191,7 +191,8 @@ const KnownAmount kKnownAmounts[] = {
        game.server().editAccount([](devserver::Account& account) { account.sign.count = 2; });
        gMgr->getSignManager().activity().requestContinuousSignData();
      },
-     [] { gMgr->getSignManager().activity().requestRecSignActReward(2); }},
+     [] { gMgr->getSignManager().activity().requestRecSignActReward(2); },
+     [] { gMgr->getSignManager().activity().requestContinuousSignData(); }},
     {"AndAFundDay", "recvFundItem",
      [](drive::Driver& game) {
        game.server().editAccount([](devserver::Account& account) {
