@@ -121,9 +121,12 @@ SendResult SignActivity::requestRecSignActReward(int total) {
     }
     sendMsg(EVENT_RESPONSE_REC_SIGN_AWARD, answer);
   };
-  return doubts.send(claim, AsSent{.pays = amountOf(total)}, [&] {
+  const SendResult sent = doubts.send(claim, AsSent{.pays = amountOf(total)}, [&] {
     return callServer<SignActReceipt>(*this, claim.method, Json::Object{{"rc_lv", total}}, responseRecSignAward);
   });
+  // The panel offers it again, its video kept: the player has been told why it did not go.
+  if (!sent) sendMsg(EVENT_RESPONSE_REC_SIGN_AWARD, {Reply::kTransportFailure});
+  return sent;
 }
 
 }  // namespace lumora

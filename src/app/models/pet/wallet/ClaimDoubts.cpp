@@ -37,6 +37,8 @@ struct SavedDoubt {
 };
 
 constexpr Key<std::vector<SavedDoubt>> kClaimsInDoubt{"kClaimsInDoubt"};
+/// Written with the next save that finds room: the video watched as the disk was full outlives a restart.
+constexpr Key<std::vector<ClaimKey>> kKeptVideos{"kKeptVideos"};
 
 }  // namespace
 
@@ -45,6 +47,7 @@ void ClaimDoubts::load() {
   for (SavedDoubt& saved : pets_.save().getValueForKey(kClaimsInDoubt)) {
     doubts_.push_back({.key = std::move(saved.key), .asSent = std::move(saved.asSent)});
   }
+  keptVideos_ = pets_.save().getValueForKey(kKeptVideos);
 }
 
 SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
@@ -72,8 +75,8 @@ SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
 SendResult ClaimDoubts::sent(const ClaimKey& key, SendResult result) {
   if (!result) {
     unsent(key);
-  } else {
-    std::erase(keptVideos_, key);
+  } else if (std::erase(keptVideos_, key) > 0) {
+    saveKeptVideos();
   }
   return result;
 }
@@ -81,6 +84,15 @@ SendResult ClaimDoubts::sent(const ClaimKey& key, SendResult result) {
 void ClaimDoubts::keepVideo(const ClaimKey& key) {
   if (find(key) || std::ranges::count(keptVideos_, key) > 0) return;
   keptVideos_.push_back(key);
+  saveKeptVideos();
+}
+
+void ClaimDoubts::saveKeptVideos() {
+  if (keptVideos_.empty()) {
+    pets_.save().removeValue(kKeptVideos);
+    return;
+  }
+  pets_.save().setValueForKey(kKeptVideos, keptVideos_);
 }
 
 bool ClaimDoubts::hasVideo(const ClaimKey& key) const {

@@ -168,6 +168,7 @@ class ClaimDoubts : public PetPart {
   const Doubt* find(const ClaimKey& key) const;
   void erase(const ClaimKey& key);
   void save();
+  void saveKeptVideos();
   void paidEarlier();
   /// A claim found paid without its answer: what it is known to have paid was in the balances since they first told
   /// of it, and so in every claim recorded after that, but not in those recorded before.
@@ -177,7 +178,7 @@ class ClaimDoubts : public PetPart {
   /// The saved list holds every claim here, in doubt or on its way: a doubt outlives a kill.
   std::vector<Doubt> doubts_;
   std::vector<PaidSince*> waitingPrizes_;
-  /// The claims whose video was kept, until one of their sends goes.
+  /// The claims whose video was kept, until one of their sends goes; saved with the claims.
   std::vector<ClaimKey> keptVideos_;
 };
 
