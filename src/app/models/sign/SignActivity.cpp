@@ -43,7 +43,12 @@ struct SignActivity::ActivityReply {
 
 void SignActivity::setSignActEndTime(int64_t time) {
   endTime_ = time;
-  if (boolInSignActTime()) requestContinuousSignData();
+  if (boolInSignActTime()) {
+    requestContinuousSignData();
+  } else {
+    // Over, it offers no reward again and its record is not asked: a reward in doubt can no longer be settled.
+    gMgr->getPetManager().doubts().forgetAll(kRewardClaim);
+  }
 }
 
 int64_t SignActivity::getSignActEndTime() {
