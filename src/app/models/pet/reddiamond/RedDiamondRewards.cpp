@@ -160,7 +160,9 @@ SendResult RedDiamondRewards::sendLevelPacket(int level, int multiple, bool newP
             if (!newPet) pets_.roster().setMergeRdCount(level, pets_.roster().getMergeRdCount(level) + 1);
             if (!offered) showUnoffered(wholeOf<int64_t>(paid.count), asSent);
           }
-          sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {answer.code, {{{paid}}, newPet}});
+          // Shown on the farm already when nothing offered it.
+          const Items shown = offered ? Items{paid} : Items{};
+          sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {answer.code, {{shown}, newPet}});
         },
         LostReply::kQuiet);
   });

@@ -288,6 +288,8 @@ struct VideoClaim {
   const char* paid = nullptr;
   /// Opens the dialog again after a restart; none where nothing offers the claim then.
   std::function<void(AClaimThatCannotBeSavedTest&)> reopen = {};
+  /// Whether the farm shows what it paid once its dialog is gone; the sign-in's rewards show in the balance only.
+  bool shownOnTheFarm = true;
 };
 
 class AClaimThatCannotBeSavedTest : public TwoSeatBoxesTest, public testing::WithParamInterface<VideoClaim> {
@@ -402,7 +404,7 @@ const VideoClaim kVideoClaims[] = {
        test.begin([](devserver::Account& account) { account.sign.count = 2; });
        showSignAlertLayer();
      },
-     "node_c1/btnGet", "node_c1/imgYlq", [](auto&) { showSignAlertLayer(); }},
+     "node_c1/btnGet", "node_c1/imgYlq", [](auto&) { showSignAlertLayer(); }, false},
     {"FundVideoDay", "recvFundItem",
      [](auto& test) {
        test.begin([](devserver::Account& account) {
@@ -417,15 +419,41 @@ const VideoClaim kVideoClaims[] = {
        showHongzuanInvestAlert();
        test.game().wait(0.5);
      }},
-    {"SignInDoubled", "signInRetOpenAd2",
+    {"SignInDoubled",
+     "signInRetOpenAd2",
      [](auto& test) {
        test.begin();
        showSignAlertLayer();
        test.press("btnDraw");
        test.game().until("GotItemAlertLayer", 8);
      },
-     "node_btn_vedio_rwrate/button"},
+     "node_btn_vedio_rwrate/button",
+     nullptr,
+     {},
+     false},
 };
+
+// The dialog is closed while the claim is on its way: the farm shows what the late answer paid, once.
+TEST_P(AClaimThatCannotBeSavedTest, ALateAnswerAfterTheDialogClosedIsShownOnTheFarm) {
+  const VideoClaim& claim = GetParam();
+  if (!claim.shownOnTheFarm) GTEST_SKIP() << "the balance alone shows it, as while its dialog is up";
+  claim.open(*this);
+  drive::Driver& game = driver();
+  const Account before = game.server().account();
+  game.server().fail(claim.method, "delay=5");
+  watchVideo(claim.button);
+  game.wait(0.5);
+  closeDialogs();
+  game.until("GotItemAlertLayer", 8);
+  const int64_t paid = game.server().account().redDiamond - before.redDiamond;
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid)));
+  dismissReward();
+  game.wait(1);
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "shown twice";
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  expectSettled();
+}
 
 INSTANTIATE_TEST_SUITE_P(Claims, AClaimThatCannotBeSavedTest, testing::ValuesIn(kVideoClaims),
                          [](const auto& info) { return std::string(info.param.name); });
