@@ -8,6 +8,7 @@
 #include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/PlayerFlags.h"
+#include "app/models/pet/Reward.h"
 #include "app/models/pet/farm/Production.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Activities.h"
@@ -136,6 +137,17 @@ void HomeController::listenToAwards() {
     if (!getAlertRootLayer().getAlertLayerWithId(AlertId::kHongzuanDraw)) app->showGainAward(answer.data.items);
   };
   regMsg(this, drawn, EVENT_RESPONSE_REC_RD_DRAW_RW);
+  // So are a packet and a fund day paid after the dialog that offered them was closed.
+  const auto shownUnlessOffered = [this](AlertId offer, auto prize) {
+    return [this, offer, prize](const auto& answer) {
+      if (answer.ok() && !getAlertRootLayer().getAlertLayerWithId(offer)) app->showGainAward(prize(answer.data));
+    };
+  };
+  const auto itsItems = [](const Reward& reward) { return reward.items; };
+  regMsg(this, shownUnlessOffered(AlertId::kNewPetHongzuan, itsItems), EVENT_RESPONSE_RECV_MERGE_PET_RW);
+  regMsg(this, shownUnlessOffered(AlertId::kHongzuanInvest, itsItems), EVENT_RESPONSE_GET_HONGZUAN_BONUS);
+  const auto itsAmount = [](const RedDiamondGrant& grant) { return Items{redDiamonds(grant.addRd)}; };
+  regMsg(this, shownUnlessOffered(AlertId::kRegisterHongzuan, itsAmount), EVENT_RESPONSE_RECV_REG_RW);
   regMsg(
       this, [](const Items& prize) { app->showGainAward(prize); }, EVENT_PRIZE_WITHOUT_DIALOG);
 

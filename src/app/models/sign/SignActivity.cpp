@@ -1,11 +1,16 @@
 #include "app/models/sign/SignActivity.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/models/Managers.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/pet/PetManager.h"
+#include "app/models/pet/Reward.h"
+#include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/MsgManager.h"
@@ -16,6 +21,8 @@ namespace {
 
 /// The server's word that the reward of that many sign-ins was taken already.
 constexpr int kRewardTaken = 303;
+
+constexpr std::string_view kRewardClaim = "rcSignActivityReward";
 
 }  // namespace
 namespace {
@@ -36,7 +43,12 @@ struct SignActivity::ActivityReply {
 
 void SignActivity::setSignActEndTime(int64_t time) {
   endTime_ = time;
-  if (boolInSignActTime()) requestContinuousSignData();
+  if (boolInSignActTime()) {
+    requestContinuousSignData();
+  } else {
+    // Over, it offers no reward again and its record is not asked: a reward in doubt can no longer be settled.
+    gMgr->getPetManager().doubts().forgetAll(kRewardClaim);
+  }
 }
 
 int64_t SignActivity::getSignActEndTime() {
@@ -74,6 +86,16 @@ SendResult SignActivity::requestContinuousSignData() {
     if (rows) rows_ = *rows;
     if (!received.readable) return;
     const std::vector<int> held = std::exchange(received_, received.value.value_or(std::vector<int>{}));
+    // A reward that the record shows taken is no longer in doubt, and nothing offers it again: what it paid is shown.
+    PetManager& pets = gMgr->getPetManager();
+    for (const int total : received_) {
+      const ClaimKey claim{std::string(kRewardClaim), total};
+      const std::optional<AsSent> asSent = pets.doubts().asSent(claim);
+      if (!pets.doubts().recordShows(claim, true)) continue;
+      if (const int64_t paid = asSent ? asSent->pays.value_or(0) : 0; paid > 0) {
+        pets.activities().showOnTheFarm({redDiamonds(paid)});
+      }
+    }
     // A record asked before the latest reward was answered had not counted it.
     if (!rewardAnswered_.olderThanAnswer()) return;
     for (const int total : held) {
@@ -89,7 +111,7 @@ std::optional<int64_t> SignActivity::amountOf(int total) const {
 
 SendResult SignActivity::requestRecSignActReward(int total) {
   ClaimDoubts& doubts = gMgr->getPetManager().doubts();
-  const ClaimKey claim{"rcSignActivityReward", total};
+  const ClaimKey claim{std::string(kRewardClaim), total};
   const auto responseRecSignAward = [this, claim, total](const Answer<SignActReceipt>& answer) {
     rewardAnswered_.answered();
     if (gMgr->getPetManager().doubts().settle(claim, answer.code, {kRewardTaken}) ==
@@ -104,9 +126,12 @@ SendResult SignActivity::requestRecSignActReward(int total) {
     }
     sendMsg(EVENT_RESPONSE_REC_SIGN_AWARD, answer);
   };
-  return doubts.send(claim, AsSent{.pays = amountOf(total)}, [&] {
+  const SendResult sent = doubts.send(claim, AsSent{.pays = amountOf(total)}, [&] {
     return callServer<SignActReceipt>(*this, claim.method, Json::Object{{"rc_lv", total}}, responseRecSignAward);
   });
+  // The panel offers it again, its video kept: the player has been told why it did not go.
+  if (!sent) sendMsg(EVENT_RESPONSE_REC_SIGN_AWARD, {Reply::kTransportFailure});
+  return sent;
 }
 
 }  // namespace lumora

@@ -355,7 +355,8 @@ SendResult Activities::requestGetHongzuanbonus(int dayId) {
   const Json::Object params{{"id", dayId}};
   const ClaimKey claim{"recvFundItem", dayId};
   const FundDay* due = findBy(fundDays_, &FundDay::id, dayId);
-  return pets_.doubts().send(claim, AsSent{.pays = due ? std::optional(due->reward) : std::nullopt}, [&] {
+  const AsSent asSent{.pays = due ? std::optional(due->reward) : std::nullopt};
+  const SendResult sent = pets_.doubts().send(claim, asSent, [&] {
     return callServer<RedDiamondGrant>(*this, claim.method, params, [this, claim, dayId](const auto& answer) {
       Reward reward;
       const bool paidEarlier =
@@ -371,6 +372,9 @@ SendResult Activities::requestGetHongzuanbonus(int dayId) {
       sendMsg(EVENT_RESPONSE_GET_HONGZUAN_BONUS, {paidEarlier ? NetCode::OK : answer.code, reward});
     });
   });
+  // The dialog offers the day again, a video kept for it: the player has been told why it did not go.
+  if (!sent) sendMsg(EVENT_RESPONSE_GET_HONGZUAN_BONUS, {Reply::kTransportFailure});
+  return sent;
 }
 
 SendResult Activities::requestRotDraw() {

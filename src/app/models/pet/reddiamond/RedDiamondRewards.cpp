@@ -142,7 +142,7 @@ SendResult RedDiamondRewards::sendLevelPacket(int level, int multiple, bool newP
   const Json::Object params{{"lv", level}, {"mt", multiple}, {"newPet", newPet ? 1 : 0}};
   const ClaimKey claim{std::string(kLevelPacketClaim), level};
   // A lost reply shows no toast: the packet's button is offered again.
-  return pets_.doubts().send(claim, {.params = params}, [&] {
+  const SendResult sent = pets_.doubts().send(claim, {.params = params}, [&] {
     return callServer<LevelReply>(
         *this, claim.method, params,
         [this, claim, level, multiple, newPet, offered](const auto& answer) {
@@ -160,10 +160,15 @@ SendResult RedDiamondRewards::sendLevelPacket(int level, int multiple, bool newP
             if (!newPet) pets_.roster().setMergeRdCount(level, pets_.roster().getMergeRdCount(level) + 1);
             if (!offered) showUnoffered(wholeOf<int64_t>(paid.count), asSent);
           }
-          sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {answer.code, {{{paid}}, newPet}});
+          // Shown on the farm already when nothing offered it.
+          const Items shown = offered ? Items{paid} : Items{};
+          sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {answer.code, {{shown}, newPet}});
         },
         LostReply::kQuiet);
   });
+  // The dialog that waits for it, its video kept, offers it again: the player has been told why it did not go.
+  if (!sent && offered) sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {Reply::kTransportFailure, {{}, newPet}});
+  return sent;
 }
 
 SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
@@ -215,7 +220,7 @@ SendResult RedDiamondRewards::sendSignAd(int slot, int extraMultiple, bool offer
   // The doubling pays the slot again, `extraMultiple` times.
   const std::optional<int64_t> slotPays = gMgr->getSignManager().wheel().redDiamondsOf(slot);
   const std::optional<int64_t> pays = slotPays ? std::optional(*slotPays * extraMultiple) : std::nullopt;
-  return pets_.doubts().send(claim, AsSent{.pays = pays, .params = params}, [&] {
+  const SendResult sent = pets_.doubts().send(claim, AsSent{.pays = pays, .params = params}, [&] {
     return callServer<BalanceRecord>(*this, claim.method, params, [this, claim, pays, offered](const auto& answer) {
       const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
       if (pets_.doubts().settle(claim, answer.code, {kSignAdAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
@@ -234,6 +239,8 @@ SendResult RedDiamondRewards::sendSignAd(int slot, int extraMultiple, bool offer
       sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {answer.code});
     });
   });
+  if (!sent && offered) sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {Reply::kTransportFailure});
+  return sent;
 }
 
 std::shared_ptr<const bool> RedDiamondRewards::offerLevelPacket(int level) {
@@ -344,7 +351,7 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
 
 SendResult RedDiamondRewards::requestRegisterRw() {
   const ClaimKey claim{"newRecvRd"};
-  return pets_.doubts().send(claim, [&] {
+  const SendResult sent = pets_.doubts().send(claim, [&] {
     return callServer<RedDiamondGrant>(*this, claim.method, {}, [this, claim](const auto& answer) {
       const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
       if (pets_.doubts().settle(claim, answer.code, {kPacketAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
@@ -358,6 +365,8 @@ SendResult RedDiamondRewards::requestRegisterRw() {
       sendMsg(EVENT_RESPONSE_RECV_REG_RW, answer);
     });
   });
+  if (!sent) sendMsg(EVENT_RESPONSE_RECV_REG_RW, {Reply::kTransportFailure});
+  return sent;
 }
 
 }  // namespace lumora

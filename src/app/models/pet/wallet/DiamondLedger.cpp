@@ -59,7 +59,10 @@ void DiamondLedger::load() {
 
 SendResult DiamondLedger::requestChangeDiamond(DiamondChange change, std::optional<AdPosition> statPosition,
                                                int statIndex) {
-  if (inFlight_) return {false, kStillOnItsWayText};
+  if (inFlight_) {
+    addToastByConfigId(ToastId::kChangeDiamondRequesting);
+    return {false, kStillOnItsWayText};
+  }
   if (isSpending(change.actId) && statPosition) {
     gZySTMgr->stLERmbFuncActived(adStatId(*statPosition, statIndex), FuncStep::kPaidWithDiamonds);
   }

@@ -63,10 +63,11 @@ void TufaShijianAlertLayer::receiveOnClicked() {
   if (rewardData_.id == ItemId::kGold) {
     pets.wallet().addGold(rewardData_.count);
     sendMsg(EVENT_GET_ITEM_AWARD, {NetCode::OK, {.items = {rewardData_}}});
-  } else {
-    pets.diamonds().requestChangeDiamond({.actId = kAdPosLiaoshi,
-                                          .chgValue = wholeOf<int64_t>(rewardData_.count),
-                                          .awardItems = AwardItems{.items = {rewardData_}}});
+  } else if (!pets.diamonds().requestChangeDiamond({.actId = kAdPosLiaoshi,
+                                                    .chgValue = wholeOf<int64_t>(rewardData_.count),
+                                                    .awardItems = AwardItems{.items = {rewardData_}}})) {
+    // Refused, as while another change is on its way: the ledger has told why, and the reward is still offered.
+    return;
   }
   hide();
 }

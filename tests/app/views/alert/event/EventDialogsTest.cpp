@@ -154,6 +154,26 @@ TEST_F(EventDialogTest, AStoryWithoutAVideoIsTakenAndStartsNoRest) {
   EXPECT_FALSE(isResting(kAdPosLiaoshi));
 }
 
+// A story's diamonds refused while another change is on its way are still offered, and the player is told.
+TEST_F(EventDialogTest, AStorysDiamondsWaitForAChangeOnItsWay) {
+  for (int story = 0; story < 20; ++story) {
+    showAlert<TufaShijianAlertLayer>(/*showAd=*/false);
+    if (game.shows("nodeDReward")) break;
+    press("button");
+  }
+  ASSERT_TRUE(game.shows("nodeDReward"));
+  blockLedger(10);
+  press("button");
+  EXPECT_TRUE(toasts(gTables->toasts().at(ToastId::kChangeDiamondRequesting).content));
+  ASSERT_TRUE(game.shows("TufaShijianAlertLayer")) << "the diamonds were given up";
+  game.wait(11);
+  const int64_t before = diamonds();
+  press("button");
+  EXPECT_EQ(takeReward(), "5");
+  EXPECT_EQ(diamonds(), before + 5);
+  EXPECT_EQ(game.server().account().diamond, before + 5);
+}
+
 TEST_F(EventDialogTest, LeavingEitherRandomEventPaysNothingAndStartsTheRest) {
   for (const LiaoshiKind kind : {LiaoshiKind::kStory, LiaoshiKind::kQuiz}) {
     adPositions().saveCoolEndTime(kAdPosLiaoshi, 0);

@@ -71,6 +71,20 @@ TEST_F(GoldReliefTest, TheRoutesTellHowTheyStand) {
   EXPECT_EQ(routes(), "【挑战】功能8级开放|【试炼】功能10级开放");
 }
 
+// A change still on its way refuses the diamond way, and the player is told; the relief is still offered.
+TEST_F(GoldReliefTest, TheDiamondWayTellsOfAChangeOnItsWay) {
+  showGoldRelieve();
+  blockLedger(10);
+  press(kDiamondWay);
+  EXPECT_TRUE(toasts(gTables->toasts().at(ToastId::kChangeDiamondRequesting).content));
+  EXPECT_TRUE(game.shows("GoldRelieveAlertLayer"));
+  game.wait(11);
+  EXPECT_EQ(diamonds(), 199);
+  press(kDiamondWay);
+  EXPECT_EQ(diamonds(), 189);
+  EXPECT_EQ(game.server().account().diamond, 189);
+}
+
 class DiamondStoreTest : public EconomyDialogTest {
  protected:
   void open() {

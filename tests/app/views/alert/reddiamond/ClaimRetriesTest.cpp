@@ -15,6 +15,7 @@
 #include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/models/sign/SignActivity.h"
 #include "app/models/sign/SignManager.h"
 #include "app/uikit/ViewRegistry.h"
 #include "app/utils/NumberText.h"
@@ -739,6 +740,16 @@ const Claim kClaims[] = {
      // The game sends it again itself at the next start.
      .reopen = [](auto&) {},
      .sentByItself = true},
+    // The sign activity's record, asked at the start, shows the reward taken.
+    {.name = "SignActivityReward",
+     .method = "rcSignActivityReward",
+     .account = [](devserver::Account& account) { account.sign.count = 2; },
+     .open = [](auto&) { showSignAlertLayer(); },
+     .button = "node_c1/btnGet",
+     .stamp = "node_c1/imgYlq",
+     .video = true,
+     .killedSends = 1,
+     .offeredBeforeTheStartsRecord = false},
     {.name = "NewLevelPacket",
      .method = "recvMergePetRw",
      .open = [](auto&) { showNewPetHongzuanAlert(6); },
@@ -1181,6 +1192,29 @@ TEST_F(SignDrawInDoubtTest, ADoublingKilledBeforeMidnightGoesAfterIt) {
   EXPECT_EQ(held(), after.redDiamond);
   EXPECT_FALSE(pets().doubts().idInDoubt("signInRetOpenAd2"));
   EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
+using SignActivityInDoubtTest = RedDiamondTest;
+
+// The two days' reward is killed on its way, and the game starts again once the activity is over: nothing offers the
+// reward, and no record of it is asked, so its doubt ends, and the balances show what the server holds.
+TEST_F(SignActivityInDoubtTest, ADoubtOfTheActivityEndsWithIt) {
+  drive::Driver& game = begin([](Account& account) { account.sign.count = 2; });
+  showSignAlertLayer();
+  game.wait(0.5);
+  game.server().fail("rcSignActivityReward", "delay=30");
+  watchVideo("node_c1/btnGet");
+  game.wait(1);
+  ASSERT_TRUE(game.save().contains("kClaimsInDoubt"));
+  // Switched off, red diamonds end the activity.
+  game.server().setOnlineRules("{rdOff = {{channel = {-1}}}}");
+  game.restart(2 * 3600);
+  game.until("HomeFrameLayer");
+  game.wait(3);
+  ASSERT_FALSE(gMgr->getSignManager().activity().boolInSignActTime());
+  EXPECT_FALSE(pets().doubts().idInDoubt("rcSignActivityReward"));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  EXPECT_EQ(held(), game.server().account().redDiamond);
 }
 
 std::string repeatedName(const testing::TestParamInfo<std::tuple<Repeated, Retry>>& info) {

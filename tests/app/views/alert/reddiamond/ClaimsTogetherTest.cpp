@@ -22,6 +22,10 @@
 #include "app/models/sign/SignManager.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/utils/ZyTime.h"
+#include "app/views/alert/reddiamond/HongzuanInvestAlertLayer.h"
+#include "app/views/alert/reddiamond/NewPetHongzuanAlertLayer.h"
+#include "app/views/alert/reddiamond/RegisterHongzuanAlertLayer.h"
+#include "app/views/alert/sign/SignNewAlertLayer.h"
 
 namespace lumora {
 namespace {
@@ -333,7 +337,8 @@ const KnownAmount kKnownAmounts[] = {
        game.server().editAccount([](devserver::Account& account) { account.sign.count = 2; });
        gMgr->getSignManager().activity().requestContinuousSignData();
      },
-     [] { gMgr->getSignManager().activity().requestRecSignActReward(2); }},
+     [] { gMgr->getSignManager().activity().requestRecSignActReward(2); },
+     [] { gMgr->getSignManager().activity().requestContinuousSignData(); }},
     {"AndAFundDay", "recvFundItem",
      [](drive::Driver& game) {
        game.server().editAccount([](devserver::Account& account) {
@@ -537,6 +542,12 @@ struct VideoClaim {
   /// Arrives and opens the dialog that offers it.
   std::function<void(AClaimThatCannotBeSavedTest&)> open;
   const char* button;
+  /// What shows the claim paid, where its dialog shows it itself rather than with the got-items dialog.
+  const char* paid = nullptr;
+  /// Opens the dialog again after a restart; none where nothing offers the claim then.
+  std::function<void(AClaimThatCannotBeSavedTest&)> reopen = {};
+  /// Whether the farm shows what it paid once its dialog is gone; the sign-in's rewards show in the balance only.
+  bool shownOnTheFarm = true;
 };
 
 class AClaimThatCannotBeSavedTest : public TwoSeatBoxesTest, public testing::WithParamInterface<VideoClaim> {
@@ -544,12 +555,18 @@ class AClaimThatCannotBeSavedTest : public TwoSeatBoxesTest, public testing::Wit
   using TwoSeatBoxesTest::arriveWithTwoBoxes;
   using TwoSeatBoxesTest::begin;
   using TwoSeatBoxesTest::press;
+  drive::Driver& game() { return driver(); }
+
+ protected:
+  void keepsItsVideo(bool restart);
 };
 
 // The save cannot be written as the video closes: the claim does not go, and the player is told. Once there is room
-// again, the dialog's button offers the claim at once, which goes without a second video and pays once.
-TEST_P(AClaimThatCannotBeSavedTest, KeepsItsVideoForWhenThereIsRoom) {
+// again, the dialog's button offers the claim at once, which goes without a second video and pays once; so it does
+// after a restart.
+void AClaimThatCannotBeSavedTest::keepsItsVideo(bool restart) {
   const VideoClaim& claim = GetParam();
+  if (restart && !claim.reopen) GTEST_SKIP() << "nothing offers it after a restart";
   claim.open(*this);
   drive::Driver& game = driver();
   const Account before = game.server().account();
@@ -569,19 +586,35 @@ TEST_P(AClaimThatCannotBeSavedTest, KeepsItsVideoForWhenThereIsRoom) {
   alertRoot().removeAlertLayerWithId(AlertId::kSaveFailed);
   game.wait(0.5);
 
+  if (restart) {
+    closeDialogs();
+    game.wait(1);
+    game.restart();
+    game.until("HomeFrameLayer");
+    game.wait(2);
+    closeDialogs();
+    claim.reopen(*this);
+    game.wait(0.5);
+  }
   ASSERT_TRUE(game.shows(claim.button));
   EXPECT_TRUE(isEnabled(claim.button)) << "the dialog still waits";
   press(claim.button);
   EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
-  game.until("GotItemAlertLayer", 8);
+  game.until(claim.paid ? claim.paid : "GotItemAlertLayer", 8);
   const int64_t paid = game.server().account().redDiamond - before.redDiamond;
   EXPECT_GT(paid, 0);
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid)));
-  dismissReward();
+  if (!claim.paid) {
+    EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid)));
+    dismissReward();
+  }
   EXPECT_EQ(calls(claim.method).size(), 1u);
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
   expectSettled();
 }
+
+TEST_P(AClaimThatCannotBeSavedTest, KeepsItsVideoForWhenThereIsRoom) { keepsItsVideo(/*restart=*/false); }
+
+TEST_P(AClaimThatCannotBeSavedTest, KeepsItsVideoAcrossARestart) { keepsItsVideo(/*restart=*/true); }
 
 const VideoClaim kVideoClaims[] = {
     {"SkyDropBox", "rcDwnBox",
@@ -589,26 +622,97 @@ const VideoClaim kVideoClaims[] = {
        test.arriveWithTwoBoxes(kSeatBoxKinds[0]);
        test.press("seat7");
      },
-     kSeatBoxKinds[0].button},
+     kSeatBoxKinds[0].button, nullptr, [](auto& test) { test.press("seat7"); }},
     {"RefineBox", "rcLhBox",
      [](auto& test) {
        test.arriveWithTwoBoxes(kSeatBoxKinds[1]);
        test.press("seat7");
      },
-     kSeatBoxKinds[1].button},
+     kSeatBoxKinds[1].button, nullptr, [](auto& test) { test.press("seat7"); }},
     {"RedDiamondBox", "rcRdBox",
      [](auto& test) {
        test.begin();
        test.press("nodeRdBox/button");
      },
-     "btnVideo"},
+     "btnVideo", nullptr, [](auto& test) { test.press("nodeRdBox/button"); }},
     {"RedDiamondWheel", "rcRdDraw",
      [](auto& test) {
        test.begin();
        test.press("nodeRdDraw/button");
      },
-     "btnVideo"},
+     "btnVideo", nullptr, [](auto& test) { test.press("nodeRdDraw/button"); }},
+    {"NewLevelPacket", "recvMergePetRw",
+     [](auto& test) {
+       test.begin();
+       showNewPetHongzuanAlert(6);
+     },
+     // After a restart nothing offers it again: it goes by itself, as the claims' table checks.
+     "btnRecv", "NewPetHongzuanAlertLayer/imgYlq", nullptr},
+    {"NewcomerPacket", "newRecvRd",
+     [](auto& test) {
+       test.begin();
+       test.game().server().editAccount([](devserver::Account& account) {
+         account.newcomerPacketTaken = false;
+         account.redDiamond = 0;
+       });
+       showRegisterHongzuanAlert();
+     },
+     "btnOpen", "RegisterHongzuanAlertLayer/nodeOpened", [](auto&) { showRegisterHongzuanAlert(); }},
+    {"SignActivityReward", "rcSignActivityReward",
+     [](auto& test) {
+       test.begin([](devserver::Account& account) { account.sign.count = 2; });
+       showSignAlertLayer();
+     },
+     "node_c1/btnGet", "node_c1/imgYlq", [](auto&) { showSignAlertLayer(); }, false},
+    {"FundVideoDay", "recvFundItem",
+     [](auto& test) {
+       test.begin([](devserver::Account& account) {
+         account.loginDays = std::max<int64_t>(account.loginDays, 3);
+         account.fund = {.bought = true, .loginDaysBefore = account.loginDays - 3, .received = {1}};
+       });
+       showHongzuanInvestAlert();
+       test.game().wait(0.5);
+     },
+     "HongbaoInvestAlertLayer/cellDay3/btnGet", "cellDay3/imgYlq",
+     [](auto& test) {
+       showHongzuanInvestAlert();
+       test.game().wait(0.5);
+     }},
+    {"SignInDoubled",
+     "signInRetOpenAd2",
+     [](auto& test) {
+       test.begin();
+       showSignAlertLayer();
+       test.press("btnDraw");
+       test.game().until("GotItemAlertLayer", 8);
+     },
+     "node_btn_vedio_rwrate/button",
+     nullptr,
+     {},
+     false},
 };
+
+// The dialog is closed while the claim is on its way: the farm shows what the late answer paid, once.
+TEST_P(AClaimThatCannotBeSavedTest, ALateAnswerAfterTheDialogClosedIsShownOnTheFarm) {
+  const VideoClaim& claim = GetParam();
+  if (!claim.shownOnTheFarm) GTEST_SKIP() << "the balance alone shows it, as while its dialog is up";
+  claim.open(*this);
+  drive::Driver& game = driver();
+  const Account before = game.server().account();
+  game.server().fail(claim.method, "delay=5");
+  watchVideo(claim.button);
+  game.wait(0.5);
+  closeDialogs();
+  game.until("GotItemAlertLayer", 8);
+  const int64_t paid = game.server().account().redDiamond - before.redDiamond;
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid)));
+  dismissReward();
+  game.wait(1);
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "shown twice";
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  expectSettled();
+}
 
 INSTANTIATE_TEST_SUITE_P(Claims, AClaimThatCannotBeSavedTest, testing::ValuesIn(kVideoClaims),
                          [](const auto& info) { return std::string(info.param.name); });
