@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include <sys/types.h>
+#include <time.h>
 
 namespace lumora {
 
@@ -66,6 +67,10 @@ bool isDiskFull(const std::error_code& error);
 using WriteFault = std::function<std::error_code(const std::filesystem::path& path, size_t size)>;
 void setWriteFault(WriteFault fault);
 
+/// Lets a test stand in for a disk whose clock is not the system's, as one set back or one that keeps no times: each
+/// file written whole takes the time that `clock` gives as its time of change. The empty one leaves the disk's own.
+void setDiskClock(std::function<timespec()> clock);
+
 /// Lets a test stand in for a disk that keeps no modes, as a FAT or an NTFS disk is mounted: below `folder` every file
 /// and folder shows the permission bits `shown`, and a change of mode fails (`refused`) or is taken and ignored.
 struct FixedModes {
@@ -104,10 +109,15 @@ class AppendFile {
 
 bool appendToFile(const std::filesystem::path& path, std::string_view bytes);
 
-/// From now on every write below `folder` asks `mayWrite` first and fails with the reason that it gives, and walks the
-/// folders below it without following a link. For a folder that is kept to one process, which may lose it while it
-/// runs.
-void keepFolder(const std::filesystem::path& folder, std::function<std::error_code()> mayWrite);
+/// Told of each file that a write below a kept folder has left, by its name below the folder and its open descriptor:
+/// one written whole (by rename), or, with `inPlace`, one opened to be written in place by a log or a library, which
+/// may change it later without the file layer (and may make it, when it was missing: the descriptor is then -1).
+using Wrote = std::function<void(const std::filesystem::path& name, int descriptor, bool inPlace)>;
+
+/// From now on every write below `folder` asks `mayWrite` first and fails with the reason that it gives, tells `wrote`
+/// what it has written, and walks the folders below it without following a link. For a folder that is kept to one
+/// process, which may lose it while it runs.
+void keepFolder(const std::filesystem::path& folder, std::function<std::error_code()> mayWrite, Wrote wrote = {});
 void releaseFolder(const std::filesystem::path& folder);
 
 bool isFile(const std::filesystem::path& path);

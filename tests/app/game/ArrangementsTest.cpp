@@ -398,5 +398,27 @@ TEST_F(PlayedFarmTest, AFullDiskAtTheStartSaysSoAndKeepsTheFarm) {
   ::umount2(disk.c_str(), MNT_DETACH);
 }
 
+// A first start on a full disk says so and leaves nothing of what it made: no folder with a lock and an empty database
+// in it. What was there before is kept, even when empty.
+TEST_F(PlayedFarmTest, AFullDiskAtAFirstStartSaysSoAndMakesNothing) {
+  const fs::path disk = home / "disk";
+  fs::create_directory(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) GTEST_SKIP() << "no small disk can be mounted here";
+  fs::create_directory(disk / "kept");
+  const int filler = ::open((disk / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+  const std::string block(65536, 'x');
+  while (::write(filler, block.data(), block.size()) > 0) {
+  }
+  ::close(filler);
+  for (const fs::path& data : {disk / "games" / "farm", disk / "kept"}) {
+    SCOPED_TRACE(data);
+    EXPECT_THAT(startAgain(data), AllOf(HasSubstr("the disk is full"), HasSubstr("make room")));
+    EXPECT_FALSE(fs::exists(disk / "games"));
+    EXPECT_TRUE(fs::exists(disk / "kept"));
+  }
+  EXPECT_THAT(contentsOf(disk / "kept"), IsEmpty());
+  ::umount2(disk.c_str(), MNT_DETACH);
+}
+
 }  // namespace
 }  // namespace lumora
