@@ -221,6 +221,7 @@ fs::path normalised(const fs::path& path) {
 struct Keeper {
   fs::path folder;
   std::function<std::error_code()> mayWrite;
+  Wrote wrote;
 };
 
 std::mutex keepersMutex;
@@ -278,6 +279,16 @@ std::error_code linkProblemAt(int folder, const char* name) {
 std::mutex gFaultMutex;
 WriteFault gWriteFault;
 
+std::function<timespec()> gDiskClock;
+
+void dateAsTheDiskClockSays(int descriptor) {
+  const std::scoped_lock lock(gFaultMutex);
+  if (!gDiskClock) return;
+  const timespec time = gDiskClock();
+  const std::array<timespec, 2> times{time, time};
+  ::futimens(descriptor, times.data());
+}
+
 std::error_code writeFault(const fs::path& path, size_t size) {
   const std::scoped_lock lock(gFaultMutex);
   return gWriteFault ? gWriteFault(path, size) : std::error_code();
@@ -322,7 +333,16 @@ struct Place {
   fs::path path;
   std::string name;
   Modes modes;
+  /// The name as the caller gave it, and the kept folder that it lies below, if any.
+  fs::path asked;
+  std::optional<Keeper> keeper;
 };
+
+/// Tells the kept folder, if any, of the file that the write has left at the name.
+void tellWritten(const Place& place, int descriptor, bool inPlace) {
+  if (!place.keeper || !place.keeper->wrote) return;
+  place.keeper->wrote(place.asked.lexically_relative(place.keeper->folder), descriptor, inPlace);
+}
 
 /// Where the file's bytes go: a link of the player's that names a file of theirs stands for that file.
 std::optional<Place> placeOf(const fs::path& file, std::error_code& error, Modes modes = {}, int hops = 0) {
@@ -347,6 +367,15 @@ std::optional<Place> placeOf(const fs::path& file, std::error_code& error, Modes
     return std::nullopt;
   }
   return placeOf(place.path.parent_path() / std::string_view(target.data(), size), error, modes, hops + 1);
+}
+
+/// Where the file's bytes go, and what is told of the write.
+std::optional<Place> placeFor(const fs::path& file, std::error_code& error, Modes modes = {}) {
+  auto place = placeOf(file, error, modes);
+  if (!place) return place;
+  place->asked = normalised(file);
+  place->keeper = keeperOf(place->asked);
+  return place;
 }
 
 /// Made anew and by this call alone: whatever stood at the name is removed first, unless it is a folder. Only the
@@ -394,7 +423,11 @@ Descriptor openInPlace(const Place& place, int flags, std::error_code& error) {
   if (!giveOwnCopy(place, error)) return Descriptor();
   Descriptor file(
       ::openat(place.folder.get(), place.name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, kFileMode));
-  if (file) return isOwnPlainFile(file.get(), true, error) ? std::move(file) : Descriptor();
+  if (file && isOwnPlainFile(file.get(), true, error)) {
+    tellWritten(place, file.get(), true);
+    return file;
+  }
+  if (file) return Descriptor();
   // A pipe that nobody reads, opened to be written.
   if (errno == ENXIO) {
     refused(error, FileRefusal::kNotPlain);
@@ -410,7 +443,7 @@ Descriptor openInPlace(const Place& place, int flags, std::error_code& error) {
 bool writeAtomic(const fs::path& path, std::string_view bytes, std::error_code& error, Modes modes) {
   error = writeFault(path, bytes.size());
   if (error) return false;
-  const auto place = placeOf(path, error, modes);
+  const auto place = placeFor(path, error, modes);
   if (!place) return false;
   const int folder = place->folder.get();
   const std::string temporary = place->name + ".writing~";
@@ -420,6 +453,7 @@ bool writeAtomic(const fs::path& path, std::string_view bytes, std::error_code& 
     ::unlinkat(folder, temporary.c_str(), 0);
     return false;
   }
+  dateAsTheDiskClockSays(file.get());
   // Only a link planted since placeOf() looked would be replaced here: what it names is left as it was.
   if (isLinkAt(folder, place->name.c_str())) {
     ::unlinkat(folder, temporary.c_str(), 0);
@@ -431,6 +465,7 @@ bool writeAtomic(const fs::path& path, std::string_view bytes, std::error_code& 
     return false;
   }
   place->folder.sync();
+  tellWritten(*place, file.get(), false);
   return true;
 }
 
@@ -482,7 +517,7 @@ std::optional<std::string> readUpTo(const fs::path& path, size_t limit, std::err
   return bytes;
 }
 
-std::error_code ownFileProblem(const fs::path& path, bool narrows) {
+std::error_code ownFileProblem(const fs::path& path, bool narrows, bool leadsToOwn) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return {errno, std::generic_category()};
   if (S_ISLNK(status.st_mode)) {
@@ -497,7 +532,7 @@ std::error_code ownFileProblem(const fs::path& path, bool narrows) {
     if (error || ::access((S_ISDIR(status.st_mode) ? named : named.parent_path()).c_str(), W_OK) != 0) {
       return FileRefusal::kLinkedAway;
     }
-    narrows = false;
+    narrows = narrows && leadsToOwn;
   } else if (statusAt(AT_FDCWD, path.c_str(), status, AT_SYMLINK_NOFOLLOW) != 0) {
     return {errno, std::generic_category()};
   }
@@ -536,6 +571,11 @@ void setWriteFault(WriteFault fault) {
   gWriteFault = std::move(fault);
 }
 
+void setDiskClock(std::function<timespec()> clock) {
+  const std::scoped_lock lock(gFaultMutex);
+  gDiskClock = std::move(clock);
+}
+
 void setFixedModes(std::optional<FixedModes> modes) {
   const std::scoped_lock lock(gModesMutex);
   gFixedModes = std::move(modes);
@@ -561,10 +601,12 @@ bool claimFile(const fs::path& path, bool make) {
 
 bool claimFile(const fs::path& path, bool make, std::error_code& error) {
   error.clear();
-  const auto place = placeOf(path, error);
+  const auto place = placeFor(path, error);
   if (!place) return false;
   if (openInPlace(*place, O_RDONLY | (make ? O_CREAT : 0), error)) return true;
   if (!make && error == std::errc::no_such_file_or_directory) {
+    // The library's to make under that name.
+    tellWritten(*place, -1, true);
     error.clear();
     return true;
   }
@@ -573,7 +615,7 @@ bool claimFile(const fs::path& path, bool make, std::error_code& error) {
 
 AppendFile::AppendFile(const fs::path& path) : path_(normalised(path)) {
   std::error_code error;
-  if (const auto place = placeOf(path_, error)) {
+  if (const auto place = placeFor(path_, error)) {
     descriptor_ = openInPlace(*place, O_WRONLY | O_APPEND | O_CREAT, error).release();
   }
   // Refused, not merely kept from writing while another copy holds the folder.
@@ -594,9 +636,9 @@ bool AppendFile::append(std::string_view bytes) const {
 
 bool appendToFile(const fs::path& path, std::string_view bytes) { return AppendFile(path).append(bytes); }
 
-void keepFolder(const fs::path& folder, std::function<std::error_code()> mayWrite) {
+void keepFolder(const fs::path& folder, std::function<std::error_code()> mayWrite, Wrote wrote) {
   const std::scoped_lock lock(keepersMutex);
-  keepers.push_back({normalised(folder), std::move(mayWrite)});
+  keepers.push_back({normalised(folder), std::move(mayWrite), std::move(wrote)});
 }
 
 void releaseFolder(const fs::path& folder) {

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include <sys/types.h>
+#include <time.h>
 
 namespace lumora {
 
@@ -41,8 +42,9 @@ std::optional<std::string> readUpTo(const std::filesystem::path& path, size_t li
 /// only when it and every link that it leads through are the player's, and it names a file or folder that passes in a
 /// folder that the game can write. What a link leads to, and unless `narrows`
 /// what lies below a folder that a link leads to, is refused rather than narrowed when others may read or write it: the
-/// player's other files are theirs to open.
-std::error_code ownFileProblem(const std::filesystem::path& path, bool narrows = true);
+/// player's other files are theirs to open. With `leadsToOwn` the link is at a name of the game's own (the stand-in's
+/// folder), and what it leads to is the game's, narrowed as it would be in the data folder.
+std::error_code ownFileProblem(const std::filesystem::path& path, bool narrows = true, bool leadsToOwn = false);
 /// For a file opened to be written in place: refused unless it is a plain file of the player's, and narrowed to the
 /// player alone.
 std::error_code ownFileProblem(int descriptor);
@@ -65,6 +67,10 @@ bool isDiskFull(const std::error_code& error);
 /// answers the error that the write then fails with, or none. The empty one lets every write through.
 using WriteFault = std::function<std::error_code(const std::filesystem::path& path, size_t size)>;
 void setWriteFault(WriteFault fault);
+
+/// Lets a test stand in for a disk whose clock is not the system's, as one set back or one that keeps no times: each
+/// file written whole takes the time that `clock` gives as its time of change. The empty one leaves the disk's own.
+void setDiskClock(std::function<timespec()> clock);
 
 /// Lets a test stand in for a disk that keeps no modes, as a FAT or an NTFS disk is mounted: below `folder` every file
 /// and folder shows the permission bits `shown`, and a change of mode fails (`refused`) or is taken and ignored.
@@ -104,10 +110,15 @@ class AppendFile {
 
 bool appendToFile(const std::filesystem::path& path, std::string_view bytes);
 
-/// From now on every write below `folder` asks `mayWrite` first and fails with the reason that it gives, and walks the
-/// folders below it without following a link. For a folder that is kept to one process, which may lose it while it
-/// runs.
-void keepFolder(const std::filesystem::path& folder, std::function<std::error_code()> mayWrite);
+/// Told of each file that a write below a kept folder has left, by its name below the folder and its open descriptor:
+/// one written whole (by rename), or, with `inPlace`, one opened to be written in place by a log or a library, which
+/// may change it later without the file layer (and may make it, when it was missing: the descriptor is then -1).
+using Wrote = std::function<void(const std::filesystem::path& name, int descriptor, bool inPlace)>;
+
+/// From now on every write below `folder` asks `mayWrite` first and fails with the reason that it gives, tells `wrote`
+/// what it has written, and walks the folders below it without following a link. For a folder that is kept to one
+/// process, which may lose it while it runs.
+void keepFolder(const std::filesystem::path& folder, std::function<std::error_code()> mayWrite, Wrote wrote = {});
 void releaseFolder(const std::filesystem::path& folder);
 
 bool isFile(const std::filesystem::path& path);

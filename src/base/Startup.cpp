@@ -1,9 +1,11 @@
 #include "base/Startup.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <exception>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -263,7 +265,9 @@ void checkDataFolder(const fs::path& folder) {
        !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
     const fs::path& path = entry->path();
     if (entry.depth() <= linkedDepth) linkedDepth = -1;
-    if (const std::error_code problem = ownFileProblem(path, linkedDepth < 0)) {
+    // The stand-in's folder is the game's own wherever the player's link leads: what is in it is narrowed.
+    const bool isOwnFolder = entry.depth() == 0 && path.filename() == FolderLock::kStandInFolder;
+    if (const std::error_code problem = ownFileProblem(path, linkedDepth < 0, isOwnFolder)) {
       std::error_code ignored;
       const fs::path leadsTo = entry->is_symlink(ignored) ? fs::read_symlink(path, ignored) : fs::path();
       refuse(path, leadsTo.empty() ? problem.message()
@@ -275,7 +279,7 @@ void checkDataFolder(const fs::path& folder) {
     if (S_ISDIR(status.st_mode)) {
       if (!walked.emplace(status.st_dev, status.st_ino).second) {
         entry.disable_recursion_pending();
-      } else if (linkedDepth < 0 && entry->is_symlink(error)) {
+      } else if (linkedDepth < 0 && !isOwnFolder && entry->is_symlink(error)) {
         linkedDepth = entry.depth();
       }
       continue;
@@ -351,37 +355,99 @@ std::optional<std::pair<uint64_t, uint64_t>> idOf(const fs::path& path) {
   return std::pair<uint64_t, uint64_t>(status.st_dev, status.st_ino);
 }
 
-bool isLater(const timespec& time, const timespec& than) {
-  return time.tv_sec != than.tv_sec ? time.tv_sec > than.tv_sec : time.tv_nsec > than.tv_nsec;
-}
+std::atomic<uint64_t> gRetakes = 0;
+
+/// The file layer's temporary names: a write that has not ended, whose file is told once it is in place.
+constexpr std::string_view kWriting = ".writing~";
 
 }  // namespace
 
-FolderLock::FolderLock(const fs::path& folder) : folder_(folder), descriptor_(take()) {
+FolderLock::FolderLock(const fs::path& folder) : folder_(folder), unwinding_(std::uncaught_exceptions()) {
+  made_ = foldersToMake(folder_);
+  std::error_code error;
+  for (auto entry = fs::recursive_directory_iterator(folder_, error);
+       !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    found_.insert(entry->path());
+  }
+  // What could not be looked through may hold anything: then nothing in it is taken for this start's.
+  foundAll_ = !error || error == std::errc::no_such_file_or_directory;
+  try {
+    descriptor_ = take();
+  } catch (const StartupError&) {
+    unmake();
+    throw;
+  }
   folderId_ = idOf(folder_).value_or(folderId_);
-  keepFolder(folder_, [this] { return refusal(); });
+  for (const auto& [name, file] : filesThere()) {
+    known_.insert(file);
+    knownByName_[name] = file;
+  }
+  keepFolder(
+      folder_, [this] { return refusal(); },
+      [this](const fs::path& name, int descriptor, bool inPlace) {
+        const std::scoped_lock lock(mutex_);
+        wrote(name, descriptor, inPlace);
+      });
+}
+
+uint64_t FolderLock::retakes() { return gRetakes; }
+
+FolderLock::Identity FolderLock::identityOf(const struct stat& status) {
+  return {status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+void FolderLock::wrote(const fs::path& name, int descriptor, bool inPlace) {
+  // Shared with whoever opens it, and made anew by its library as it likes: known by its name.
+  if (inPlace) {
+    writtenInPlace_.insert(name);
+    return;
+  }
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) return;
+  known_.insert(identityOf(status));
+  knownByName_[name] = identityOf(status);
+}
+
+std::vector<std::pair<fs::path, FolderLock::Identity>> FolderLock::filesThere() const {
+  std::vector<std::pair<fs::path, Identity>> files;
+  // As the start walks it: through the player's links to folders, each folder once.
+  std::set<std::pair<dev_t, ino_t>> walked;
+  struct stat status {};
+  if (::stat(folder_.c_str(), &status) == 0) walked.emplace(status.st_dev, status.st_ino);
+  std::error_code error;
+  for (auto entry = fs::recursive_directory_iterator(folder_, fs::directory_options::follow_directory_symlink, error);
+       !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    if (::stat(entry->path().c_str(), &status) != 0) continue;
+    if (S_ISDIR(status.st_mode)) {
+      if (!walked.emplace(status.st_dev, status.st_ino).second) entry.disable_recursion_pending();
+      continue;
+    }
+    if (!S_ISREG(status.st_mode) || entry->path().filename().string().ends_with(kWriting)) continue;
+    files.emplace_back(entry->path().lexically_relative(folder_), identityOf(status));
+  }
+  return files;
+}
+
+bool FolderLock::knows(const fs::path& name, const Identity& file) const {
+  if (known_.contains(file)) return true;
+  // A copy that keeps the times, as `cp -a` makes one, or a snapshot: the same bytes as far as anyone can tell.
+  const auto sameWrite = [&file](const Identity& mine) {
+    return mine.size == file.size && mine.seconds == file.seconds && mine.nanoseconds == file.nanoseconds;
+  };
+  if (name == kFileName) {
+    // Any other is another copy's, running or ended.
+    struct stat mine {};
+    return ::fstat(descriptor_, &mine) == 0 &&
+           ((mine.st_dev == file.device && mine.st_ino == file.inode) || sameWrite(identityOf(mine)));
+  }
+  if (writtenInPlace_.contains(name)) return true;
+  const auto byName = knownByName_.find(name);
+  return byName != knownByName_.end() && sameWrite(byName->second);
 }
 
 std::optional<std::string> FolderLock::takenBy() const {
-  const auto folder = idOf(folder_);
-  // A copy that had started on the path since would have made the folder again.
-  if (!folder) return std::nullopt;
-  // Moved into place or linked there: another farm, whose saves must not be mixed with this one's.
-  if (*folder != folderId_) return "another folder stands at its place";
-  struct stat there {};
-  if (::lstat((folder_ / kFileName).c_str(), &there) == 0) return fmt::format("{} is another copy's", kFileName);
-  if (errno != ENOENT) return std::nullopt;
-  // The lock's file has gone, and its deletion is the last change of the file that this copy still holds open. A copy
-  // that started meanwhile and has ended, its lock deleted too, has written its saves in the folder since.
-  struct stat mine {};
-  if (::fstat(descriptor_, &mine) != 0) return std::nullopt;
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
-    struct stat status {};
-    if (::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
-    if (isLater(status.st_mtim, mine.st_ctim) || isLater(status.st_ctim, mine.st_ctim)) {
-      return fmt::format("{} has been written since {} was deleted", entry.path().filename().string(), kFileName);
-    }
+  for (const auto& [name, file] : filesThere()) {
+    if (!knows(name, file)) return fmt::format("{} is not a file that this copy wrote", name.string());
   }
   return std::nullopt;
 }
@@ -391,24 +457,29 @@ std::error_code FolderLock::refusal() {
   if (displaced_) return FileRefusal::kTaken;
   struct stat mine {
   }, there{};
-  // A snapshot of the folder restored with hard links has this lock's file too, but holds another farm. The lock's file
-  // may be reached through a link of the player's.
+  // A snapshot of the folder restored with hard links has this lock's file too, but may hold another farm. The lock's
+  // file may be reached through a link of the player's.
+  const auto folder = idOf(folder_);
   if (::fstat(descriptor_, &mine) == 0 && ::stat((folder_ / kFileName).c_str(), &there) == 0 &&
-      mine.st_dev == there.st_dev && mine.st_ino == there.st_ino && idOf(folder_) == folderId_) {
+      mine.st_dev == there.st_dev && mine.st_ino == there.st_ino && folder == folderId_) {
     return {};
   }
-  // Gone from its path while the lock's file still has a name: moved away with the whole farm, not deleted. A folder
-  // made anew there would get only the files saved next, a farm that names no player.
-  if (!idOf(folder_) && mine.st_nlink > 0) {
-    if (std::string reason =
-            fmt::format("the data folder {} has been moved; nothing is saved until it is back", folder_.string());
-        reason != refusal_) {
-      fmt::print(stderr, "{}\n", reason);
-      refusal_ = std::move(reason);
+  if (!folder) {
+    // Moved away with the whole farm, the lock's file is where the folder went; deleted (or moved to another disk,
+    // which copies and deletes), its name is gone, even where a snapshot of hard links keeps a second one. A folder
+    // made anew at the path would get only the files saved next, a farm that names no player: not until it is back.
+    std::error_code error;
+    const std::string name = fs::read_symlink(fmt::format("/proc/self/fd/{}", descriptor_), error).string();
+    if (!error && !name.ends_with(" (deleted)") && fs::path(name) != folder_ / kFileName) {
+      if (std::string reason = fmt::format("the data folder {} has been moved to {}; nothing is saved until it is back",
+                                           folder_.string(), fs::path(name).parent_path().string());
+          reason != refusal_) {
+        fmt::print(stderr, "{}\n", reason);
+        refusal_ = std::move(reason);
+      }
+      return std::make_error_code(std::errc::no_such_file_or_directory);
     }
-    return std::make_error_code(std::errc::no_such_file_or_directory);
-  }
-  if (const auto cause = takenBy()) {
+  } else if (const auto cause = takenBy()) {
     // Its saves are the newer ones from now on, also once it has ended.
     displaced_ = true;
     fmt::print(stderr,
@@ -421,7 +492,10 @@ std::error_code FolderLock::refusal() {
     // player's elsewhere in the folder that the start would refuse must not stop every later save.
     const int descriptor = take(false);
     ::close(std::exchange(descriptor_, descriptor));
-    folderId_ = idOf(folder_).value_or(folderId_);
+    if (const auto now = idOf(folder_); now && *now != folderId_) {
+      folderId_ = *now;
+      ++gRetakes;
+    }
     fmt::print(stderr, "the lock of the data folder {} had gone; it is taken again\n", folder_.string());
     return {};
   } catch (const FolderInUse&) {
@@ -440,9 +514,35 @@ std::error_code FolderLock::refusal() {
   }
 }
 
+void FolderLock::unmake() {
+  // Only what this start made, the innermost first, and only what holds nothing: a file of no bytes (the lock's, and
+  // the database that could not be made), a folder left empty.
+  std::vector<fs::path> entries;
+  std::error_code error;
+  for (auto entry = fs::recursive_directory_iterator(folder_, error);
+       foundAll_ && !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    if (!found_.contains(entry->path())) entries.push_back(entry->path());
+  }
+  std::ranges::sort(entries, std::greater());
+  for (const fs::path& path : entries) {
+    std::error_code ignored;
+    const fs::file_status status = fs::symlink_status(path, ignored);
+    if ((fs::is_regular_file(status) && fs::file_size(path, ignored) == 0) ||
+        (fs::is_directory(status) && fs::is_empty(path, ignored))) {
+      fs::remove(path, ignored);
+    }
+  }
+  for (const fs::path& folder : made_) {
+    std::error_code ignored;
+    // Never one that holds anything.
+    if (!fs::remove(folder, ignored)) break;
+  }
+}
+
 FolderLock::~FolderLock() {
   releaseFolder(folder_);
   if (descriptor_ >= 0) ::close(descriptor_);
+  if (std::uncaught_exceptions() > unwinding_) unmake();
 }
 
 }  // namespace lumora

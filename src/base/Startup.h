@@ -5,15 +5,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "base/Settings.h"
+
+struct stat;
 
 namespace CLI {
 class App;
@@ -54,31 +59,62 @@ void checkDataFolder(const std::filesystem::path& folder);
 /// Keeps the data folder to this process while it lives: a second game or driver on the folder is refused, as two
 /// copies would overwrite each other's saves. The lock is the kernel's, so a killed game leaves none behind.
 ///
-/// The folder is the player's alone. Each write below it first checks that the lock is still this process's. One that
-/// was deleted with its file or its folder is taken again, unless another copy has written in the folder since; a lock
-/// file that is not this one's, or another folder at the path, means that another copy has the farm, and nothing more
-/// is written there.
+/// The folder is the player's alone. Each write below it first checks that the lock is still this process's. Where
+/// the lock's file or the folder has gone, or another folder stands at the path, the lock is taken again only when
+/// every file there is one that this copy knows: one that it found at its start or wrote itself, or a copy of one with
+/// its name, size and time of change, or one that this copy writes in place under its name (the log, the stand-in's
+/// database), and its own lock file. Known by what the files are, never by comparing times, so that a clock set back
+/// or a disk that keeps no times cannot make another copy's saves look older. Any other file there means that another
+/// copy has the farm, and nothing more is written there. A folder moved away is not made again until it is back.
 class FolderLock {
  public:
   /// The file in the folder that the lock is taken on.
   static constexpr std::string_view kFileName = "lumora.lock";
+  /// The stand-in's folder in the data folder, which is the game's own wherever a link of the player's leads it.
+  static constexpr std::string_view kStandInFolder = "stand-in";
 
   /// Checks the folder as checkDataFolder() does. Throws a StartupError when it cannot be used or written to, or is in
-  /// use.
+  /// use. A refused start leaves nothing of what it made that holds nothing: neither its lock nor the folders that it
+  /// made, nor an empty file; what was there before is never touched.
   explicit FolderLock(const std::filesystem::path& folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
+  /// Ended by a refusal of the start (an exception on its way), it removes what the start made, as the constructor
+  /// does.
   ~FolderLock();
 
+  /// How many times a lock of this process has been taken again in another folder than the one that it held (one made
+  /// anew, or a copy of its own farm put in its place). Each store of the farm is then written whole again, so that
+  /// the folder holds a whole farm and not only the files saved next.
+  static uint64_t retakes();
+
  private:
+  /// A file as its disk shows it: which file, and which write of it.
+  struct Identity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t seconds = 0;
+    int64_t nanoseconds = 0;
+    auto operator<=>(const Identity&) const = default;
+  };
+
   /// Why nothing may be written in the folder now, or nothing when it is still this process's, taking the lock again
   /// where it has gone.
   std::error_code refusal();
-  /// Why the lock that is not at its place any more may not be taken again, or nothing when it may.
+  /// The first file in what stands at the folder's path that this copy does not know, or nothing.
   std::optional<std::string> takenBy() const;
+  bool knows(const std::filesystem::path& name, const Identity& file) const;
+  static Identity identityOf(const struct stat& status);
+  /// Told by the file layer of each file written in the folder.
+  void wrote(const std::filesystem::path& name, int descriptor, bool inPlace);
+  /// Every plain file below the folder, by its name below it, as the start walks it.
+  std::vector<std::pair<std::filesystem::path, Identity>> filesThere() const;
   /// The lock file, opened and locked anew, once the folder has been checked; with `walk`, all that is in it too.
   /// Throws a StartupError.
   int take(bool walk = true) const;
+  /// What this start made, once it holds nothing of the player's: for a start that is refused.
+  void unmake();
 
   std::filesystem::path folder_;
   std::mutex mutex_;
@@ -88,6 +124,16 @@ class FolderLock {
   bool displaced_ = false;
   /// The last reason why the lock could not be taken again, said once.
   std::string refusal_;
+  /// What this copy found at its start or wrote whole since, by what the files are and by their names.
+  std::set<Identity> known_;
+  std::map<std::filesystem::path, Identity> knownByName_;
+  /// The files that the log or a library writes in place, by their names.
+  std::set<std::filesystem::path> writtenInPlace_;
+  /// The folders that this start made, the innermost first, and what was in the folder before it.
+  std::vector<std::filesystem::path> made_;
+  std::set<std::filesystem::path> found_;
+  bool foundAll_ = false;
+  int unwinding_ = 0;
 };
 
 }  // namespace lumora

@@ -7,6 +7,7 @@
 #include "base/Crypto.h"
 #include "base/Files.h"
 #include "base/Runtime.h"
+#include "base/Startup.h"
 #include "common/Log.h"
 #include "common/NativeSide.h"
 
@@ -54,6 +55,7 @@ std::optional<Json> GameState::load() const {
   if (!exists()) return fail(ERROR_STATE_FILE_NOT_FOUND);
   std::error_code error;
   auto text = readFile(options_.path, error);
+  const std::optional<std::string> bytes = text;
   if (!text && error != std::errc::no_such_file_or_directory) {
     // Not damaged, as far as anyone knows: whatever it holds is kept for when it can be read again.
     unreadable_ = true;
@@ -64,9 +66,9 @@ std::optional<Json> GameState::load() const {
   if (text && usesCipher()) text = xxteaDecrypt(*text, options_.cipherKey);
   if (!text || text->empty()) return fail(ERROR_INVALID_FILE_CONTENTS);
 
-  if (options_.secretKey) return verify(*text);
-  auto values = parseTable(*text);
-  if (!values) return fail(ERROR_INVALID_FILE_CONTENTS);
+  auto values = options_.secretKey ? verify(*text) : parseTable(*text);
+  if (!values) return options_.secretKey ? values : fail(ERROR_INVALID_FILE_CONTENTS);
+  held_ = bytes;
   return values;
 }
 
@@ -101,8 +103,12 @@ bool GameState::save(const Json& values) const {
     text = options_.prefix + Json(Json::Object{{"h", md5Hex(*text + *options_.secretKey)}, {"s", *text}}).dump();
   }
   std::error_code error;
-  const bool written =
-      writeFileAtomic(options_.path, usesCipher() ? xxteaEncrypt(*text, options_.cipherKey) : *text, error);
+  std::string bytes = usesCipher() ? xxteaEncrypt(*text, options_.cipherKey) : *text;
+  const bool written = writeFileAtomic(options_.path, bytes, error);
+  if (written) {
+    held_ = std::move(bytes);
+    writeWholeFarm();
+  }
   log(fmt::format("GameState.save() - update file \"{}\"", options_.path));
   // The folder's lock has said once that another copy of the game took it; every later save would say it again.
   if (!written && error != FileRefusal::kTaken)
@@ -140,6 +146,15 @@ void GameState::abandonAll() {
     file->timer_.cancel();
     file->pending_ = nullptr;
     file->abandoned_ = true;
+  }
+}
+
+void GameState::writeWholeFarm() {
+  static uint64_t retakes = 0;
+  if (FolderLock::retakes() == retakes) return;
+  retakes = FolderLock::retakes();
+  for (const GameState* file : openFiles()) {
+    if (file->held_ && !file->abandoned_ && !file->exists()) writeFileAtomic(file->options_.path, *file->held_);
   }
 }
 

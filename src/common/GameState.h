@@ -66,6 +66,10 @@ class GameState {
 
  private:
   std::optional<Json> verify(std::string_view markedText) const;
+  /// Once the data folder's lock has been taken again in a folder made anew, or in a copy of the farm put in its
+  /// place, every store that is missing there is written with what it last read or wrote: the folder holds a whole
+  /// farm, not only the files saved next.
+  static void writeWholeFarm();
   void log(std::string_view line) const;
 
   Options options_;
@@ -76,6 +80,8 @@ class GameState {
   /// Set by a load that found the file but could not read it.
   mutable bool unreadable_ = false;
   mutable std::error_code writeError_;
+  /// The file's bytes as this run last read or wrote them.
+  mutable std::optional<std::string> held_;
 };
 
 }  // namespace lumora

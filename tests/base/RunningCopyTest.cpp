@@ -1,13 +1,16 @@
 // A copy of the game left running while the player deletes its lock, starts another copy, or puts another farm's
 // folder in its place: it goes on only where nobody else can have written, and never writes its older farm over a
 // newer one.
-#include <chrono>
-#include <thread>
+#include <array>
+#include <cstdlib>
+#include <ctime>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/Files.h"
@@ -23,13 +26,17 @@ using testing::HasSubstr;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
-/// Past the granularity of the disk's clock, so that what is written after a deletion is seen to be later.
-void letTheClockMove() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
+timespec hoursFromNow(int hours) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  now.tv_sec += hours * 3600;
+  return now;
+}
 
-/// What another copy of the game does in the folder while it runs: takes the lock, saves, and ends.
+/// What another copy of the game does in the folder while it runs: takes the lock, saves, and ends. At once, within
+/// the same tick of the disk's clock as the deletion before it.
 void playAnotherCopy(const fs::path& folder) {
   const fs::path lock = folder / FolderLock::kFileName;
-  letTheClockMove();
   const int other = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
   // Past the file layer, which is this copy's.
@@ -39,11 +46,25 @@ void playAnotherCopy(const fs::path& folder) {
   ::close(other);
 }
 
+/// The same, with the disk's clock set back an hour since this copy's saves.
+void playAnotherCopyWithTheClockSetBack(const fs::path& folder) {
+  playAnotherCopy(folder);
+  const std::array<timespec, 2> times{hoursFromNow(-1), hoursFromNow(-1)};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (folder / "save").c_str(), times.data(), 0), 0);
+}
+
+/// `cp -a`: a copy that keeps the times of its files.
+void copyKeepingTimes(const fs::path& from, const fs::path& to) {
+  ASSERT_EQ(std::system(fmt::format("cp -a '{}' '{}'", from.string(), to.string()).c_str()), 0);
+}
+
 struct Arrangement {
   const char* name;
   void (*change)(const fs::path& folder, const fs::path& aside);
   /// Whether this copy may go on writing: nobody else can have written there.
   bool goesOn;
+  /// What this copy's disk does before it starts.
+  void (*disk)() = [] {};
 };
 
 void PrintTo(const Arrangement& arrangement, std::ostream* out) { *out << arrangement.name; }
@@ -60,6 +81,58 @@ const Arrangement kArrangements[] = {
      true},
     {"LockDeletedAndAnotherCopyPlayed",
      [](const fs::path& folder, const fs::path&) {
+       fs::remove(folder / FolderLock::kFileName);
+       playAnotherCopy(folder);
+     },
+     false},
+    {"LockDeletedAndAnotherCopyPlayedWithTheClockSetBack",
+     [](const fs::path& folder, const fs::path&) {
+       fs::remove(folder / FolderLock::kFileName);
+       playAnotherCopyWithTheClockSetBack(folder);
+       fs::remove(folder / FolderLock::kFileName);
+     },
+     false},
+    // As another copy's stand-in makes its database in the folder's own folder for it.
+    {"LockDeletedAndAnotherCopyWroteOnlyBelowTheFolder",
+     [](const fs::path& folder, const fs::path&) {
+       fs::remove(folder / FolderLock::kFileName);
+       fs::create_directory(folder / "stand-in");
+       const int file = ::open((folder / "stand-in" / "accounts.sqlite").c_str(), O_WRONLY | O_CREAT, 0600);
+       ASSERT_EQ(::write(file, "theirs", 6), 6);
+       ::close(file);
+     },
+     false},
+    // This copy's saves look later than the lock's deletion: the clock was set back since, or the disk keeps the
+    // change time that the lock's file had before it was deleted.
+    {"LockDeletedAfterSavesThatLookLater",
+     [](const fs::path& folder, const fs::path&) { fs::remove(folder / FolderLock::kFileName); }, true,
+     [] { setDiskClock([] { return hoursFromNow(1); }); }},
+    // rm -r, where a snapshot of hard links keeps a second name of every file: deleted, not moved.
+    {"FolderDeletedWhereASnapshotOfHardLinksKeepsItsNames",
+     [](const fs::path& folder, const fs::path& aside) {
+       fs::copy(folder, aside, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+       fs::remove_all(folder);
+     },
+     true},
+    // mv to another disk copies and deletes.
+    {"FolderMovedToAnotherDisk",
+     [](const fs::path& folder, const fs::path& aside) {
+       copyKeepingTimes(folder, aside);
+       fs::remove_all(folder);
+     },
+     true},
+    {"FolderReplacedByItsOwnCopy",
+     [](const fs::path& folder, const fs::path& aside) {
+       copyKeepingTimes(folder, folder.parent_path() / "copy");
+       fs::rename(folder, aside);
+       fs::rename(folder.parent_path() / "copy", folder);
+     },
+     true},
+    {"FolderReplacedByACopyOfItsOwnThatAnotherCopyPlayed",
+     [](const fs::path& folder, const fs::path& aside) {
+       copyKeepingTimes(folder, folder.parent_path() / "copy");
+       fs::rename(folder, aside);
+       fs::rename(folder.parent_path() / "copy", folder);
        fs::remove(folder / FolderLock::kFileName);
        playAnotherCopy(folder);
      },
@@ -107,6 +180,7 @@ class RunningCopyTest : public testing::TestWithParam<Arrangement> {};
 TEST_P(RunningCopyTest, WritesOnlyWhereNobodyElseCanHaveWritten) {
   const Arrangement& arrangement = GetParam();
   const TempDirectory directory;
+  arrangement.disk();
   const fs::path folder = directory / "farm";
   const fs::path aside = directory / "aside";
   // Another farm, as another copy left it.
@@ -127,10 +201,14 @@ TEST_P(RunningCopyTest, WritesOnlyWhereNobodyElseCanHaveWritten) {
   const bool logged = log.append("newer of mine\n");
   const bool writtenAgain = writeFileAtomic(folder / "save", "newer of mine");
   const std::string told = GetCapturedStderr();
+  setDiskClock({});
 
   if (arrangement.goesOn) {
     EXPECT_TRUE(written && logged && writtenAgain) << error.message() << told;
     EXPECT_EQ(readFile(folder / "save"), "newer of mine");
+    if (fs::exists(aside) && !fs::equivalent(aside, folder)) {
+      EXPECT_EQ(readFile(aside / "save"), "mine") << "the copy elsewhere as it was";
+    }
     // The lock is this copy's again.
     EXPECT_THROW(FolderLock{folder}, StartupError);
     return;
@@ -163,7 +241,7 @@ TEST(RunningCopyMovedTest, AFolderMovedAwayIsNotMadeAgainAndPlayGoesOnOnceItIsBa
   EXPECT_EQ(error, std::errc::no_such_file_or_directory) << "no other copy has taken it";
   EXPECT_FALSE(fs::exists(folder)) << "made anew";
   EXPECT_EQ(readFile(aside / "save"), "mine");
-  EXPECT_THAT(GetCapturedStderr(), HasSubstr("has been moved"));
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("has been moved to " + fs::canonical(aside).string()));
 
   fs::rename(aside, folder);
   EXPECT_TRUE(writeFileAtomic(folder / "save", "newest of mine"));

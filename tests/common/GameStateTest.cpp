@@ -4,6 +4,7 @@
 
 #include "base/Crypto.h"
 #include "base/Files.h"
+#include "base/Startup.h"
 #include "base/Text.h"
 #include "common/GameState.h"
 #include "support/ModesBind.h"
@@ -15,6 +16,8 @@ namespace lumora {
 namespace {
 
 constexpr const char* kCipherKey = "0123456789abcdef0123456789abcdef";
+
+namespace fs = std::filesystem;
 
 Json tableOf(int pid) { return Json::Object{{"pid", pid}}; }
 
@@ -200,6 +203,44 @@ TEST_F(GameStateTest, FlushingWritesEveryPendingFileEvenWhenOneOwnerFails) {
   EXPECT_EQ(other.load(), tableOf(5));
   EXPECT_THAT(run.errors.errors(), testing::ElementsAre("broken"));
   run.errors.clear();
+}
+
+// The data folder deleted under the running game, or moved to another disk (a copy and a delete): the folder made
+// again holds every store that the game holds, not only the one saved next, a farm that would name no player.
+TEST_F(GameStateTest, AFolderMadeAgainHoldsEveryStore) {
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved);
+    const fs::path folder = dataDirectory / "farm";
+    const fs::path elsewhere = dataDirectory / "elsewhere";
+    const auto at = [this, &folder](const char* name) {
+      GameState::Options at = options(name);
+      at.path = folder / name;
+      return at;
+    };
+    const FolderLock lock(folder);
+    {
+      const GameState earlier(at("loaded.data"));
+      ASSERT_TRUE(earlier.save(tableOf(2)));
+    }
+    const GameState saved(at("saved.data"));
+    const GameState loaded(at("loaded.data"));
+    const GameState next(at("next.data"));
+    const GameState unused(at("unused.data"));
+    ASSERT_EQ(loaded.load(), tableOf(2));
+    ASSERT_TRUE(saved.save(tableOf(1)));
+    if (moved) fs::copy(folder, elsewhere, fs::copy_options::recursive);
+    fs::remove_all(folder);
+
+    ASSERT_TRUE(next.save(tableOf(3)));
+    EXPECT_EQ(saved.load(), tableOf(1));
+    EXPECT_EQ(loaded.load(), tableOf(2));
+    EXPECT_EQ(next.load(), tableOf(3));
+    EXPECT_FALSE(fs::exists(folder / "unused.data")) << "nothing that it never held";
+    if (moved) {
+      EXPECT_EQ(readFile(elsewhere / "saved.data"), readFile(folder / "saved.data")) << "the moved copy as it was";
+    }
+    fs::remove_all(elsewhere);
+  }
 }
 
 }  // namespace

@@ -116,6 +116,26 @@ const Arrangement kArrangements[] = {
        EXPECT_TRUE(fs::is_symlink(places.farm / "stand-in"));
        EXPECT_TRUE(fs::exists(places.home / "elsewhere" / "stand-in" / "accounts.sqlite"));
      }},
+    // Copied with a plain cp (umask 022) before the link was made: the stand-in's own files are narrowed there too.
+    {"StandInCopiedOpenToOthersAndLinked",
+     [](const Places& places) {
+       const fs::path moved = places.home / "elsewhere" / "stand-in";
+       fs::create_directories(moved.parent_path());
+       fs::copy(places.farm / "stand-in", moved, fs::copy_options::recursive);
+       for (const auto& [path, bytes] : contentsOf(moved)) fs::permissions(path, fs::perms(0644));
+       fs::permissions(moved, fs::perms(0755));
+       fs::remove_all(places.farm / "stand-in");
+       fs::create_symlink(moved, places.farm / "stand-in");
+       return places.farm;
+     },
+     {},
+     [](const Places& places) {
+       EXPECT_TRUE(fs::is_symlink(places.farm / "stand-in"));
+       for (const auto& [path, bytes] : contentsOf(places.home / "elsewhere")) {
+         EXPECT_EQ(fs::status(path).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+             << path;
+       }
+     }},
     {"SaveLinkedToAFileOfThePlayers",
      [](const Places& places) {
        linkTo(places.home / "elsewhere" / "lm_dev.data", places.farm / "lm_dev.data");
@@ -395,6 +415,28 @@ TEST_F(PlayedFarmTest, AFullDiskAtTheStartSaysSoAndKeepsTheFarm) {
   EXPECT_THAT(differences(before, withoutJournals()), IsEmpty());
   fs::remove(disk / "filler");
   EXPECT_EQ(startAgain(disk / "farm"), "") << "the same farm and account once there is room";
+  ::umount2(disk.c_str(), MNT_DETACH);
+}
+
+// A first start on a full disk says so and leaves nothing of what it made: no folder with a lock and an empty database
+// in it. What was there before is kept, even when empty.
+TEST_F(PlayedFarmTest, AFullDiskAtAFirstStartSaysSoAndMakesNothing) {
+  const fs::path disk = home / "disk";
+  fs::create_directory(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) GTEST_SKIP() << "no small disk can be mounted here";
+  fs::create_directory(disk / "kept");
+  const int filler = ::open((disk / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+  const std::string block(65536, 'x');
+  while (::write(filler, block.data(), block.size()) > 0) {
+  }
+  ::close(filler);
+  for (const fs::path& data : {disk / "games" / "farm", disk / "kept"}) {
+    SCOPED_TRACE(data);
+    EXPECT_THAT(startAgain(data), AllOf(HasSubstr("the disk is full"), HasSubstr("make room")));
+    EXPECT_FALSE(fs::exists(disk / "games"));
+    EXPECT_TRUE(fs::exists(disk / "kept"));
+  }
+  EXPECT_THAT(contentsOf(disk / "kept"), IsEmpty());
   ::umount2(disk.c_str(), MNT_DETACH);
 }
 
