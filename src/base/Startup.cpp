@@ -404,8 +404,16 @@ void FolderLock::wrote(const fs::path& name, int descriptor, bool inPlace) {
   }
   struct stat status {};
   if (::fstat(descriptor, &status) != 0) return;
-  known_.insert(identityOf(status));
-  knownByName_[name] = identityOf(status);
+  const Identity file = identityOf(status);
+  knownByName_[name] = file;
+  // An earlier write put back at its place, as a snapshot restores it, is this farm's too; the oldest are forgotten,
+  // so that a long game does not hold one for each save.
+  if (!known_.insert(file).second) return;
+  written_.push_back(file);
+  if (written_.size() > kMostWritesKnown) {
+    known_.erase(written_.front());
+    written_.pop_front();
+  }
 }
 
 std::vector<std::pair<fs::path, FolderLock::Identity>> FolderLock::filesThere() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -127,6 +128,9 @@ class FolderLock {
   /// What this copy found at its start or wrote whole since, by what the files are and by their names.
   std::set<Identity> known_;
   std::map<std::filesystem::path, Identity> knownByName_;
+  /// The writes among them, the oldest first, of which the latest kMostWritesKnown are kept.
+  static constexpr size_t kMostWritesKnown = 4096;
+  std::deque<Identity> written_;
   /// The files that the log or a library writes in place, by their names.
   std::set<std::filesystem::path> writtenInPlace_;
   /// The folders that this start made, the innermost first, and what was in the folder before it.
