@@ -14,8 +14,11 @@
 #include "base/Files.h"
 #include "base/Install.h"
 #include "base/Startup.h"
+#include "common/GameState.h"
 #include "devserver/Account.h"
 #include "support/ModesBind.h"
+#include "support/RuntimeTest.h"
+#include "support/SmallDisk.h"
 #include "support/TempDirectory.h"
 
 namespace lumora {
@@ -418,6 +421,37 @@ TEST_F(PlayedFarmTest, AFullDiskAtAFirstStartSaysSoAndMakesNothing) {
   }
   EXPECT_THAT(contentsOf(disk / "kept"), IsEmpty());
   ::umount2(disk.c_str(), MNT_DETACH);
+}
+
+// The folder deleted under the running game, or moved to another disk, and made again on a disk that fills as the
+// stores are written back: a store that could not be written then is written at a later save, and the folder holds the
+// whole farm once there is room, never a farm without the store that names its player.
+class FolderMadeAgainTest : public RuntimeTest {};
+
+TEST_F(FolderMadeAgainTest, OnAFullDiskGetsEveryStoreOnceThereIsRoom) {
+  const fs::path folder = dataDirectory / "farm";
+  const auto at = [&folder](const char* name) {
+    return GameState::Options{
+        .path = (folder / name).string(), .cipherKey = "0123456789abcdef0123456789abcdef", .secretKey = "digest-key"};
+  };
+  const FolderLock lock(folder);
+  const GameState player(at("player.data"));
+  const GameState pets(at("pets.data"));
+  ASSERT_TRUE(player.save(Json::Object{{"pid", 7}}));
+  ASSERT_TRUE(pets.save(Json::Object{{"pets", 10}}));
+  const uintmax_t room = fs::file_size(folder / "pets.data") + 8;
+  fs::remove_all(folder);
+
+  {
+    // Room for the pets, written first, and not for the player's store after them.
+    const SmallDisk disk(folder, room);
+    ASSERT_TRUE(pets.save(Json::Object{{"pets", 11}}));
+    EXPECT_FALSE(fs::exists(folder / "player.data"));
+  }
+  run.errors.clear();
+  ASSERT_TRUE(pets.save(Json::Object{{"pets", 12}}));
+  EXPECT_EQ(player.load(), Json(Json::Object{{"pid", 7}}));
+  EXPECT_EQ(pets.load(), Json(Json::Object{{"pets", 12}}));
 }
 
 }  // namespace
