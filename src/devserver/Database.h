@@ -42,6 +42,10 @@ class Database {
   std::vector<std::string> run(const char* sql, std::initializer_list<Parameter> parameters = {});
 
  private:
+  /// Opens the file, made empty when it is missing. Throws.
+  void open();
+  /// Writes the database whole at its name again where the name has gone with its folder, and goes on there.
+  void keepFile();
   [[noreturn]] void throwError() const;
 
   /// Named in every error, so that the player knows which file failed.

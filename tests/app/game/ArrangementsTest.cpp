@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/models/pet/PetManager.h"
+#include "app/utils/UserDefaultManager.h"
 #include "app/views/home/FarmTest.h"
 #include "base/Files.h"
 #include "base/Install.h"
@@ -452,6 +453,25 @@ TEST_F(FolderMadeAgainTest, OnAFullDiskGetsEveryStoreOnceThereIsRoom) {
   ASSERT_TRUE(pets.save(Json::Object{{"pets", 12}}));
   EXPECT_EQ(player.load(), Json(Json::Object{{"pid", 7}}));
   EXPECT_EQ(pets.load(), Json(Json::Object{{"pets", 12}}));
+}
+
+// The folder deleted under the running game, or moved to another disk (a copy and a delete): the folder made again at
+// its next save holds the farm and the account, so that the next start plays on both.
+TEST_F(PlayedFarmTest, AFolderDeletedUnderTheRunningGameKeepsTheFarmAndTheAccount) {
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved);
+    const fs::path farm = home / (moved ? "moved" : "deleted");
+    play(farm);
+    start({.dataDirectory = farm}).until("HomeMainLayer", 60);
+    driver().wait(2);
+    if (moved) fs::copy(farm, home / "elsewhere", fs::copy_options::recursive);
+    fs::remove_all(farm);
+    gUserDefaultMgr->write("soundState", Json(false));
+    GameState::flushAll();
+    driver().wait(2);
+    stop();
+    EXPECT_EQ(startAgain(farm), "");
+  }
 }
 
 }  // namespace
