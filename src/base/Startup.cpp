@@ -377,6 +377,8 @@ FolderLock::FolderLock(const fs::path& folder) : folder_(folder), unwinding_(std
        !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
     found_.insert(entry->path());
   }
+  // What could not be looked through may hold anything: then nothing in it is taken for this start's.
+  foundAll_ = !error || error == std::errc::no_such_file_or_directory;
   try {
     descriptor_ = take();
   } catch (const StartupError&) {
@@ -531,7 +533,7 @@ void FolderLock::unmake() {
   std::vector<fs::path> entries;
   std::error_code error;
   for (auto entry = fs::recursive_directory_iterator(folder_, error);
-       !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+       foundAll_ && !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
     if (!found_.contains(entry->path())) entries.push_back(entry->path());
   }
   std::ranges::sort(entries, std::greater());

@@ -130,6 +130,7 @@ class FolderLock {
   /// The folders that this start made, the innermost first, and what was in the folder before it.
   std::vector<std::filesystem::path> made_;
   std::set<std::filesystem::path> found_;
+  bool foundAll_ = false;
   int unwinding_ = 0;
 };
 

@@ -92,6 +92,16 @@ const Arrangement kArrangements[] = {
        fs::remove(folder / FolderLock::kFileName);
      },
      false},
+    // As another copy's stand-in makes its database in the folder's own folder for it.
+    {"LockDeletedAndAnotherCopyWroteOnlyBelowTheFolder",
+     [](const fs::path& folder, const fs::path&) {
+       fs::remove(folder / FolderLock::kFileName);
+       fs::create_directory(folder / "stand-in");
+       const int file = ::open((folder / "stand-in" / "accounts.sqlite").c_str(), O_WRONLY | O_CREAT, 0600);
+       ASSERT_EQ(::write(file, "theirs", 6), 6);
+       ::close(file);
+     },
+     false},
     // This copy's saves look later than the lock's deletion: the clock was set back since, or the disk keeps the
     // change time that the lock's file had before it was deleted.
     {"LockDeletedAfterSavesThatLookLater",

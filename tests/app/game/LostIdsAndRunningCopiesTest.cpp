@@ -1,11 +1,13 @@
 // The player's own arrangements of the data folder, played against the stand-in: a farm whose ids are lost keeps its
 // pets and goes to the new account, and a copy of the game left running never writes its farm over another's.
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <thread>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -185,6 +187,22 @@ const UnderTheGame kUnderTheGame[] = {
        fs::create_directory_symlink(aside, folder);
      },
      true},
+    {"FolderDeleted", [](const fs::path& folder, const fs::path&, const fs::path&) { fs::remove_all(folder); }, true},
+    // mv to another disk: a copy and a delete.
+    {"MovedToAnotherDisk",
+     [](const fs::path& folder, const fs::path&, const fs::path& aside) {
+       fs::copy(folder, aside, fs::copy_options::recursive);
+       fs::remove_all(folder);
+     },
+     true},
+    // cp -a, which keeps the times, put in the folder's place: the same farm.
+    {"ReplacedByItsOwnCopy",
+     [](const fs::path& folder, const fs::path&, const fs::path& aside) {
+       ASSERT_EQ(std::system(fmt::format("cp -a '{}' '{}'", folder.string(), aside.string() + "-copy").c_str()), 0);
+       fs::rename(folder, aside);
+       fs::rename(aside.string() + "-copy", folder);
+     },
+     true},
     // Another copy started on the folder, saved its farm and ended.
     {"LockDeletedAndAnotherCopyPlayed",
      [](const fs::path& folder, const fs::path& other, const fs::path&) {
@@ -256,6 +274,11 @@ TEST_P(RunningCopyGameTest, NeverWritesItsFarmOverAnother) {
     EXPECT_NE(readFile(folder / kDevFarm), mine) << "saved again";
     EXPECT_TRUE(claimed);
     EXPECT_FALSE(told);
+    // A whole farm, not only the files saved since.
+    EXPECT_TRUE(isFile(folder / kUserDefaultFileName));
+    if (fs::exists(aside) && !fs::equivalent(aside, folder.path())) {
+      EXPECT_EQ(readFile(aside / kDevFarm), mine) << "the farm elsewhere as it was";
+    }
     return;
   }
   for (const auto& [name, bytes] : there) EXPECT_EQ(readFile(folder / name), bytes) << name << " of the other farm";
