@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include "base/Files.h"
 
@@ -19,6 +19,12 @@ int bind(sqlite3_stmt* statement, int position, const Database::Parameter& param
   const auto text = std::get<std::string_view>(parameter);
   return sqlite3_bind_text64(statement, position, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
                              SQLITE_UTF8);
+}
+
+std::optional<std::pair<uint64_t, uint64_t>> idOf(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+  return std::pair<uint64_t, uint64_t>(status.st_dev, status.st_ino);
 }
 
 }  // namespace
@@ -50,6 +56,7 @@ void Database::open() {
   const int result = sqlite3_open(file_.c_str(), &handle);
   handle_.reset(handle);
   if (result != SQLITE_OK) throwError();
+  opened_ = idOf(file_);
   sqlite3_busy_timeout(handle, kBusyTimeoutMs);
   // A commit survives a kill of the process without waiting for the disk.
   run("PRAGMA synchronous = NORMAL");
@@ -57,33 +64,32 @@ void Database::open() {
 }
 
 void Database::keepFile() {
-  // The data folder deleted under the running game, or moved to another disk, is made again with the game's next
-  // save: the account goes with the farm into it, from what the library still holds open. Not while another copy of
-  // the game holds the folder, which the file layer refuses.
+  // The data folder deleted under the running game, moved to another disk, or replaced by a copy of its own, is made
+  // again (or taken again) with the game's next save: the account goes with the farm there, from what the library
+  // holds open, which is newer than any copy. Not while another copy of the game holds the folder, which the file layer
+  // refuses.
   std::error_code error;
-  if (!sqlite3_get_autocommit(handle_.get()) || std::filesystem::exists(file_, error) || error ||
-      !makeFolder(file_.parent_path(), error)) {
+  if (!sqlite3_get_autocommit(handle_.get()) || idOf(file_) == opened_ || !makeFolder(file_.parent_path(), error)) {
     return;
   }
-  // Written under a name of its own first: a disk that fills on the way leaves no half database at the name.
-  const std::string whole = file_.string() + ".writing~";
-  sqlite3_stmt* statement = nullptr;
-  const bool copied = sqlite3_prepare_v2(handle_.get(), "VACUUM INTO ?", -1, &statement, nullptr) == SQLITE_OK &&
-                      sqlite3_bind_text(statement, 1, whole.c_str(), -1, SQLITE_STATIC) == SQLITE_OK &&
-                      sqlite3_step(statement) == SQLITE_DONE;
-  sqlite3_finalize(statement);
-  if (!copied || ::rename(whole.c_str(), file_.c_str()) != 0) {
-    ::unlink(whole.c_str());
-    return;
-  }
-  // Let go of once the file is open: the library folds its journals into the deleted file.
+  // Into the file at the name through a connection of its own, which keeps to that file's journal; the whole copy is
+  // one transaction there, so a disk that fills on the way leaves that file as it was, and it is tried again.
   auto held = std::move(handle_);
+  const auto heldAt = opened_;
   try {
     open();
+    sqlite3_backup* backup = sqlite3_backup_init(handle_.get(), "main", held.get(), "main");
+    const bool copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    if (sqlite3_backup_finish(backup) != SQLITE_OK || !copied) throwError();
   } catch (const std::runtime_error& failure) {
     handle_ = std::move(held);
+    opened_ = heldAt;
     fmt::print(stderr, "{}\n", failure.what());
+    return;
   }
+  // Its journals by their names are the new connection's now: the one let go of keeps them where they are.
+  int persist = 1;
+  sqlite3_file_control(held.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
 }
 
 bool Database::isReadOnly() const { return sqlite3_db_readonly(handle_.get(), "main") == 1; }

@@ -1,11 +1,13 @@
 // The folders as players arrange them: moved and linked, restored from a snapshot, kept on a disk without modes or
 // restored open to the group. Each start keeps the farm and the account, or is refused at the first start with its
 // reason and what to do, and deletes nothing.
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -455,17 +457,34 @@ TEST_F(FolderMadeAgainTest, OnAFullDiskGetsEveryStoreOnceThereIsRoom) {
   EXPECT_EQ(pets.load(), Json(Json::Object{{"pets", 12}}));
 }
 
-// The folder deleted under the running game, or moved to another disk (a copy and a delete): the folder made again at
-// its next save holds the farm and the account, so that the next start plays on both.
-TEST_F(PlayedFarmTest, AFolderDeletedUnderTheRunningGameKeepsTheFarmAndTheAccount) {
-  for (const bool moved : {false, true}) {
-    SCOPED_TRACE(moved);
-    const fs::path farm = home / (moved ? "moved" : "deleted");
+// The folder deleted under the running game, moved to another disk (a copy and a delete), or replaced by its own copy
+// (`cp -a`): the folder at the path holds the farm and the account as the game has them since, so that the next start
+// plays on both, and never an account older than its farm.
+TEST_F(PlayedFarmTest, AFolderDeletedOrCopiedUnderTheRunningGameKeepsTheFarmAndTheAccount) {
+  const std::map<std::string, std::function<void(const fs::path&, const fs::path&)>> arrangements = {
+      {"deleted", [](const fs::path& farm, const fs::path&) { fs::remove_all(farm); }},
+      {"moved",
+       [](const fs::path& farm, const fs::path& aside) {
+         fs::copy(farm, aside, fs::copy_options::recursive);
+         fs::remove_all(farm);
+       }},
+      {"copied",
+       [](const fs::path& farm, const fs::path& aside) {
+         ASSERT_EQ(std::system(fmt::format("cp -a '{}' '{}'", farm.string(), aside.string() + "-copy").c_str()), 0);
+         fs::rename(farm, aside);
+         fs::rename(aside.string() + "-copy", farm);
+       }},
+  };
+  for (const auto& [name, arrange] : arrangements) {
+    SCOPED_TRACE(name);
+    const fs::path farm = home / name;
     play(farm);
     start({.dataDirectory = farm}).until("HomeMainLayer", 60);
+    driver().server().editAccount([](devserver::Account& account) { account.diamond = 1; });
     driver().wait(2);
-    if (moved) fs::copy(farm, home / "elsewhere", fs::copy_options::recursive);
-    fs::remove_all(farm);
+    arrange(farm, home / (name + "-aside"));
+    // Spent and earned again after the change: the account that the next start must find.
+    driver().server().editAccount([](devserver::Account& account) { account.diamond = kDiamonds; });
     gUserDefaultMgr->write("soundState", Json(false));
     GameState::flushAll();
     driver().wait(2);
