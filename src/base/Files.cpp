@@ -517,7 +517,7 @@ std::optional<std::string> readUpTo(const fs::path& path, size_t limit, std::err
   return bytes;
 }
 
-std::error_code ownFileProblem(const fs::path& path, bool narrows) {
+std::error_code ownFileProblem(const fs::path& path, bool narrows, bool leadsToOwn) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return {errno, std::generic_category()};
   if (S_ISLNK(status.st_mode)) {
@@ -532,7 +532,7 @@ std::error_code ownFileProblem(const fs::path& path, bool narrows) {
     if (error || ::access((S_ISDIR(status.st_mode) ? named : named.parent_path()).c_str(), W_OK) != 0) {
       return FileRefusal::kLinkedAway;
     }
-    narrows = false;
+    narrows = narrows && leadsToOwn;
   } else if (statusAt(AT_FDCWD, path.c_str(), status, AT_SYMLINK_NOFOLLOW) != 0) {
     return {errno, std::generic_category()};
   }

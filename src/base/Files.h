@@ -42,8 +42,9 @@ std::optional<std::string> readUpTo(const std::filesystem::path& path, size_t li
 /// only when it and every link that it leads through are the player's, and it names a file or folder that passes in a
 /// folder that the game can write. What a link leads to, and unless `narrows`
 /// what lies below a folder that a link leads to, is refused rather than narrowed when others may read or write it: the
-/// player's other files are theirs to open.
-std::error_code ownFileProblem(const std::filesystem::path& path, bool narrows = true);
+/// player's other files are theirs to open. With `leadsToOwn` the link is at a name of the game's own (the stand-in's
+/// folder), and what it leads to is the game's, narrowed as it would be in the data folder.
+std::error_code ownFileProblem(const std::filesystem::path& path, bool narrows = true, bool leadsToOwn = false);
 /// For a file opened to be written in place: refused unless it is a plain file of the player's, and narrowed to the
 /// player alone.
 std::error_code ownFileProblem(int descriptor);

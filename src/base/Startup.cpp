@@ -265,7 +265,9 @@ void checkDataFolder(const fs::path& folder) {
        !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
     const fs::path& path = entry->path();
     if (entry.depth() <= linkedDepth) linkedDepth = -1;
-    if (const std::error_code problem = ownFileProblem(path, linkedDepth < 0)) {
+    // The stand-in's folder is the game's own wherever the player's link leads: what is in it is narrowed.
+    const bool isOwnFolder = entry.depth() == 0 && path.filename() == FolderLock::kStandInFolder;
+    if (const std::error_code problem = ownFileProblem(path, linkedDepth < 0, isOwnFolder)) {
       std::error_code ignored;
       const fs::path leadsTo = entry->is_symlink(ignored) ? fs::read_symlink(path, ignored) : fs::path();
       refuse(path, leadsTo.empty() ? problem.message()
@@ -277,7 +279,7 @@ void checkDataFolder(const fs::path& folder) {
     if (S_ISDIR(status.st_mode)) {
       if (!walked.emplace(status.st_dev, status.st_ino).second) {
         entry.disable_recursion_pending();
-      } else if (linkedDepth < 0 && entry->is_symlink(error)) {
+      } else if (linkedDepth < 0 && !isOwnFolder && entry->is_symlink(error)) {
         linkedDepth = entry.depth();
       }
       continue;

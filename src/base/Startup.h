@@ -70,6 +70,8 @@ class FolderLock {
  public:
   /// The file in the folder that the lock is taken on.
   static constexpr std::string_view kFileName = "lumora.lock";
+  /// The stand-in's folder in the data folder, which is the game's own wherever a link of the player's leads it.
+  static constexpr std::string_view kStandInFolder = "stand-in";
 
   /// Checks the folder as checkDataFolder() does. Throws a StartupError when it cannot be used or written to, or is in
   /// use. A refused start leaves nothing of what it made that holds nothing: neither its lock nor the folders that it

@@ -122,6 +122,26 @@ const Arrangement kArrangements[] = {
        EXPECT_TRUE(fs::is_symlink(places.farm / "stand-in"));
        EXPECT_TRUE(fs::exists(places.home / "elsewhere" / "stand-in" / "accounts.sqlite"));
      }},
+    // Copied with a plain cp (umask 022) before the link was made: the stand-in's own files are narrowed there too.
+    {"StandInCopiedOpenToOthersAndLinked",
+     [](const Places& places) {
+       const fs::path moved = places.home / "elsewhere" / "stand-in";
+       fs::create_directories(moved.parent_path());
+       fs::copy(places.farm / "stand-in", moved, fs::copy_options::recursive);
+       for (const auto& [path, bytes] : contentsOf(moved)) fs::permissions(path, fs::perms(0644));
+       fs::permissions(moved, fs::perms(0755));
+       fs::remove_all(places.farm / "stand-in");
+       fs::create_symlink(moved, places.farm / "stand-in");
+       return places.farm;
+     },
+     {},
+     [](const Places& places) {
+       EXPECT_TRUE(fs::is_symlink(places.farm / "stand-in"));
+       for (const auto& [path, bytes] : contentsOf(places.home / "elsewhere")) {
+         EXPECT_EQ(fs::status(path).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+             << path;
+       }
+     }},
     {"SaveLinkedToAFileOfThePlayers",
      [](const Places& places) {
        linkTo(places.home / "elsewhere" / "lm_dev.data", places.farm / "lm_dev.data");
