@@ -315,6 +315,19 @@ int FolderLock::take(bool walk) const {
   // The lock file may be left from an earlier run in a folder that has since been made read-only.
   if (::access(folder_.c_str(), W_OK) != 0) throw unwritable();
   const fs::path file = folder_ / kFileName;
+  const auto inUse = [&] {
+    return FolderInUse(
+        fmt::format("another copy of the game is using the data folder {}; close it first", folder_.string()));
+  };
+  // A lock's file with a second name, as a snapshot of hard links taken while a copy runs leaves it, is still that
+  // copy's: asked before it is given a copy of its own below, which nobody would hold.
+  struct stat status {};
+  const bool linked = walk && ::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink > 1;
+  if (const int held = linked ? ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1; held >= 0) {
+    const bool taken = ::flock(held, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(held);
+    if (taken) throw inUse();
+  }
   std::error_code error;
   // Made first as the game's other files are: a link of the player's is followed and any other refused, and a file
   // with a second name is given one of its own.
@@ -338,10 +351,7 @@ int FolderLock::take(bool walk) const {
   if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int failure = errno;
     ::close(descriptor);
-    if (failure == EWOULDBLOCK) {
-      throw FolderInUse(
-          fmt::format("another copy of the game is using the data folder {}; close it first", folder_.string()));
-    }
+    if (failure == EWOULDBLOCK) throw inUse();
     throw StartupError(fmt::format("cannot lock the data folder {}: {}", folder_.string(), reason(failure)));
   }
   return descriptor;
@@ -468,10 +478,9 @@ std::error_code FolderLock::refusal() {
   // A snapshot of the folder restored with hard links has this lock's file too, but may hold another farm. The lock's
   // file may be reached through a link of the player's.
   const auto folder = idOf(folder_);
-  if (::fstat(descriptor_, &mine) == 0 && ::stat((folder_ / kFileName).c_str(), &there) == 0 &&
-      mine.st_dev == there.st_dev && mine.st_ino == there.st_ino && folder == folderId_) {
-    return {};
-  }
+  const bool lockThere = ::fstat(descriptor_, &mine) == 0 && ::stat((folder_ / kFileName).c_str(), &there) == 0 &&
+                         mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
+  if (lockThere && folder == folderId_) return {};
   if (!folder) {
     // Moved away with the whole farm, the lock's file is where the folder went; deleted (or moved to another disk,
     // which copies and deletes), its name is gone, even where a snapshot of hard links keeps a second one. A folder
@@ -494,6 +503,12 @@ std::error_code FolderLock::refusal() {
                "another copy of the game has taken the data folder {} ({}); this one writes nothing more there\n",
                folder_.string(), *cause);
     return FileRefusal::kTaken;
+  } else if (lockThere) {
+    // Such a snapshot with nothing changed, put in the folder's place: its lock's file is the one that this copy holds
+    // locked already, which a lock taken anew on it would find taken.
+    folderId_ = *folder;
+    ++gRetakes;
+    return {};
   }
   try {
     // What is in the folder was looked through at the start, and each write checks its own file: a file of the

@@ -151,11 +151,16 @@ void GameState::abandonAll() {
 
 void GameState::writeWholeFarm() {
   static uint64_t retakes = 0;
-  if (FolderLock::retakes() == retakes) return;
-  retakes = FolderLock::retakes();
+  const uint64_t now = FolderLock::retakes();
+  if (now == retakes) return;
+  bool whole = true;
   for (const GameState* file : openFiles()) {
-    if (file->held_ && !file->abandoned_ && !file->exists()) writeFileAtomic(file->options_.path, *file->held_);
+    if (file->held_ && !file->abandoned_ && !file->exists()) {
+      whole = writeFileAtomic(file->options_.path, *file->held_) && whole;
+    }
   }
+  // A store that could not be written, as on a disk that has filled meanwhile, is tried again at the next save.
+  if (whole) retakes = now;
 }
 
 void GameState::log(std::string_view line) const {

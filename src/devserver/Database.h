@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -42,11 +44,18 @@ class Database {
   std::vector<std::string> run(const char* sql, std::initializer_list<Parameter> parameters = {});
 
  private:
+  /// Opens the file, made empty when it is missing. Throws.
+  void open();
+  /// Writes the database whole at its name again where the file there is not the one open (gone with its folder, or a
+  /// copy put in its place), and goes on there.
+  void keepFile();
   [[noreturn]] void throwError() const;
 
   /// Named in every error, so that the player knows which file failed.
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+  /// The file that the library opened, by its device and inode.
+  std::optional<std::pair<uint64_t, uint64_t>> opened_;
 };
 
 }  // namespace lumora::devserver

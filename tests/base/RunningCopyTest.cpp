@@ -161,6 +161,15 @@ const Arrangement kArrangements[] = {
        fs::rename(snapshot, folder);
      },
      false},
+    // The same, with nothing changed in the snapshot: every file, the lock's too, is the one that this copy holds.
+    {"FolderReplacedByItsOwnSnapshotOfHardLinks",
+     [](const fs::path& folder, const fs::path& aside) {
+       const fs::path snapshot = folder.parent_path() / "snapshot";
+       fs::copy(folder, snapshot, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+       fs::rename(folder, aside);
+       fs::rename(snapshot, folder);
+     },
+     true},
     {"AnotherFarmMovedIntoPlace",
      [](const fs::path& folder, const fs::path& aside) {
        fs::rename(folder, aside);
@@ -247,6 +256,26 @@ TEST(RunningCopyMovedTest, AFolderMovedAwayIsNotMadeAgainAndPlayGoesOnOnceItIsBa
   EXPECT_TRUE(writeFileAtomic(folder / "save", "newest of mine"));
   EXPECT_EQ(readFile(folder / "save"), "newest of mine");
   EXPECT_THROW(FolderLock{folder}, StartupError) << "still this copy's";
+}
+
+// A snapshot of hard links taken while the game runs, as a backup tool takes one each hour, gives the lock's file a
+// second name: a second copy started on the folder is still refused, and the first goes on.
+TEST(RunningCopyMovedTest, ASnapshotOfHardLinksTakenWhileItRunsKeepsTheFolderToIt) {
+  const TempDirectory directory;
+  const fs::path folder = directory / "farm";
+  const FolderLock lock(folder);
+  ASSERT_TRUE(writeFileAtomic(folder / "save", "mine"));
+  fs::copy(folder, directory / "snapshot", fs::copy_options::recursive | fs::copy_options::create_hard_links);
+
+  try {
+    const FolderLock second(folder);
+    ADD_FAILURE() << "a second copy started on the folder";
+  } catch (const StartupError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("another copy of the game is using the data folder"));
+  }
+  EXPECT_TRUE(writeFileAtomic(folder / "save", "newer of mine"));
+  EXPECT_EQ(readFile(folder / "save"), "newer of mine");
+  EXPECT_EQ(readFile(directory / "snapshot" / "save"), "mine");
 }
 
 // Nobody else has the farm when the lock cannot be taken again: the save is refused for the folder, and goes through

@@ -1,21 +1,27 @@
 // The folders as players arrange them: moved and linked, restored from a snapshot, kept on a disk without modes or
 // restored open to the group. Each start keeps the farm and the account, or is refused at the first start with its
 // reason and what to do, and deletes nothing.
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include "app/models/pet/PetManager.h"
+#include "app/utils/UserDefaultManager.h"
 #include "app/views/home/FarmTest.h"
 #include "base/Files.h"
 #include "base/Install.h"
 #include "base/Startup.h"
+#include "common/GameState.h"
 #include "devserver/Account.h"
 #include "support/ModesBind.h"
+#include "support/RuntimeTest.h"
+#include "support/SmallDisk.h"
 #include "support/TempDirectory.h"
 
 namespace lumora {
@@ -438,6 +444,73 @@ TEST_F(PlayedFarmTest, AFullDiskAtAFirstStartSaysSoAndMakesNothing) {
   }
   EXPECT_THAT(contentsOf(disk / "kept"), IsEmpty());
   ::umount2(disk.c_str(), MNT_DETACH);
+}
+
+// The folder deleted under the running game, or moved to another disk, and made again on a disk that fills as the
+// stores are written back: a store that could not be written then is written at a later save, and the folder holds the
+// whole farm once there is room, never a farm without the store that names its player.
+class FolderMadeAgainTest : public RuntimeTest {};
+
+TEST_F(FolderMadeAgainTest, OnAFullDiskGetsEveryStoreOnceThereIsRoom) {
+  const fs::path folder = dataDirectory / "farm";
+  const auto at = [&folder](const char* name) {
+    return GameState::Options{
+        .path = (folder / name).string(), .cipherKey = "0123456789abcdef0123456789abcdef", .secretKey = "digest-key"};
+  };
+  const FolderLock lock(folder);
+  const GameState player(at("player.data"));
+  const GameState pets(at("pets.data"));
+  ASSERT_TRUE(player.save(Json::Object{{"pid", 7}}));
+  ASSERT_TRUE(pets.save(Json::Object{{"pets", 10}}));
+  const uintmax_t room = fs::file_size(folder / "pets.data") + 8;
+  fs::remove_all(folder);
+
+  {
+    // Room for the pets, written first, and not for the player's store after them.
+    const SmallDisk disk(folder, room);
+    ASSERT_TRUE(pets.save(Json::Object{{"pets", 11}}));
+    EXPECT_FALSE(fs::exists(folder / "player.data"));
+  }
+  run.errors.clear();
+  ASSERT_TRUE(pets.save(Json::Object{{"pets", 12}}));
+  EXPECT_EQ(player.load(), Json(Json::Object{{"pid", 7}}));
+  EXPECT_EQ(pets.load(), Json(Json::Object{{"pets", 12}}));
+}
+
+// The folder deleted under the running game, moved to another disk (a copy and a delete), or replaced by its own copy
+// (`cp -a`): the folder at the path holds the farm and the account as the game has them since, so that the next start
+// plays on both, and never an account older than its farm.
+TEST_F(PlayedFarmTest, AFolderDeletedOrCopiedUnderTheRunningGameKeepsTheFarmAndTheAccount) {
+  const std::map<std::string, std::function<void(const fs::path&, const fs::path&)>> arrangements = {
+      {"deleted", [](const fs::path& farm, const fs::path&) { fs::remove_all(farm); }},
+      {"moved",
+       [](const fs::path& farm, const fs::path& aside) {
+         fs::copy(farm, aside, fs::copy_options::recursive);
+         fs::remove_all(farm);
+       }},
+      {"copied",
+       [](const fs::path& farm, const fs::path& aside) {
+         ASSERT_EQ(std::system(fmt::format("cp -a '{}' '{}'", farm.string(), aside.string() + "-copy").c_str()), 0);
+         fs::rename(farm, aside);
+         fs::rename(aside.string() + "-copy", farm);
+       }},
+  };
+  for (const auto& [name, arrange] : arrangements) {
+    SCOPED_TRACE(name);
+    const fs::path farm = home / name;
+    play(farm);
+    start({.dataDirectory = farm}).until("HomeMainLayer", 60);
+    driver().server().editAccount([](devserver::Account& account) { account.diamond = 1; });
+    driver().wait(2);
+    arrange(farm, home / (name + "-aside"));
+    // Spent and earned again after the change: the account that the next start must find.
+    driver().server().editAccount([](devserver::Account& account) { account.diamond = kDiamonds; });
+    gUserDefaultMgr->write("soundState", Json(false));
+    GameState::flushAll();
+    driver().wait(2);
+    stop();
+    EXPECT_EQ(startAgain(farm), "");
+  }
 }
 
 }  // namespace
