@@ -384,7 +384,9 @@ FolderLock::FolderLock(const fs::path& folder) : folder_(folder), unwinding_(std
   try {
     descriptor_ = take();
   } catch (const StartupError&) {
-    unmake();
+    // Without the lock another copy may be at work in the folder: only the folders that this start made, where they
+    // hold nothing, go.
+    unmakeFolders();
     throw;
   }
   folderId_ = idOf(folder_).value_or(folderId_);
@@ -555,6 +557,10 @@ void FolderLock::unmake() {
       fs::remove(path, ignored);
     }
   }
+  unmakeFolders();
+}
+
+void FolderLock::unmakeFolders() {
   for (const fs::path& folder : made_) {
     std::error_code ignored;
     // Never one that holds anything.
@@ -563,9 +569,10 @@ void FolderLock::unmake() {
 }
 
 FolderLock::~FolderLock() {
+  // While the lock is still held, so that no copy that starts meanwhile has made anything there.
+  if (std::uncaught_exceptions() > unwinding_) unmake();
   releaseFolder(folder_);
   if (descriptor_ >= 0) ::close(descriptor_);
-  if (std::uncaught_exceptions() > unwinding_) unmake();
 }
 
 }  // namespace lumora

@@ -114,8 +114,11 @@ class FolderLock {
   /// The lock file, opened and locked anew, once the folder has been checked; with `walk`, all that is in it too.
   /// Throws a StartupError.
   int take(bool walk = true) const;
-  /// What this start made, once it holds nothing of the player's: for a start that is refused.
+  /// What this start made, once it holds nothing of the player's: for a start that is refused, while it holds the
+  /// lock.
   void unmake();
+  /// The folders that this start made, where they hold nothing.
+  void unmakeFolders();
 
   std::filesystem::path folder_;
   std::mutex mutex_;
