@@ -139,14 +139,13 @@ void ResourceCache::waitForPictures() {
 }
 
 void ResourceCache::uploadDecoded() {
-  if (!Renderer::current().mayUpload()) return;
+  Renderer& renderer = Renderer::current();
   for (const auto& [file, texture] : textures_) {
-    if (texture->isDecoded()) {
-      texture->handle();
-      // Not the first to go when the card is full: it was read for a draw to come.
-      texture->lastDrawn = Renderer::current().frameNumber();
-      return;
-    }
+    if (!renderer.mayUpload()) return;
+    if (!texture->isDecoded()) continue;
+    texture->uploadSome();
+    // Not the first to go when the card is full: it was read for a draw to come.
+    texture->lastDrawn = renderer.frameNumber();
   }
 }
 

@@ -47,7 +47,8 @@ class ResourceCache : public Service<ResourceCache> {
   void readAhead(std::string_view file, const Owner& owner, std::function<void()> done);
   /// Calls back the loads that have finished; with `wait`, waits for all that are on their way.
   void deliverLoads(bool wait);
-  /// Hands the card one texture that was decoded ahead of time, so that the frame which first draws it need not.
+  /// Hands the card the textures that were decoded ahead of time, as far as the frame's share goes, so that the frame
+  /// which first draws one need not.
   void uploadDecoded();
   /// Waits until the background has decoded every picture that was asked for.
   void waitForPictures();
