@@ -83,12 +83,7 @@ void Texture::beginUpload() {
   mipmapped_ = Renderer::current().hasMipmaps_ && levels.size() > 1;
   if (!mipmapped_) levels.resize(1);
   upload_->name = newTextureName();
-  // Every level is made first, so that the card makes room for all of them at once.
   if (mipmapped_) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  for (size_t level = 0; level < levels.size(); ++level) {
-    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA, levels[level].size.width, levels[level].size.height,
-                 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  }
 }
 
 void Texture::continueUpload(size_t bytes) {
@@ -101,15 +96,28 @@ void Texture::continueUpload(size_t bytes) {
   while (upload.level < upload.levels.size() && spent < bytes) {
     const Bitmap& bitmap = upload.levels[upload.level];
     const size_t rowBytes = static_cast<size_t>(bitmap.size.width) * sizeof(Color);
+    const size_t levelBytes = rowBytes * bitmap.size.height;
+    const auto level = static_cast<GLint>(upload.level);
+    if (!upload.made) {
+      // A level that fits in what is left goes at once. Room for a larger one is made in a frame of its own: the card
+      // clears it, which costs about as much as filling it.
+      const bool whole = levelBytes <= bytes - spent;
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.size.width, bitmap.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   whole ? bitmap.pixels.data() : nullptr);
+      spent += levelBytes;
+      whole ? ++upload.level : upload.made = true;
+      continue;
+    }
     const int rows =
         static_cast<int>(std::clamp<size_t>((bytes - spent) / rowBytes, 1, bitmap.size.height - upload.row));
-    glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(upload.level), 0, upload.row, bitmap.size.width, rows, GL_RGBA,
-                    GL_UNSIGNED_BYTE, bitmap.pixels.data() + static_cast<size_t>(upload.row) * bitmap.size.width);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, upload.row, bitmap.size.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data() + static_cast<size_t>(upload.row) * bitmap.size.width);
     spent += rows * rowBytes;
     upload.row += rows;
     if (upload.row == bitmap.size.height) {
-      upload.row = 0;
       ++upload.level;
+      upload.made = false;
+      upload.row = 0;
     }
   }
   renderer.uploadedThisFrame_ += spent;

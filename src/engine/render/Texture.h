@@ -67,6 +67,8 @@ class Texture {
     unsigned name = 0;
     std::vector<Bitmap> levels;
     size_t level = 0;
+    /// Whether the card has made room for the level, which goes in rows.
+    bool made = false;
     int row = 0;
   };
 
