@@ -228,8 +228,9 @@ BENCHMARK(startToFarm)->Iterations(1)->Unit(benchmark::kMillisecond);
 /// account, a raid's search and fight and back to the farm, the tower, its fight and back. Every frame is drawn as a
 /// window draws it, leaving out what is still on its way, and paced as a window paces it: the frame's work, then a
 /// sleep to the end of its slot while the loading thread goes on. `missing` counts the pictures left out of frames in
-/// which some of a scene shows, the curtain not wholly down; what a scene shows in its first seconds must be on the
-/// card by then, and no frame may outlast its slot.
+/// which some of a scene shows, the curtain not wholly down, that an earlier frame drew; `firstShown` those that none
+/// did (a rival's pets, which come with the search's answer, behind its veil). What a scene shows in its first seconds
+/// must be on the card by then, and no frame may outlast its slot.
 void sceneRoads(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const auto slot = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Engine::kFrameSeconds));
@@ -244,9 +245,10 @@ void sceneRoads(benchmark::State& state) {
   settle(game);
   game.engine().setDrawsWait(false);
   drawAsWindow(game, [] {});
-  // Frames since the last change of scene ended, while it is within its first seconds.
-  int framesInScene = 0;
+  // Frames since the last change of scene ended, while it is within its first seconds; the farm's own first seconds
+  // are on no road.
   const int firstFrames = static_cast<int>(ResourceCache::kSceneFirstSeconds / Engine::kFrameSeconds);
+  int framesInScene = firstFrames;
   Cost frameBegan = now();
   Clock::time_point slotBegan = Clock::now();
   game.afterEachFrame([&] {

@@ -252,6 +252,60 @@ TEST_F(RenderTest, PicturesOnTheirWayShowInALaterFrameAndAlwaysInAShot) {
       << "a render texture that lacked a picture is drawn again";
 }
 
+// A backdrop with its mipmaps is more than a frame may upload: in a window it goes to the card over several frames,
+// and shows whole once it is all there, each band of rows and each level in its place.
+TEST_F(RenderTest, APictureLargerThanAFramesShareGoesToTheCardInBands) {
+  constexpr int kSide = 1024;
+  std::vector<Color> pixels(size_t{kSide} * 2 * kSide, kRed);
+  std::fill(pixels.begin() + kSide * kSide, pixels.end(), kBlue);
+  Bitmap{{kSide, 2 * kSide}, std::move(pixels)}.savePng(resourceDirectory / "tall.png");
+  place(scene().add<Sprite>("tall.png", Size{100, 200}), {});
+  engine.setDrawsWait(false);
+  int frames = 0;
+  for (int missing = 1; missing > 0 && frames < 10; ++frames) {
+    engine.resources().waitForPictures();
+    missing = engine.draw().picturesOnTheirWay();
+  }
+  EXPECT_GT(frames, 2) << "uploaded in one frame";
+  EXPECT_LT(frames, 10);
+  EXPECT_THAT(colorsAt({{50, 20}, {50, 80}, {50, 120}, {50, 180}}), ElementsAre(kBlue, kBlue, kRed, kRed));
+}
+
+// What a scene reads ahead, whatever its kind, is decoded before it is drawn, and stays when the scene before ends
+// though the first frames did not draw it; what was not read ahead goes.
+TEST_F(RenderTest, WhatTheNextSceneReadsAheadStaysWhenTheSceneBeforeEnds) {
+  const std::string sheet = R"({"texture": "quarters.png", "frames": {"0": {"rect": [0, 0, 8, 8], "size": [8, 8]}})";
+  writeResource("s.plist", sheet + "}");
+  writeResource("f.fnt", sheet + R"(, "lineHeight": 8})");
+  writeResource("r.json", sheet + R"(, "bones": [{"parent": -1}], "slots": [{"bone": 0, "frame": "0"}]})");
+  ResourceCache& resources = engine.resources();
+  const auto textureOf = [&](const std::string& file) {
+    return resources.texture(file == "p.png" ? file : "quarters.png");
+  };
+  for (const std::string file : {"s.plist", "f.fnt", "r.json", "p.png"}) {
+    SCOPED_TRACE(file);
+    Bitmap{{2, 2}, std::vector(4, kGreen)}.savePng(resourceDirectory / "p.png");
+    Bitmap{{2, 2}, std::vector(4, kGreen)}.savePng(resourceDirectory / "other.png");
+    resources.readAhead(file, scene(), {});
+    resources.waitForPictures();
+    EXPECT_TRUE(textureOf(file)->isDecoded());
+    Sprite* other = place(scene().add<Sprite>("other.png", Size{10, 10}), {});
+    engine.draw();
+    ASSERT_TRUE(textureOf(file)->isLoaded());
+    other->setVisible(false);
+    resources.endScene({file});
+    engine.draw();
+    advance(ResourceCache::kSceneFirstSeconds);
+    engine.draw();
+    EXPECT_TRUE(textureOf(file)->isLoaded());
+    EXPECT_FALSE(resources.texture("other.png")->isLoaded());
+    other->removeFromParent();
+    resources.unload("quarters.png");
+    resources.unload("p.png");
+  }
+  EXPECT_TRUE(run.errors.errors().empty());
+}
+
 TEST_F(RenderTest, ASheetLoadedAheadCallsBackOnTheNextFrameWhileItsOwnerLasts) {
   writeResource("s.plist",
                 R"({"texture": "quarters.png", "frames": {"a.png": {"rect": [0, 0, 8, 8], "size": [8, 8]}}})");

@@ -1,5 +1,8 @@
 #include "app/controllers/HomeController.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "app/models/Managers.h"
@@ -43,6 +46,7 @@
 #include "app/views/home/HomeMainLayer.h"
 #include "app/views/home/HomeRootLayer.h"
 #include "app/views/home/Tutorial.h"
+#include "app/views/home/entries/EventEntries.h"
 #include "app/views/home/hunt/Warehouse.h"
 #include "app/views/home/seats/EggBuyer.h"
 #include "launch/LaunchManager.h"
@@ -78,9 +82,16 @@ void HomeController::init() {
   // Nothing would ever finish the main line, and the farm stays locked until it is finished.
   if (!guide().isOpen() && !guide().isMainlineGuideFinish()) guide().handleSkipMainlineGuide();
   ControllerBase::init();
-  for (const char* sheet : kSheets) addPlist(sheet);
+  for (const std::string& file : readAheadFiles()) readAhead(file);
   setEnableAutoLogin(true);
   setValue(kFirstEnterHomeFlag, false);
+}
+
+std::vector<std::string> HomeController::readAheadFiles() {
+  std::vector<std::string> files = {"texture/home.plist",  "texture/menu_icon.plist", "texture/hongzuan.plist",
+                                    "texture/wheel.plist", "texture/wheel_10.plist",  "texture/packet.plist"};
+  std::ranges::copy(EventEntries::arrivalRigs(), std::back_inserter(files));
+  return files;
 }
 
 std::unique_ptr<SceneRootLayer> HomeController::createSceneRootLayer() { return create<HomeRootLayer>(); }

@@ -62,9 +62,9 @@ class HomeController : public ControllerBase,
 
   HomeMainLayer& farm() const;
 
-  /// The sheets of the farm and of the dialogs that greet the player there, beside the ones that every scene has.
-  static constexpr const char* kSheets[] = {"texture/home.plist", "texture/menu_icon.plist", "texture/hongzuan.plist",
-                                            "texture/wheel.plist", "texture/wheel_10.plist"};
+  /// What the farm reads ahead beside what every scene does: its sheets and those of the dialogs that greet the player
+  /// there (a new player's red packet among them), and the rigs of the visitors that come as the fade ends.
+  static std::vector<std::string> readAheadFiles();
 
  protected:
   void init() override;

@@ -43,9 +43,11 @@ void LoginController::init() {
   ControllerBase::init();
   gMgr->getLoginManager().beginLogin();
   setMinEnabled(false);
-  // The farm comes next: its sheets are this scene's too, so that a farm that leads here keeps them, and one that has
-  // not been shown yet has them decoded while the bar runs, not in its first frame.
-  for (const char* sheet : HomeController::kSheets) addPlist(sheet, [sheet] { printInfo("preloaded {}", sheet); });
+  // The farm comes next: what it reads ahead is this scene's too, so that a farm that leads here keeps it, and one
+  // that has not been shown yet has it decoded while the bar runs, not in its first frames.
+  for (const std::string& file : HomeController::readAheadFiles()) {
+    readAhead(file, [file] { printInfo("preloaded {}", file); });
+  }
   screen_->setProgressValueTo(0.25, kFirstPhaseSeconds);
   performWithDelay([this] { endFirstPhase(); }, kFirstPhaseSeconds);
 }

@@ -18,6 +18,8 @@ std::string addressOf(std::string_view name, std::string_view fallback, std::str
 
 std::string getSpineName(int type, int picId) { return fmt::format("spine_pet_{}_{:02}", type, picId); }
 
+std::string getSpineFile(int type, int picId) { return fmt::format("spines/{}.json", getSpineName(type, picId)); }
+
 std::string getPetName(int type, int picId) { return fmt::format("pet_{}_{:02}.png", type, picId); }
 
 std::string getPetIcon(int type, int picId) { return fmt::format("pet_icon_{}_{:02}.png", type, picId); }

@@ -10,6 +10,8 @@ namespace lumora {
 
 /// "spine_pet_3_07", "pet_3_07.png" and "pet_icon_3_07.png".
 std::string getSpineName(int type, int picId);
+/// The rig's file: "spines/spine_pet_3_07.json".
+std::string getSpineFile(int type, int picId);
 std::string getPetName(int type, int picId);
 std::string getPetIcon(int type, int picId);
 

@@ -15,6 +15,11 @@ namespace lumora {
 namespace {
 
 constexpr std::string_view kIndexFile = "texture/index.json";
+constexpr std::string_view kSheetSuffix = ".plist";
+
+/// Whether the file is a picture in itself, not a sheet, a font or a rig that names one.
+bool isPictureFile(std::string_view file) { return file.ends_with(".png") || file.ends_with(".jpg"); }
+
 // Room for the full farm and a dialog or two.
 constexpr size_t kTextureBudget = size_t{64} << 20;
 // What was drawn this lately stays even over the budget, or a picture that blinks would be decoded over and over.
@@ -89,6 +94,33 @@ void ResourceCache::loadSheet(std::string_view file, const Owner& owner, std::fu
   if (done) pendingLoads_.push_back({texture, owner.lifetime(), std::move(done)});
 }
 
+void ResourceCache::readAhead(std::string_view file, const Owner& owner, std::function<void()> done) {
+  if (!runtime().files.exists(file)) return;
+  if (file.ends_with(kSheetSuffix)) return loadSheet(file, owner, std::move(done));
+  std::shared_ptr<Texture> picture;
+  if (isPictureFile(file)) {
+    runtime().errors.guard([&] { picture = texture(file); });
+  } else if (const auto sheet = load<Sheet>("sheet", file); sheet && !sheet->frames.empty()) {
+    picture = sheet->frames.begin()->second->texture;
+  }
+  if (!picture) return;
+  picture->prefetch(loader_);
+  if (done) pendingLoads_.push_back({std::move(picture), owner.lifetime(), std::move(done)});
+}
+
+const Texture* ResourceCache::readAheadTexture(std::string_view file) const {
+  if (isPictureFile(file)) {
+    const auto found = textures_.find(file);
+    return found == textures_.end() ? nullptr : found->second.get();
+  }
+  const auto sheets = loaded_.find(typeid(Sheet));
+  if (sheets == loaded_.end()) return nullptr;
+  const auto found = sheets->second.find(file);
+  if (found == sheets->second.end() || !found->second) return nullptr;
+  const auto& frames = std::static_pointer_cast<const Sheet>(found->second)->frames;
+  return frames.empty() ? nullptr : frames.begin()->second->texture.get();
+}
+
 void ResourceCache::deliverLoads(bool wait) {
   // A callback may start another load.
   for (auto& load : std::exchange(pendingLoads_, {})) {
@@ -107,14 +139,13 @@ void ResourceCache::waitForPictures() {
 }
 
 void ResourceCache::uploadDecoded() {
-  if (!Renderer::current().mayUpload()) return;
+  Renderer& renderer = Renderer::current();
   for (const auto& [file, texture] : textures_) {
-    if (texture->isDecoded()) {
-      texture->handle();
-      // Not the first to go when the card is full: it was read for a draw to come.
-      texture->lastDrawn = Renderer::current().frameNumber();
-      return;
-    }
+    if (!renderer.mayUpload()) return;
+    if (!texture->isDecoded()) continue;
+    texture->uploadSome();
+    // Not the first to go when the card is full: it was read for a draw to come.
+    texture->lastDrawn = renderer.frameNumber();
   }
 }
 
@@ -162,14 +193,8 @@ void ResourceCache::endScene(std::vector<std::string> nextSheets) {
 
 void ResourceCache::freeEndedScene(uint64_t sinceFrame) {
   std::set<const Texture*> kept;
-  const auto& sheets = loaded_[typeid(Sheet)];
   const std::vector<std::string> next = std::move(*std::exchange(nextSheets_, std::nullopt));
-  for (const std::string& file : next) {
-    const auto found = sheets.find(file);
-    if (found == sheets.end() || !found->second) continue;
-    const auto& frames = std::static_pointer_cast<const Sheet>(found->second)->frames;
-    if (!frames.empty()) kept.insert(frames.begin()->second->texture.get());
-  }
+  for (const std::string& file : next) kept.insert(readAheadTexture(file));
   for (const auto& [file, texture] : textures_) {
     if (texture->isLoaded() && texture->lastDrawn < sinceFrame && !kept.contains(texture.get())) texture->unload();
   }

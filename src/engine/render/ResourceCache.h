@@ -41,9 +41,14 @@ class ResourceCache : public Service<ResourceCache> {
   void loadSheet(std::string_view file);
   /// As loadSheet(), then calls `done` back on the frame loop once the texture is decoded, unless the owner has gone.
   void loadSheet(std::string_view file, const Owner& owner, std::function<void()> done);
+  /// Reads ahead a file of pictures that a scene is about to show, as loadSheet() does a sprite sheet (`.plist`, whose
+  /// frames become known by name): a bitmap font or a rig, whose own sheet is read and its texture decoded, or a PNG or
+  /// JPEG file, which is decoded. Nothing, and no report, when there is no such file.
+  void readAhead(std::string_view file, const Owner& owner, std::function<void()> done);
   /// Calls back the loads that have finished; with `wait`, waits for all that are on their way.
   void deliverLoads(bool wait);
-  /// Hands the card one texture that was decoded ahead of time, so that the frame which first draws it need not.
+  /// Hands the card the textures that were decoded ahead of time, as far as the frame's share goes, so that the frame
+  /// which first draws one need not.
   void uploadDecoded();
   /// Waits until the background has decoded every picture that was asked for.
   void waitForPictures();
@@ -65,10 +70,11 @@ class ResourceCache : public Service<ResourceCache> {
   /// Null when there is no such file; throws a ResourceError when it is no picture.
   std::shared_ptr<Texture> texture(std::string_view file);
 
-  /// A scene has ended, and the next one reads these sheets. Once the next has shown for kSceneFirstSeconds and drawn
-  /// a frame that lacks no picture, every other texture that it has not drawn since it began is freed, whatever the
-  /// budget, until it is needed again: what the scenes before used alone need not wait to be the oldest, and what the
-  /// next shows in its first seconds, a rig that walks in or a picture that the scene before had, stays.
+  /// A scene has ended, and the next one reads these files ahead (see readAhead()). Once the next has shown for
+  /// kSceneFirstSeconds and drawn a frame that lacks no picture, every other texture that it has not drawn since it
+  /// began is freed, whatever the budget, until it is needed again: what the scenes before used alone need not wait to
+  /// be the oldest, and what the next shows in its first seconds, a rig that walks in or a picture that the scene
+  /// before had, stays.
   void endScene(std::vector<std::string> nextSheets);
   /// Frees the textures drawn longest ago while the card holds more than its budget, and those of a scene that ended.
   void trim(const Renderer& renderer);
@@ -87,6 +93,8 @@ class ResourceCache : public Service<ResourceCache> {
   Loaded load(std::type_index type, std::string_view kind, std::string_view file,
               const std::function<Loaded(const ResourceReader&)>& make);
   ImagePtr find(std::string_view source);
+  /// The texture of a file that was read ahead, if it was.
+  const Texture* readAheadTexture(std::string_view file) const;
   void freeEndedScene(uint64_t sinceFrame);
   ByName<std::string>& index();
 
@@ -96,7 +104,7 @@ class ResourceCache : public Service<ResourceCache> {
   std::vector<PendingLoad> pendingLoads_;
   std::map<std::type_index, ByName<Loaded>> loaded_;
   ByName<std::shared_ptr<Texture>> textures_;
-  /// Those of the scene that follows one that has ended, until its first seconds are over.
+  /// What the scene that follows one that has ended read ahead, until its first seconds are over.
   std::optional<std::vector<std::string>> nextSheets_;
   /// When that scene was first drawn: a frame number, and the time.
   std::optional<std::pair<uint64_t, double>> sceneBegan_;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 
@@ -36,10 +37,14 @@ class Texture {
   unsigned handle();
   /// Has the file decoded in the background, for a draw to come.
   void prefetch(PictureLoader& loader);
-  /// Whether a draw may take handle() now. When a draw need not wait, the file is sent to be decoded meanwhile.
+  /// Whether a draw may take handle() now. When a draw need not wait, the file is sent to be decoded meanwhile, and
+  /// once decoded goes on to the card in bands, no more in a frame than the renderer's share (a backdrop with its
+  /// mipmaps would take a frame's time and more at once).
   bool isDrawable();
+  /// Sends on as much of a decoded file as the frame's share allows; whether it is all on the card.
+  bool uploadSome();
   /// Whether the file is being decoded in the background, or waits to be uploaded.
-  bool isDecoding() const { return decoding_ != nullptr; }
+  bool isDecoding() const { return decoding_ != nullptr || upload_ != nullptr; }
   /// Whether the file has been decoded in the background, and waits to be uploaded.
   bool isDecoded() const;
   /// Waits for the background to finish decoding.
@@ -57,7 +62,20 @@ class Texture {
   uint64_t lastDrawn = 0;
 
  private:
+  /// The pixels of a file on their way to the card, level by level and row by row, with the name that they go to.
+  struct Upload {
+    unsigned name = 0;
+    std::vector<Bitmap> levels;
+    size_t level = 0;
+    /// Whether the card has made room for the level, which goes in rows.
+    bool made = false;
+    int row = 0;
+  };
+
   void uploadFile();
+  void beginUpload();
+  /// Uploads rows of the level on its way until `bytes` are spent or the file is whole, and then takes it as loaded.
+  void continueUpload(size_t bytes);
 
   std::filesystem::path file_;
   PixelSize size_;
@@ -66,6 +84,7 @@ class Texture {
   size_t bytes_ = 0;
   bool mipmapped_ = false;
   std::shared_ptr<Decoding> decoding_;
+  std::unique_ptr<Upload> upload_;
 };
 
 }  // namespace lumora

@@ -1,6 +1,9 @@
 // A scene's pictures go when it ends: back on the farm after the opening cartoon and its tutorial fight, the card holds
 // about what the farm held before, not the cartoon's clips and the fight beside it.
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "base/Install.h"
 #include "base/SearchPaths.h"
@@ -87,6 +90,46 @@ TEST(SceneMemoryTest, TheFarmsPicturesStayThroughTheLoginAfterAnAbsence) {
   game.wait(ResourceCache::kSceneFirstSeconds);
   game.afterEachFrame({});
   EXPECT_EQ(lostAt, -1) << "freed " << lostAt << " frames after the return";
+}
+
+// Through the tower, its fight and back to the farm, every frame drawn as a window draws it, with everything that was
+// asked for decoded by the next frame: what a scene makes as its fade ends (the fight's count-down and VS, the pets
+// that step in, the farm's visitors) must have been read ahead, for a picture first asked for in the frame that shows
+// it is missing there. Nothing may be missing once the curtain has lifted, in the scene's first seconds.
+TEST(SceneMemoryTest, NothingIsMissingOnceTheCurtainLiftsOnTheTowerItsFightAndTheFarm) {
+  drive::Driver game({.farm = SearchPaths().readJson((sourceDirectory() / "tests/drive/farms/mid.json").string())});
+  ASSERT_EQ(game.execute("until HomeFrameLayer")["ok"], true);
+  ResourceCache& resources = game.engine().resources();
+  game.engine().setDrawsWait(false);
+  const int firstFrames = static_cast<int>(ResourceCache::kSceneFirstSeconds / Engine::kFrameSeconds);
+  // Since the last change of scene ended; the farm's own first seconds are not on any road.
+  int framesInScene = firstFrames;
+  std::map<std::string, int> missing;
+  std::string road;
+  game.afterEachFrame([&] {
+    resources.waitForPictures();
+    const Stage& stage = game.engine().stage();
+    const Renderer& renderer = game.engine().draw();
+    framesInScene = stage.isSwitching() ? 0 : framesInScene + 1;
+    if (!road.empty() && framesInScene > 0 && framesInScene <= firstFrames) {
+      missing[road] += renderer.picturesOnTheirWay();
+    }
+  });
+  const auto take = [&](std::string name, std::string_view arrival, const std::vector<std::string>& lines) {
+    road = std::move(name);
+    for (const std::string& line : lines) ASSERT_EQ(game.execute(line)["ok"], true) << road << ": " << line;
+    game.until(arrival);
+    game.wait(ResourceCache::kSceneFirstSeconds);
+  };
+  take("tower", "TowerMainLayer", {"back", "wait 1", "tap btnTower"});
+  take("towerFight", "FightMainLayer",
+       {"tap nodeGk1/btnGk", "until DistAlertLayer", "wait 0.5", "tap DistAlertLayer/btnFight"});
+  take("towerBack", "TowerMainLayer", {"until btnGiveUp", "tap btnGiveUp", "wait 2", "back"});
+  take("towerHome", "HomeFrameLayer", {"tap btnReturn"});
+  game.afterEachFrame({});
+  for (const char* name : {"tower", "towerFight", "towerBack", "towerHome"}) {
+    EXPECT_EQ(missing[name], 0) << "pictures missing after the curtain on the road " << name;
+  }
 }
 
 }  // namespace

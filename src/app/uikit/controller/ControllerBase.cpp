@@ -125,16 +125,16 @@ void ControllerBase::onExitTransitionStart() {
   enableBack_ = false;
 }
 
-// This scene's sheets, and the rigs, backdrops and sheets that it found by name, go once the next scene has shown for
-// its first seconds without drawing them: not at once, as the next may show some of them a moment later (a rival's
-// farm, a pet that walks in).
+// What this scene read ahead, and the rigs, backdrops and sheets that it found by name, go once the next scene has
+// shown for its first seconds without drawing them: not at once, as the next may show some of them a moment later (a
+// rival's farm, a pet that walks in).
 void ControllerBase::onCleanup() {
   if (willEnterController_) gEngine->resources().endScene(willEnterController_->plistArr_);
 }
 
-void ControllerBase::addPlist(const std::string& sheet, std::function<void()> decoded) {
-  if (std::ranges::count(plistArr_, sheet) > 0 || !runtime().files.exists(sheet)) return;
-  gEngine->resources().loadSheet(plistArr_.emplace_back(sheet), *this, std::move(decoded));
+void ControllerBase::readAhead(const std::string& file, std::function<void()> decoded) {
+  if (std::ranges::count(plistArr_, file) > 0 || !runtime().files.exists(file)) return;
+  gEngine->resources().readAhead(plistArr_.emplace_back(file), *this, std::move(decoded));
 }
 
 void ControllerBase::initEventListener() {

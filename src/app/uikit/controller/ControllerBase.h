@@ -78,9 +78,12 @@ class ControllerBase : public NodeBase, public AlertDelegate {
   void handleBagInfo() { reloadProfile(); }
   void handleHeadChange() { reloadProfile(); }
 
-  /// Reads a sheet ahead of time, and frees it with this scene unless the next one lists it too. Frames are found
-  /// without this. `decoded` comes on the frame loop once its texture is decoded.
-  void addPlist(const std::string& sheet, std::function<void()> decoded = {});
+  /// Reads a file of pictures ahead of time while the scene enters (a sheet, a bitmap font, a rig or a picture), and
+  /// frees it with this scene unless the next one lists it too. Everything is found without this; it is for what the
+  /// scene shows in its first seconds, a dialog that greets, a label or a rig made as the fade ends, which a window
+  /// would otherwise show a frame or two after the curtain. `decoded` comes on the frame loop once it is decoded.
+  void readAhead(const std::string& file, std::function<void()> decoded = {});
+  void addPlist(const std::string& sheet, std::function<void()> decoded = {}) { readAhead(sheet, std::move(decoded)); }
   const std::vector<std::string>& getPlistArr() const { return plistArr_; }
   void setWillEnterController(ControllerBase& next) { willEnterController_ = &next; }
 

@@ -9,10 +9,13 @@
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/save/SaveKeys.h"
 #include "app/models/st/STManager.h"
+#include "app/uikit/Application.h"
 #include "app/uikit/NodeEx.h"
+#include "app/uikit/controller/ControllerBase.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/root/ToastRootLayer.h"
 #include "app/utils/OnlineParamManager.h"
+#include "app/utils/ResourceNames.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/views/alert/battle/TrialBuffLook.h"
 #include "app/views/fight/FightChooser.h"
@@ -69,6 +72,22 @@ void FightMainLayer::init() {
     gZySTMgr->stLEFightStart(params_.fightMode, stHimInfo(), rounds_->team(kPlayer), rounds_->team(kRival));
   }
   initLayout();
+  readAheadWhatTheFightOpensWith();
+}
+
+// As the fade ends the VS plays, the count-down runs, the cards come up and the pets step in: the scene reads their
+// pictures while it enters, for none of them has been drawn under the curtain.
+void FightMainLayer::readAheadWhatTheFightOpensWith() const {
+  ControllerBase& scene = currentController();
+  for (const char* file : {"vfxs/vfx_vs.plist", "vfxs/vfx_home_little.plist", "texture/pet_icon.plist",
+                           "fonts/font_num_fight_yellow.fnt"}) {
+    scene.readAhead(file);
+  }
+  for (FightSide side : kFightSides) {
+    for (const PetPtr& pet : rounds_->team(side)) {
+      if (pet) scene.readAhead(getSpineFile(pet->type, pet->picId));
+    }
+  }
 }
 
 void FightMainLayer::applyRivalBuff() const {

@@ -47,6 +47,7 @@ class FightMainLayer : public LayerBase, public PetFightDelegate, public FightRe
  private:
   void applyRivalBuff() const;
   void initLayout();
+  void readAheadWhatTheFightOpensWith() const;
   void initButtons(bool hinted);
   void initGuide(Node& layout);
   void initBuffStrip() const;

@@ -93,7 +93,7 @@ void PetFightNode::resetData(PetPtr pet) {
 
 void PetFightNode::createSpine() {
   Node& place = view(*this, "imgSprite");
-  petSpine_ = place.add<Skeleton>("spines/" + getSpineName(petData_->type, petData_->picId) + ".json");
+  petSpine_ = place.add<Skeleton>(getSpineFile(petData_->type, petData_->picId));
   petSpine_->setScale(kSpineScale);
   petSpine_->setPositionX(place.contentSize().width / 2);
   petSpine_->setTimeScale(speed_);

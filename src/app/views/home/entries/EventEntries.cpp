@@ -70,6 +70,13 @@ EventEntries::EventEntries(HomeMainLayer& farm) : FarmPart(farm) {
   setClickHandler(node("nodeRdDraw"), "button", [] { showHongzuanDrawAlert(); });
 }
 
+std::vector<std::string> EventEntries::arrivalRigs() {
+  std::vector<std::string> rigs;
+  for (const EventEntry::Look* look : {&kChest, &kFrog, &kLotus, &kLandlord})
+    rigs.push_back(EventEntry::rigFile(*look));
+  return rigs;
+}
+
 void EventEntries::start(bool firstEnter) {
   regMsg(
       &farm_, [this] { showOnlineNode(); }, EVENT_ONLINE_REWARD);

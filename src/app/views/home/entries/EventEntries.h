@@ -13,6 +13,8 @@ class EventEntries : public FarmPart {
 
   /// Shows those that are due on arrival. The lotus stays away from the first visit of a run.
   void start(bool firstEnter);
+  /// The rigs of every visitor that start() may show, for the farm to read ahead.
+  static std::vector<std::string> arrivalRigs();
 
   void showOnlineNode();
   void showFrogNode();

@@ -18,11 +18,13 @@ constexpr Rect kAboveGround{-140, 0, 280, 160};
 
 }  // namespace
 
+std::string EventEntry::rigFile(const Look& look) { return fmt::format("spines/{}.json", look.rig); }
+
 void EventEntry::init() {
   setName(std::string(look_.name));
   auto figure = create<Node>();
   figure->setContentSize(look_.size);
-  skeleton_ = figure->add<Skeleton>(fmt::format("spines/{}.json", look_.rig));
+  skeleton_ = figure->add<Skeleton>(rigFile(look_));
   skeleton_->setScale(look_.scale);
   skeleton_->setPositionX(look_.size.center().x);
   skeleton_->setCompleteCallback([this](std::string_view clip) { didFinishClip(clip); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "app/uikit/ViewBase.h"
@@ -30,6 +31,9 @@ class EventEntry : public NodeBase {
   };
 
   EventEntry(const Look& look, std::function<void()> onClicked) : look_(look), onClicked_(std::move(onClicked)) {}
+
+  /// "spines/<rig>.json".
+  static std::string rigFile(const Look& look);
 
   /// Does nothing while it is out.
   void appear();
