@@ -88,8 +88,10 @@ void HomeController::init() {
 }
 
 std::vector<std::string> HomeController::readAheadFiles() {
-  std::vector<std::string> files = {"texture/home.plist",  "texture/menu_icon.plist", "texture/hongzuan.plist",
-                                    "texture/wheel.plist", "texture/wheel_10.plist",  "texture/packet.plist"};
+  // The backdrop of its scenery too, which a login longer than a scene's first seconds would free otherwise.
+  std::vector<std::string> files = {"texture/home.plist",     "texture/menu_icon.plist", "texture/hongzuan.plist",
+                                    "texture/wheel.plist",    "texture/wheel_10.plist",  "texture/packet.plist",
+                                    "image/scene_bg/farm.jpg"};
   std::ranges::copy(EventEntries::arrivalRigs(), std::back_inserter(files));
   return files;
 }

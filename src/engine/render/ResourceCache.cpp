@@ -187,6 +187,7 @@ std::shared_ptr<Texture> ResourceCache::texture(std::string_view file) {
 }
 
 void ResourceCache::endScene(std::vector<std::string> nextSheets) {
+  sceneFiles_ = nextSheets;
   nextSheets_ = std::move(nextSheets);
   sceneBegan_.reset();
 }
@@ -209,10 +210,15 @@ void ResourceCache::trim(const Renderer& renderer) {
       freeEndedScene(std::exchange(sceneBegan_, std::nullopt)->first);
     }
   }
+  // What the scene reads ahead is for it or the next, however long ago it was drawn: a login that takes its time
+  // keeps the farm that comes after it.
+  std::set<const Texture*> readAhead;
+  for (const std::string& file : sceneFiles_) readAhead.insert(readAheadTexture(file));
   while (renderer.textureBytes() > kTextureBudget) {
     Texture* oldest = nullptr;
     for (const auto& [file, texture] : textures_) {
       if (!texture->isLoaded() || texture->lastDrawn + kSparedFrames > renderer.frameNumber()) continue;
+      if (readAhead.contains(texture.get())) continue;
       if (!oldest || texture->lastDrawn < oldest->lastDrawn) oldest = texture.get();
     }
     if (!oldest) break;

@@ -76,7 +76,8 @@ class ResourceCache : public Service<ResourceCache> {
   /// be the oldest, and what the next shows in its first seconds, a rig that walks in or a picture that the scene
   /// before had, stays.
   void endScene(std::vector<std::string> nextSheets);
-  /// Frees the textures drawn longest ago while the card holds more than its budget, and those of a scene that ended.
+  /// Frees the textures drawn longest ago while the card holds more than its budget, but not what the scene reads
+  /// ahead, and those of a scene that ended.
   void trim(const Renderer& renderer);
 
  private:
@@ -106,6 +107,8 @@ class ResourceCache : public Service<ResourceCache> {
   ByName<std::shared_ptr<Texture>> textures_;
   /// What the scene that follows one that has ended read ahead, until its first seconds are over.
   std::optional<std::vector<std::string>> nextSheets_;
+  /// What the scene that shows read ahead, for as long as it shows.
+  std::vector<std::string> sceneFiles_;
   /// When that scene was first drawn: a frame number, and the time.
   std::optional<std::pair<uint64_t, double>> sceneBegan_;
   /// The sheet of each frame.

@@ -66,30 +66,35 @@ TEST(SceneMemoryTest, TheNextScenesOwnSheetsStayWhenAnotherEnds) {
   EXPECT_FALSE(texture.isLoaded());
 }
 
-// Back after an absence, the login leads to the farm again: the farm's backdrop and sheets stay on the card in every
-// frame of the road, and none of the farm's pictures is missing when it shows again.
+// Back after an absence, the login leads to the farm again, at once or after a login slower than a scene's first
+// seconds: the farm's backdrop and sheets stay on the card in every frame of the road, and none of the farm's pictures
+// is missing when it shows again.
 TEST(SceneMemoryTest, TheFarmsPicturesStayThroughTheLoginAfterAnAbsence) {
-  drive::Driver game({.farm = SearchPaths().readJson((sourceDirectory() / "tests/drive/farms/mid.json").string())});
-  ASSERT_EQ(game.execute("until HomeFrameLayer")["ok"], true);
-  game.engine().draw();
-  ResourceCache& resources = game.engine().resources();
-  const std::shared_ptr<Texture> backdrop = resources.texture("image/scene_bg/farm.jpg");
-  const Texture& sheet = *resources.load<Sheet>("sheet", "texture/home.plist")->frames.begin()->second->texture;
-  ASSERT_TRUE(backdrop && backdrop->isLoaded() && sheet.isLoaded());
-
-  int frames = 0;
-  int lostAt = -1;
-  game.afterEachFrame([&] {
+  for (const char* login : {"", "delay=5"}) {
+    SCOPED_TRACE(login);
+    drive::Driver game({.farm = SearchPaths().readJson((sourceDirectory() / "tests/drive/farms/mid.json").string())});
+    ASSERT_EQ(game.execute("until HomeFrameLayer")["ok"], true);
     game.engine().draw();
-    if (lostAt < 0 && !(backdrop->isLoaded() && sheet.isLoaded())) lostAt = frames;
-    ++frames;
-  });
-  ASSERT_EQ(game.execute("away 400")["ok"], true);
-  ASSERT_EQ(game.execute("until LoginSceneRootLayer")["ok"], true);
-  ASSERT_EQ(game.execute("until HomeFrameLayer")["ok"], true);
-  game.wait(ResourceCache::kSceneFirstSeconds);
-  game.afterEachFrame({});
-  EXPECT_EQ(lostAt, -1) << "freed " << lostAt << " frames after the return";
+    ResourceCache& resources = game.engine().resources();
+    const std::shared_ptr<Texture> backdrop = resources.texture("image/scene_bg/farm.jpg");
+    const Texture& sheet = *resources.load<Sheet>("sheet", "texture/home.plist")->frames.begin()->second->texture;
+    ASSERT_TRUE(backdrop && backdrop->isLoaded() && sheet.isLoaded());
+
+    int frames = 0;
+    int lostAt = -1;
+    game.afterEachFrame([&] {
+      game.engine().draw();
+      if (lostAt < 0 && !(backdrop->isLoaded() && sheet.isLoaded())) lostAt = frames;
+      ++frames;
+    });
+    if (*login) game.server().fail("switch", login);
+    ASSERT_EQ(game.execute("away 400")["ok"], true);
+    ASSERT_EQ(game.execute("until LoginSceneRootLayer")["ok"], true);
+    ASSERT_EQ(game.execute("until HomeFrameLayer 20")["ok"], true);
+    game.wait(ResourceCache::kSceneFirstSeconds);
+    game.afterEachFrame({});
+    EXPECT_EQ(lostAt, -1) << "freed " << lostAt << " frames after the return";
+  }
 }
 
 // Through the tower, its fight and back to the farm, every frame drawn as a window draws it, with everything that was
