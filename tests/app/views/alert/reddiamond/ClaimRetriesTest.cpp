@@ -321,10 +321,6 @@ enum class Unpaid {
 
 void ClaimRetriesTest::settledAfterARestart(Unpaid unpaid) {
   const Claim& claim = GetParam();
-  // A full disk keeps back only what must be on it first.
-  if (!claim.goesAfterARestart && (unpaid != Unpaid::kDiskFull || claim.savedFirst)) {
-    GTEST_SKIP() << "nothing sends it again";
-  }
   begin(claim.account, claim.pets);
   drive::Driver& game = driver();
   game.wait(0.5);
@@ -401,17 +397,25 @@ void ClaimRetriesTest::settledAfterARestart(Unpaid unpaid) {
   claim.agrees(*this);
 }
 
-TEST_P(ClaimRetriesTest, ARefusedClaimWhoseOfferIsClosedIsPaidOnceAfterARestart) {
+/// The claims that go again after a restart, by their screen or by themselves.
+class ClaimAfterARestartTest : public ClaimRetriesTest {};
+
+TEST_P(ClaimAfterARestartTest, ARefusedClaimWhoseOfferIsClosedIsPaidOnceAfterARestart) {
   settledAfterARestart(Unpaid::kRefused);
 }
 
-TEST_P(ClaimRetriesTest, AClaimAnswered500WhoseOfferIsClosedIsPaidOnceAfterARestart) {
+TEST_P(ClaimAfterARestartTest, AClaimAnswered500WhoseOfferIsClosedIsPaidOnceAfterARestart) {
   settledAfterARestart(Unpaid::kAnswered500);
 }
 
-TEST_P(ClaimRetriesTest, AClaimKilledAsItWentIsPaidOnceAfterARestart) { settledAfterARestart(Unpaid::kKilledAsItWent); }
+TEST_P(ClaimAfterARestartTest, AClaimKilledAsItWentIsPaidOnceAfterARestart) {
+  settledAfterARestart(Unpaid::kKilledAsItWent);
+}
 
-TEST_P(ClaimRetriesTest, AClaimThatCouldNotBeSavedForAFullDiskIsPaidOnceAfterARestart) {
+/// Those and the claims that need nothing on disk before they go, which a full disk does not keep back.
+class ClaimOnAFullDiskTest : public ClaimRetriesTest {};
+
+TEST_P(ClaimOnAFullDiskTest, AClaimThatCouldNotBeSavedForAFullDiskIsPaidOnceAfterARestart) {
   settledAfterARestart(Unpaid::kDiskFull);
 }
 
@@ -425,9 +429,11 @@ TEST_P(ClaimRetriesTest, AReplyLatePastTheGiveUpIsPaidOnce) {
   EXPECT_EQ(claimAfter("delay=30"), GetParam().lateSends);
 }
 
-TEST_P(ClaimRetriesTest, AClaimKilledOnItsWayIsSettledAtTheNextStartAndPaidOnce) {
+/// The claims that something offers or settles after a start.
+class ClaimKilledOnItsWayTest : public ClaimRetriesTest {};
+
+TEST_P(ClaimKilledOnItsWayTest, AClaimKilledOnItsWayIsSettledAtTheNextStartAndPaidOnce) {
   const Claim& claim = GetParam();
-  if (!claim.killedSends) GTEST_SKIP() << "nothing offers it after a start";
   begin(claim.account, claim.pets);
   EXPECT_EQ(claimAfter("delay=30", Then::kRestart),
             *claim.killedSends == Claim::kAsLost ? claim.lostSends : *claim.killedSends);
@@ -443,9 +449,11 @@ TEST_P(ClaimRetriesTest, ARetryAnswered500LeavesTheClaimInDoubtUntilAnotherSettl
 
 // The claim is answered 500 unpaid and is in doubt; the server's record, asked since, shows it not made: nothing is
 // left in doubt to hold back another claim, and the video watched for it pays for its next send.
-TEST_P(ClaimRetriesTest, AClaimInDoubtIsEndedByARecordThatShowsItNotMade) {
+/// The claims whose record shows one not made.
+class ClaimNotMadeTest : public ClaimRetriesTest {};
+
+TEST_P(ClaimNotMadeTest, AClaimInDoubtIsEndedByARecordThatShowsItNotMade) {
   const Claim& claim = GetParam();
-  if (!claim.unmadeRecord) GTEST_SKIP() << "no record shows it not made";
   begin(claim.account, claim.pets);
   drive::Driver& game = driver();
   game.wait(0.5);
@@ -966,14 +974,30 @@ const Claim kClaims[] = {
 INSTANTIATE_TEST_SUITE_P(Claims, ClaimRetriesTest, testing::ValuesIn(kClaims),
                          [](const auto& info) { return std::string(info.param.name); });
 
-std::vector<Claim> claimsBeforeTheStartsRecord() {
+/// The rows of the table that have a road.
+std::vector<Claim> claimsWhere(const std::function<bool(const Claim&)>& has) {
   std::vector<Claim> claims;
-  std::ranges::copy_if(kClaims, std::back_inserter(claims), &Claim::offeredBeforeTheStartsRecord);
+  std::ranges::copy_if(kClaims, std::back_inserter(claims), has);
   return claims;
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, ClaimBeforeTheStartsRecordTest, testing::ValuesIn(claimsBeforeTheStartsRecord()),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::string claimName(const testing::TestParamInfo<Claim>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Claims, ClaimAfterARestartTest, testing::ValuesIn(claimsWhere(&Claim::goesAfterARestart)),
+                         claimName);
+INSTANTIATE_TEST_SUITE_P(Claims, ClaimOnAFullDiskTest, testing::ValuesIn(claimsWhere([](const Claim& claim) {
+                           return claim.goesAfterARestart || !claim.savedFirst;
+                         })),
+                         claimName);
+INSTANTIATE_TEST_SUITE_P(Claims, ClaimKilledOnItsWayTest, testing::ValuesIn(claimsWhere([](const Claim& claim) {
+                           return claim.killedSends.has_value();
+                         })),
+                         claimName);
+INSTANTIATE_TEST_SUITE_P(Claims, ClaimNotMadeTest,
+                         testing::ValuesIn(claimsWhere([](const Claim& claim) { return bool(claim.unmadeRecord); })),
+                         claimName);
+INSTANTIATE_TEST_SUITE_P(Claims, ClaimBeforeTheStartsRecordTest,
+                         testing::ValuesIn(claimsWhere(&Claim::offeredBeforeTheStartsRecord)), claimName);
 
 /// When the player tries the box or the wheel again after a lost reply whose record could not be had.
 enum class Retry { kWithinTheRest, kAfterTheRest, kNextDay };

@@ -566,7 +566,6 @@ class AClaimThatCannotBeSavedTest : public TwoSeatBoxesTest, public testing::Wit
 // after a restart.
 void AClaimThatCannotBeSavedTest::keepsItsVideo(bool restart) {
   const VideoClaim& claim = GetParam();
-  if (restart && !claim.reopen) GTEST_SKIP() << "nothing offers it after a restart";
   claim.open(*this);
   drive::Driver& game = driver();
   const Account before = game.server().account();
@@ -614,7 +613,10 @@ void AClaimThatCannotBeSavedTest::keepsItsVideo(bool restart) {
 
 TEST_P(AClaimThatCannotBeSavedTest, KeepsItsVideoForWhenThereIsRoom) { keepsItsVideo(/*restart=*/false); }
 
-TEST_P(AClaimThatCannotBeSavedTest, KeepsItsVideoAcrossARestart) { keepsItsVideo(/*restart=*/true); }
+/// The claims whose dialog a player opens again after a restart.
+class AClaimThatCannotBeSavedReopenedTest : public AClaimThatCannotBeSavedTest {};
+
+TEST_P(AClaimThatCannotBeSavedReopenedTest, KeepsItsVideoAcrossARestart) { keepsItsVideo(/*restart=*/true); }
 
 const VideoClaim kVideoClaims[] = {
     {"SkyDropBox", "rcDwnBox",
@@ -693,9 +695,11 @@ const VideoClaim kVideoClaims[] = {
 };
 
 // The dialog is closed while the claim is on its way: the farm shows what the late answer paid, once.
-TEST_P(AClaimThatCannotBeSavedTest, ALateAnswerAfterTheDialogClosedIsShownOnTheFarm) {
+/// The claims whose prize the farm shows, and not the balance alone, as while their dialog is up.
+class AClaimShownOnTheFarmTest : public AClaimThatCannotBeSavedTest {};
+
+TEST_P(AClaimShownOnTheFarmTest, ALateAnswerAfterTheDialogClosedIsShownOnTheFarm) {
   const VideoClaim& claim = GetParam();
-  if (!claim.shownOnTheFarm) GTEST_SKIP() << "the balance alone shows it, as while its dialog is up";
   claim.open(*this);
   drive::Driver& game = driver();
   const Account before = game.server().account();
@@ -714,8 +718,20 @@ TEST_P(AClaimThatCannotBeSavedTest, ALateAnswerAfterTheDialogClosedIsShownOnTheF
   expectSettled();
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, AClaimThatCannotBeSavedTest, testing::ValuesIn(kVideoClaims),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::vector<VideoClaim> videoClaimsWhere(const std::function<bool(const VideoClaim&)>& has) {
+  std::vector<VideoClaim> claims;
+  std::ranges::copy_if(kVideoClaims, std::back_inserter(claims), has);
+  return claims;
+}
+
+std::string videoClaimName(const testing::TestParamInfo<VideoClaim>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Claims, AClaimThatCannotBeSavedTest, testing::ValuesIn(kVideoClaims), videoClaimName);
+INSTANTIATE_TEST_SUITE_P(
+    Claims, AClaimThatCannotBeSavedReopenedTest,
+    testing::ValuesIn(videoClaimsWhere([](const VideoClaim& claim) { return bool(claim.reopen); })), videoClaimName);
+INSTANTIATE_TEST_SUITE_P(Claims, AClaimShownOnTheFarmTest,
+                         testing::ValuesIn(videoClaimsWhere(&VideoClaim::shownOnTheFarm)), videoClaimName);
 
 class TwoPrizesInDoubtTest : public PrizesTest,
                              public testing::WithParamInterface<std::tuple<PrizeInDoubt, PrizeInDoubt>> {};
