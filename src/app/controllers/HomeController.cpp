@@ -146,7 +146,10 @@ void HomeController::listenToAwards() {
   const auto itsItems = [](const Reward& reward) { return reward.items; };
   regMsg(this, shownUnlessOffered(AlertId::kNewPetHongzuan, itsItems), EVENT_RESPONSE_RECV_MERGE_PET_RW);
   regMsg(this, shownUnlessOffered(AlertId::kHongzuanInvest, itsItems), EVENT_RESPONSE_GET_HONGZUAN_BONUS);
-  const auto itsAmount = [](const RedDiamondGrant& grant) { return Items{redDiamonds(grant.addRd)}; };
+  // Of an amount that no balance tells, it has been told paid without a figure.
+  const auto itsAmount = [](const RedDiamondGrant& grant) {
+    return grant.amountUnknown ? Items{} : Items{redDiamonds(grant.addRd)};
+  };
   regMsg(this, shownUnlessOffered(AlertId::kRegisterHongzuan, itsAmount), EVENT_RESPONSE_RECV_REG_RW);
   regMsg(
       this, [](const Items& prize) { app->showGainAward(prize); }, EVENT_PRIZE_WITHOUT_DIALOG);

@@ -314,10 +314,11 @@ void RedDiamondRewards::takeNewcomerRecord(bool taken) {
 }
 
 void RedDiamondRewards::showUnoffered(std::optional<int64_t> paid, const std::optional<AsSent>& asSent) {
-  const auto show = [this](int64_t amount) {
-    if (amount > 0) pets_.activities().showOnTheFarm({redDiamonds(amount)});
+  // Unknown, the amount is not shown: the player has been told that it was paid.
+  const auto show = [this](std::optional<int64_t> amount) {
+    if (amount && *amount > 0) pets_.activities().showOnTheFarm({redDiamonds(*amount)});
   };
-  if (paid) return show(*paid);
+  if (paid) return show(paid);
   paid_.showWhenBalancesCome(asSent, show);
 }
 
@@ -356,8 +357,9 @@ SendResult RedDiamondRewards::requestRegisterRw() {
       const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
       if (pets_.doubts().settle(claim, answer.code, {kPacketAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
         // The server drew the amount: the balances, on their way, tell it.
-        return paid_.showWhenBalancesCome(asSent, [this](int64_t paid) {
-          sendMsg(EVENT_RESPONSE_RECV_REG_RW, {NetCode::OK, {pets_.wallet().getRedDiamond(), paid}});
+        return paid_.showWhenBalancesCome(asSent, [this](std::optional<int64_t> paid) {
+          sendMsg(EVENT_RESPONSE_RECV_REG_RW,
+                  {NetCode::OK, {pets_.wallet().getRedDiamond(), paid.value_or(0), /*amountUnknown=*/!paid}});
         });
       }
       if (answer.ok()) accept(answer.data);

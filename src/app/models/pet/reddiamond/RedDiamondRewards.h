@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,10 +33,16 @@ struct SignDrawReward : Reward {
 };
 
 /// The server's answer to a claim of red diamonds.
+/// What a packet found paid shows in place of its amount, where no balance can tell it.
+inline constexpr std::string_view kPaidWithoutAmountText = "领取成功";
+
 struct RedDiamondGrant {
   /// The new balance.
   std::optional<int64_t> rDiamond;
   int64_t addRd = 0;
+  /// Paid by an earlier send whose reply was lost, of an amount that no balance tells: shown without a figure. Not
+  /// sent by the server.
+  bool amountUnknown = false;
 
   static void fields(auto& self, auto&& field) {
     field("rDiamond", asCount(self.rDiamond));

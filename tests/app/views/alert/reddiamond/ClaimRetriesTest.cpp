@@ -117,6 +117,8 @@ struct Held {
 class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterface<Claim> {
  public:
   drive::Driver& game() { return driver(); }
+  /// Whether the server had told no red-diamond balance as the claim went, so that none can tell what it paid.
+  bool balanceUnknownAsItWent() const { return balanceUnknownAsItWent_; }
   using FarmTest::fill;
   using FarmTest::openFromMenu;
   void fillAlipay(int tierId) {
@@ -189,6 +191,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
   std::optional<std::string> rowTask_;
   /// Whether the disk is full once the claim's video closes, or for one without a video, as it is sent.
   bool fullAtTheVideo_ = false;
+  bool balanceUnknownAsItWent_ = false;
 
   Held server() {
     const Account& account = driver().server().account();
@@ -253,6 +256,9 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     calls(claim.method);
     game.server().fail(claim.method, way);
     send(true, claim.button);
+    // As the claim went, after its video.
+    const std::optional<AsSent> asSent = pets().doubts().asSent({claim.method});
+    balanceUnknownAsItWent_ = asSent && !asSent->redDiamond;
     if (then == Then::kRestart) {
       game.wait(1);
       restartOnTheFarm();
@@ -906,7 +912,8 @@ const Claim kClaims[] = {
            EXPECT_EQ(test.game().text("labDice"), "剩余次数 : " + std::to_string(board.dice));
            EXPECT_EQ(test.game().text("labAdCount"), std::to_string(board.videos));
          }},
-    // The packet's amount is the server's draw: found taken by the retry, it is shown as the balances tell it.
+    // The packet's amount is the server's draw: found taken by the retry, it is shown as the balances tell it, and
+    // without a figure where none told the balance as it went.
     {.name = "NewcomerPacket",
      .method = "newRecvRd",
      .open =
@@ -928,9 +935,10 @@ const Claim kClaims[] = {
            const int64_t paid = test.game().server().account().redDiamond;
            EXPECT_GT(paid, 0);
            if (!test.game().shows("RegisterHongzuanAlertLayer")) return;
-           EXPECT_EQ(test.game().text("RegisterHongzuanAlertLayer/labRmb"), getRmbStr(static_cast<double>(paid)));
-         },
-     .offeredBeforeTheStartsRecord = false},
+           EXPECT_EQ(test.game().text("RegisterHongzuanAlertLayer/labRmb"), test.balanceUnknownAsItWent()
+                                                                                ? std::string(kPaidWithoutAmountText)
+                                                                                : getRmbStr(static_cast<double>(paid)));
+         }},
     // The mails, pulled again at once after a lost reply, show the mail taken.
     {.name = "MailAttachment",
      .method = "rcMailAttachment",
