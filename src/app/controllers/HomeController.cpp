@@ -151,6 +151,9 @@ void HomeController::listenToAwards() {
     return grant.amountUnknown ? Items{} : Items{redDiamonds(grant.addRd)};
   };
   regMsg(this, shownUnlessOffered(AlertId::kRegisterHongzuan, itsAmount), EVENT_RESPONSE_RECV_REG_RW);
+  // The sign-in's draw turns its wheel and then offers its doubling, which the dialog of the draw's items shows.
+  regMsg(this, shownUnlessOffered(AlertId::kDailySign, itsItems), EVENT_RESPONSE_GET_SIGN_DRAW_AWARD);
+  regMsg(this, shownUnlessOffered(AlertId::kGotItems, itsItems), EVENT_RESPONSE_SIGN_AD_AWARD);
   regMsg(
       this, [](const Items& prize) { app->showGainAward(prize); }, EVENT_PRIZE_WITHOUT_DIALOG);
 

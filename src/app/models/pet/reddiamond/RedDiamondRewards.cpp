@@ -223,9 +223,11 @@ SendResult RedDiamondRewards::sendSignAd(int slot, int extraMultiple, bool offer
   const SendResult sent = pets_.doubts().send(claim, AsSent{.pays = pays, .params = params}, [&] {
     return callServer<BalanceRecord>(*this, claim.method, params, [this, claim, pays, offered](const auto& answer) {
       const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
+      // Shown on the farm already when nothing offered it.
+      const Reward shown{offered && pays ? Items{redDiamonds(*pays)} : Items{}};
       if (pets_.doubts().settle(claim, answer.code, {kSignAdAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
         if (!offered) showUnoffered(std::nullopt, asSent);
-        return sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {NetCode::OK});
+        return sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {NetCode::OK, shown});
       }
       if (answer.ok()) {
         pets_.wallet().setTotalDiamond(answer.data.diamond);
@@ -236,7 +238,7 @@ SendResult RedDiamondRewards::sendSignAd(int slot, int extraMultiple, bool offer
         }
       }
       toastFailure(answer.code, {{kSignAdAlreadyTaken, "今天已经领取过签到奖励"}}, kCannotClaimText);
-      sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {answer.code});
+      sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {answer.code, answer.ok() ? shown : Reward{}});
     });
   });
   if (!sent && offered) sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {Reply::kTransportFailure});

@@ -472,6 +472,8 @@ TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFi
   drive::Driver& game = driver();
   other.prepare(game);
   game.wait(1);
+  // A draw made without its dialog is shown on the farm.
+  closeDialogs();
   calls(first.method);
   const Account before = game.server().account();
   ASSERT_NO_FATAL_FAILURE(first.leaveInDoubt(*this, "500"));
@@ -616,7 +618,7 @@ struct VideoClaim {
   const char* paid = nullptr;
   /// Opens the dialog again after a restart; none where nothing offers the claim then.
   std::function<void(AClaimThatCannotBeSavedTest&)> reopen = {};
-  /// Whether the farm shows what it paid once its dialog is gone; the sign-in's rewards show in the balance only.
+  /// Whether the farm shows what it paid once its dialog is gone; the sign activity's rewards show in the balance only.
   bool shownOnTheFarm = true;
 };
 
@@ -748,18 +750,14 @@ const VideoClaim kVideoClaims[] = {
        showHongzuanInvestAlert();
        test.game().wait(0.5);
      }},
-    {"SignInDoubled",
-     "signInRetOpenAd2",
+    {"SignInDoubled", "signInRetOpenAd2",
      [](auto& test) {
        test.begin();
        showSignAlertLayer();
        test.press("btnDraw");
        test.game().until("GotItemAlertLayer", 8);
      },
-     "node_btn_vedio_rwrate/button",
-     nullptr,
-     {},
-     false},
+     "node_btn_vedio_rwrate/button"},
 };
 
 // The dialog is closed while the claim is on its way: the farm shows what the late answer paid, once.
@@ -771,6 +769,30 @@ TEST_P(AClaimThatCannotBeSavedTest, ALateAnswerAfterTheDialogClosedIsShownOnTheF
   const Account before = game.server().account();
   game.server().fail(claim.method, "delay=5");
   watchVideo(claim.button);
+  game.wait(0.5);
+  closeDialogs();
+  game.until("GotItemAlertLayer", 8);
+  const int64_t paid = game.server().account().redDiamond - before.redDiamond;
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid)));
+  dismissReward();
+  game.wait(1);
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "shown twice";
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  expectSettled();
+}
+
+class ASignInDrawAnsweredLateTest : public TwoSeatBoxesTest {};
+
+// The sign-in dialog is closed while its draw is on its way: the farm shows what the late answer paid, once.
+TEST_F(ASignInDrawAnsweredLateTest, IsShownOnTheFarmAfterItsDialogClosed) {
+  begin();
+  showSignAlertLayer();
+  drive::Driver& game = driver();
+  game.wait(0.5);
+  const Account before = game.server().account();
+  game.server().fail("signIn2", "delay=5");
+  press("btnDraw");
   game.wait(0.5);
   closeDialogs();
   game.until("GotItemAlertLayer", 8);
