@@ -306,6 +306,11 @@ void RedDiamondRewards::takeSignDay(int signDay) {
   for (const ClaimKey& key : doubts.waitingForARetry(kSignAdClaim)) {
     if (key.id != signDay) doubts.forget(key);
   }
+  // So can one whose video was kept once a later draw has counted past it, and that video pays for nothing; a record
+  // older than its own draw, with a sign day before it, leaves it to go.
+  for (const auto& [key, params] : doubts.keptVideos(kSignAdClaim)) {
+    if (key.id < signDay) doubts.endKeptVideo(key);
+  }
 }
 
 void RedDiamondRewards::takeNewcomerRecord(bool taken) {

@@ -1202,6 +1202,42 @@ TEST_F(SignDrawInDoubtTest, ADoublingKilledBeforeMidnightGoesAfterIt) {
   EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
 }
 
+// The doubling's video is watched as the disk fills, and the dialog closed: the video is kept for it. Once a later
+// draw has moved the sign day, the doubling can no longer go, and its kept video ends.
+TEST_F(SignDrawInDoubtTest, ADoublingsKeptVideoEndsOnceALaterDrawMovesTheSignDay) {
+  start({.farm = fixture("mid.json")}).until("SignNewAlertLayer");
+  drive::Driver& game = driver();
+  game.back();
+  game.wait(0.3);
+  showSignAlertLayer();
+  press("btnDraw");
+  game.until("GotItemAlertLayer", 8);
+  calls("signInRetOpenAd2");
+  press("node_btn_vedio_rwrate/button");
+  game.until("ADTestAlertLayer/btnClose");
+  game.wait(0.1);
+  game.limitDisk(0);
+  press("ADTestAlertLayer/btnClose");
+  game.wait(0.3);
+  EXPECT_THAT(calls("signInRetOpenAd2"), testing::IsEmpty());
+  game.limitDisk(std::nullopt);
+  closeDialogs();
+  ASSERT_EQ(pets().doubts().keptVideos("signInRetOpenAd2").size(), 1u);
+
+  // A record older than the draw leaves it.
+  game.server().editAccount([](Account& account) { --account.sign.count; });
+  pets().sync().requestPullData();
+  game.wait(1);
+  EXPECT_EQ(pets().doubts().keptVideos("signInRetOpenAd2").size(), 1u);
+
+  game.server().editAccount([](Account& account) { account.sign.count += 2; });
+  pets().sync().requestPullData();
+  game.wait(1);
+  EXPECT_THAT(pets().doubts().keptVideos("signInRetOpenAd2"), testing::IsEmpty());
+  pets().save().flush();
+  EXPECT_FALSE(game.save().contains("kKeptVideos"));
+}
+
 using SignActivityInDoubtTest = RedDiamondTest;
 
 // The two days' reward is killed on its way, and the game starts again once the activity is over: nothing offers the
