@@ -159,8 +159,14 @@ void HomeController::listenToAwards() {
   const auto itsItems = [](const Reward& reward) { return reward.items; };
   regMsg(this, shownUnlessOffered(AlertId::kNewPetHongzuan, itsItems), EVENT_RESPONSE_RECV_MERGE_PET_RW);
   regMsg(this, shownUnlessOffered(AlertId::kHongzuanInvest, itsItems), EVENT_RESPONSE_GET_HONGZUAN_BONUS);
-  const auto itsAmount = [](const RedDiamondGrant& grant) { return Items{redDiamonds(grant.addRd)}; };
+  // Of an amount that no balance tells, it has been told paid without a figure.
+  const auto itsAmount = [](const RedDiamondGrant& grant) {
+    return grant.amountUnknown ? Items{} : Items{redDiamonds(grant.addRd)};
+  };
   regMsg(this, shownUnlessOffered(AlertId::kRegisterHongzuan, itsAmount), EVENT_RESPONSE_RECV_REG_RW);
+  // The sign-in's draw turns its wheel and then offers its doubling, which the dialog of the draw's items shows.
+  regMsg(this, shownUnlessOffered(AlertId::kDailySign, itsItems), EVENT_RESPONSE_GET_SIGN_DRAW_AWARD);
+  regMsg(this, shownUnlessOffered(AlertId::kGotItems, itsItems), EVENT_RESPONSE_SIGN_AD_AWARD);
   regMsg(
       this, [](const Items& prize) { app->showGainAward(prize); }, EVENT_PRIZE_WITHOUT_DIALOG);
 

@@ -272,12 +272,13 @@ TEST_F(DiamondLedgerTest, EveryEffectSurvivesItsReplay) {
 TEST_F(DiamondLedgerTest, WhatOthersPayStaysABalanceForAClaimFoundPaid) {
   constexpr int64_t kHighest = kWholeLimit<int64_t>;
   PaidSince waiting(pets());
-  std::vector<int64_t> shown;
-  waiting.showWhenBalancesCome(AsSent{.redDiamond = kHighest}, [&](int64_t paid) { shown.push_back(paid); });
+  std::vector<std::optional<int64_t>> shown;
+  waiting.showWhenBalancesCome(AsSent{.redDiamond = kHighest},
+                               [&](std::optional<int64_t> paid) { shown.push_back(paid); });
   for (int count = 0; count < 1100; ++count) pets().doubts().paidByAnother(kHighest);
   ledger().requestGetDiamond();
   settle();
-  EXPECT_THAT(shown, testing::ElementsAre(0));
+  EXPECT_THAT(shown, testing::ElementsAre(std::optional<int64_t>(0)));
 }
 
 }  // namespace

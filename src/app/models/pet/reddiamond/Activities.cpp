@@ -257,7 +257,7 @@ void Activities::settleByRecord(const Timed& kind) {
   const ClaimKey key{std::string(kind.method), *restEnd};
   const std::optional<AsSent> asSent = pets_.doubts().asSent(key);
   if (!pets_.doubts().recordShows(key, /*done=*/true)) return;
-  paid_.showWhenBalancesCome(asSent, [this, &kind](int64_t paid) { showPrize(kind, paid); });
+  paid_.showWhenBalancesCome(asSent, [this, &kind](std::optional<int64_t> paid) { showPrize(kind, paid); });
 }
 
 void Activities::takeRecord(const Timed& kind, std::optional<TimedActivity> record) {
@@ -270,18 +270,18 @@ void Activities::takeRecord(const Timed& kind, std::optional<TimedActivity> reco
   settleByRecord(kind);
 }
 
-void Activities::showPrize(const Timed& kind, int64_t paid) {
+void Activities::showPrize(const Timed& kind, std::optional<int64_t> paid) {
   // Unknown, the prize is not shown: the player has been told that it was paid, and the dialog that waits is released.
-  if (paid <= 0) return kind.announce(NetCode::OK, {}, 0);
+  if (!paid || *paid <= 0) return kind.announce(NetCode::OK, {}, 0);
   // Found by the record of a start, before the farm listens: the farm shows it once it is there.
-  if (!pets_.production().getEnterHomeTime()) return showOnTheFarm({redDiamonds(paid)});
+  if (!pets_.production().getEnterHomeTime()) return showOnTheFarm({redDiamonds(*paid)});
   const std::optional<TimedActivity>& activity = this->*kind.data;
   int place = 0;
   if (activity) {
-    const auto found = std::ranges::find(activity->rdsSort, paid);
+    const auto found = std::ranges::find(activity->rdsSort, *paid);
     if (found != activity->rdsSort.end()) place = static_cast<int>(found - activity->rdsSort.begin()) + 1;
   }
-  kind.announce(NetCode::OK, {{redDiamonds(paid)}}, place);
+  kind.announce(NetCode::OK, {{redDiamonds(*paid)}}, place);
 }
 
 void Activities::showOnTheFarm(Items prize) {

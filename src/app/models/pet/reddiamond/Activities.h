@@ -214,7 +214,7 @@ class Activities : public PetPart {
   /// Reads the record of the box or the draw: a rest that began after the claim in doubt means that it was paid.
   void settleByRecord(const Timed& kind);
   /// Tells the dialogs of what a claim settled by its record paid.
-  void showPrize(const Timed& kind, int64_t paid);
+  void showPrize(const Timed& kind, std::optional<int64_t> paid);
   /// Takes the record of the box or the draw, and settles by it. A record asked before the latest claim of its kind
   /// was answered had not counted that claim: the count and the rest stay as that answer left them.
   void takeRecord(const Timed& kind, std::optional<TimedActivity> record);

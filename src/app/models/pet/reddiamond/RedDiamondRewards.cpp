@@ -223,9 +223,11 @@ SendResult RedDiamondRewards::sendSignAd(int slot, int extraMultiple, bool offer
   const SendResult sent = pets_.doubts().send(claim, AsSent{.pays = pays, .params = params}, [&] {
     return callServer<BalanceRecord>(*this, claim.method, params, [this, claim, pays, offered](const auto& answer) {
       const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
+      // Shown on the farm already when nothing offered it.
+      const Reward shown{offered && pays ? Items{redDiamonds(*pays)} : Items{}};
       if (pets_.doubts().settle(claim, answer.code, {kSignAdAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
         if (!offered) showUnoffered(std::nullopt, asSent);
-        return sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {NetCode::OK});
+        return sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {NetCode::OK, shown});
       }
       if (answer.ok()) {
         pets_.wallet().setTotalDiamond(answer.data.diamond);
@@ -236,7 +238,7 @@ SendResult RedDiamondRewards::sendSignAd(int slot, int extraMultiple, bool offer
         }
       }
       toastFailure(answer.code, {{kSignAdAlreadyTaken, "今天已经领取过签到奖励"}}, kCannotClaimText);
-      sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {answer.code});
+      sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {answer.code, answer.ok() ? shown : Reward{}});
     });
   });
   if (!sent && offered) sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {Reply::kTransportFailure});
@@ -304,6 +306,11 @@ void RedDiamondRewards::takeSignDay(int signDay) {
   for (const ClaimKey& key : doubts.waitingForARetry(kSignAdClaim)) {
     if (key.id != signDay) doubts.forget(key);
   }
+  // So can one whose video was kept once a later draw has counted past it, and that video pays for nothing; a record
+  // older than its own draw, with a sign day before it, leaves it to go.
+  for (const auto& [key, params] : doubts.keptVideos(kSignAdClaim)) {
+    if (key.id < signDay) doubts.endKeptVideo(key);
+  }
 }
 
 void RedDiamondRewards::takeNewcomerRecord(bool taken) {
@@ -314,10 +321,11 @@ void RedDiamondRewards::takeNewcomerRecord(bool taken) {
 }
 
 void RedDiamondRewards::showUnoffered(std::optional<int64_t> paid, const std::optional<AsSent>& asSent) {
-  const auto show = [this](int64_t amount) {
-    if (amount > 0) pets_.activities().showOnTheFarm({redDiamonds(amount)});
+  // Unknown, the amount is not shown: the player has been told that it was paid.
+  const auto show = [this](std::optional<int64_t> amount) {
+    if (amount && *amount > 0) pets_.activities().showOnTheFarm({redDiamonds(*amount)});
   };
-  if (paid) return show(*paid);
+  if (paid) return show(paid);
   paid_.showWhenBalancesCome(asSent, show);
 }
 
@@ -356,8 +364,9 @@ SendResult RedDiamondRewards::requestRegisterRw() {
       const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
       if (pets_.doubts().settle(claim, answer.code, {kPacketAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
         // The server drew the amount: the balances, on their way, tell it.
-        return paid_.showWhenBalancesCome(asSent, [this](int64_t paid) {
-          sendMsg(EVENT_RESPONSE_RECV_REG_RW, {NetCode::OK, {pets_.wallet().getRedDiamond(), paid}});
+        return paid_.showWhenBalancesCome(asSent, [this](std::optional<int64_t> paid) {
+          sendMsg(EVENT_RESPONSE_RECV_REG_RW,
+                  {NetCode::OK, {pets_.wallet().getRedDiamond(), paid.value_or(0), /*amountUnknown=*/!paid}});
         });
       }
       if (answer.ok()) accept(answer.data);

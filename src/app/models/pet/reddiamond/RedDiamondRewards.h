@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,11 +32,17 @@ struct SignDrawReward : Reward {
   int signDay = 0;
 };
 
+/// What a packet found paid shows in place of its amount, where no balance can tell it.
+inline constexpr std::string_view kPaidWithoutAmountText = "领取成功";
+
 /// The server's answer to a claim of red diamonds.
 struct RedDiamondGrant {
   /// The new balance.
   std::optional<int64_t> rDiamond;
   int64_t addRd = 0;
+  /// Paid by an earlier send whose reply was lost, of an amount that no balance tells: shown without a figure. Not
+  /// sent by the server.
+  bool amountUnknown = false;
 
   static void fields(auto& self, auto&& field) {
     field("rDiamond", asCount(self.rDiamond));
@@ -46,7 +53,8 @@ struct RedDiamondGrant {
 inline constexpr Event<Answer<Reward>> EVENT_RESPONSE_RECV_MERGE_PET_REWARD{"responseRecvMergePetReward"};
 inline constexpr Event<Answer<LevelReward>> EVENT_RESPONSE_RECV_MERGE_PET_RW{"responseRecvMergePetRw"};
 inline constexpr Event<Answer<SignDrawReward>> EVENT_RESPONSE_GET_SIGN_DRAW_AWARD{"responseGetSignDrawAward"};
-inline constexpr Event<Answer<>> EVENT_RESPONSE_SIGN_AD_AWARD{"responseSignAdAward"};
+/// With what the doubling paid, where the dialog that offered it is to show it.
+inline constexpr Event<Answer<Reward>> EVENT_RESPONSE_SIGN_AD_AWARD{"responseSignAdAward"};
 /// Without items when the task was not due.
 inline constexpr Event<Answer<Reward>> EVENT_RESPONSE_RECV_TASK_RW{"responseRecvTaskRw"};
 inline constexpr Event<Answer<RedDiamondGrant>> EVENT_RESPONSE_RECV_REG_RW{"responseRecvRegRw"};

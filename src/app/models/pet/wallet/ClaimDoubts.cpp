@@ -121,6 +121,10 @@ std::vector<std::pair<ClaimKey, Json>> ClaimDoubts::keptVideos(std::string_view 
   return kept;
 }
 
+void ClaimDoubts::endKeptVideo(const ClaimKey& key) {
+  if (std::erase_if(keptVideos_, [&](const Kept& kept) { return kept.key == key; }) > 0) saveKeptVideos();
+}
+
 void ClaimDoubts::saveKeptVideos() {
   if (keptVideos_.empty()) {
     pets_.save().removeValue(kKeptVideos);

@@ -109,6 +109,9 @@ class ClaimDoubts : public PetPart {
   /// The claims of that method whose video was kept, also over a restart, with what they were to send (null where
   /// that is unknown), and that are not on their way: for a claim that no screen offers again.
   std::vector<std::pair<ClaimKey, Json>> keptVideos(std::string_view method) const;
+  /// The claim can no longer be made, its day gone or its offer ended: the video kept for it pays for nothing now. Only
+  /// for a claim that cannot go again; one that may is sent with its video.
+  void endKeptVideo(const ClaimKey& key);
   /// What the first send of a claim recorded, while the claim is here: read it before the answer settles the claim.
   std::optional<AsSent> asSent(const ClaimKey& key) const;
   /// The id of a claim of that method that is in doubt.

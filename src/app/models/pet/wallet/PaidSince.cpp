@@ -17,7 +17,8 @@ PaidSince::PaidSince(PetManager& pets) : PetPart(pets) {
       this, [this](const Answer<BalanceRecord>& answer) { balancesCame(answer.ok()); }, EVENT_RESPONSE_GET_DIAMOND);
 }
 
-void PaidSince::showWhenBalancesCome(const std::optional<AsSent>& asSent, std::function<void(int64_t)> show) {
+void PaidSince::showWhenBalancesCome(const std::optional<AsSent>& asSent,
+                                     std::function<void(std::optional<int64_t>)> show) {
   pets_.doubts().tellOfPayments(*this);
   waiting_.push_back({asSent ? asSent->redDiamond : std::nullopt, lastCallNumber(), std::move(show)});
 }
@@ -44,8 +45,9 @@ void PaidSince::balancesCame(bool ok) {
     Waiting claim = std::move(*found);
     waiting_.erase(found);
     const int64_t now = pets_.wallet().getRedDiamond();
-    const int64_t paid = claim.balance ? std::max<int64_t>(now - *claim.balance, 0) : 0;
-    pets_.doubts().paidByAnother(paid);
+    const std::optional<int64_t> paid =
+        claim.balance ? std::optional(std::max<int64_t>(now - *claim.balance, 0)) : std::nullopt;
+    if (paid) pets_.doubts().paidByAnother(*paid);
     claim.show(paid);
   }
 }

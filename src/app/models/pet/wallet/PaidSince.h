@@ -17,9 +17,11 @@ class PaidSince : public PetPart {
   explicit PaidSince(PetManager& pets);
 
   /// Once the balances come, calls `show` with what the claim paid: the rise since it first went, by what its doubt
-  /// recorded (read before the claim is settled), or 0 when the game does not know it (nothing recorded). Balances
-  /// refused or lost are asked again until they come.
-  void showWhenBalancesCome(const std::optional<AsSent>& asSent, std::function<void(int64_t paid)> show);
+  /// recorded (read before the claim is settled), or none when no balance can tell it (nothing recorded, as for a claim
+  /// sent before the server had told any balance, or one whose figure a payment of an unknown amount made void): it
+  /// was paid, and a screen says so without a figure rather than show 0. Balances refused or lost are asked again until
+  /// they come.
+  void showWhenBalancesCome(const std::optional<AsSent>& asSent, std::function<void(std::optional<int64_t> paid)> show);
   /// `redDiamond` is known to have been paid for another claim: what waits counts from beyond it.
   void paidByAnother(int64_t redDiamond);
 
@@ -30,7 +32,7 @@ class PaidSince : public PetPart {
     std::optional<int64_t> balance;
     /// The last call that had gone when the claim was found paid: balances asked before it may be older than that.
     uint64_t after = 0;
-    std::function<void(int64_t)> show;
+    std::function<void(std::optional<int64_t>)> show;
     /// Told by the balances being read.
     bool due = false;
   };

@@ -76,7 +76,7 @@ void GotItemAlertLayer::initItems() {
 }
 
 void GotItemAlertLayer::vedioOnClicked(Button& button, int rate) {
-  const auto onSignAnswer = [this, rate](const Answer<>& answer) {
+  const auto onSignAnswer = [this, rate](const Answer<Reward>& answer) {
     answer.ok() ? showDoubled(rate) : video_.release();
   };
   const auto onDiamondAnswer = [this, rate](const DiamondAnswer& answer) {

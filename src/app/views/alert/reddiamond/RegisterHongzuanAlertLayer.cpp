@@ -27,7 +27,7 @@ void RegisterHongzuanAlertLayer::init() {
 
 void RegisterHongzuanAlertLayer::onEnterTransitionFinish() {
   const auto handleResponseRecvRegRw = [this](const Answer<RedDiamondGrant>& answer) {
-    answer.ok() ? showOpened(answer.data.addRd) : runOpenAction();
+    answer.ok() ? showOpened(answer.data) : runOpenAction();
   };
   regMsg(this, handleResponseRecvRegRw, EVENT_RESPONSE_RECV_REG_RW);
 }
@@ -42,11 +42,13 @@ void RegisterHongzuanAlertLayer::openOnClicked() {
   video_.play(*btnOpen_, {kAdRegisterRD}, {.missed = [this] { runOpenAction(); }});
 }
 
-void RegisterHongzuanAlertLayer::showOpened(int64_t redDiamonds) {
+void RegisterHongzuanAlertLayer::showOpened(const RedDiamondGrant& grant) {
   view(*this, "nodeUnopen").setVisible(false);
   view(*this, "nodeOpened").setVisible(true);
   Label& amount = view<Label>(*this, "labRmb");
-  amount.setText(getRmbStr(static_cast<double>(redDiamonds)));
+  // Found paid by a retry, of an amount that no balance tells: a figure would be a guess.
+  amount.setText(grant.amountUnknown ? std::string(kPaidWithoutAmountText)
+                                     : getRmbStr(static_cast<double>(grant.addRd)));
   stamp(amount);
 }
 

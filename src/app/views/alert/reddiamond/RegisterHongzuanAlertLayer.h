@@ -6,6 +6,7 @@
 namespace lumora {
 
 class Button;
+struct RedDiamondGrant;
 
 class RegisterHongzuanAlertLayer : public RedPacketAlertLayer {
  public:
@@ -19,7 +20,7 @@ class RegisterHongzuanAlertLayer : public RedPacketAlertLayer {
   /// Offers the claim, at first and again after a failure.
   void runOpenAction();
   void openOnClicked();
-  void showOpened(int64_t redDiamonds);
+  void showOpened(const RedDiamondGrant& grant);
 
   Weak<Button> btnOpen_;
 };

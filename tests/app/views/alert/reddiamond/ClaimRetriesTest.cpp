@@ -117,6 +117,8 @@ struct Held {
 class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterface<Claim> {
  public:
   drive::Driver& game() { return driver(); }
+  /// Whether the server had told no red-diamond balance as the claim went, so that none can tell what it paid.
+  bool balanceUnknownAsItWent() const { return balanceUnknownAsItWent_; }
   using FarmTest::fill;
   using FarmTest::openFromMenu;
   void fillAlipay(int tierId) {
@@ -189,6 +191,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
   std::optional<std::string> rowTask_;
   /// Whether the disk is full once the claim's video closes, or for one without a video, as it is sent.
   bool fullAtTheVideo_ = false;
+  bool balanceUnknownAsItWent_ = false;
 
   Held server() {
     const Account& account = driver().server().account();
@@ -253,6 +256,9 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     calls(claim.method);
     game.server().fail(claim.method, way);
     send(true, claim.button);
+    // As the claim went, after its video.
+    const std::optional<AsSent> asSent = pets().doubts().asSent({claim.method});
+    balanceUnknownAsItWent_ = asSent && !asSent->redDiamond;
     if (then == Then::kRestart) {
       game.wait(1);
       restartOnTheFarm();
@@ -914,7 +920,8 @@ const Claim kClaims[] = {
            EXPECT_EQ(test.game().text("labDice"), "剩余次数 : " + std::to_string(board.dice));
            EXPECT_EQ(test.game().text("labAdCount"), std::to_string(board.videos));
          }},
-    // The packet's amount is the server's draw: found taken by the retry, it is shown as the balances tell it.
+    // The packet's amount is the server's draw: found taken by the retry, it is shown as the balances tell it, and
+    // without a figure where none told the balance as it went.
     {.name = "NewcomerPacket",
      .method = "newRecvRd",
      .open =
@@ -936,9 +943,10 @@ const Claim kClaims[] = {
            const int64_t paid = test.game().server().account().redDiamond;
            EXPECT_GT(paid, 0);
            if (!test.game().shows("RegisterHongzuanAlertLayer")) return;
-           EXPECT_EQ(test.game().text("RegisterHongzuanAlertLayer/labRmb"), getRmbStr(static_cast<double>(paid)));
-         },
-     .offeredBeforeTheStartsRecord = false},
+           EXPECT_EQ(test.game().text("RegisterHongzuanAlertLayer/labRmb"), test.balanceUnknownAsItWent()
+                                                                                ? std::string(kPaidWithoutAmountText)
+                                                                                : getRmbStr(static_cast<double>(paid)));
+         }},
     // The mails, pulled again at once after a lost reply, show the mail taken.
     {.name = "MailAttachment",
      .method = "rcMailAttachment",
@@ -1216,6 +1224,42 @@ TEST_F(SignDrawInDoubtTest, ADoublingKilledBeforeMidnightGoesAfterIt) {
   EXPECT_EQ(held(), after.redDiamond);
   EXPECT_FALSE(pets().doubts().idInDoubt("signInRetOpenAd2"));
   EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
+// The doubling's video is watched as the disk fills, and the dialog closed: the video is kept for it. Once a later
+// draw has moved the sign day, the doubling can no longer go, and its kept video ends.
+TEST_F(SignDrawInDoubtTest, ADoublingsKeptVideoEndsOnceALaterDrawMovesTheSignDay) {
+  start({.farm = fixture("mid.json")}).until("SignNewAlertLayer");
+  drive::Driver& game = driver();
+  game.back();
+  game.wait(0.3);
+  showSignAlertLayer();
+  press("btnDraw");
+  game.until("GotItemAlertLayer", 8);
+  calls("signInRetOpenAd2");
+  press("node_btn_vedio_rwrate/button");
+  game.until("ADTestAlertLayer/btnClose");
+  game.wait(0.1);
+  game.limitDisk(0);
+  press("ADTestAlertLayer/btnClose");
+  game.wait(0.3);
+  EXPECT_THAT(calls("signInRetOpenAd2"), testing::IsEmpty());
+  game.limitDisk(std::nullopt);
+  closeDialogs();
+  ASSERT_EQ(pets().doubts().keptVideos("signInRetOpenAd2").size(), 1u);
+
+  // A record older than the draw leaves it.
+  game.server().editAccount([](Account& account) { --account.sign.count; });
+  pets().sync().requestPullData();
+  game.wait(1);
+  EXPECT_EQ(pets().doubts().keptVideos("signInRetOpenAd2").size(), 1u);
+
+  game.server().editAccount([](Account& account) { account.sign.count += 2; });
+  pets().sync().requestPullData();
+  game.wait(1);
+  EXPECT_THAT(pets().doubts().keptVideos("signInRetOpenAd2"), testing::IsEmpty());
+  pets().save().flush();
+  EXPECT_FALSE(game.save().contains("kKeptVideos"));
 }
 
 using SignActivityInDoubtTest = RedDiamondTest;

@@ -472,6 +472,8 @@ TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFi
   drive::Driver& game = driver();
   other.prepare(game);
   game.wait(1);
+  // A draw made without its dialog is shown on the farm.
+  closeDialogs();
   calls(first.method);
   const Account before = game.server().account();
   ASSERT_NO_FATAL_FAILURE(first.leaveInDoubt(*this, "500"));
@@ -533,6 +535,76 @@ std::vector<std::tuple<PrizeInDoubt, KnownAmount, KnownRoad>> knownAmountRows() 
 INSTANTIATE_TEST_SUITE_P(Claims, AKnownAmountWhileAClaimIsInDoubtTest, testing::ValuesIn(knownAmountRows()),
                          knownAmountName);
 
+/// The claims whose prize is the rise of the balances since they went, and which show it themselves: the box, the
+/// wheel, and the newcomer's packet, whose opened packet shows its amount.
+const PrizeInDoubt kPrizesFromABalance[] = {
+    kPrizesInDoubt[2],
+    kPrizesInDoubt[3],
+    {"NewcomerPacket", "newRecvRd", false,
+     [](PrizesTest& test) {
+       test.begin();
+       test.driver().server().editAccount([](devserver::Account& account) { account.newcomerPacketTaken = false; });
+     },
+     [](PrizesTest& test, const char* fault) {
+       showRegisterHongzuanAlert();
+       test.driver().wait(0.5);
+       test.driver().server().fail("newRecvRd", fault);
+       test.refuseBalancesTwice();
+       test.watchVideo("btnOpen");
+       test.driver().wait(2.5);
+       test.closeDialogs();
+     },
+     [](PrizesTest& test) {
+       showRegisterHongzuanAlert();
+       test.driver().wait(0.5);
+       test.press("btnOpen");
+       EXPECT_FALSE(test.driver().shows("ADTestAlertLayer")) << "a second video";
+       test.driver().wait(1);
+       EXPECT_EQ(test.driver().text("RegisterHongzuanAlertLayer/labRmb"), kPaidWithoutAmountText);
+     },
+     [](PrizesTest& test) { EXPECT_TRUE(test.driver().server().account().newcomerPacketTaken); }},
+};
+
+class APrizeFromABalanceAfterTheFundTest : public PrizesTest, public testing::WithParamInterface<PrizeInDoubt> {};
+
+// The claim is paid with its reply lost and its balances refused; the fund is then bought, at a price that the game
+// does not know, so that no balance can tell the claim's prize any more. Found paid, the claim is shown done without
+// a figure, never as a prize of 0, and nothing is paid twice.
+TEST_P(APrizeFromABalanceAfterTheFundTest, IsShownPaidWithoutAFigure) {
+  const PrizeInDoubt& claim = GetParam();
+  claim.arrive(*this);
+  drive::Driver& game = driver();
+  game.server().editAccount([](Account& account) { account.redDiamond = 5000; });
+  pets().diamonds().requestGetDiamond();
+  game.wait(1);
+  calls(claim.method);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(claim.leaveInDoubt(*this, "lose-reply"));
+  ASSERT_TRUE(pets().doubts().idInDoubt(claim.method));
+  ASSERT_GT(game.server().account().redDiamond, before.redDiamond) << "not paid";
+
+  pets().activities().requestHongzuanInvest();
+  game.wait(1.5);
+  ASSERT_TRUE(game.server().account().fund.bought);
+  ASSERT_FALSE(pets().doubts().inDoubt({"buyFund"}));
+  closeDialogs();
+
+  claim.openAgain(*this);
+  game.wait(0.3);
+  EXPECT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
+  game.wait(1.5);
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "a prize that no balance tells";
+  claim.paid(*this);
+  // The box's and the wheel's record, asked before the retry goes, may settle them first.
+  EXPECT_LE(calls(claim.method).size(), 2u);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_FALSE(pets().doubts().idInDoubt(claim.method));
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, APrizeFromABalanceAfterTheFundTest, testing::ValuesIn(kPrizesFromABalance),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class AClaimThatCannotBeSavedTest;
 
 /// A claim paid for with a video, as the player reaches it.
@@ -546,7 +618,7 @@ struct VideoClaim {
   const char* paid = nullptr;
   /// Opens the dialog again after a restart; none where nothing offers the claim then.
   std::function<void(AClaimThatCannotBeSavedTest&)> reopen = {};
-  /// Whether the farm shows what it paid once its dialog is gone; the sign-in's rewards show in the balance only.
+  /// Whether the farm shows what it paid once its dialog is gone; the sign activity's rewards show in the balance only.
   bool shownOnTheFarm = true;
 };
 
@@ -680,24 +752,20 @@ const VideoClaim kVideoClaims[] = {
        showHongzuanInvestAlert();
        test.game().wait(0.5);
      }},
-    {"SignInDoubled",
-     "signInRetOpenAd2",
+    {"SignInDoubled", "signInRetOpenAd2",
      [](auto& test) {
        test.begin();
        showSignAlertLayer();
        test.press("btnDraw");
        test.game().until("GotItemAlertLayer", 8);
      },
-     "node_btn_vedio_rwrate/button",
-     nullptr,
-     {},
-     false},
+     "node_btn_vedio_rwrate/button"},
 };
 
-// The dialog is closed while the claim is on its way: the farm shows what the late answer paid, once.
 /// The claims whose prize the farm shows, and not the balance alone, as while their dialog is up.
 class AClaimShownOnTheFarmTest : public AClaimThatCannotBeSavedTest {};
 
+// The dialog is closed while the claim is on its way: the farm shows what the late answer paid, once.
 TEST_P(AClaimShownOnTheFarmTest, ALateAnswerAfterTheDialogClosedIsShownOnTheFarm) {
   const VideoClaim& claim = GetParam();
   claim.open(*this);
@@ -705,6 +773,30 @@ TEST_P(AClaimShownOnTheFarmTest, ALateAnswerAfterTheDialogClosedIsShownOnTheFarm
   const Account before = game.server().account();
   game.server().fail(claim.method, "delay=5");
   watchVideo(claim.button);
+  game.wait(0.5);
+  closeDialogs();
+  game.until("GotItemAlertLayer", 8);
+  const int64_t paid = game.server().account().redDiamond - before.redDiamond;
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid)));
+  dismissReward();
+  game.wait(1);
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "shown twice";
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  expectSettled();
+}
+
+class ASignInDrawAnsweredLateTest : public TwoSeatBoxesTest {};
+
+// The sign-in dialog is closed while its draw is on its way: the farm shows what the late answer paid, once.
+TEST_F(ASignInDrawAnsweredLateTest, IsShownOnTheFarmAfterItsDialogClosed) {
+  begin();
+  showSignAlertLayer();
+  drive::Driver& game = driver();
+  game.wait(0.5);
+  const Account before = game.server().account();
+  game.server().fail("signIn2", "delay=5");
+  press("btnDraw");
   game.wait(0.5);
   closeDialogs();
   game.until("GotItemAlertLayer", 8);
