@@ -97,7 +97,7 @@ class FolderLock {
     int64_t size = 0;
     int64_t seconds = 0;
     int64_t nanoseconds = 0;
-    auto operator<=>(const Identity&) const = default;
+    auto operator<=>(const Identity&) const = default;  // NOLINT(modernize-use-nullptr): Clang 14 misreads the default
   };
 
   /// Why nothing may be written in the folder now, or nothing when it is still this process's, taking the lock again
