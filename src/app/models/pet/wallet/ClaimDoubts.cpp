@@ -272,6 +272,8 @@ void ClaimDoubts::paidUnknown(const ClaimKey& paid) {
 }
 
 void ClaimDoubts::forgetBalances(const std::function<bool(const Doubt&)>& which) {
+  // A prize found paid that waits for the balances counts from a figure that the payment has voided too.
+  for (PaidSince* waiting : waitingPrizes_) waiting->paidUnknown();
   bool forgot = false;
   for (Doubt& doubt : doubts_) {
     if (!doubt.asSent.redDiamond || !which(doubt)) continue;

@@ -199,7 +199,8 @@ class ClaimDoubts : public PetPart {
   /// of it, and so in every claim recorded after that, but not in those recorded before.
   void paidUnanswered(const Doubt& paid);
   void move(int64_t redDiamond, const std::function<bool(const Doubt&)>& which);
-  /// Leaves unknown the balances recorded for those claims: a rise from them tells nothing.
+  /// Leaves unknown the balances recorded for those claims, and those of every prize that waits for the balances: a
+  /// rise from them tells nothing.
   void forgetBalances(const std::function<bool(const Doubt&)>& which);
 
   /// The saved list holds every claim here, in doubt or on its way: a doubt outlives a kill.

@@ -30,6 +30,10 @@ void PaidSince::paidByAnother(int64_t redDiamond) {
   }
 }
 
+void PaidSince::paidUnknown() {
+  for (Waiting& claim : waiting_) claim.balance.reset();
+}
+
 void PaidSince::balancesCame(bool ok) {
   // The ledger asks again until they come.
   if (!ok) return;

@@ -24,6 +24,9 @@ class PaidSince : public PetPart {
   void showWhenBalancesCome(const std::optional<AsSent>& asSent, std::function<void(std::optional<int64_t> paid)> show);
   /// `redDiamond` is known to have been paid for another claim: what waits counts from beyond it.
   void paidByAnother(int64_t redDiamond);
+  /// Another claim has moved the balances by an amount that the game does not know: no rise tells what a waiting claim
+  /// paid any more, and each is shown without a figure.
+  void paidUnknown();
 
  private:
   void balancesCame(bool ok);

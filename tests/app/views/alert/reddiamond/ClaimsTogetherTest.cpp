@@ -605,6 +605,53 @@ TEST_P(APrizeFromABalanceAfterTheFundTest, IsShownPaidWithoutAFigure) {
 INSTANTIATE_TEST_SUITE_P(Claims, APrizeFromABalanceAfterTheFundTest, testing::ValuesIn(kPrizesFromABalance),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class APrizeWaitingWhileTheFundIsBoughtTest : public PrizesTest, public testing::WithParamInterface<PrizeInDoubt> {};
+
+// The claim is paid with its reply lost, and found paid by its retry while the balances are refused, so that its prize
+// waits for them; the fund is bought meanwhile, at a price that the game does not know. The rise that the balances
+// then show holds the fund's price too: the prize is shown without a figure, never as that rise.
+TEST_P(APrizeWaitingWhileTheFundIsBoughtTest, IsShownPaidWithoutAFigure) {
+  const PrizeInDoubt& claim = GetParam();
+  const bool packet = std::string_view(claim.method) == "newRecvRd";
+  claim.arrive(*this);
+  drive::Driver& game = driver();
+  game.server().editAccount([](Account& account) { account.redDiamond = 5000; });
+  pets().diamonds().requestGetDiamond();
+  game.wait(1);
+  calls(claim.method);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(claim.leaveInDoubt(*this, "lose-reply"));
+  ASSERT_TRUE(pets().doubts().idInDoubt(claim.method));
+  ASSERT_GT(game.server().account().redDiamond, before.redDiamond) << "not paid";
+
+  for (int ask = 0; ask < 3; ++ask) game.server().fail("getDiamond", "refuse");
+  if (packet) {
+    showRegisterHongzuanAlert();
+    game.wait(0.5);
+    press("btnOpen");
+  } else {
+    claim.openAgain(*this);
+  }
+  game.wait(0.3);
+  ASSERT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
+  ASSERT_FALSE(pets().doubts().idInDoubt(claim.method));
+  pets().activities().requestHongzuanInvest();
+  game.wait(0.5);
+  ASSERT_TRUE(game.server().account().fund.bought);
+
+  // The balances come after their growing pauses.
+  game.wait(150);
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "the rise that the fund's price took from";
+  if (packet) {
+    EXPECT_EQ(game.text("RegisterHongzuanAlertLayer/labRmb"), kPaidWithoutAmountText);
+  }
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, APrizeWaitingWhileTheFundIsBoughtTest, testing::ValuesIn(kPrizesFromABalance),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class AClaimThatCannotBeSavedTest;
 
 /// A claim paid for with a video, as the player reaches it.
