@@ -865,6 +865,34 @@ std::vector<VideoClaim> videoClaimsWhere(const std::function<bool(const VideoCla
 
 std::string videoClaimName(const testing::TestParamInfo<VideoClaim>& info) { return info.param.name; }
 
+// The sign-in dialog is closed while its draw is on its way, and the player goes up the tower before the answer comes:
+// the farm shows what it paid once the player is back on it, once.
+TEST_F(ASignInDrawAnsweredLateTest, IsShownOnTheFarmAfterAnotherScreen) {
+  begin();
+  showSignAlertLayer();
+  drive::Driver& game = driver();
+  game.wait(0.5);
+  const Account before = game.server().account();
+  game.server().fail("signIn2", "delay=5");
+  press("btnDraw");
+  game.wait(0.5);
+  closeDialogs();
+  press("btnTower");
+  game.until("TowerScene", 3);
+  game.wait(6);
+  const int64_t paid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(paid, 0) << "not paid";
+
+  game.back();
+  game.until("HomeScene", 3);
+  game.until("GotItemAlertLayer", 3);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid)));
+  dismissReward();
+  game.wait(1);
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "shown twice";
+  expectSettled();
+}
+
 INSTANTIATE_TEST_SUITE_P(Claims, AClaimThatCannotBeSavedTest, testing::ValuesIn(kVideoClaims), videoClaimName);
 INSTANTIATE_TEST_SUITE_P(
     Claims, AClaimThatCannotBeSavedReopenedTest,
