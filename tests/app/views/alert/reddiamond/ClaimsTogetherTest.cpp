@@ -652,6 +652,61 @@ TEST_P(APrizeWaitingWhileTheFundIsBoughtTest, IsShownPaidWithoutAFigure) {
 INSTANTIATE_TEST_SUITE_P(Claims, APrizeWaitingWhileTheFundIsBoughtTest, testing::ValuesIn(kPrizesFromABalance),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class APrizeWaitingWhileACashoutIsFoundPaidTest : public PrizesTest,
+                                                  public testing::WithParamInterface<PrizeInDoubt> {};
+
+// A cash-out is paid with its reply lost, and balances that tell of it come. The claim, made after them, is paid with
+// its reply lost too, and found paid by its retry while the balances are refused, so that its prize waits for them;
+// the cash-out's retry is then answered "done already". The figure that the claim recorded held the tier's price
+// already: the prize shown is the claim's own, not its own and the price.
+TEST_P(APrizeWaitingWhileACashoutIsFoundPaidTest, CountsNoPriceThatItsFigureHeld) {
+  const PrizeInDoubt& claim = GetParam();
+  claim.arrive(*this);
+  drive::Driver& game = driver();
+  game.server().editAccount([](Account& account) {
+    account.redDiamond = 60'000;
+    account.videos = 5;
+    account.levelSeen = 12;
+  });
+  pets().diamonds().requestGetDiamond();
+  game.wait(1);
+  const Account before = game.server().account();
+  game.server().fail("redPacketWxCashout", "lose-reply");
+  game.server().fail("getDiamond", "refuse");
+  ASSERT_TRUE(pets().cashout().requestWxCashout(99, 1));
+  game.wait(4);
+  const int64_t price = before.redDiamond - game.server().account().redDiamond;
+  ASSERT_GT(price, 0);
+  ASSERT_TRUE(pets().doubts().idInDoubt("redPacketWxCashout"));
+  ASSERT_EQ(held(), game.server().account().redDiamond) << "the balances that tell of the cash-out";
+  closeDialogs();
+
+  calls(claim.method);
+  ASSERT_NO_FATAL_FAILURE(claim.leaveInDoubt(*this, "lose-reply"));
+  ASSERT_TRUE(pets().doubts().idInDoubt(claim.method));
+  const int64_t prize = game.server().account().redDiamond - (before.redDiamond - price);
+  ASSERT_GT(prize, 0) << "not paid";
+  for (int ask = 0; ask < 3; ++ask) game.server().fail("getDiamond", "refuse");
+  claim.openAgain(*this);
+  game.wait(0.3);
+  ASSERT_FALSE(pets().doubts().idInDoubt(claim.method));
+  ASSERT_TRUE(pets().cashout().requestWxCashout(99, 1));
+  game.wait(0.5);
+  ASSERT_FALSE(pets().doubts().idInDoubt("redPacketWxCashout"));
+
+  // The balances come after their growing pauses.
+  game.until("GotItemAlertLayer", 150);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  claim.paid(*this);
+  EXPECT_EQ(game.server().account().redDiamond, before.redDiamond - price + prize) << "paid twice";
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, APrizeWaitingWhileACashoutIsFoundPaidTest,
+                         testing::Values(kPrizesInDoubt[2], kPrizesInDoubt[3]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class AClaimThatCannotBeSavedTest;
 
 /// A claim paid for with a video, as the player reaches it.
