@@ -391,6 +391,7 @@ SendResult Activities::requestGetHongzuanbonus(int dayId) {
           reward.items = {redDiamonds(day->reward)};
         }
       }
+      ClaimDoubts::tellServerFault(answer.code);
       sendMsg(EVENT_RESPONSE_GET_HONGZUAN_BONUS, {paidEarlier ? NetCode::OK : answer.code, reward});
     });
   });
@@ -453,6 +454,7 @@ SendResult Activities::requestChessOpenAd() {
     return callServer<BoardData>(*this, claim.method, {}, [this, claim](const auto& answer) {
       // The throw that a video adds is the server's to count: a lost reply asks the board's record, which shows it.
       if (pets_.doubts().settle(claim, answer.code, {}) == ClaimDoubts::Outcome::kInDoubt) requestGetRDRichData();
+      ClaimDoubts::tellServerFault(answer.code);
       if (answer.ok()) takeBoardVideos(answer.data.adCount.value);
       sendMsg(EVENT_RESPONSE_CHESS_OPEN_AD, answer);
     });

@@ -66,6 +66,10 @@ void ClaimDoubts::load() {
   }
 }
 
+void ClaimDoubts::tellServerFault(int code) {
+  if (code == kServerFault) addToast(tryLaterText(code));
+}
+
 CallPlace CallPlace::now() { return {.run = 1, .call = lastCallNumber()}; }
 
 SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {

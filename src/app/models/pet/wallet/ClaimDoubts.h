@@ -85,6 +85,9 @@ class ClaimDoubts : public PetPart {
  public:
   /// The server's own failure, which may come after it has paid.
   static constexpr int kServerFault = 500;
+  /// Tells the player of the server's own failure, for a claim whose screen says nothing of it: the claim stays in
+  /// doubt, and goes again.
+  static void tellServerFault(int code);
 
   /// What `settle` made of an answer.
   enum class Outcome {
