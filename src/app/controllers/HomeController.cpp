@@ -113,6 +113,8 @@ void HomeController::onEnterTransitionFinish() {
   if (!production.getEnterHomeTime()) production.setEnterHomeTime(ZyTime::GetCurrentTime());
   if (auto* launcher = launch::LaunchManager::currentOrNull()) launcher->didShowFarm();
   showStartAlert(kEntered);
+  // From now on the farm shows what claims pay after their dialogs have gone.
+  pets().activities().setFarmUp(true);
   for (const Items& prize : pets().activities().takeUnshownPrizes()) app->showGainAward(prize);
   production.stopOnlineScoreSchedule();
 
@@ -121,6 +123,8 @@ void HomeController::onEnterTransitionFinish() {
 
 void HomeController::onExitTransitionStart() {
   ControllerBase::onExitTransitionStart();
+  // What is paid while another screen is up waits for the farm's return.
+  pets().activities().setFarmUp(false);
   // A save on the way to a new login would wipe out the time that the player has been away.
   if (!gMgr->getLoginManager().getIsLogin()) return;
   pets().sync().saveAndUploadChanges();
@@ -137,10 +141,16 @@ void HomeController::initEventListener() {
 }
 
 void HomeController::listenToAwards() {
-  for (const auto& event : {EVENT_RESPONSE_RC_MAIL_ATTACHMENT, EVENT_RESPONSE_RECV_TASK_RW, EVENT_RESPONSE_ATTEST,
-                            EVENT_RESPONSE_REC_RD_BOX_RW}) {
+  for (const auto& event : {EVENT_RESPONSE_RC_MAIL_ATTACHMENT, EVENT_RESPONSE_RECV_TASK_RW, EVENT_RESPONSE_ATTEST}) {
     regMsg(this, &showAward, event);
   }
+  // Those below, answered while the farm is not up, wait for it with the claims' own record of them.
+  const auto whileUp = [](auto show) {
+    return [show](const auto& answer) {
+      if (pets().activities().farmUp()) show(answer);
+    };
+  };
+  regMsg(this, whileUp(&showAward), EVENT_RESPONSE_REC_RD_BOX_RW);
   regMsg(this, &showAward, EVENT_GET_ITEM_AWARD);
   regMsg(this, &showAward, EVENT_RESPONSE_REC_INVITE_ACHIEVE);
   regMsg(this, &handleSignAward, EVENT_RESPONSE_SIGN_AWARD);
@@ -149,11 +159,12 @@ void HomeController::listenToAwards() {
     if (!answer.ok() || answer.data.items.empty()) return;
     if (!getAlertRootLayer().getAlertLayerWithId(AlertId::kHongzuanDraw)) app->showGainAward(answer.data.items);
   };
-  regMsg(this, drawn, EVENT_RESPONSE_REC_RD_DRAW_RW);
+  regMsg(this, whileUp(drawn), EVENT_RESPONSE_REC_RD_DRAW_RW);
   // So are a packet and a fund day paid after the dialog that offered them was closed.
   const auto shownUnlessOffered = [this](AlertId offer, auto prize) {
     return [this, offer, prize](const auto& answer) {
-      if (answer.ok() && !getAlertRootLayer().getAlertLayerWithId(offer)) app->showGainAward(prize(answer.data));
+      if (!answer.ok() || !pets().activities().farmUp()) return;
+      if (!getAlertRootLayer().getAlertLayerWithId(offer)) app->showGainAward(prize(answer.data));
     };
   };
   const auto itsItems = [](const Reward& reward) { return reward.items; };

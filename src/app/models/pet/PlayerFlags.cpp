@@ -84,6 +84,7 @@ SendResult PlayerFlags::requestAttest(const std::string& name, const std::string
           pets_.doubts().settle(claim, answer.code, {kAlreadyAttested}) == ClaimDoubts::Outcome::kPaidEarlier;
       if (answer.ok()) pets_.wallet().setTotalDiamond(answer.data.diamond);
       if (answer.ok() || answer.code == kAlreadyAttested) setPlayerIDCard(idCard);
+      ClaimDoubts::tellServerFault(answer.code);
       sendMsg(EVENT_RESPONSE_ATTEST, {paidEarlier ? NetCode::OK : answer.code, {getAttestReward()}});
     });
   });

@@ -124,6 +124,7 @@ SendResult SignActivity::requestRecSignActReward(int total) {
       gMgr->getPetManager().doubts().paidByAnother(amountOf(total).value_or(0));
       received_.push_back(answer.data.total.value_or(total));
     }
+    ClaimDoubts::tellServerFault(answer.code);
     sendMsg(EVENT_RESPONSE_REC_SIGN_AWARD, answer);
   };
   const SendResult sent = doubts.send(claim, AsSent{.pays = amountOf(total)}, [&] {

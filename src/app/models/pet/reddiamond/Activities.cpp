@@ -170,6 +170,28 @@ const Activities::Timed Activities::kDraw{"rcRdDraw",
 
 Activities::Activities(PetManager& pets) : PetPart(pets), paid_(pets) {
   for (const FundRow& row : gTables->fund()) fundDays_.push_back({row});
+  listenWhileAway();
+}
+
+void Activities::listenWhileAway() {
+  // The farm shows these when their dialogs are gone; answered on another screen, they wait for the farm. The box and
+  // the wheel are opened from the farm, the packets come with its merges, and the fund and the sign-in are offered
+  // there.
+  const auto keep = [this](const auto& answer) {
+    if (answer.ok() && !farmUp_ && !answer.data.items.empty()) unshownPrizes_.push_back(answer.data.items);
+  };
+  regMsg(this, keep, EVENT_RESPONSE_REC_RD_BOX_RW);
+  regMsg(this, keep, EVENT_RESPONSE_REC_RD_DRAW_RW);
+  regMsg(this, keep, EVENT_RESPONSE_GET_HONGZUAN_BONUS);
+  regMsg(this, keep, EVENT_RESPONSE_RECV_MERGE_PET_RW);
+  regMsg(this, keep, EVENT_RESPONSE_GET_SIGN_DRAW_AWARD);
+  regMsg(this, keep, EVENT_RESPONSE_SIGN_AD_AWARD);
+  const auto keepAmount = [this](const Answer<RedDiamondGrant>& answer) {
+    if (answer.ok() && !farmUp_ && !answer.data.amountUnknown && answer.data.addRd > 0) {
+      unshownPrizes_.push_back({redDiamonds(answer.data.addRd)});
+    }
+  };
+  regMsg(this, keepAmount, EVENT_RESPONSE_RECV_REG_RW);
 }
 
 void Activities::setRdBoxData(std::optional<TimedActivity> box) { takeRecord(kBox, reshown(std::move(box))); }
@@ -285,7 +307,7 @@ void Activities::showPrize(const Timed& kind, std::optional<int64_t> paid) {
 }
 
 void Activities::showOnTheFarm(Items prize) {
-  if (!pets_.production().getEnterHomeTime()) return unshownPrizes_.push_back(std::move(prize));
+  if (!farmUp_) return unshownPrizes_.push_back(std::move(prize));
   sendMsg(EVENT_PRIZE_WITHOUT_DIALOG, prize);
 }
 
@@ -369,6 +391,7 @@ SendResult Activities::requestGetHongzuanbonus(int dayId) {
           reward.items = {redDiamonds(day->reward)};
         }
       }
+      ClaimDoubts::tellServerFault(answer.code);
       sendMsg(EVENT_RESPONSE_GET_HONGZUAN_BONUS, {paidEarlier ? NetCode::OK : answer.code, reward});
     });
   });
@@ -431,6 +454,7 @@ SendResult Activities::requestChessOpenAd() {
     return callServer<BoardData>(*this, claim.method, {}, [this, claim](const auto& answer) {
       // The throw that a video adds is the server's to count: a lost reply asks the board's record, which shows it.
       if (pets_.doubts().settle(claim, answer.code, {}) == ClaimDoubts::Outcome::kInDoubt) requestGetRDRichData();
+      ClaimDoubts::tellServerFault(answer.code);
       if (answer.ok()) takeBoardVideos(answer.data.adCount.value);
       sendMsg(EVENT_RESPONSE_CHESS_OPEN_AD, answer);
     });

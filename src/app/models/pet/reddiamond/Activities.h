@@ -166,10 +166,15 @@ class Activities : public PetPart {
   /// As for the box: from the claim of a watched video until its reply.
   bool isClaimingRdDraw() const { return drawClaim_.inFlight(); }
   ClaimKey drawClaim() const { return claimOf(kDraw); }
-  /// What claims, found paid by the record of a start or sent again by the game itself, paid before the farm showed.
+  /// What claims, found paid by the record of a start or sent again by the game itself, paid before the farm showed,
+  /// or answered while another screen was up, after the dialog that offered them had gone with the farm.
   std::vector<Items> takeUnshownPrizes() { return std::exchange(unshownPrizes_, {}); }
   /// Shows what a claim paid whose dialog is gone: on the farm, once it is there.
   void showOnTheFarm(Items prize);
+  /// Whether the farm is up to show what a claim paid after its dialog was gone. It is told as the farm shows and as it
+  /// is left for another screen; meanwhile such prizes wait for it.
+  bool farmUp() const { return farmUp_; }
+  void setFarmUp(bool up) { farmUp_ = up; }
 
   const FundData& getHongzuanInvestData() const { return fund_; }
   void setHongzuanInvestData(FundData fund);
@@ -215,6 +220,8 @@ class Activities : public PetPart {
   void settleByRecord(const Timed& kind);
   /// Tells the dialogs of what a claim settled by its record paid.
   void showPrize(const Timed& kind, std::optional<int64_t> paid);
+  /// Keeps for the farm what the claims that it shows pay while another screen is up.
+  void listenWhileAway();
   /// Takes the record of the box or the draw, and settles by it. A record asked before the latest claim of its kind
   /// was answered had not counted that claim: the count and the rest stay as that answer left them.
   void takeRecord(const Timed& kind, std::optional<TimedActivity> record);
@@ -233,6 +240,7 @@ class Activities : public PetPart {
   AnswerMark drawAnswered_;
   /// No dialog waits for these: the farm shows them as it opens.
   std::vector<Items> unshownPrizes_;
+  bool farmUp_ = false;
   PaidSince paid_;
   FundData fund_;
   AnswerMark fundBought_;

@@ -149,6 +149,7 @@ SendResult RedDiamondRewards::sendLevelPacket(int level, int multiple, bool newP
           const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
           const bool paidEarlier =
               pets_.doubts().settle(claim, answer.code, {kLevelPacketTaken}) == ClaimDoubts::Outcome::kPaidEarlier;
+          ClaimDoubts::tellServerFault(answer.code);
           if (paidEarlier) {
             if (!offered) showUnoffered(std::nullopt, asSent);
             return sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {NetCode::OK, {{}, newPet}});
@@ -204,6 +205,7 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
             if (reply.chgValue) reward.items.push_back({ItemId::kDiamond, *reply.chgValue});
           }
           if (answer.code == kAlreadyDrawn) setTodayValue(petkey::kTodayDrawed, true);
+          ClaimDoubts::tellServerFault(answer.code);
           sendMsg(EVENT_RESPONSE_GET_SIGN_DRAW_AWARD, {answer.code, reward});
         });
   });

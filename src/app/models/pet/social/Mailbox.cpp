@@ -212,6 +212,7 @@ void Mailbox::answerClaim(const MailData& mail, const Items& items, bool sentBef
   Reward reward;
   // The server's fault is a refusal here, as for the gold: the mail stays to be claimed.
   const int read = answer.code == ClaimDoubts::kServerFault ? NetCode::UNKNOWN : answer.code;
+  ClaimDoubts::tellServerFault(answer.code);
   const bool told = pets_.doubts().asSent(mailClaim(mail.id)) &&
                     pets_.doubts().settle(mailClaim(mail.id), read, {kAlreadyTaken}) != ClaimDoubts::Outcome::kAnswered;
   if (answer.ok() || answer.code == kAlreadyTaken) {

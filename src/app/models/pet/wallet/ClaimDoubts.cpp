@@ -66,7 +66,11 @@ void ClaimDoubts::load() {
   }
 }
 
-ClaimDoubts::CallPlace ClaimDoubts::CallPlace::now() { return {.run = 1, .call = lastCallNumber()}; }
+void ClaimDoubts::tellServerFault(int code) {
+  if (code == kServerFault) addToast(tryLaterText(code));
+}
+
+CallPlace CallPlace::now() { return {.run = 1, .call = lastCallNumber()}; }
 
 SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
   Doubt* doubt = find(key);
@@ -177,7 +181,10 @@ bool ClaimDoubts::inDoubt(const ClaimKey& key) const {
 
 std::optional<AsSent> ClaimDoubts::asSent(const ClaimKey& key) const {
   const Doubt* doubt = find(key);
-  return doubt ? std::optional(doubt->asSent) : std::nullopt;
+  if (!doubt) return std::nullopt;
+  AsSent asSent = doubt->asSent;
+  asSent.recordedAfter = doubt->recordedAfter;
+  return asSent;
 }
 
 std::optional<int64_t> ClaimDoubts::idInDoubt(std::string_view method) const {
@@ -264,14 +271,17 @@ void ClaimDoubts::forgetAll(std::string_view method) {
 }
 
 void ClaimDoubts::paidByAnother(int64_t redDiamond) {
-  move(redDiamond, [](const Doubt&) { return true; });
+  move(redDiamond, [](const CallPlace&) { return true; });
 }
 
 void ClaimDoubts::paidUnknown(const ClaimKey& paid) {
-  forgetBalances([&](const Doubt& other) { return other.key != paid; });
+  forgetBalances([&](const Doubt& other) { return other.key != paid; }, [](const CallPlace&) { return true; });
 }
 
-void ClaimDoubts::forgetBalances(const std::function<bool(const Doubt&)>& which) {
+void ClaimDoubts::forgetBalances(const std::function<bool(const Doubt&)>& which,
+                                 const std::function<bool(const CallPlace&)>& waiting) {
+  // A prize found paid that waits for the balances counts from a figure that the payment may have voided too.
+  for (PaidSince* prize : waitingPrizes_) prize->paidUnknown(waiting);
   bool forgot = false;
   for (Doubt& doubt : doubts_) {
     if (!doubt.asSent.redDiamond || !which(doubt)) continue;
@@ -282,21 +292,22 @@ void ClaimDoubts::forgetBalances(const std::function<bool(const Doubt&)>& which)
 }
 
 void ClaimDoubts::paidUnanswered(const Doubt& paid) {
-  const auto before = [&](const Doubt& other) {
-    return other.key != paid.key && (!paid.inBalancesAfter || other.recordedAfter < *paid.inBalancesAfter);
+  // A figure recorded once the balances held the payment holds it already.
+  const auto recordedBefore = [&](const CallPlace& recordedAfter) {
+    return !paid.inBalancesAfter || recordedAfter < *paid.inBalancesAfter;
   };
-  if (paid.asSent.paysUnknown) return forgetBalances(before);
+  const auto before = [&](const Doubt& other) { return other.key != paid.key && recordedBefore(other.recordedAfter); };
+  if (paid.asSent.paysUnknown) return forgetBalances(before, recordedBefore);
   if (!paid.asSent.pays) return;
-  move(*paid.asSent.pays,
-       [&](const Doubt& other) { return !paid.inBalancesAfter || other.recordedAfter < *paid.inBalancesAfter; });
+  move(*paid.asSent.pays, recordedBefore);
 }
 
-void ClaimDoubts::move(int64_t redDiamond, const std::function<bool(const Doubt&)>& which) {
+void ClaimDoubts::move(int64_t redDiamond, const std::function<bool(const CallPlace&)>& which) {
   if (redDiamond == 0) return;
-  for (PaidSince* waiting : waitingPrizes_) waiting->paidByAnother(redDiamond);
+  for (PaidSince* waiting : waitingPrizes_) waiting->paidByAnother(redDiamond, which);
   bool moved = false;
   for (Doubt& doubt : doubts_) {
-    if (!doubt.asSent.redDiamond || !which(doubt)) continue;
+    if (!doubt.asSent.redDiamond || !which(doubt.recordedAfter)) continue;
     // Each is a balance within its bounds, and so is their sum, however many claims pay meanwhile.
     doubt.asSent.redDiamond = bounded(addSaturating(*doubt.asSent.redDiamond, redDiamond), Bound::kCount);
     moved = true;

@@ -35,6 +35,18 @@ struct ClaimKey {
   }
 };
 
+/// Where a call stands among those of every run: the calls of an earlier run, read back in their order from the saved
+/// doubts, came before every call of this one.
+struct CallPlace {
+  /// 0 for an earlier run, 1 for this one.
+  int run = 0;
+  uint64_t call = 0;
+
+  auto operator<=>(const CallPlace& other) const { return std::pair(run, call) <=> std::pair(other.run, other.call); }
+  bool operator==(const CallPlace&) const = default;
+  static CallPlace now();
+};
+
 /// What the game knew as a claim first went, kept with it on disk: a claim settled without its reply, even after a
 /// restart, tells what it paid by how its record or the balances have moved since. Empty is unknown, as for a claim
 /// saved by an older game.
@@ -55,6 +67,9 @@ struct AsSent {
   std::optional<int64_t> day;
   /// What it sent, where the game sends it again by itself once nothing on the screen offers it; null otherwise.
   Json params;
+  /// The last call that had gone as its red-diamond balance was recorded, as `ClaimDoubts::asSent` tells it; not
+  /// saved in this form.
+  std::optional<CallPlace> recordedAfter;
 };
 
 class PaidSince;
@@ -70,6 +85,9 @@ class ClaimDoubts : public PetPart {
  public:
   /// The server's own failure, which may come after it has paid.
   static constexpr int kServerFault = 500;
+  /// Tells the player of the server's own failure, for a claim whose screen says nothing of it: the claim stays in
+  /// doubt, and goes again.
+  static void tellServerFault(int code);
 
   /// What `settle` made of an answer.
   enum class Outcome {
@@ -155,18 +173,6 @@ class ClaimDoubts : public PetPart {
   void tellOfPayments(PaidSince& waiting);
 
  private:
-  /// Where a call stands among those of every run: the calls of an earlier run, read back in their order from the
-  /// saved doubts, came before every call of this one.
-  struct CallPlace {
-    /// 0 for an earlier run, 1 for this one.
-    int run = 0;
-    uint64_t call = 0;
-
-    auto operator<=>(const CallPlace& other) const { return std::pair(run, call) <=> std::pair(other.run, other.call); }
-    bool operator==(const CallPlace&) const = default;
-    static CallPlace now();
-  };
-
   struct Doubt {
     ClaimKey key;
     AsSent asSent;
@@ -198,9 +204,13 @@ class ClaimDoubts : public PetPart {
   /// A claim found paid without its answer: what it is known to have paid was in the balances since they first told
   /// of it, and so in every claim recorded after that, but not in those recorded before.
   void paidUnanswered(const Doubt& paid);
-  void move(int64_t redDiamond, const std::function<bool(const Doubt&)>& which);
-  /// Leaves unknown the balances recorded for those claims: a rise from them tells nothing.
-  void forgetBalances(const std::function<bool(const Doubt&)>& which);
+  /// Moves the balances recorded for the claims, here and waiting for the balances, recorded after the calls that
+  /// `which` takes.
+  void move(int64_t redDiamond, const std::function<bool(const CallPlace& recordedAfter)>& which);
+  /// Leaves unknown the balances recorded for those claims, and those of every prize that waits for the balances: a
+  /// rise from them tells nothing.
+  void forgetBalances(const std::function<bool(const Doubt&)>& which,
+                      const std::function<bool(const CallPlace& recordedAfter)>& waiting);
 
   /// The saved list holds every claim here, in doubt or on its way: a doubt outlives a kill.
   std::vector<Doubt> doubts_;

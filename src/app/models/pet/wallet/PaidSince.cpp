@@ -20,13 +20,31 @@ PaidSince::PaidSince(PetManager& pets) : PetPart(pets) {
 void PaidSince::showWhenBalancesCome(const std::optional<AsSent>& asSent,
                                      std::function<void(std::optional<int64_t>)> show) {
   pets_.doubts().tellOfPayments(*this);
-  waiting_.push_back({asSent ? asSent->redDiamond : std::nullopt, lastCallNumber(), std::move(show)});
+  waiting_.push_back({.balance = asSent ? asSent->redDiamond : std::nullopt,
+                      .recordedAfter = asSent ? asSent->recordedAfter : std::nullopt,
+                      .after = lastCallNumber(),
+                      .show = std::move(show)});
 }
 
-void PaidSince::paidByAnother(int64_t redDiamond) {
+namespace {
+
+bool takes(const std::function<bool(const CallPlace&)>& which, const std::optional<CallPlace>& place) {
+  return !which || !place || which(*place);
+}
+
+}  // namespace
+
+void PaidSince::paidByAnother(int64_t redDiamond, const std::function<bool(const CallPlace&)>& which) {
   for (Waiting& claim : waiting_) {
+    if (!takes(which, claim.recordedAfter)) continue;
     // Counts from outside, each within its bounds: so is their sum, however many others pay meanwhile.
     if (claim.balance) *claim.balance = bounded(addSaturating(*claim.balance, redDiamond), Bound::kCount);
+  }
+}
+
+void PaidSince::paidUnknown(const std::function<bool(const CallPlace&)>& which) {
+  for (Waiting& claim : waiting_) {
+    if (takes(which, claim.recordedAfter)) claim.balance.reset();
   }
 }
 

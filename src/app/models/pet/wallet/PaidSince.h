@@ -22,14 +22,20 @@ class PaidSince : public PetPart {
   /// was paid, and a screen says so without a figure rather than show 0. Balances refused or lost are asked again until
   /// they come.
   void showWhenBalancesCome(const std::optional<AsSent>& asSent, std::function<void(std::optional<int64_t> paid)> show);
-  /// `redDiamond` is known to have been paid for another claim: what waits counts from beyond it.
-  void paidByAnother(int64_t redDiamond);
+  /// `redDiamond` is known to have been paid for another claim: what waits counts from beyond it, where its figure was
+  /// recorded after calls that `which` takes (not yet holding that payment). One whose place is unknown moves.
+  void paidByAnother(int64_t redDiamond, const std::function<bool(const CallPlace&)>& which = {});
+  /// Another claim has moved the balances by an amount that the game does not know: no rise from a figure recorded
+  /// after calls that `which` takes tells what a waiting claim paid any more, and each is shown without a figure.
+  void paidUnknown(const std::function<bool(const CallPlace&)>& which);
 
  private:
   void balancesCame(bool ok);
 
   struct Waiting {
     std::optional<int64_t> balance;
+    /// Where that balance was recorded among the calls, where it is known.
+    std::optional<CallPlace> recordedAfter;
     /// The last call that had gone when the claim was found paid: balances asked before it may be older than that.
     uint64_t after = 0;
     std::function<void(std::optional<int64_t>)> show;

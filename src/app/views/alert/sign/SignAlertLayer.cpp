@@ -12,6 +12,7 @@
 #include "app/models/guide/GuideManager.h"
 #include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetManager.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
 #include "app/uikit/root/ToastRootLayer.h"
@@ -241,7 +242,8 @@ void SignAlertLayer::spinTo(int pos, Items items) {
 
 void SignAlertLayer::handleResponseGetSignDrawAward(const Answer<SignDrawReward>& answer) {
   if (state_ != DrawState::kDrawing) return;
-  if (!answer.ok()) return drawRefused(answer.code, DrawState::kDrawn);
+  // The draw's own answer of the server's failure has been told with it.
+  if (!answer.ok()) return drawRefused(answer.code, DrawState::kDrawn, answer.code == ClaimDoubts::kServerFault);
   const auto slot = std::ranges::find(slots_, answer.data.pos, &SignSlot::id);
   // An earlier draw, found paid, comes without its items: they are the slot's.
   if (answer.data.items.empty() && slot != slots_.end()) return spinTo(answer.data.pos, Items{slot->item});
@@ -254,13 +256,13 @@ void SignAlertLayer::handleResponseChangeDiamond(const DiamondAnswer& answer) {
   spinTo(answer.params.pos.value_or(0), answer.params.items.value_or(Items{}));
 }
 
-void SignAlertLayer::drawRefused(int code, DrawState onDone) {
+void SignAlertLayer::drawRefused(int code, DrawState onDone, bool told) {
   if (code == RedDiamondRewards::kAlreadyDrawn) {
     setDrawBtnStatus(onDone);
     showToast(std::string(kComeTomorrow));
   } else {
     setDrawBtnStatus(DrawState::kFree);
-    showToast(ToastId::kNetworkError);
+    if (!told) showToast(ToastId::kNetworkError);
   }
   if (state_ == DrawState::kFree) startPulse(*btnDraw_, kPointerPulseSeconds);
 }

@@ -54,8 +54,9 @@ class SignAlertLayer : public AlertLayerBase {
   void handleResponseGetSignDrawAward(const Answer<SignDrawReward>& answer);
   void handleResponseChangeDiamond(const DiamondAnswer& answer);
   void handleResponseSignAward(const SignAwardAnswer& answer);
-  /// A draw that the server turned down: code 100 says today's draw is done.
-  void drawRefused(int code, DrawState onDone);
+  /// A draw that the server turned down: code 100 says today's draw is done. `told` where the failure has been told
+  /// already.
+  void drawRefused(int code, DrawState onDone, bool told = false);
 
   bool redDiamondMode_ = false;
   std::vector<SignSlot> slots_;

@@ -365,7 +365,16 @@ void ClaimRetriesTest::settledAfterARestart(Unpaid unpaid) {
     game.limitDisk(std::nullopt);
     game.wait(1);
   } else if (unpaid != Unpaid::kKilledAsItWent) {
-    game.wait(2);
+    // The server's failure is told as it comes, where the claim's own steps leave time to see it.
+    bool told = false;
+    for (int step = 0; step < 20 && !told; ++step) {
+      game.wait(0.1);
+      told = game.shows("ToastRootLayer/labToast");
+    }
+    if (unpaid == Unpaid::kAnswered500 && !claim.act) {
+      EXPECT_TRUE(told) << "not told";
+    }
+    game.wait(1);
     if (claim.button) dismissAnyReward(claim.button);
     closeDialogs();
   }

@@ -605,6 +605,108 @@ TEST_P(APrizeFromABalanceAfterTheFundTest, IsShownPaidWithoutAFigure) {
 INSTANTIATE_TEST_SUITE_P(Claims, APrizeFromABalanceAfterTheFundTest, testing::ValuesIn(kPrizesFromABalance),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class APrizeWaitingWhileTheFundIsBoughtTest : public PrizesTest, public testing::WithParamInterface<PrizeInDoubt> {};
+
+// The claim is paid with its reply lost, and found paid by its retry while the balances are refused, so that its prize
+// waits for them; the fund is bought meanwhile, at a price that the game does not know. The rise that the balances
+// then show holds the fund's price too: the prize is shown without a figure, never as that rise.
+TEST_P(APrizeWaitingWhileTheFundIsBoughtTest, IsShownPaidWithoutAFigure) {
+  const PrizeInDoubt& claim = GetParam();
+  const bool packet = std::string_view(claim.method) == "newRecvRd";
+  claim.arrive(*this);
+  drive::Driver& game = driver();
+  game.server().editAccount([](Account& account) { account.redDiamond = 5000; });
+  pets().diamonds().requestGetDiamond();
+  game.wait(1);
+  calls(claim.method);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(claim.leaveInDoubt(*this, "lose-reply"));
+  ASSERT_TRUE(pets().doubts().idInDoubt(claim.method));
+  ASSERT_GT(game.server().account().redDiamond, before.redDiamond) << "not paid";
+
+  for (int ask = 0; ask < 3; ++ask) game.server().fail("getDiamond", "refuse");
+  if (packet) {
+    showRegisterHongzuanAlert();
+    game.wait(0.5);
+    press("btnOpen");
+  } else {
+    claim.openAgain(*this);
+  }
+  game.wait(0.3);
+  ASSERT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
+  ASSERT_FALSE(pets().doubts().idInDoubt(claim.method));
+  pets().activities().requestHongzuanInvest();
+  game.wait(0.5);
+  ASSERT_TRUE(game.server().account().fund.bought);
+
+  // The balances come after their growing pauses.
+  game.wait(150);
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "the rise that the fund's price took from";
+  if (packet) {
+    EXPECT_EQ(game.text("RegisterHongzuanAlertLayer/labRmb"), kPaidWithoutAmountText);
+  }
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, APrizeWaitingWhileTheFundIsBoughtTest, testing::ValuesIn(kPrizesFromABalance),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class APrizeWaitingWhileACashoutIsFoundPaidTest : public PrizesTest,
+                                                  public testing::WithParamInterface<PrizeInDoubt> {};
+
+// A cash-out is paid with its reply lost, and balances that tell of it come. The claim, made after them, is paid with
+// its reply lost too, and found paid by its retry while the balances are refused, so that its prize waits for them;
+// the cash-out's retry is then answered "done already". The figure that the claim recorded held the tier's price
+// already: the prize shown is the claim's own, not its own and the price.
+TEST_P(APrizeWaitingWhileACashoutIsFoundPaidTest, CountsNoPriceThatItsFigureHeld) {
+  const PrizeInDoubt& claim = GetParam();
+  claim.arrive(*this);
+  drive::Driver& game = driver();
+  game.server().editAccount([](Account& account) {
+    account.redDiamond = 60'000;
+    account.videos = 5;
+    account.levelSeen = 12;
+  });
+  pets().diamonds().requestGetDiamond();
+  game.wait(1);
+  const Account before = game.server().account();
+  game.server().fail("redPacketWxCashout", "lose-reply");
+  game.server().fail("getDiamond", "refuse");
+  ASSERT_TRUE(pets().cashout().requestWxCashout(99, 1));
+  game.wait(4);
+  const int64_t price = before.redDiamond - game.server().account().redDiamond;
+  ASSERT_GT(price, 0);
+  ASSERT_TRUE(pets().doubts().idInDoubt("redPacketWxCashout"));
+  ASSERT_EQ(held(), game.server().account().redDiamond) << "the balances that tell of the cash-out";
+  closeDialogs();
+
+  calls(claim.method);
+  ASSERT_NO_FATAL_FAILURE(claim.leaveInDoubt(*this, "lose-reply"));
+  ASSERT_TRUE(pets().doubts().idInDoubt(claim.method));
+  const int64_t prize = game.server().account().redDiamond - (before.redDiamond - price);
+  ASSERT_GT(prize, 0) << "not paid";
+  for (int ask = 0; ask < 3; ++ask) game.server().fail("getDiamond", "refuse");
+  claim.openAgain(*this);
+  game.wait(0.3);
+  ASSERT_FALSE(pets().doubts().idInDoubt(claim.method));
+  ASSERT_TRUE(pets().cashout().requestWxCashout(99, 1));
+  game.wait(0.5);
+  ASSERT_FALSE(pets().doubts().idInDoubt("redPacketWxCashout"));
+
+  // The balances come after their growing pauses.
+  game.until("GotItemAlertLayer", 150);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  claim.paid(*this);
+  EXPECT_EQ(game.server().account().redDiamond, before.redDiamond - price + prize) << "paid twice";
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, APrizeWaitingWhileACashoutIsFoundPaidTest,
+                         testing::Values(kPrizesInDoubt[2], kPrizesInDoubt[3]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class AClaimThatCannotBeSavedTest;
 
 /// A claim paid for with a video, as the player reaches it.
@@ -817,6 +919,34 @@ std::vector<VideoClaim> videoClaimsWhere(const std::function<bool(const VideoCla
 }
 
 std::string videoClaimName(const testing::TestParamInfo<VideoClaim>& info) { return info.param.name; }
+
+// The sign-in dialog is closed while its draw is on its way, and the player goes up the tower before the answer comes:
+// the farm shows what it paid once the player is back on it, once.
+TEST_F(ASignInDrawAnsweredLateTest, IsShownOnTheFarmAfterAnotherScreen) {
+  begin();
+  showSignAlertLayer();
+  drive::Driver& game = driver();
+  game.wait(0.5);
+  const Account before = game.server().account();
+  game.server().fail("signIn2", "delay=5");
+  press("btnDraw");
+  game.wait(0.5);
+  closeDialogs();
+  press("btnTower");
+  game.until("TowerScene", 3);
+  game.wait(6);
+  const int64_t paid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(paid, 0) << "not paid";
+
+  game.back();
+  game.until("HomeScene", 3);
+  game.until("GotItemAlertLayer", 3);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid)));
+  dismissReward();
+  game.wait(1);
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "shown twice";
+  expectSettled();
+}
 
 INSTANTIATE_TEST_SUITE_P(Claims, AClaimThatCannotBeSavedTest, testing::ValuesIn(kVideoClaims), videoClaimName);
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "app/models/ServerCall.h"
 #include "app/models/pet/FarmSync.h"
 #include "app/models/sign/SignManager.h"
 #include "app/views/alert/reddiamond/RedDiamondTest.h"
@@ -32,8 +33,11 @@ TEST_F(OlderSignInTest, ARefusedDrawLeavesTheControlsWorking) {
     const char* mark;
     const char* toast;
   };
+  // The server's own failure is told once, as the game tells it for every claim.
+  const std::string serverFault = tryLaterText(500);
   for (const Case& each : {Case{"{}", "signIn2", "100", "imgDrawed", kComeTomorrow},
                            {"{}", "signIn2", "13", "imgMf", kNetworkError},
+                           {"{}", "signIn2", "500", "imgMf", serverFault.c_str()},
                            {"{}", "signIn2", "refuse", "imgMf", kNetworkError},
                            {kRedDiamondsOff, "chgDiamond", "100", "imgMf", kComeTomorrow},
                            {kRedDiamondsOff, "chgDiamond", "13", "imgMf", kNetworkError}}) {
@@ -43,6 +47,9 @@ TEST_F(OlderSignInTest, ARefusedDrawLeavesTheControlsWorking) {
     const std::string failed = std::string(each.method) + " " + each.failure;
     EXPECT_TRUE(game.shows(each.mark)) << failed;
     EXPECT_TRUE(toasts(each.toast)) << failed;
+    if (std::string_view(each.toast) != kNetworkError) {
+      EXPECT_FALSE(toasts(kNetworkError)) << failed;
+    }
     EXPECT_TRUE(isEnabled("SignAlertLayer/btnDraw") && isEnabled("SignAlertLayer/btnClose")) << failed;
     EXPECT_FALSE(game.shows("GotItemAlertLayer")) << failed;
   }
