@@ -11,6 +11,7 @@
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/farm/Production.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/reddiamond/SeatBoxes.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
@@ -221,7 +222,9 @@ SendResult Activities::requestRecord(const Timed& kind) {
 }
 
 SendResult Activities::claim(const Timed& kind) {
-  const SendResult sent = claimOrAsk(kind);
+  // The prize is the server's draw, which only a rise of the balances tells once a reply is lost.
+  SendResult sent = pets_.boxes().waitForTheBoxes(claimOf(kind));
+  if (sent) sent = claimOrAsk(kind);
   // The claim goes after a video, whose dialog waits for its answer: one that did not go is answered as a lost one.
   // The player has been told why, and the video is kept for the next tap.
   if (!sent) kind.announce(Reply::kTransportFailure, {}, 0);
@@ -339,6 +342,7 @@ int Activities::getHongzuanInvestUnread() const {
 SendResult Activities::requestHongzuanInvest() {
   const ClaimKey claim{"buyFund"};
   // The server asks its price, which neither the fund's table nor the reply names.
+  if (const SendResult waits = pets_.boxes().waitForTheBoxes(claim); !waits) return waits;
   return pets_.doubts().send(claim, AsSent{.paysUnknown = true}, [&] {
     return callServer<RedDiamondGrant>(*this, claim.method, {}, [this, claim](const auto& answer) {
       fundBought_.answered();

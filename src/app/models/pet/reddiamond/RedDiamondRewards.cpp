@@ -15,6 +15,7 @@
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Activities.h"
+#include "app/models/pet/reddiamond/SeatBoxes.h"
 #include "app/models/pet/save/SaveKeys.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
@@ -361,6 +362,11 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
 
 SendResult RedDiamondRewards::requestRegisterRw() {
   const ClaimKey claim{"newRecvRd"};
+  // The server draws the amount, which only a rise of the balances tells once a reply is lost.
+  if (const SendResult waits = pets_.boxes().waitForTheBoxes(claim); !waits) {
+    sendMsg(EVENT_RESPONSE_RECV_REG_RW, {Reply::kTransportFailure});
+    return waits;
+  }
   const SendResult sent = pets_.doubts().send(claim, [&] {
     return callServer<RedDiamondGrant>(*this, claim.method, {}, [this, claim](const auto& answer) {
       const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);

@@ -161,10 +161,14 @@ SendResult SeatBoxes::send(PetId id, Json params, const Opening& kind) {
             doubts_.emplace(id, doubt);
           } else if (answer.ok()) {
             items = pets_.rewards().accept(answer.data).items;
+          } else if (answer.code != kUnknownBox && unpaidVideos_.contains(id)) {
+            // Refused, the box is as unpaid as the balances showed it: the video watched for it still pays for it.
+            pets_.doubts().keepVideo(claim);
           } else if (answer.code == kUnknownBox) {
             setFlag(id, BoxSyncFlag::kRefused);
             if (kind.refusalStopsDrops) pets_.skyDrop().stopBoxes();
           }
+          if (answer.code == NetCode::OK || answer.code == kUnknownBox) unpaidVideos_.erase(id);
           opened(id, kind, code, std::move(items));
         });
     if (!sent) opening_.erase(id);
@@ -172,51 +176,93 @@ SendResult SeatBoxes::send(PetId id, Json params, const Opening& kind) {
   });
 }
 
+const SeatBoxes::Opening* SeatBoxes::kindOf(std::string_view method) {
+  if (method == kSkyDrop.method) return &kSkyDrop;
+  if (method == kRefine.method) return &kRefine;
+  return nullptr;
+}
+
+std::vector<ClaimKey> SeatBoxes::judgedByBalance() const {
+  std::vector<ClaimKey> keys;
+  for (const Opening* kind : {&kSkyDrop, &kRefine}) {
+    for (ClaimKey& key : pets_.doubts().inDoubtOf(kind->method)) {
+      const std::optional<AsSent> asSent = pets_.doubts().asSent(key);
+      if (asSent && asSent->redDiamond) keys.push_back(std::move(key));
+    }
+  }
+  return keys;
+}
+
+SendResult SeatBoxes::waitForTheBoxes(const ClaimKey& claim) {
+  const std::vector<ClaimKey> boxes = judgedByBalance();
+  if (std::ranges::all_of(boxes, [&](const ClaimKey& box) { return pets_.doubts().waitsFor(box, claim); })) return {};
+  addToast(std::string(kAnotherClaimUnsettled));
+  pets_.diamonds().askUntilTheyCome();
+  return {false, kAnotherClaimUnsettled};
+}
+
+void SeatBoxes::notMade(const ClaimKey& key) {
+  pets_.doubts().recordShows(key, /*done=*/false);
+  pets_.doubts().keepVideo(key);
+  unpaidVideos_.insert(static_cast<PetId>(key.id));
+}
+
 void SeatBoxes::settleByBalance(int code) {
   const bool came = code == NetCode::OK;
-  std::vector<PetId> ids;
-  for (const auto& [id, doubt] : doubts_) ids.push_back(id);
-  for (const PetId id : ids) {
+  // This run's boxes waiting for a retry, and those in doubt since an earlier run, which no tap has asked of yet.
+  std::vector<ClaimKey> keys;
+  for (const auto& [id, doubt] : doubts_) keys.push_back({std::string(doubt.kind->method), id});
+  for (ClaimKey& key : judgedByBalance()) {
+    if (std::ranges::find(keys, key) == keys.end()) keys.push_back(std::move(key));
+  }
+  for (const ClaimKey& key : keys) {
+    const PetId id = static_cast<PetId>(key.id);
     const auto found = doubts_.find(id);
-    if (found == doubts_.end()) continue;
-    const Doubt doubt = found->second;
-    const ClaimKey key{std::string(doubt.kind->method), id};
+    const bool ofThisRun = found != doubts_.end() && found->second.kind->method == key.method;
     const std::optional<AsSent> asSent = pets_.doubts().asSent(key);
     if (!pets_.doubts().inDoubt(key) || !asSent || !asSent->redDiamond) {
-      doubts_.erase(found);
+      if (ofThisRun) doubts_.erase(found);
       continue;
     }
+    const Opening& kind = ofThisRun ? *found->second.kind : *kindOf(key.method);
+    const bool retrying = ofThisRun && found->second.retrying;
     // Balances asked before the claim came back may be older than its payment: those asked since are on their way.
     if (came && !pets_.doubts().recordTellsOf(key)) continue;
     // Another claim in doubt may have paid or taken its known amount meanwhile: until it is settled, the balance
     // cannot tell this box paid from unpaid, and a retry could open another box of the kind.
     if (came && pets_.doubts().othersUnsettled(key)) {
-      if (doubt.retrying) {
+      if (retrying) {
         found->second.retrying = false;
         opening_.erase(id);
         addToast(std::string(kAnotherClaimUnsettled));
-        opened(id, *doubt.kind, Reply::kTransportFailure, {});
+        opened(id, kind, Reply::kTransportFailure, {});
       }
       continue;
     }
     const int64_t paid = pets_.wallet().getRedDiamond() - *asSent->redDiamond;
     if (came && paid > 0) {
-      doubts_.erase(found);
+      // One found on disk is shown by the farm, as one whose dialog is gone.
+      if (ofThisRun) doubts_.erase(found);
       opening_.erase(id);
       pets_.doubts().recordShows(key, /*done=*/true);
       // The rise is this box's: no other claim in doubt takes it for its own.
       pets_.doubts().paidByAnother(paid);
-      opened(id, *doubt.kind, NetCode::OK, {redDiamonds(paid)});
-    } else if (doubt.retrying) {
+      opened(id, kind, NetCode::OK, {redDiamonds(paid)});
+    } else if (retrying) {
       found->second.retrying = false;
       opening_.erase(id);
       // Unpaid, the same claim goes again; without the balances the retry waits for the next tap, and the player is
       // told why, as for the claim's own failure.
       if (!came) {
-        opened(id, *doubt.kind, code, {});
-      } else if (!send(id, doubt.params, *doubt.kind)) {
-        opened(id, *doubt.kind, Reply::kTransportFailure, {});
+        opened(id, kind, code, {});
+      } else if (const Json params = found->second.params; !send(id, params, kind)) {
+        opened(id, kind, Reply::kTransportFailure, {});
       }
+    } else if (came) {
+      // Unpaid, and nothing else pays meanwhile: the box is not in doubt any more, so that a claim of a prize that the
+      // server draws need not wait for it, and its next tap goes with the video watched.
+      if (ofThisRun) doubts_.erase(found);
+      notMade(key);
     }
   }
 }

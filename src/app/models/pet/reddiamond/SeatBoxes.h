@@ -3,11 +3,14 @@
 
 #include <map>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetData.h"
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/Reward.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "base/Json.h"
 
 namespace lumora {
@@ -50,6 +53,12 @@ class SeatBoxes : public PetPart {
   /// went. The ledger calls it before anything else hears of the balances: a box's retry is paid as the next box of
   /// its kind, so a rise that may be its own is its own before a prize that waits for the balances takes it.
   void settleByBalance(int code);
+  /// Whether a box in doubt waits for balances that may show it paid. Until they come, a rise is that box's, and a
+  /// claim whose amount the game does not know as it goes (the red-diamond box, the wheel, the newcomer's packet, the
+  /// fund) must not go: its rise would be taken for the box's, or its price would void the box's figure and a retry
+  /// open another box of the kind. Refused then, and the player told; the balances are asked, which end the wait. A box
+  /// that waits for `claim` itself, in doubt since before it, does not hold it: the claim's own retry settles it.
+  SendResult waitForTheBoxes(const ClaimKey& claim);
 
  private:
   struct Opening;
@@ -66,6 +75,11 @@ class SeatBoxes : public PetPart {
     bool retrying = false;
   };
 
+  static const Opening* kindOf(std::string_view method);
+  /// The boxes in doubt whose balance the balances are to read: those of this run's claims, and those found on disk.
+  std::vector<ClaimKey> judgedByBalance() const;
+  /// Balances asked since its answer show the box unpaid: nothing is in doubt, and its video pays for its next send.
+  void notMade(const ClaimKey& key);
   SendResult claim(PetId id, Json params, const Opening& kind);
   SendResult open(PetId id, Json params, const Opening& kind);
   SendResult send(PetId id, Json params, const Opening& kind);
@@ -75,6 +89,8 @@ class SeatBoxes : public PetPart {
 
   std::set<PetId> opening_;
   std::map<PetId, Doubt> doubts_;
+  /// The boxes whose doubt the balances ended as unpaid: a refusal of their next claim keeps the video watched.
+  std::set<PetId> unpaidVideos_;
 };
 
 }  // namespace lumora

@@ -193,6 +193,14 @@ std::optional<int64_t> ClaimDoubts::idInDoubt(std::string_view method) const {
   return found != doubts_.end() ? std::optional(found->key.id) : std::nullopt;
 }
 
+std::vector<ClaimKey> ClaimDoubts::inDoubtOf(std::string_view method) const {
+  std::vector<ClaimKey> keys;
+  for (const Doubt& doubt : doubts_) {
+    if (doubt.inDoubt && doubt.key.method == method) keys.push_back(doubt.key);
+  }
+  return keys;
+}
+
 std::vector<ClaimKey> ClaimDoubts::waitingForARetry(std::string_view method) const {
   std::vector<ClaimKey> keys;
   for (const Doubt& doubt : doubts_) {
@@ -316,13 +324,16 @@ void ClaimDoubts::move(int64_t redDiamond, const std::function<bool(const CallPl
 }
 
 bool ClaimDoubts::othersUnsettled(const ClaimKey& key) const {
+  return std::ranges::any_of(doubts_, [&](const Doubt& other) { return waitsFor(key, other.key); });
+}
+
+bool ClaimDoubts::waitsFor(const ClaimKey& key, const ClaimKey& otherKey) const {
   const Doubt* doubt = find(key);
-  if (!doubt) return false;
+  const Doubt* other = find(otherKey);
+  if (!doubt || !other || otherKey == key) return false;
   // A balance that told of the other before this one was recorded holds it in both figures, or in neither.
-  return std::ranges::any_of(doubts_, [&](const Doubt& other) {
-    return other.key != key && other.inDoubt && (other.asSent.pays.value_or(0) != 0 || other.asSent.paysUnknown) &&
-           (!other.inBalancesAfter || doubt->recordedAfter < *other.inBalancesAfter);
-  });
+  return other->inDoubt && (other->asSent.pays.value_or(0) != 0 || other->asSent.paysUnknown) &&
+         (!other->inBalancesAfter || doubt->recordedAfter < *other->inBalancesAfter);
 }
 
 void ClaimDoubts::balanceTold() {

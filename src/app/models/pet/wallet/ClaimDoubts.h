@@ -134,6 +134,8 @@ class ClaimDoubts : public PetPart {
   std::optional<AsSent> asSent(const ClaimKey& key) const;
   /// The id of a claim of that method that is in doubt.
   std::optional<int64_t> idInDoubt(std::string_view method) const;
+  /// The claims of that method in doubt, on their way again or not.
+  std::vector<ClaimKey> inDoubtOf(std::string_view method) const;
   /// The claims of that method in doubt that are not on their way, which a retry may send again.
   std::vector<ClaimKey> waitingForARetry(std::string_view method) const;
   /// Ends the doubts of that method sent on an earlier day than today: a claim that the server pays once a day is a
@@ -166,6 +168,8 @@ class ClaimDoubts : public PetPart {
   /// Whether another claim in doubt, of a known amount, may have moved the balance since this one was recorded, so that
   /// the balance alone cannot tell what this one paid until that one is settled.
   bool othersUnsettled(const ClaimKey& key) const;
+  /// Whether `other` is one of those, for `key`.
+  bool waitsFor(const ClaimKey& key, const ClaimKey& other) const;
   /// The server has told the red-diamond balance: a claim whose latest send came back before it was asked is in that
   /// balance if it was paid, and so in every balance that a claim sent from now on records.
   void balanceTold();

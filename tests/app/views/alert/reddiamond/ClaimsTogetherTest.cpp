@@ -48,6 +48,9 @@ TEST_P(SeatBoxBalancesTest, EachTapWhoseBalancesFailIsTold) {
     game.wait(1);
     EXPECT_TRUE(toasts(tryLaterText(code))) << code;
     EXPECT_TRUE(pets().roster().getPetDataById(7));
+    // The balances asked again behind the first tap are refused too: come, they would show the box unpaid and end its
+    // doubt, and the next tap would ask none.
+    if (code == 500) game.server().fail("getDiamond", "refuse");
     closeDialogs();
     game.wait(3);
   }
@@ -234,10 +237,11 @@ INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxAfterACashoutInDoubtTest,
 class SeatBoxWhileTheFundIsInDoubtTest : public TwoSeatBoxesTest,
                                          public testing::WithParamInterface<std::tuple<SeatBoxKind, CashoutSettled>> {};
 
-// Box 7 is answered 500 unpaid, and the fund is then bought with its reply lost. The game does not know the fund's
+// The fund is bought with its reply lost, and box 7 is then answered 500 unpaid. The game does not know the fund's
 // price: while the purchase is in doubt, the balance cannot tell the box paid from unpaid, and the box waits, saying
 // so. Once the purchase is settled, by its retry or its record, the box's own retry settles it, without a video, and
-// pays it once.
+// pays it once. (Bought while the box waits for its balances, the fund waits instead: see
+// SeatBoxAndAnUnknownAmountTest.)
 TEST_P(SeatBoxWhileTheFundIsInDoubtTest, TheBoxWaitsForTheFundWhosePriceIsUnknown) {
   const auto& [kind, road] = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
@@ -245,7 +249,6 @@ TEST_P(SeatBoxWhileTheFundIsInDoubtTest, TheBoxWaitsForTheFundWhosePriceIsUnknow
   pets().diamonds().requestGetDiamond();
   game.wait(1);
   const Account before = game.server().account();
-  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
 
   game.server().fail("buyFund", "lose-reply");
   game.server().fail("getDiamond", "refuse");
@@ -254,6 +257,7 @@ TEST_P(SeatBoxWhileTheFundIsInDoubtTest, TheBoxWaitsForTheFundWhosePriceIsUnknow
   ASSERT_TRUE(pets().doubts().inDoubt({"buyFund"}));
   const int64_t afterFund = game.server().account().redDiamond;
   ASSERT_LT(afterFund, before.redDiamond);
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
 
   press("seat7");
   press(kind.button);
@@ -284,6 +288,147 @@ INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileTheFundIsInDoubtTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds),
                                           testing::Values(CashoutSettled::kByItsRetry, CashoutSettled::kByItsRecord)),
                          cashoutSettledName);
+
+/// A claim whose amount the game does not know as it goes: the red-diamond box's and the wheel's prizes are the
+/// server's draw, and the fund's price is the server's alone.
+enum class UnknownAmount { kBox, kWheel, kFund };
+
+class SeatBoxAndAnUnknownAmountTest : public TwoSeatBoxesTest,
+                                      public testing::WithParamInterface<std::tuple<SeatBoxKind, UnknownAmount>> {
+ protected:
+  /// Claims it, meeting `fault` where one is given; the box and the wheel after their video, or without one where
+  /// `video` is false, for a video kept since.
+  void claim(UnknownAmount other, const char* fault, bool video) {
+    drive::Driver& game = driver();
+    if (other == UnknownAmount::kFund) {
+      if (fault) game.server().fail("buyFund", fault);
+      pets().activities().requestHongzuanInvest();
+      return;
+    }
+    const bool box = other == UnknownAmount::kBox;
+    if (fault) game.server().fail(box ? "rcRdBox" : "rcRdDraw", fault);
+    closeDialogs();
+    press(box ? "nodeRdBox/button" : "nodeRdDraw/button");
+    if (video) return watchVideo("btnVideo");
+    press("btnVideo");
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  }
+
+  /// The farm with boxes 7 and 8, and red diamonds enough for the fund, known to the game.
+  drive::Driver& arriveWithTheFund(const SeatBoxKind& kind) {
+    drive::Driver& game = arriveWithTwoBoxes(kind);
+    game.server().editAccount([](Account& account) { account.redDiamond = 5000; });
+    pets().diamonds().requestGetDiamond();
+    game.wait(1);
+    return game;
+  }
+};
+
+// Box 7 is answered 500 unpaid and its balances refused; the box, the wheel or the fund is then tapped. While the box
+// waits for balances that may show it paid, the other claim waits too, and says so; the balances that it asks show the
+// box unpaid, which ends its doubt. The other claim, paid with its reply lost, is its own: the box stays on its seat,
+// and its next tap goes without a second video and pays it once.
+TEST_P(SeatBoxAndAnUnknownAmountTest, AnUnpaidBoxDoesNotTakeTheOtherClaimsRise) {
+  const auto& [kind, other] = GetParam();
+  const bool fund = other == UnknownAmount::kFund;
+  drive::Driver& game = arriveWithTheFund(kind);
+  calls(kind.method);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+
+  claim(other, nullptr, /*video=*/true);
+  game.wait(0.3);
+  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+  game.wait(1.5);
+  EXPECT_FALSE(pets().doubts().idInDoubt(kind.method)) << "the balances showed it unpaid";
+  EXPECT_EQ(game.server().account().redDiamond, before.redDiamond) << "the other claim went";
+
+  claim(other, "lose-reply", /*video=*/false);
+  if (fund) {
+    game.wait(1);
+    ASSERT_TRUE(pets().doubts().inDoubt({"buyFund"}));
+    pets().activities().requestHongzuanInvestData();
+    game.wait(1);
+    ASSERT_TRUE(game.server().account().fund.bought);
+    EXPECT_FALSE(pets().doubts().inDoubt({"buyFund"}));
+  } else {
+    game.until("GotItemAlertLayer", 8);
+    const int64_t otherPaid = game.server().account().redDiamond - before.redDiamond;
+    ASSERT_GT(otherPaid, 0);
+    EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(otherPaid)));
+    dismissReward();
+  }
+  game.wait(1);
+  closeDialogs();
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "the other's prize shown as the box's";
+  ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
+  EXPECT_EQ(heldOfKind(kind.quality), 2);
+
+  const int64_t beforeBox = game.server().account().redDiamond;
+  openAgainWithoutAVideo(kind, "seat7");
+  const int64_t prize = game.server().account().redDiamond - beforeBox;
+  EXPECT_GT(prize, 0);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_EQ(calls(kind.method).size(), 2u);
+  EXPECT_EQ(game.server().account().videos, before.videos + (fund ? 1 : 2));
+  expectSettled();
+}
+
+// Box 7 is paid with its reply lost and its balances refused; the box, the wheel or the fund is then tapped before
+// the balances come. The other claim waits, saying so, and the balances that it asks show the box paid, which the farm
+// shows once; the fund's unknown price never voids the box's figure, and the box is not claimed again.
+TEST_P(SeatBoxAndAnUnknownAmountTest, APaidBoxIsSettledBeforeTheOtherClaimGoes) {
+  const auto& [kind, other] = GetParam();
+  drive::Driver& game = arriveWithTheFund(kind);
+  calls(kind.method);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "lose-reply"));
+  const int64_t prize = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(prize, 0);
+
+  claim(other, nullptr, /*video=*/true);
+  game.wait(0.3);
+  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+  game.until("GotItemAlertLayer", 3);
+  // The other claim's video was watched as well, and is kept for it.
+  Account withTheOthersVideo = before;
+  if (other != UnknownAmount::kFund) ++withTheOthersVideo.videos;
+  expectSevenPaidOnce(kind, prize, withTheOthersVideo);
+  closeDialogs();
+
+  const int64_t beforeOther = game.server().account().redDiamond;
+  claim(other, nullptr, /*video=*/false);
+  if (other == UnknownAmount::kFund) {
+    game.wait(1);
+    EXPECT_TRUE(game.server().account().fund.bought);
+  } else {
+    game.until("GotItemAlertLayer", 8);
+    const int64_t otherPaid = game.server().account().redDiamond - beforeOther;
+    ASSERT_GT(otherPaid, 0);
+    EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(otherPaid)));
+    dismissReward();
+  }
+  closeDialogs();
+  EXPECT_EQ(heldOfKind(kind.quality), 1) << "paid twice";
+  EXPECT_EQ(calls(kind.method).size(), 1u);
+  EXPECT_EQ(game.server().account().videos, before.videos + (other == UnknownAmount::kFund ? 1 : 2));
+  expectSettled();
+}
+
+std::string unknownAmountName(const testing::TestParamInfo<std::tuple<SeatBoxKind, UnknownAmount>>& info) {
+  const auto& [kind, other] = info.param;
+  static constexpr std::array kOthers{"AndTheBox", "AndTheWheel", "AndTheFund"};
+  return std::string(kind.name) + kOthers.at(static_cast<size_t>(other));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxAndAnUnknownAmountTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds),
+                                          testing::Values(UnknownAmount::kBox, UnknownAmount::kWheel,
+                                                          UnknownAmount::kFund)),
+                         unknownAmountName);
 
 /// A claim whose amount the game knows as it goes: what the server must hold for it, and the claim.
 struct KnownAmount {
@@ -998,12 +1143,14 @@ TEST_P(TwoPrizesInDoubtTest, OneRiseThatPaysBothIsShownOnce) {
   expectSettled();
 }
 
-/// Every two of them that can be in doubt at once, either first: not two boxes on one seat.
+/// Every two of them that can be in doubt at once, in the order that lets both go: a seat box second.
 std::vector<std::tuple<PrizeInDoubt, PrizeInDoubt>> prizePairs() {
   std::vector<std::tuple<PrizeInDoubt, PrizeInDoubt>> pairs;
   for (const PrizeInDoubt& first : kPrizesInDoubt) {
     for (const PrizeInDoubt& second : kPrizesInDoubt) {
-      if (std::string_view(first.name) != second.name && !(first.onASeat && second.onASeat)) {
+      // While a seat box waits for its balances the box and the wheel wait too, so that they are never in doubt
+      // after it (SeatBoxAndAnUnknownAmountTest); and two boxes are never on one seat.
+      if (std::string_view(first.name) != second.name && !first.onASeat) {
         pairs.emplace_back(first, second);
       }
     }
