@@ -224,7 +224,9 @@ void SeatBoxes::settleByBalance(int code) {
       if (ofThisRun) doubts_.erase(found);
       continue;
     }
-    const Opening& kind = ofThisRun ? *found->second.kind : *kindOf(key.method);
+    const Opening* const ofKind = ofThisRun ? found->second.kind : kindOf(key.method);
+    if (!ofKind) continue;
+    const Opening& kind = *ofKind;
     const bool retrying = ofThisRun && found->second.retrying;
     // Balances asked before the claim came back may be older than its payment: those asked since are on their way.
     if (came && !pets_.doubts().recordTellsOf(key)) continue;
