@@ -190,23 +190,8 @@ class SeatBoxAfterACashoutInDoubtTest : public TwoSeatBoxesTest,
 TEST_P(SeatBoxAfterACashoutInDoubtTest, ACashoutFoundPaidAfterARestartMovesNoBalanceThatHeldItsPrice) {
   const auto& [kind, road] = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
-  game.server().editAccount([](Account& account) {
-    account.redDiamond = 60'000;
-    account.videos = 5;
-    account.levelSeen = 12;
-  });
-  pets().diamonds().requestGetDiamond();
-  game.wait(1);
-  const Account before = game.server().account();
-
-  game.server().fail("redPacketWxCashout", "lose-reply");
-  game.server().fail("getDiamond", "refuse");
-  ASSERT_TRUE(pets().cashout().requestWxCashout(99, 1));
-  game.wait(4);
-  const int64_t price = before.redDiamond - game.server().account().redDiamond;
+  const auto [before, price] = cashoutInDoubtAfterItsBalances();
   ASSERT_GT(price, 0);
-  ASSERT_TRUE(pets().doubts().idInDoubt("redPacketWxCashout"));
-  ASSERT_EQ(held(), game.server().account().redDiamond) << "the balances that tell of the cash-out";
 
   ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
   restartOnTheFarm();
@@ -808,22 +793,8 @@ TEST_P(APrizeWaitingWhileACashoutIsFoundPaidTest, CountsNoPriceThatItsFigureHeld
   const PrizeInDoubt& claim = GetParam();
   claim.arrive(*this);
   drive::Driver& game = driver();
-  game.server().editAccount([](Account& account) {
-    account.redDiamond = 60'000;
-    account.videos = 5;
-    account.levelSeen = 12;
-  });
-  pets().diamonds().requestGetDiamond();
-  game.wait(1);
-  const Account before = game.server().account();
-  game.server().fail("redPacketWxCashout", "lose-reply");
-  game.server().fail("getDiamond", "refuse");
-  ASSERT_TRUE(pets().cashout().requestWxCashout(99, 1));
-  game.wait(4);
-  const int64_t price = before.redDiamond - game.server().account().redDiamond;
+  const auto [before, price] = cashoutInDoubtAfterItsBalances();
   ASSERT_GT(price, 0);
-  ASSERT_TRUE(pets().doubts().idInDoubt("redPacketWxCashout"));
-  ASSERT_EQ(held(), game.server().account().redDiamond) << "the balances that tell of the cash-out";
   closeDialogs();
 
   calls(claim.method);

@@ -3,7 +3,9 @@
 
 #include "RedDiamondTest.h"
 #include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/utils/NumberText.h"
 #include "devserver/StandIn.h"
 
@@ -60,6 +62,32 @@ class TwoSeatBoxesTest : public RedDiamondTest {
     driver().wait(1);
     closeDialogs();
     return driver();
+  }
+
+  struct CashoutInDoubt {
+    Account before;
+    int64_t price = 0;
+  };
+  /// An account that may cash out, whose balances are told; then a cash-out paid with its reply lost, and balances that
+  /// tell of it, while the next ask of them is refused.
+  CashoutInDoubt cashoutInDoubtAfterItsBalances() {
+    drive::Driver& game = driver();
+    game.server().editAccount([](Account& account) {
+      account.redDiamond = 60'000;
+      account.videos = 5;
+      account.levelSeen = 12;
+    });
+    pets().diamonds().requestGetDiamond();
+    game.wait(1);
+    CashoutInDoubt cashout{.before = game.server().account()};
+    game.server().fail("redPacketWxCashout", "lose-reply");
+    game.server().fail("getDiamond", "refuse");
+    EXPECT_TRUE(pets().cashout().requestWxCashout(99, 1));
+    game.wait(4);
+    cashout.price = cashout.before.redDiamond - game.server().account().redDiamond;
+    EXPECT_TRUE(pets().doubts().idInDoubt("redPacketWxCashout"));
+    EXPECT_EQ(held(), game.server().account().redDiamond) << "the balances that tell of the cash-out";
+    return cashout;
   }
 
   /// Claims box 7 for its video: the claim meets `fault` and the balances that follow are refused, as is their first
