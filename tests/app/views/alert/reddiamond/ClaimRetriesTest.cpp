@@ -1171,6 +1171,17 @@ class SignDrawInDoubtTest : public RedDiamondTest {
     driver().wait(1);
     ASSERT_TRUE(pets().doubts().idInDoubt("signIn2"));
   }
+  /// A returning player of `date` opens the sign-in and draws; the dialog of the draw's items offers the doubling.
+  drive::Driver& drawToTheDoubling(std::optional<double> date = std::nullopt) {
+    start({.date = date, .farm = fixture("mid.json")}).until("SignNewAlertLayer");
+    drive::Driver& game = driver();
+    game.back();
+    game.wait(0.3);
+    showSignAlertLayer();
+    press("btnDraw");
+    game.until("GotItemAlertLayer", 8);
+    return game;
+  }
 };
 
 // The sign day of a record asked since the lost reply shows the draw taken, which ends its doubt at once.
@@ -1209,13 +1220,7 @@ TEST_F(SignDrawInDoubtTest, AnEarlierDaysDoubtNeverChoosesTheSlot) {
 // The doubling, its video watched, is killed as it goes before midnight. After a restart on the next day the draw
 // that it doubles is still the server's latest: the doubling goes by itself, paid once and shown.
 TEST_F(SignDrawInDoubtTest, ADoublingKilledBeforeMidnightGoesAfterIt) {
-  start({.date = 1800028690, .farm = fixture("mid.json")}).until("SignNewAlertLayer");
-  drive::Driver& game = driver();
-  game.back();
-  game.wait(0.3);
-  showSignAlertLayer();
-  press("btnDraw");
-  game.until("GotItemAlertLayer", 8);
+  drive::Driver& game = drawToTheDoubling(1800028690);
   const Account drawn = game.server().account();
   calls("signInRetOpenAd2");
   game.server().fail("signInRetOpenAd2", "refuse");
@@ -1238,13 +1243,7 @@ TEST_F(SignDrawInDoubtTest, ADoublingKilledBeforeMidnightGoesAfterIt) {
 // The doubling's video is watched as the disk fills, and the dialog closed: the video is kept for it. Once a later
 // draw has moved the sign day, the doubling can no longer go, and its kept video ends.
 TEST_F(SignDrawInDoubtTest, ADoublingsKeptVideoEndsOnceALaterDrawMovesTheSignDay) {
-  start({.farm = fixture("mid.json")}).until("SignNewAlertLayer");
-  drive::Driver& game = driver();
-  game.back();
-  game.wait(0.3);
-  showSignAlertLayer();
-  press("btnDraw");
-  game.until("GotItemAlertLayer", 8);
+  drive::Driver& game = drawToTheDoubling();
   calls("signInRetOpenAd2");
   press("node_btn_vedio_rwrate/button");
   game.until("ADTestAlertLayer/btnClose");
