@@ -241,18 +241,22 @@ SendResult Activities::claimOrAsk(const Timed& kind) {
     }
     takeRecord(kind, recordOver(this->*kind.data, answer.data, kind.sorted));
     sendMsg(kind.recordEvent, {answer.code});
-    if (!pets_.doubts().inDoubt(key)) return;
+    // Found paid, it is shown; not made, it goes with the video watched for it.
+    if (!pets_.doubts().hasVideo(key)) return;
     if (!sendClaim(kind, key)) kind.announce(Reply::kTransportFailure, {}, 0);
   });
 }
 
 SendResult Activities::sendClaim(const Timed& kind, const ClaimKey& key) {
+  // A video kept since its record showed the claim not made: a refusal pays nothing, and the video pays still.
+  const bool keptVideo = !pets_.doubts().inDoubt(key) && pets_.doubts().hasVideo(key);
   return pets_.doubts().send(key, [&] {
     return (this->*kind.call)
-        .send<ActivityReply>(kind.method, {}, [this, &kind, key](const Answer<ActivityReply>& answer) {
+        .send<ActivityReply>(kind.method, {}, [this, &kind, key, keptVideo](const Answer<ActivityReply>& answer) {
           (this->*kind.answered).answered();
           const bool wasInDoubt = pets_.doubts().inDoubt(key);
           pets_.doubts().settle(key, answer.code, {});
+          if (keptVideo && !answer.ok() && !pets_.doubts().inDoubt(key)) pets_.doubts().keepVideo(key);
           if (!answer.ok() && wasInDoubt) {
             // A refusal to a claim in doubt (in the rest, or none left) may come of the earlier send: the record tells.
             requestRecord(kind);
@@ -278,8 +282,15 @@ void Activities::settleByRecord(const Timed& kind) {
   const std::optional<TimedActivity>& activity = this->*kind.data;
   const std::optional<int64_t> restEnd = pets_.doubts().idInDoubt(kind.method);
   // A claim on its way settles itself by its own reply.
-  if (!activity || !restEnd || (this->*kind.call).inFlight() || activity->rcEndTp <= *restEnd) return;
+  if (!activity || !restEnd || (this->*kind.call).inFlight()) return;
   const ClaimKey key{std::string(kind.method), *restEnd};
+  if (activity->rcEndTp <= *restEnd) {
+    // Only a paid claim starts a rest: none since it went means that the server did not pay it, where the record was
+    // asked after it came back. Nothing is in doubt, and its video pays for its next send.
+    if (!pets_.doubts().recordTellsOf(key)) return;
+    pets_.doubts().recordShows(key, /*done=*/false);
+    return pets_.doubts().keepVideo(key);
+  }
   const std::optional<AsSent> asSent = pets_.doubts().asSent(key);
   if (!pets_.doubts().recordShows(key, /*done=*/true)) return;
   paid_.showWhenBalancesCome(asSent, [this, &kind](std::optional<int64_t> paid) { showPrize(kind, paid); });
@@ -293,6 +304,13 @@ void Activities::takeRecord(const Timed& kind, std::optional<TimedActivity> reco
     activity->rcEndTp = held->rcEndTp;
   }
   settleByRecord(kind);
+}
+
+void Activities::askWhatEndsTheirDoubts() {
+  for (const Timed* kind : {&kBox, &kDraw}) {
+    if (pets_.doubts().idInDoubt(kind->method)) requestRecord(*kind);
+  }
+  if (pets_.doubts().inDoubt({"buyFund"})) requestHongzuanInvestData();
 }
 
 void Activities::showPrize(const Timed& kind, std::optional<int64_t> paid) {

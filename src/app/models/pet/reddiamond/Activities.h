@@ -166,6 +166,8 @@ class Activities : public PetPart {
   /// As for the box: from the claim of a watched video until its reply.
   bool isClaimingRdDraw() const { return drawClaim_.inFlight(); }
   ClaimKey drawClaim() const { return claimOf(kDraw); }
+  /// Asks the records that end a doubt of the box, the wheel or the fund's purchase, for each that is in doubt.
+  void askWhatEndsTheirDoubts();
   /// What claims, found paid by the record of a start or sent again by the game itself, paid before the farm showed,
   /// or answered while another screen was up, after the dialog that offered them had gone with the farm.
   std::vector<Items> takeUnshownPrizes() { return std::exchange(unshownPrizes_, {}); }
@@ -216,7 +218,8 @@ class Activities : public PetPart {
   SendResult claim(const Timed& kind);
   SendResult claimOrAsk(const Timed& kind);
   SendResult sendClaim(const Timed& kind, const ClaimKey& key);
-  /// Reads the record of the box or the draw: a rest that began after the claim in doubt means that it was paid.
+  /// Reads the record of the box or the draw: a rest that began after the claim in doubt means that it was paid, and
+  /// none since, that it was not.
   void settleByRecord(const Timed& kind);
   /// Tells the dialogs of what a claim settled by its record paid.
   void showPrize(const Timed& kind, std::optional<int64_t> paid);

@@ -37,6 +37,7 @@ namespace {
 constexpr std::string_view kDrawClaim = "signIn2";
 constexpr std::string_view kLevelPacketClaim = "recvMergePetRw";
 constexpr std::string_view kSignAdClaim = "signInRetOpenAd2";
+constexpr std::string_view kNewcomerClaim = "newRecvRd";
 
 /// Merges further below the top level earn nothing.
 constexpr int kRewardedLevels = 10;
@@ -254,6 +255,15 @@ std::shared_ptr<const bool> RedDiamondRewards::offerLevelPacket(int level) {
 
 std::shared_ptr<const bool> RedDiamondRewards::offerSignAd() { return offer(signAdClaim()); }
 
+std::shared_ptr<const bool> RedDiamondRewards::offerNewcomerPacket() { return offer({std::string(kNewcomerClaim)}); }
+
+void RedDiamondRewards::sendNewcomerPacketAgain() {
+  const ClaimKey claim{std::string(kNewcomerClaim)};
+  if (pets_.doubts().waitingForARetry(kNewcomerClaim).empty() || isOffered(claim)) return;
+  // Its answer is shown on the farm, as the farm shows one whose dialog is gone.
+  requestRegisterRw();
+}
+
 std::shared_ptr<const bool> RedDiamondRewards::offer(ClaimKey claim) {
   auto mark = std::make_shared<const bool>(true);
   std::erase_if(offered_, [](const auto& offered) { return offered.second.expired(); });
@@ -361,7 +371,7 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
 }
 
 SendResult RedDiamondRewards::requestRegisterRw() {
-  const ClaimKey claim{"newRecvRd"};
+  const ClaimKey claim{std::string(kNewcomerClaim)};
   // The server draws the amount, which only a rise of the balances tells once a reply is lost.
   if (const SendResult waits = pets_.boxes().waitForTheBoxes(claim); !waits) {
     sendMsg(EVENT_RESPONSE_RECV_REG_RW, {Reply::kTransportFailure});

@@ -99,6 +99,10 @@ class RedDiamondRewards : public PetPart {
   /// this gives back: its claim in doubt goes again from there, and what it pays shows there.
   std::shared_ptr<const bool> offerLevelPacket(int level);
   std::shared_ptr<const bool> offerSignAd();
+  std::shared_ptr<const bool> offerNewcomerPacket();
+  /// The newcomer's packet in doubt, whose dialog the start offers once: sent again without a new video while no
+  /// dialog offers it, when a claim waits for it to be settled.
+  void sendNewcomerPacketAgain();
   /// The sign day of the server's record. A draw in doubt is taken when the day has moved since it went, and not
   /// taken when it has not; a doubling is of that day's draw only.
   void takeSignDay(int signDay);

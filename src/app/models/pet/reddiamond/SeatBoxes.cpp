@@ -1,6 +1,7 @@
 #include "app/models/pet/reddiamond/SeatBoxes.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/configs/Table.h"
 #include "app/configs/Tables.h"
@@ -9,6 +10,7 @@
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/farm/SkyDrop.h"
+#include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
@@ -24,6 +26,10 @@ namespace {
 constexpr FailureText kBandExhausted{940, "天降宝箱次数超过区间等级累计数"};
 constexpr FailureText kTooManyHeld{941, "天降宝箱当前存在超过最大限制"};
 constexpr std::string_view kAnotherClaimUnsettled = "上一笔红钻操作尚未确认，请稍后再试";
+/// The claims whose amount the game does not know as they go: the prizes of the red-diamond box, the wheel and the
+/// newcomer's packet are the server's draw, and the fund's price is the server's alone. Each waits for the seat boxes,
+/// and they for each.
+constexpr std::array<std::string_view, 4> kUnknownAmounts{"rcRdBox", "rcRdDraw", "newRecvRd", "buyFund"};
 
 struct DropReply {
   /// The server's count of dropped boxes.
@@ -121,7 +127,8 @@ SendResult SeatBoxes::requestRecRdLhBoxRw(const PetData& box) {
 }
 
 SendResult SeatBoxes::claim(PetId id, Json params, const Opening& kind) {
-  const SendResult sent = open(id, std::move(params), kind);
+  SendResult sent = waitForTheUnknownAmounts();
+  if (sent) sent = open(id, std::move(params), kind);
   // The claim goes after a video, whose dialog waits for its answer: one that did not go is answered as a lost one.
   // The player has been told why, and the video is kept for the next tap.
   if (!sent) opened(id, kind, Reply::kTransportFailure, {});
@@ -194,10 +201,29 @@ std::vector<ClaimKey> SeatBoxes::judgedByBalance() const {
 }
 
 SendResult SeatBoxes::waitForTheBoxes(const ClaimKey& claim) {
-  const std::vector<ClaimKey> boxes = judgedByBalance();
-  if (std::ranges::all_of(boxes, [&](const ClaimKey& box) { return pets_.doubts().waitsFor(box, claim); })) return {};
+  const ClaimDoubts& doubts = pets_.doubts();
+  const std::vector<ClaimKey> judged = judgedByBalance();
+  const auto holds = [&](const ClaimKey& box) {
+    // On its way, its reply may yet be lost. In doubt, it holds the claim only where the balances settle it: one
+    // without a figure is settled by its retry, which waits for this claim in turn.
+    if (!doubts.inDoubt(box)) return true;
+    return std::ranges::find(judged, box) != judged.end() && !doubts.waitsFor(box, claim);
+  };
+  bool waits = false;
+  for (const Opening* kind : {&kSkyDrop, &kRefine})
+    waits = waits || std::ranges::any_of(doubts.unsettledOf(kind->method), holds);
+  if (!waits) return {};
   addToast(std::string(kAnotherClaimUnsettled));
   pets_.diamonds().askUntilTheyCome();
+  return {false, kAnotherClaimUnsettled};
+}
+
+SendResult SeatBoxes::waitForTheUnknownAmounts() {
+  const auto unsettled = [&](std::string_view method) { return !pets_.doubts().unsettledOf(method).empty(); };
+  if (std::ranges::none_of(kUnknownAmounts, unsettled)) return {};
+  addToast(std::string(kAnotherClaimUnsettled));
+  pets_.activities().askWhatEndsTheirDoubts();
+  pets_.rewards().sendNewcomerPacketAgain();
   return {false, kAnotherClaimUnsettled};
 }
 

@@ -53,11 +53,12 @@ class SeatBoxes : public PetPart {
   /// went. The ledger calls it before anything else hears of the balances: a box's retry is paid as the next box of
   /// its kind, so a rise that may be its own is its own before a prize that waits for the balances takes it.
   void settleByBalance(int code);
-  /// Whether a box in doubt waits for balances that may show it paid. Until they come, a rise is that box's, and a
-  /// claim whose amount the game does not know as it goes (the red-diamond box, the wheel, the newcomer's packet, the
-  /// fund) must not go: its rise would be taken for the box's, or its price would void the box's figure and a retry
-  /// open another box of the kind. Refused then, and the player told; the balances are asked, which end the wait. A box
-  /// that waits for `claim` itself, in doubt since before it, does not hold it: the claim's own retry settles it.
+  /// Whether a box's claim is on its way, or a box in doubt waits for balances that may show it paid. Until they come,
+  /// a rise is that box's, and a claim whose amount the game does not know as it goes (the red-diamond box, the wheel,
+  /// the newcomer's packet, the fund) must not go: its rise would be taken for the box's, or its price would void the
+  /// box's figure and a retry open another box of the kind. Refused then, and the player told; the balances are asked,
+  /// which end the wait. A box that waits for `claim` itself, in doubt since before it, does not hold it: the claim's
+  /// own retry settles it. The boxes wait for those claims in turn (`waitForTheUnknownAmounts`).
   SendResult waitForTheBoxes(const ClaimKey& claim);
 
  private:
@@ -76,6 +77,11 @@ class SeatBoxes : public PetPart {
   };
 
   static const Opening* kindOf(std::string_view method);
+  /// The mirror of `waitForTheBoxes`: while a claim whose amount the game does not know is on its way or in doubt, a
+  /// rise of the balances may be its, and its price may void the figure that a box records, so no box's claim goes.
+  /// Refused, and the player told; what ends that claim's doubt is asked: its record, or its own send again where no
+  /// dialog offers it.
+  SendResult waitForTheUnknownAmounts();
   /// The boxes in doubt whose balance the balances are to read: those of this run's claims, and those found on disk.
   std::vector<ClaimKey> judgedByBalance() const;
   /// Balances asked since its answer show the box unpaid: nothing is in doubt, and its video pays for its next send.

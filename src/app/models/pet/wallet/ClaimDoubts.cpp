@@ -201,6 +201,14 @@ std::vector<ClaimKey> ClaimDoubts::inDoubtOf(std::string_view method) const {
   return keys;
 }
 
+std::vector<ClaimKey> ClaimDoubts::unsettledOf(std::string_view method) const {
+  std::vector<ClaimKey> keys;
+  for (const Doubt& doubt : doubts_) {
+    if (doubt.key.method == method) keys.push_back(doubt.key);
+  }
+  return keys;
+}
+
 std::vector<ClaimKey> ClaimDoubts::waitingForARetry(std::string_view method) const {
   std::vector<ClaimKey> keys;
   for (const Doubt& doubt : doubts_) {

@@ -136,6 +136,8 @@ class ClaimDoubts : public PetPart {
   std::optional<int64_t> idInDoubt(std::string_view method) const;
   /// The claims of that method in doubt, on their way again or not.
   std::vector<ClaimKey> inDoubtOf(std::string_view method) const;
+  /// The claims of that method on their way or in doubt, whose answer the game has not had.
+  std::vector<ClaimKey> unsettledOf(std::string_view method) const;
   /// The claims of that method in doubt that are not on their way, which a retry may send again.
   std::vector<ClaimKey> waitingForARetry(std::string_view method) const;
   /// Ends the doubts of that method sent on an earlier day than today: a claim that the server pays once a day is a

@@ -1,5 +1,7 @@
 #include "app/views/alert/reddiamond/RegisterHongzuanAlertLayer.h"
 
+#include "app/models/Managers.h"
+#include "app/models/pet/PetManager.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
@@ -19,6 +21,7 @@ constexpr double kPulseSeconds = 0.2;
 
 void RegisterHongzuanAlertLayer::init() {
   initPacket("ccs/app/alert/layer_got_register_rd", kAdRegisterRD);
+  offered_ = gMgr->getPetManager().rewards().offerNewcomerPacket();
   view<Sprite>(*this, "imgTopRmb").setImage(newcomerPrizeImage());
   setClickHandler(*this, "btnOK", [this] { close(); });
   btnOpen_ = setClickHandler(*this, "btnOpen", [this] { openOnClicked(); });

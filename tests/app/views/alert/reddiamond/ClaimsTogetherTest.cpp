@@ -219,95 +219,132 @@ INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxAfterACashoutInDoubtTest,
                                           testing::Values(CashoutSettled::kByItsRetry, CashoutSettled::kByItsRecord)),
                          cashoutSettledName);
 
-class SeatBoxWhileTheFundIsInDoubtTest : public TwoSeatBoxesTest,
-                                         public testing::WithParamInterface<std::tuple<SeatBoxKind, CashoutSettled>> {};
+/// A claim whose amount the game does not know as it goes: the prizes of the red-diamond box, the wheel and the
+/// newcomer's packet are the server's draw, and the fund's price is the server's alone.
+enum class UnknownAmount { kBox, kWheel, kFund, kNewcomer };
 
-// The fund is bought with its reply lost, and box 7 is then answered 500 unpaid. The game does not know the fund's
-// price: while the purchase is in doubt, the balance cannot tell the box paid from unpaid, and the box waits, saying
-// so. Once the purchase is settled, by its retry or its record, the box's own retry settles it, without a video, and
-// pays it once. (Bought while the box waits for its balances, the fund waits instead: see
-// SeatBoxAndAnUnknownAmountTest.)
-TEST_P(SeatBoxWhileTheFundIsInDoubtTest, TheBoxWaitsForTheFundWhosePriceIsUnknown) {
-  const auto& [kind, road] = GetParam();
-  drive::Driver& game = arriveWithTwoBoxes(kind);
-  game.server().editAccount([](Account& account) { account.redDiamond = 5000; });
-  pets().diamonds().requestGetDiamond();
-  game.wait(1);
-  const Account before = game.server().account();
-
-  game.server().fail("buyFund", "lose-reply");
-  game.server().fail("getDiamond", "refuse");
-  pets().activities().requestHongzuanInvest();
-  game.wait(1);
-  ASSERT_TRUE(pets().doubts().inDoubt({"buyFund"}));
-  const int64_t afterFund = game.server().account().redDiamond;
-  ASSERT_LT(afterFund, before.redDiamond);
-  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
-
-  press("seat7");
-  press(kind.button);
-  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
-  game.wait(1);
-  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
-  EXPECT_TRUE(pets().roster().getPetDataById(7)) << "settled by a balance that the fund moved";
-  EXPECT_EQ(heldOfKind(kind.quality), 2);
-  closeDialogs();
-
-  if (road == CashoutSettled::kByItsRetry) {
-    pets().activities().requestHongzuanInvest();
-  } else {
-    pets().activities().requestHongzuanInvestData();
-  }
-  game.wait(2);
-  closeDialogs();
-  EXPECT_FALSE(pets().doubts().inDoubt({"buyFund"}));
-  openAgainWithoutAVideo(kind, "seat7");
-  const int64_t prize = game.server().account().redDiamond - afterFund;
-  EXPECT_GT(prize, 0);
-  expectSevenPaidOnce(kind, prize, before);
-  EXPECT_EQ(calls(kind.method).size(), 2u);
-  expectSettled();
+std::string unknownAmountName(UnknownAmount other) {
+  static constexpr std::array kOthers{"AndTheBox", "AndTheWheel", "AndTheFund", "AndTheNewcomersPacket"};
+  return kOthers.at(static_cast<size_t>(other));
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileTheFundIsInDoubtTest,
-                         testing::Combine(testing::ValuesIn(kSeatBoxKinds),
-                                          testing::Values(CashoutSettled::kByItsRetry, CashoutSettled::kByItsRecord)),
-                         cashoutSettledName);
-
-/// A claim whose amount the game does not know as it goes: the red-diamond box's and the wheel's prizes are the
-/// server's draw, and the fund's price is the server's alone.
-enum class UnknownAmount { kBox, kWheel, kFund };
-
-class SeatBoxAndAnUnknownAmountTest : public TwoSeatBoxesTest,
-                                      public testing::WithParamInterface<std::tuple<SeatBoxKind, UnknownAmount>> {
+class UnknownAmountTest : public TwoSeatBoxesTest {
  protected:
-  /// Claims it, meeting `fault` where one is given; the box and the wheel after their video, or without one where
-  /// `video` is false, for a video kept since.
-  void claim(UnknownAmount other, const char* fault, bool video) {
+  /// Claims it, meeting `fault` where one is given; after its video, or without one where `video` is false, for a
+  /// video kept since. `refuseTheRecord` has the record of the box or the wheel refused once its dialog has asked it.
+  void claim(UnknownAmount other, const char* fault, bool video, bool refuseTheRecord = false) {
     drive::Driver& game = driver();
+    if (fault) game.server().fail(methodOf(other), fault);
     if (other == UnknownAmount::kFund) {
-      if (fault) game.server().fail("buyFund", fault);
       pets().activities().requestHongzuanInvest();
       return;
     }
-    const bool box = other == UnknownAmount::kBox;
-    if (fault) game.server().fail(box ? "rcRdBox" : "rcRdDraw", fault);
     closeDialogs();
-    press(box ? "nodeRdBox/button" : "nodeRdDraw/button");
-    if (video) return watchVideo("btnVideo");
-    press("btnVideo");
+    const bool packet = other == UnknownAmount::kNewcomer;
+    if (packet) {
+      showRegisterHongzuanAlert();
+      game.wait(0.3);
+    } else {
+      const bool box = other == UnknownAmount::kBox;
+      press(box ? "nodeRdBox/button" : "nodeRdDraw/button");
+      if (refuseTheRecord) game.server().fail(box ? "getRdBoxData" : "getRdDrawData", "refuse");
+    }
+    const char* button = packet ? "btnOpen" : "btnVideo";
+    if (video) return watchVideo(button);
+    press(button);
     EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
   }
 
-  /// The farm with boxes 7 and 8, and red diamonds enough for the fund, known to the game.
+  static const char* methodOf(UnknownAmount other) {
+    static constexpr std::array kMethods{"rcRdBox", "rcRdDraw", "buyFund", "newRecvRd"};
+    return kMethods.at(static_cast<size_t>(other));
+  }
+
+  /// The farm with boxes 7 and 8, red diamonds enough for the fund, known to the game, and the newcomer's packet
+  /// untaken.
   drive::Driver& arriveWithTheFund(const SeatBoxKind& kind) {
     drive::Driver& game = arriveWithTwoBoxes(kind);
-    game.server().editAccount([](Account& account) { account.redDiamond = 5000; });
+    game.server().editAccount([](Account& account) {
+      account.redDiamond = 5000;
+      account.newcomerPacketTaken = false;
+    });
     pets().diamonds().requestGetDiamond();
     game.wait(1);
     return game;
   }
 };
+
+class ASeatBoxWhileAnUnknownAmountIsUnsettledTest
+    : public UnknownAmountTest,
+      public testing::WithParamInterface<std::tuple<SeatBoxKind, UnknownAmount, const char*>> {};
+
+// The box, the wheel, the fund or the newcomer's packet meets `fault` (paid with its reply lost, or answered 500
+// unpaid), with its record and the balances refused; box 7 is then tapped for its video. While the other claim is
+// unsettled, a rise may be its and its price may void the box's figure, so the box's claim does not go, and says so;
+// what settles the other is asked: its record, or its own claim again, whose dialog is gone. What the other paid is
+// shown once. The box's next tap goes without a second video and pays it once, as its own.
+TEST_P(ASeatBoxWhileAnUnknownAmountIsUnsettledTest, WaitsUntilTheOtherIsSettled) {
+  const auto& [kind, other, fault] = GetParam();
+  const bool fund = other == UnknownAmount::kFund;
+  const bool lost = fault == std::string_view("lose-reply");
+  drive::Driver& game = arriveWithTheFund(kind);
+  const Account before = game.server().account();
+  refuseBalancesTwice();
+  claim(other, fault, /*video=*/true, /*refuseTheRecord=*/true);
+  game.wait(2.5);
+  closeDialogs();
+  ASSERT_TRUE(pets().doubts().idInDoubt(methodOf(other)));
+  ASSERT_EQ(game.server().account().redDiamond != before.redDiamond, lost);
+  game.server().takeRequests();
+
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.3);
+  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+  ASSERT_TRUE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 2);
+  // Paid now or earlier, the other's prize is shown, except the fund's, which pays none.
+  if (!fund && (lost || other == UnknownAmount::kNewcomer)) {
+    game.until("GotItemAlertLayer", 10);
+    const int64_t otherPaid = game.server().account().redDiamond - before.redDiamond;
+    EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(otherPaid)));
+    dismissReward();
+  }
+  game.wait(2);
+  closeDialogs();
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "shown twice";
+  EXPECT_FALSE(pets().doubts().idInDoubt(methodOf(other)));
+
+  const int64_t beforeBox = game.server().account().redDiamond;
+  openAgainWithoutAVideo(kind, "seat7");
+  const int64_t prize = game.server().account().redDiamond - beforeBox;
+  EXPECT_GT(prize, 0);
+  Account withTheOthersVideo = before;
+  if (!fund) ++withTheOthersVideo.videos;
+  expectSevenPaidOnce(kind, prize, withTheOthersVideo);
+  const auto requests = game.server().takeRequests();
+  EXPECT_EQ(std::ranges::count(requests, kind.method, &devserver::RecordedCall::method), 1);
+  EXPECT_EQ(game.server().account().fund.bought, fund && lost);
+  // The record that showed the box's or the wheel's claim not made left its video for its next send.
+  const bool drawn = other == UnknownAmount::kBox || other == UnknownAmount::kWheel;
+  EXPECT_EQ(game.save().contains("kKeptVideos"), drawn && !lost);
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, ASeatBoxWhileAnUnknownAmountIsUnsettledTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds),
+                                          testing::Values(UnknownAmount::kBox, UnknownAmount::kWheel,
+                                                          UnknownAmount::kFund, UnknownAmount::kNewcomer),
+                                          testing::Values("lose-reply", "500")),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  unknownAmountName(std::get<1>(info.param)) +
+                                  (std::string_view(std::get<2>(info.param)) == "500" ? "Unpaid"
+                                                                                      : "PaidWithItsReplyLost");
+                         });
+
+class SeatBoxAndAnUnknownAmountTest : public UnknownAmountTest,
+                                      public testing::WithParamInterface<std::tuple<SeatBoxKind, UnknownAmount>> {};
 
 // Box 7 is answered 500 unpaid and its balances refused; the box, the wheel or the fund is then tapped. While the box
 // waits for balances that may show it paid, the other claim waits too, and says so; the balances that it asks show the
@@ -403,17 +440,14 @@ TEST_P(SeatBoxAndAnUnknownAmountTest, APaidBoxIsSettledBeforeTheOtherClaimGoes) 
   expectSettled();
 }
 
-std::string unknownAmountName(const testing::TestParamInfo<std::tuple<SeatBoxKind, UnknownAmount>>& info) {
-  const auto& [kind, other] = info.param;
-  static constexpr std::array kOthers{"AndTheBox", "AndTheWheel", "AndTheFund"};
-  return std::string(kind.name) + kOthers.at(static_cast<size_t>(other));
-}
-
 INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxAndAnUnknownAmountTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds),
                                           testing::Values(UnknownAmount::kBox, UnknownAmount::kWheel,
                                                           UnknownAmount::kFund)),
-                         unknownAmountName);
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  unknownAmountName(std::get<1>(info.param));
+                         });
 
 /// A claim whose amount the game knows as it goes: what the server must hold for it, and the claim.
 struct KnownAmount {
@@ -1114,14 +1148,14 @@ TEST_P(TwoPrizesInDoubtTest, OneRiseThatPaysBothIsShownOnce) {
   expectSettled();
 }
 
-/// Every two of them that can be in doubt at once, in the order that lets both go: a seat box second.
+/// Every two of them that can be in doubt at once.
 std::vector<std::tuple<PrizeInDoubt, PrizeInDoubt>> prizePairs() {
   std::vector<std::tuple<PrizeInDoubt, PrizeInDoubt>> pairs;
   for (const PrizeInDoubt& first : kPrizesInDoubt) {
     for (const PrizeInDoubt& second : kPrizesInDoubt) {
-      // While a seat box waits for its balances the box and the wheel wait too, so that they are never in doubt
-      // after it (SeatBoxAndAnUnknownAmountTest); and two boxes are never on one seat.
-      if (std::string_view(first.name) != second.name && !first.onASeat) {
+      // A seat box and the box or the wheel wait for each other, so that they are never in doubt together
+      // (SeatBoxAndAnUnknownAmountTest, ASeatBoxWhileAnUnknownAmountIsUnsettledTest).
+      if (std::string_view(first.name) != second.name && !first.onASeat && !second.onASeat) {
         pairs.emplace_back(first, second);
       }
     }
