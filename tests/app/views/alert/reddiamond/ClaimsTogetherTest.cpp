@@ -260,6 +260,25 @@ class UnknownAmountTest : public TwoSeatBoxesTest {
     return kMethods.at(static_cast<size_t>(other));
   }
 
+  /// What `other` paid since the red-diamond balance was `before`, shown once and dismissed: the newcomer's packet in
+  /// its own dialog where that is up, and on the farm otherwise, as the box's and the wheel's. The fund pays none.
+  void expectItsPrize(UnknownAmount other, int64_t before) {
+    drive::Driver& game = driver();
+    if (other == UnknownAmount::kFund) return;
+    const auto paid = [&] {
+      EXPECT_GT(game.server().account().redDiamond, before) << "not paid";
+      return getRmbStr(static_cast<double>(game.server().account().redDiamond - before));
+    };
+    if (other == UnknownAmount::kNewcomer && game.shows("RegisterHongzuanAlertLayer")) {
+      game.wait(3);
+      EXPECT_EQ(game.text("RegisterHongzuanAlertLayer/labRmb"), paid());
+      return closeDialogs();
+    }
+    game.until("GotItemAlertLayer", 10);
+    EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), paid());
+    dismissReward();
+  }
+
   /// The farm with boxes 7 and 8, red diamonds enough for the fund, known to the game, and the newcomer's packet
   /// untaken.
   drive::Driver& arriveWithTheFund(const SeatBoxKind& kind) {
@@ -303,13 +322,8 @@ TEST_P(ASeatBoxWhileAnUnknownAmountIsUnsettledTest, WaitsUntilTheOtherIsSettled)
   EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
   ASSERT_TRUE(pets().roster().getPetDataById(7));
   EXPECT_EQ(heldOfKind(kind.quality), 2);
-  // Paid now or earlier, the other's prize is shown, except the fund's, which pays none.
-  if (!fund && (lost || other == UnknownAmount::kNewcomer)) {
-    game.until("GotItemAlertLayer", 10);
-    const int64_t otherPaid = game.server().account().redDiamond - before.redDiamond;
-    EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(otherPaid)));
-    dismissReward();
-  }
+  // Paid earlier, or now by the packet's claim sent again, the other's prize is shown.
+  if (lost || other == UnknownAmount::kNewcomer) expectItsPrize(other, before.redDiamond);
   game.wait(2);
   closeDialogs();
   EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "shown twice";
@@ -346,7 +360,8 @@ INSTANTIATE_TEST_SUITE_P(Claims, ASeatBoxWhileAnUnknownAmountIsUnsettledTest,
 class SeatBoxAndAnUnknownAmountTest : public UnknownAmountTest,
                                       public testing::WithParamInterface<std::tuple<SeatBoxKind, UnknownAmount>> {};
 
-// Box 7 is answered 500 unpaid and its balances refused; the box, the wheel or the fund is then tapped. While the box
+// Box 7 is answered 500 unpaid and its balances refused; the box, the wheel, the fund or the newcomer's packet is then
+// tapped. While the box
 // waits for balances that may show it paid, the other claim waits too, and says so; the balances that it asks show the
 // box unpaid, which ends its doubt. The other claim, paid with its reply lost, is its own: the box stays on its seat,
 // and its next tap goes without a second video and pays it once.
@@ -374,11 +389,9 @@ TEST_P(SeatBoxAndAnUnknownAmountTest, AnUnpaidBoxDoesNotTakeTheOtherClaimsRise) 
     ASSERT_TRUE(game.server().account().fund.bought);
     EXPECT_FALSE(pets().doubts().inDoubt({"buyFund"}));
   } else {
-    game.until("GotItemAlertLayer", 8);
-    const int64_t otherPaid = game.server().account().redDiamond - before.redDiamond;
-    ASSERT_GT(otherPaid, 0);
-    EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(otherPaid)));
-    dismissReward();
+    // The packet's dialog offers it again, and its retry settles it.
+    if (other == UnknownAmount::kNewcomer) claim(other, nullptr, /*video=*/false);
+    expectItsPrize(other, before.redDiamond);
   }
   game.wait(1);
   closeDialogs();
@@ -399,7 +412,8 @@ TEST_P(SeatBoxAndAnUnknownAmountTest, AnUnpaidBoxDoesNotTakeTheOtherClaimsRise) 
   expectSettled();
 }
 
-// Box 7 is paid with its reply lost and its balances refused; the box, the wheel or the fund is then tapped before
+// Box 7 is paid with its reply lost and its balances refused; the box, the wheel, the fund or the newcomer's packet is
+// then tapped before
 // the balances come. The other claim waits, saying so, and the balances that it asks show the box paid, which the farm
 // shows once; the fund's unknown price never voids the box's figure, and the box is not claimed again.
 TEST_P(SeatBoxAndAnUnknownAmountTest, APaidBoxIsSettledBeforeTheOtherClaimGoes) {
@@ -427,11 +441,7 @@ TEST_P(SeatBoxAndAnUnknownAmountTest, APaidBoxIsSettledBeforeTheOtherClaimGoes) 
     game.wait(1);
     EXPECT_TRUE(game.server().account().fund.bought);
   } else {
-    game.until("GotItemAlertLayer", 8);
-    const int64_t otherPaid = game.server().account().redDiamond - beforeOther;
-    ASSERT_GT(otherPaid, 0);
-    EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(otherPaid)));
-    dismissReward();
+    expectItsPrize(other, beforeOther);
   }
   closeDialogs();
   EXPECT_EQ(heldOfKind(kind.quality), 1) << "paid twice";
@@ -443,7 +453,7 @@ TEST_P(SeatBoxAndAnUnknownAmountTest, APaidBoxIsSettledBeforeTheOtherClaimGoes) 
 INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxAndAnUnknownAmountTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds),
                                           testing::Values(UnknownAmount::kBox, UnknownAmount::kWheel,
-                                                          UnknownAmount::kFund)),
+                                                          UnknownAmount::kFund, UnknownAmount::kNewcomer)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   unknownAmountName(std::get<1>(info.param));
