@@ -7,6 +7,7 @@
 
 #include "app/configs/Table.h"
 #include "app/configs/Tables.h"
+#include "app/models/pet/FarmSync.h"
 #include "app/models/pet/Lookup.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/farm/Production.h"
@@ -172,6 +173,23 @@ const Activities::Timed Activities::kDraw{"rcRdDraw",
 Activities::Activities(PetManager& pets) : PetPart(pets), paid_(pets) {
   for (const FundRow& row : gTables->fund()) fundDays_.push_back({row});
   listenWhileAway();
+  regMsg(
+      this,
+      [this](const Answer<>& answer) {
+        if (answer.ok()) showRestoredPrizes();
+      },
+      EVENT_RESPONSE_PULL_DATA);
+}
+
+void Activities::showRestoredPrizes() {
+  const std::vector<AsSent> prizes = pets_.doubts().takeRestoredPrizes();
+  for (const AsSent& prize : prizes) {
+    // Its dialog went with the game: the farm shows it, without a figure where none is known.
+    paid_.showWhenBalancesCome(prize, [this](std::optional<int64_t> paid) {
+      if (paid && *paid > 0) showOnTheFarm({redDiamonds(*paid)});
+    });
+  }
+  if (!prizes.empty()) pets_.diamonds().askUntilTheyCome();
 }
 
 void Activities::listenWhileAway() {

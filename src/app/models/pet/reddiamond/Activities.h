@@ -225,6 +225,8 @@ class Activities : public PetPart {
   void showPrize(const Timed& kind, std::optional<int64_t> paid);
   /// Keeps for the farm what the claims that it shows pay while another screen is up.
   void listenWhileAway();
+  /// Shows on the farm, once the balances come, the prizes that waited for them as the game last stopped.
+  void showRestoredPrizes();
   /// Takes the record of the box or the draw, and settles by it. A record asked before the latest claim of its kind
   /// was answered had not counted that claim: the count and the rest stay as that answer left them.
   void takeRecord(const Timed& kind, std::optional<TimedActivity> record);

@@ -1,6 +1,7 @@
 #include "app/models/pet/wallet/ClaimDoubts.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "app/models/ModelUi.h"
@@ -42,7 +43,20 @@ struct SavedDoubt {
   }
 };
 
+/// A prize found paid that waits for the balances to tell what it paid.
+struct SavedPrize {
+  std::optional<int64_t> redDiamond;
+  /// Its place among those of the saved doubts.
+  std::optional<int64_t> recordedAfter;
+
+  static void fields(auto& self, auto&& field) {
+    field("redDiamond", self.redDiamond);
+    field("recordedAfter", asCount(self.recordedAfter));
+  }
+};
+
 constexpr Key<std::vector<SavedDoubt>> kClaimsInDoubt{"kClaimsInDoubt"};
+constexpr Key<std::vector<SavedPrize>> kPrizesToShow{"kPrizesToShow"};
 /// The claims whose video was watched and that have not gone since, with what they were to send.
 constexpr Key<std::vector<SavedDoubt>> kKeptVideos{"kKeptVideos"};
 
@@ -59,6 +73,12 @@ void ClaimDoubts::load() {
          .asSent = std::move(saved.asSent),
          .recordedAfter = earlier(saved.recordedAfter),
          .inBalancesAfter = saved.inBalancesAfter ? std::optional(earlier(saved.inBalancesAfter)) : std::nullopt});
+  }
+  restoredPrizes_.clear();
+  for (const SavedPrize& saved : pets_.save().getValueForKey(kPrizesToShow)) {
+    restoredPrizes_.push_back(
+        {.redDiamond = saved.redDiamond,
+         .recordedAfter = saved.recordedAfter ? std::optional(earlier(saved.recordedAfter)) : std::nullopt});
   }
   keptVideos_.clear();
   for (SavedDoubt& saved : pets_.save().getValueForKey(kKeptVideos)) {
@@ -304,7 +324,7 @@ void ClaimDoubts::forgetBalances(const std::function<bool(const Doubt&)>& which,
     doubt.asSent.redDiamond.reset();
     forgot = true;
   }
-  if (forgot) save();
+  if (forgot || !waitingPrizes_.empty()) save();
 }
 
 void ClaimDoubts::paidUnanswered(const Doubt& paid) {
@@ -328,7 +348,7 @@ void ClaimDoubts::move(int64_t redDiamond, const std::function<bool(const CallPl
     doubt.asSent.redDiamond = bounded(addSaturating(*doubt.asSent.redDiamond, redDiamond), Bound::kCount);
     moved = true;
   }
-  if (moved) save();
+  if (moved || !waitingPrizes_.empty()) save();
 }
 
 bool ClaimDoubts::othersUnsettled(const ClaimKey& key) const {
@@ -362,15 +382,16 @@ void ClaimDoubts::erase(const ClaimKey& key) {
 }
 
 void ClaimDoubts::save() {
-  if (doubts_.empty()) {
-    pets_.save().removeValue(kClaimsInDoubt);
-    return;
-  }
+  std::vector<AsSent> prizes = restoredPrizes_;
+  for (const PaidSince* waiting : waitingPrizes_) std::ranges::move(waiting->waiting(), std::back_inserter(prizes));
   // Only their order matters: each place is saved as its rank among them all.
   std::vector<CallPlace> places;
   for (const Doubt& doubt : doubts_) {
     places.push_back(doubt.recordedAfter);
     if (doubt.inBalancesAfter) places.push_back(*doubt.inBalancesAfter);
+  }
+  for (const AsSent& prize : prizes) {
+    if (prize.recordedAfter) places.push_back(*prize.recordedAfter);
   }
   std::ranges::sort(places);
   const auto rank = [&](const CallPlace& place) {
@@ -385,7 +406,16 @@ void ClaimDoubts::save() {
          .recordedAfter = rank(doubt.recordedAfter),
          .inBalancesAfter = doubt.inBalancesAfter ? std::optional(rank(*doubt.inBalancesAfter)) : std::nullopt});
   }
-  pets_.save().setValueForKey(kClaimsInDoubt, saved);
+  saved.empty() ? pets_.save().removeValue(kClaimsInDoubt) : pets_.save().setValueForKey(kClaimsInDoubt, saved);
+  std::vector<SavedPrize> savedPrizes;
+  savedPrizes.reserve(prizes.size());
+  for (const AsSent& prize : prizes) {
+    savedPrizes.push_back(
+        {.redDiamond = prize.redDiamond,
+         .recordedAfter = prize.recordedAfter ? std::optional(rank(*prize.recordedAfter)) : std::nullopt});
+  }
+  savedPrizes.empty() ? pets_.save().removeValue(kPrizesToShow)
+                      : pets_.save().setValueForKey(kPrizesToShow, savedPrizes);
 }
 
 }  // namespace lumora

@@ -175,8 +175,14 @@ class ClaimDoubts : public PetPart {
   /// The server has told the red-diamond balance: a claim whose latest send came back before it was asked is in that
   /// balance if it was paid, and so in every balance that a claim sent from now on records.
   void balanceTold();
-  /// Has `waiting` moved by what is known to have been paid for other claims, while it waits for the balances.
+  /// Has `waiting` moved by what is known to have been paid for other claims, while it waits for the balances; what
+  /// waits there is saved with the doubts.
   void tellOfPayments(PaidSince& waiting);
+  /// A prize that waits for the balances has come or gone, or its figure has moved: saved again.
+  void prizesMoved() { save(); }
+  /// The prizes that waited for the balances as the game last stopped, with the figures they count from, to be shown
+  /// once the balances come; given once.
+  std::vector<AsSent> takeRestoredPrizes() { return std::exchange(restoredPrizes_, {}); }
 
  private:
   struct Doubt {
@@ -205,6 +211,7 @@ class ClaimDoubts : public PetPart {
   Doubt* find(const ClaimKey& key);
   const Doubt* find(const ClaimKey& key) const;
   void erase(const ClaimKey& key);
+  /// Saves the doubts, and the prizes that wait for the balances.
   void save();
   void paidEarlier();
   /// A claim found paid without its answer: what it is known to have paid was in the balances since they first told
@@ -227,6 +234,8 @@ class ClaimDoubts : public PetPart {
   void saveKeptVideos();
 
   std::vector<PaidSince*> waitingPrizes_;
+  /// Found on disk, and not yet waiting again.
+  std::vector<AsSent> restoredPrizes_;
   /// The claims whose video was kept, until one of their sends goes; saved with what they were to send.
   std::vector<Kept> keptVideos_;
   /// The latest claim that did not go, and what it was to record.

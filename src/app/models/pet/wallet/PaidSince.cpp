@@ -24,6 +24,15 @@ void PaidSince::showWhenBalancesCome(const std::optional<AsSent>& asSent,
                       .recordedAfter = asSent ? asSent->recordedAfter : std::nullopt,
                       .after = lastCallNumber(),
                       .show = std::move(show)});
+  pets_.doubts().prizesMoved();
+}
+
+std::vector<AsSent> PaidSince::waiting() const {
+  std::vector<AsSent> waiting;
+  waiting.reserve(waiting_.size());
+  for (const Waiting& claim : waiting_)
+    waiting.push_back({.redDiamond = claim.balance, .recordedAfter = claim.recordedAfter});
+  return waiting;
 }
 
 namespace {
@@ -66,6 +75,7 @@ void PaidSince::balancesCame(bool ok) {
     const std::optional<int64_t> paid =
         claim.balance ? std::optional(std::max<int64_t>(now - *claim.balance, 0)) : std::nullopt;
     if (paid) pets_.doubts().paidByAnother(*paid);
+    pets_.doubts().prizesMoved();
     claim.show(paid);
   }
 }

@@ -28,6 +28,9 @@ class PaidSince : public PetPart {
   /// Another claim has moved the balances by an amount that the game does not know: no rise from a figure recorded
   /// after calls that `which` takes tells what a waiting claim paid any more, and each is shown without a figure.
   void paidUnknown(const std::function<bool(const CallPlace&)>& which);
+  /// What waits, as the doubts save it: a kill before the balances come does not lose the prize, which the farm shows
+  /// after the restart (`ClaimDoubts::takeRestoredPrizes`).
+  std::vector<AsSent> waiting() const;
 
  private:
   void balancesCame(bool ok);

@@ -1158,6 +1158,37 @@ TEST_P(RepeatedClaimBalancesLostTest, BalancesLostAfterAPaidClaimAreAskedUntilTh
   EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
 }
 
+// The claim is paid and its reply lost; the record shows it paid, which ends its doubt, but the balances that are to
+// tell the prize do not come before the game is killed. The prize waits on disk: after the restart the farm shows it
+// once, as it was paid.
+TEST_P(RepeatedClaimBalancesLostTest, APrizeThatWaitsForTheBalancesOutlivesAKill) {
+  const Repeated& kind = GetParam();
+  drive::Driver& game = begin();
+  press(kind.entry);
+  const Account before = game.server().account();
+  calls(kind.method);
+  game.server().fail(kind.method, "lose-reply");
+  for (int ask = 0; ask < 3; ++ask) game.server().fail("getDiamond", "refuse");
+  watchVideo("btnVideo");
+  game.wait(2.5);
+  ASSERT_FALSE(pets().doubts().idInDoubt(kind.method)) << "the record showed it paid";
+  ASSERT_FALSE(game.shows("GotItemAlertLayer"));
+  ASSERT_TRUE(game.save().contains("kPrizesToShow"));
+
+  game.restart();
+  game.until("GotItemAlertLayer", 30);
+  const int64_t prize = game.server().account().redDiamond - before.redDiamond;
+  EXPECT_GT(prize, 0);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  game.wait(3);
+  closeDialogs();
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "shown twice";
+  EXPECT_FALSE(game.save().contains("kPrizesToShow"));
+  EXPECT_EQ(calls(kind.method).size(), 1u);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimBalancesLostTest, testing::ValuesIn(kRepeated),
                          [](const auto& info) { return std::string(info.param.name); });
 
