@@ -67,10 +67,14 @@ void Cashout::settleByRecord() {
     const CashoutTier* tier = id ? findTier(static_cast<int>(*id)) : nullptr;
     if (!tier) continue;
     // The game sends a cash-out only for a tier that is free: one used since was used by it, and one free still was
-    // not, for a paid one cools down for longer than a claim waits for its answer.
+    // not, for a paid one cools down for longer than a claim waits for its answer. A rest that ends after the claim
+    // went began with it, also once it has run out.
+    const ClaimKey key{std::string(method), *id};
+    const std::optional<AsSent> asSent = doubts.asSent(key);
+    const bool restedSince = asSent && asSent->time && tier->coolEndTime > *asSent->time;
     const bool used = tier->level == TierLimits::kUsedUp || ZyTime::GetCurrentTime() < tier->coolEndTime ||
-                      (tier->id == kOneTimeCashoutId && redPacket_->onceOpt == 1);
-    if (!doubts.recordShows({std::string(method), *id}, used)) continue;
+                      restedSince || (tier->id == kOneTimeCashoutId && redPacket_->onceOpt == 1);
+    if (!doubts.recordShows(key, used)) continue;
     if (method == "redPacketWxCashout") requestEarlierRedPacketCode();
   }
 }

@@ -37,6 +37,7 @@ struct SavedDoubt {
     field("pays", self.asSent.pays);
     field("paysUnknown", self.asSent.paysUnknown);
     field("day", asWhole(self.asSent.day));
+    field("time", asWhole(self.asSent.time));
     field("params", self.asSent.params);
     field("recordedAfter", asCount(self.recordedAfter));
     field("inBalancesAfter", asCount(self.inBalancesAfter));
@@ -99,6 +100,7 @@ SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
     // settled by its record or its retry, not by a rise from nothing.
     if (!asSent.redDiamond) asSent.redDiamond = pets_.wallet().knownRedDiamond();
     if (!asSent.day) asSent.day = ZyTime::GetToday();
+    if (!asSent.time) asSent.time = ZyTime::GetCurrentTime();
     doubt = &doubts_.emplace_back(
         Doubt{.key = key, .asSent = std::move(asSent), .inDoubt = false, .recordedAfter = CallPlace::now()});
   }

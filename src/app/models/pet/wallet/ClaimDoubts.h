@@ -65,6 +65,8 @@ struct AsSent {
   bool paysUnknown = false;
   /// The day that it went, by the server's clock.
   std::optional<int64_t> day;
+  /// The time that it went, by the server's clock.
+  std::optional<int64_t> time;
   /// What it sent, where the game sends it again by itself once nothing on the screen offers it; null otherwise.
   Json params;
   /// The last call that had gone as its red-diamond balance was recorded, as `ClaimDoubts::asSent` tells it; not

@@ -1016,6 +1016,46 @@ INSTANTIATE_TEST_SUITE_P(Claims, ClaimNotMadeTest,
 INSTANTIATE_TEST_SUITE_P(Claims, ClaimBeforeTheStartsRecordTest,
                          testing::ValuesIn(claimsWhere(&Claim::offeredBeforeTheStartsRecord)), claimName);
 
+/// A cash-out of tier 1, which rests a day after each use: by the method that sends it.
+const std::pair<const char*, void (*)()> kRestingCashouts[] = {
+    {"redPacketWxCashout", [] { gMgr->getPetManager().cashout().requestWxCashout(1, 0.3); }},
+    {"redPacketAlipayCashout", [] { gMgr->getPetManager().cashout().requestAliCashout("a@b.cn", "李雷", 1, 0.3); }},
+    {"brlWithdraw", [] { gMgr->getPetManager().cashout().requestBrelCashout(1, kBrelAuthWX); }},
+};
+
+class ACashoutFoundAfterItsRestTest : public RedDiamondTest,
+                                      public testing::WithParamInterface<std::pair<const char*, void (*)()>> {};
+
+// The cash-out is paid with its reply lost. The player comes back two days later, when the rest that the cash-out began
+// has run out, and opens the cash-out: the tiers' record shows the tier free, and the rest ending after the cash-out
+// went shows it paid. The player is told, and nothing is left in doubt.
+TEST_P(ACashoutFoundAfterItsRestTest, IsFoundPaidByTheRestThatItBegan) {
+  const auto& [method, cashout] = GetParam();
+  drive::Driver& game = begin(bound);
+  pets().diamonds().requestGetDiamond();
+  game.wait(1);
+  const Account before = game.server().account();
+  game.server().fail(method, "lose-reply");
+  cashout();
+  game.wait(2);
+  ASSERT_LT(game.server().account().redDiamond, before.redDiamond) << "not paid";
+  ASSERT_TRUE(pets().doubts().idInDoubt(method));
+
+  game.restart(2 * 24 * 3600);
+  game.until("HomeFrameLayer");
+  game.wait(1);
+  pets().cashout().requestRedPacketPullData();
+  game.wait(1);
+  EXPECT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
+  EXPECT_FALSE(pets().doubts().idInDoubt(method));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  // A WeChat cash-out is taken with the code of its order, which the orders tell.
+  EXPECT_EQ(calls("redPacketPullOrders").size(), std::string_view(method) == "redPacketWxCashout" ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, ACashoutFoundAfterItsRestTest, testing::ValuesIn(kRestingCashouts),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 /// When the player tries the box or the wheel again after a lost reply whose record could not be had.
 enum class Retry { kWithinTheRest, kAfterTheRest, kNextDay };
 
