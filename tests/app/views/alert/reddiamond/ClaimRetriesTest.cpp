@@ -1166,19 +1166,28 @@ TEST_P(RepeatedClaimAfterARestartTest, ALostClaimIsSettledByTheRecordOfTheNextSt
 INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimAfterARestartTest, testing::ValuesIn(kRepeated),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class RepeatedClaimBalancesLostTest : public LostRepeatedClaimTest, public testing::WithParamInterface<Repeated> {};
+class RepeatedClaimBalancesLostTest : public LostRepeatedClaimTest, public testing::WithParamInterface<Repeated> {
+ protected:
+  /// Claims it on the idle farm after its video, paid with its reply lost, and the next `asks` of the balances meet
+  /// `fault`. Gives what the server held before.
+  Account loseTheClaimAndTheBalances(const Repeated& kind, const char* fault, int asks) {
+    drive::Driver& game = begin();
+    press(kind.entry);
+    Account before = game.server().account();
+    calls(kind.method);
+    game.server().fail(kind.method, "lose-reply");
+    for (int ask = 0; ask < asks; ++ask) game.server().fail("getDiamond", fault);
+    watchVideo("btnVideo");
+    return before;
+  }
+};
 
 // The claim is paid and its reply lost, and so are the balances that the loss asks and those that the record, showing
 // it paid, asks: they are asked again until they come, and the prize shows as it was paid.
 TEST_P(RepeatedClaimBalancesLostTest, BalancesLostAfterAPaidClaimAreAskedUntilTheyComeAndThePrizeShows) {
   const Repeated& kind = GetParam();
-  drive::Driver& game = begin();
-  press(kind.entry);
-  const Account before = game.server().account();
-  calls(kind.method);
-  game.server().fail(kind.method, "lose-reply");
-  for (int ask = 0; ask < 2; ++ask) game.server().fail("getDiamond", "lose-reply");
-  watchVideo("btnVideo");
+  const Account before = loseTheClaimAndTheBalances(kind, "lose-reply", 2);
+  drive::Driver& game = driver();
   game.until("GotItemAlertLayer", 15);
   const int64_t prize = game.server().account().redDiamond - before.redDiamond;
   EXPECT_GT(prize, 0);
@@ -1203,13 +1212,8 @@ TEST_P(RepeatedClaimBalancesLostTest, BalancesLostAfterAPaidClaimAreAskedUntilTh
 // once, as it was paid.
 TEST_P(RepeatedClaimBalancesLostTest, APrizeThatWaitsForTheBalancesOutlivesAKill) {
   const Repeated& kind = GetParam();
-  drive::Driver& game = begin();
-  press(kind.entry);
-  const Account before = game.server().account();
-  calls(kind.method);
-  game.server().fail(kind.method, "lose-reply");
-  for (int ask = 0; ask < 3; ++ask) game.server().fail("getDiamond", "refuse");
-  watchVideo("btnVideo");
+  const Account before = loseTheClaimAndTheBalances(kind, "refuse", 3);
+  drive::Driver& game = driver();
   game.wait(2.5);
   ASSERT_FALSE(pets().doubts().idInDoubt(kind.method)) << "the record showed it paid";
   ASSERT_FALSE(game.shows("GotItemAlertLayer"));
