@@ -76,6 +76,7 @@ void ClaimDoubts::load() {
          .inBalancesAfter = saved.inBalancesAfter ? std::optional(earlier(saved.inBalancesAfter)) : std::nullopt});
   }
   restoredPrizes_.clear();
+  for (PaidSince* waiting : waitingPrizes_) waiting->forgetWaiting();
   for (const SavedPrize& saved : pets_.save().getValueForKey(kPrizesToShow)) {
     restoredPrizes_.push_back(
         {.redDiamond = saved.redDiamond,

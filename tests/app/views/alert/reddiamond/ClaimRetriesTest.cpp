@@ -1233,6 +1233,23 @@ TEST_P(RepeatedClaimBalancesLostTest, APrizeThatWaitsForTheBalancesOutlivesAKill
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
 }
 
+// As above, but the farm's data is cleared for another account's before the balances come: the prize is not the new
+// farm's, and is neither shown there nor saved with its data.
+TEST_P(RepeatedClaimBalancesLostTest, APrizeOfDataThatIsGoneIsNotShownWithTheNext) {
+  const Repeated& kind = GetParam();
+  loseTheClaimAndTheBalances(kind, "refuse", 3);
+  drive::Driver& game = driver();
+  game.wait(2.5);
+  ASSERT_TRUE(game.save().contains("kPrizesToShow"));
+
+  closeDialogs();
+  pets().clearLocalData();
+  pets().diamonds().requestGetDiamond();
+  game.wait(10);
+  EXPECT_FALSE(game.shows("GotItemAlertLayer"));
+  EXPECT_FALSE(game.save().contains("kPrizesToShow"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimBalancesLostTest, testing::ValuesIn(kRepeated),
                          [](const auto& info) { return std::string(info.param.name); });
 
