@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,7 @@
 #include "app/models/advertisement/AdTasks.h"
 #include "app/models/pet/FarmSync.h"
 #include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
@@ -154,6 +156,14 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     if (fullAtTheVideo_) driver().limitDisk(0);
     press("ADTestAlertLayer/btnClose");
   }
+  /// Waits `seconds`, noting every toast that shows meanwhile: a claim's own steps may outlast one.
+  void waitNotingToasts(double seconds) {
+    for (double waited = 0; waited < seconds; waited += kToastLook) {
+      driver().wait(kToastLook);
+      if (driver().shows("ToastRootLayer/labToast")) toastsSeen_.insert(driver().text("ToastRootLayer/labToast"));
+    }
+  }
+  static constexpr double kToastLook = 0.1;
   using RedDiamondTest::isEnabled;
   using RedDiamondTest::pet;
   using RedDiamondTest::press;
@@ -192,6 +202,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
   /// Whether the disk is full once the claim's video closes, or for one without a video, as it is sent.
   bool fullAtTheVideo_ = false;
   bool balanceUnknownAsItWent_ = false;
+  std::set<std::string> toastsSeen_;
 
   Held server() {
     const Account& account = driver().server().account();
@@ -263,7 +274,11 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
       game.wait(1);
       restartOnTheFarm();
     } else {
-      game.wait(32);
+      waitNotingToasts(32);
+      // A lost reply is told; a late one is an answer like any.
+      if (std::string_view(way) == "lose-reply") {
+        EXPECT_FALSE(toastsSeen_.empty()) << "the lost reply not told";
+      }
       if (claim.button) dismissAnyReward(claim.button);
     }
     const Held once = server();
@@ -365,15 +380,9 @@ void ClaimRetriesTest::settledAfterARestart(Unpaid unpaid) {
     game.limitDisk(std::nullopt);
     game.wait(1);
   } else if (unpaid != Unpaid::kKilledAsItWent) {
-    // The server's failure is told as it comes, where the claim's own steps leave time to see it.
-    bool told = false;
-    for (int step = 0; step < 20 && !told; ++step) {
-      game.wait(0.1);
-      told = game.shows("ToastRootLayer/labToast");
-    }
-    if (unpaid == Unpaid::kAnswered500 && !claim.act) {
-      EXPECT_TRUE(told) << "not told";
-    }
+    // The refusal or the server's failure is told as it comes.
+    waitNotingToasts(2);
+    EXPECT_FALSE(toastsSeen_.empty()) << "not told";
     game.wait(1);
     if (claim.button) dismissAnyReward(claim.button);
     closeDialogs();
@@ -638,6 +647,9 @@ Claim activityCashout(const char* name, const char* method, void (*fill)(devserv
           .offeredBeforeTheStartsRecord = !fromTheFarm};
 }
 
+/// A cell of the board that plays a finger guess, from 0.
+constexpr int64_t kGuessCell = 4;
+
 void directlyPaid(devserver::Account& account) {
   account.redDiamond = 60'000;
   account.videos = 5;
@@ -898,7 +910,7 @@ const Claim kClaims[] = {
      .act =
          [](auto& test) {
            test.press("btnShaizi");
-           test.game().wait(10);
+           test.waitNotingToasts(10);
          },
      .agrees =
          [](auto& test) {
@@ -907,6 +919,25 @@ const Claim kClaims[] = {
            const Vec2 stand = BoardTrack::cellCenter(static_cast<int>(board.index) + 1) - Vec2{0, 10};
            EXPECT_EQ(test.game().node("nodePet").position(), stand);
            EXPECT_TRUE(test.isEnabled("btnShaizi"));
+         },
+     .savedFirst = false},
+    // The finger guess of the cell that the pet stands on, which goes as the cell shows; like a throw it is never sent
+    // again, and the balances and the board's record settle it.
+    {.name = "BoardGuess",
+     .method = "chessGueFgRet",
+     .open =
+         [](auto& test) {
+           test.game().server().editAccount([today = ZyTime::GetToday()](devserver::Account& account) {
+             account.board = {.day = today, .index = kGuessCell, .dice = 3, .videos = 5, .pendingGuess = true};
+           });
+           showHongzuanRichAlert();
+         },
+     .button = nullptr,
+     .lostSends = 1,
+     .act =
+         [](auto& test) {
+           gMgr->getPetManager().activities().requestChessGueFgRet(1);
+           test.waitNotingToasts(3);
          },
      .savedFirst = false},
     // The board's record, which a lost reply asks at once, shows the throw that the video added. One that the server
