@@ -20,6 +20,7 @@
 #include "app/models/sign/SignActivity.h"
 #include "app/models/sign/SignManager.h"
 #include "app/uikit/ViewRegistry.h"
+#include "app/utils/NetworkManager.h"
 #include "app/utils/NumberText.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/cashout/DirectCashout.h"
@@ -574,6 +575,90 @@ TEST_P(OfferedClaimTest, APullWhileItsDialogIsOpenLeavesTheClaimToTheDialog) {
 
 INSTANTIATE_TEST_SUITE_P(Claims, OfferedClaimTest, testing::ValuesIn(kOfferedClaims),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// How the game comes to send a claim in doubt again by itself: at the next start, when the network is back, or both,
+/// the network coming back while the start's send is on its way and after its answer.
+enum class SentAgain { kAtTheNextStart, kWhenTheNetworkIsBack, kBoth };
+
+class ClaimSentByItselfTest : public RedDiamondTest,
+                              public testing::WithParamInterface<std::tuple<OfferedClaim, const char*, SentAgain>> {
+ protected:
+  /// Notes the prizes of every got-items dialog that has come up, each dialog once, however long it stays.
+  void notePrizes(double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.25) {
+      driver().wait(0.25);
+      for (const auto& alert : alertRoot().getAlertArr()) {
+        const auto* prize = alert ? dynamic_cast<const GotItemAlertLayer*>(alert.get()) : nullptr;
+        if (!prize || !seen_.insert(prize).second) continue;
+        const auto* value = dynamic_cast<const Label*>(prize->findDescendant("labValue"));
+        shown_.push_back(value ? value->text() : "");
+      }
+    }
+  }
+  static void networkBack() { sendMsg(EVENT_NETWORK_STATUS_CHANGE, NetworkStatusChange{NetworkType::kWiFi}); }
+
+  std::set<const GotItemAlertLayer*> seen_;
+  std::vector<std::string> shown_;
+};
+
+// The claim is refused, answered 500 or paid with its reply lost, and its offer is closed. The game sends it again by
+// itself, without a video, at the next start, when the network is back, or on both: it is paid once, and what it
+// paid is shown once on the farm, as the server paid it.
+TEST_P(ClaimSentByItselfTest, IsPaidAndShownOnce) {
+  const auto& [claim, fault, road] = GetParam();
+  drive::Driver& game = begin();
+  claim.open(game);
+  game.wait(0.5);
+  const Account before = game.server().account();
+  calls(claim.method);
+  game.server().fail(claim.method, fault);
+  watchVideo(claim.button);
+  game.wait(2);
+  closeDialogs();
+  game.wait(0.5);
+  ASSERT_TRUE(pets().doubts().idInDoubt(claim.method));
+  ASSERT_EQ(calls(claim.method).size(), 1u);
+
+  if (road == SentAgain::kWhenTheNetworkIsBack) {
+    networkBack();
+    notePrizes(1);
+    networkBack();
+  } else {
+    // Slow, so that the network comes back while it is on its way.
+    if (road == SentAgain::kBoth) game.server().fail(claim.method, "delay=2");
+    game.restart();
+    game.until("HomeFrameLayer");
+    if (road == SentAgain::kBoth) {
+      for (int time = 0; time < 3; ++time) {
+        networkBack();
+        notePrizes(1);
+      }
+    }
+  }
+  notePrizes(8);
+  const int64_t paid = game.server().account().redDiamond - before.redDiamond;
+  EXPECT_GT(paid, 0) << "never paid";
+  EXPECT_THAT(shown_, testing::ElementsAre(getRmbStr(static_cast<double>(paid))));
+  EXPECT_EQ(calls(claim.method).size(), 1u) << "sent again more than once";
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  EXPECT_FALSE(pets().doubts().idInDoubt(claim.method));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
+std::string sentAgainName(const testing::TestParamInfo<std::tuple<OfferedClaim, const char*, SentAgain>>& info) {
+  const auto& [claim, fault, road] = info.param;
+  static constexpr std::array kRoads{"AtTheNextStart", "WhenTheNetworkIsBack", "Both"};
+  std::string name = std::string(claim.name) + fault + kRoads.at(static_cast<size_t>(road));
+  std::erase(name, '-');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, ClaimSentByItselfTest,
+    testing::Combine(testing::ValuesIn(kOfferedClaims), testing::Values("refuse", "500", "lose-reply"),
+                     testing::Values(SentAgain::kAtTheNextStart, SentAgain::kWhenTheNetworkIsBack, SentAgain::kBoth)),
+    sentAgainName);
 
 /// The claim goes while the start's record, which tells the balances, has failed or is still on its way; its reply
 /// is lost. Nothing that the game held before the record is taken for what the claim paid.
