@@ -157,18 +157,11 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     if (fullAtTheVideo_) driver().limitDisk(0);
     press("ADTestAlertLayer/btnClose");
   }
-  /// Waits `seconds`, noting every toast that shows meanwhile: a claim's own steps may outlast one.
-  void waitNotingToasts(double seconds) {
-    for (double waited = 0; waited < seconds; waited += kToastLook) {
-      driver().wait(kToastLook);
-      if (driver().shows("ToastRootLayer/labToast")) toastsSeen_.insert(driver().text("ToastRootLayer/labToast"));
-    }
-  }
-  static constexpr double kToastLook = 0.1;
   using RedDiamondTest::isEnabled;
   using RedDiamondTest::pet;
   using RedDiamondTest::press;
   using RedDiamondTest::seat;
+  using RedDiamondTest::watch;
   using RedDiamondTest::watchVideo;
   /// `faults` are met by the calls of the start, such as the pull that tells the balances.
   void begin(const std::function<void(Account&)>& edit, const std::vector<PetData>& pets,
@@ -203,7 +196,6 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
   /// Whether the disk is full once the claim's video closes, or for one without a video, as it is sent.
   bool fullAtTheVideo_ = false;
   bool balanceUnknownAsItWent_ = false;
-  std::set<std::string> toastsSeen_;
 
   Held server() {
     const Account& account = driver().server().account();
@@ -275,7 +267,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
       game.wait(1);
       restartOnTheFarm();
     } else {
-      waitNotingToasts(32);
+      watch(32);
       // A lost reply is told; a late one is an answer like any.
       if (std::string_view(way) == "lose-reply") {
         EXPECT_FALSE(toastsSeen_.empty()) << "the lost reply not told";
@@ -382,7 +374,7 @@ void ClaimRetriesTest::settledAfterARestart(Unpaid unpaid) {
     game.wait(1);
   } else if (unpaid != Unpaid::kKilledAsItWent) {
     // The refusal or the server's failure is told as it comes.
-    waitNotingToasts(2);
+    watch(2);
     EXPECT_FALSE(toastsSeen_.empty()) << "not told";
     game.wait(1);
     if (claim.button) dismissAnyReward(claim.button);
@@ -583,22 +575,7 @@ enum class SentAgain { kAtTheNextStart, kWhenTheNetworkIsBack, kBoth };
 class ClaimSentByItselfTest : public RedDiamondTest,
                               public testing::WithParamInterface<std::tuple<OfferedClaim, const char*, SentAgain>> {
  protected:
-  /// Notes the prizes of every got-items dialog that has come up, each dialog once, however long it stays.
-  void notePrizes(double seconds) {
-    for (double waited = 0; waited < seconds; waited += 0.25) {
-      driver().wait(0.25);
-      for (const auto& alert : alertRoot().getAlertArr()) {
-        const auto* prize = alert ? dynamic_cast<const GotItemAlertLayer*>(alert.get()) : nullptr;
-        if (!prize || !seen_.insert(prize).second) continue;
-        const auto* value = dynamic_cast<const Label*>(prize->findDescendant("labValue"));
-        shown_.push_back(value ? value->text() : "");
-      }
-    }
-  }
   static void networkBack() { sendMsg(EVENT_NETWORK_STATUS_CHANGE, NetworkStatusChange{NetworkType::kWiFi}); }
-
-  std::set<const GotItemAlertLayer*> seen_;
-  std::vector<std::string> shown_;
 };
 
 // The claim is refused, answered 500 or paid with its reply lost, and its offer is closed. The game sends it again by
@@ -621,7 +598,7 @@ TEST_P(ClaimSentByItselfTest, IsPaidAndShownOnce) {
 
   if (road == SentAgain::kWhenTheNetworkIsBack) {
     networkBack();
-    notePrizes(1);
+    watch(1);
     networkBack();
   } else {
     // Slow, so that the network comes back while it is on its way.
@@ -631,14 +608,14 @@ TEST_P(ClaimSentByItselfTest, IsPaidAndShownOnce) {
     if (road == SentAgain::kBoth) {
       for (int time = 0; time < 3; ++time) {
         networkBack();
-        notePrizes(1);
+        watch(1);
       }
     }
   }
-  notePrizes(8);
+  watch(8);
   const int64_t paid = game.server().account().redDiamond - before.redDiamond;
   EXPECT_GT(paid, 0) << "never paid";
-  EXPECT_THAT(shown_, testing::ElementsAre(getRmbStr(static_cast<double>(paid))));
+  EXPECT_THAT(prizesSeen_, testing::ElementsAre(getRmbStr(static_cast<double>(paid))));
   EXPECT_EQ(calls(claim.method).size(), 1u) << "sent again more than once";
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
   EXPECT_EQ(held(), game.server().account().redDiamond);
@@ -995,7 +972,7 @@ const Claim kClaims[] = {
      .act =
          [](auto& test) {
            test.press("btnShaizi");
-           test.waitNotingToasts(10);
+           test.watch(10);
          },
      .agrees =
          [](auto& test) {
@@ -1022,7 +999,7 @@ const Claim kClaims[] = {
      .act =
          [](auto& test) {
            gMgr->getPetManager().activities().requestChessGueFgRet(1);
-           test.waitNotingToasts(3);
+           test.watch(3);
          },
      .savedFirst = false},
     // The board's record, which a lost reply asks at once, shows the throw that the video added. One that the server
