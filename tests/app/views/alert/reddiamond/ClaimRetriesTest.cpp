@@ -578,9 +578,12 @@ class ClaimSentByItselfTest : public RedDiamondTest,
   static void networkBack() { sendMsg(EVENT_NETWORK_STATUS_CHANGE, NetworkStatusChange{NetworkType::kWiFi}); }
 };
 
-// The claim is refused, answered 500 or paid with its reply lost, and its offer is closed. The game sends it again by
-// itself, without a video, at the next start, when the network is back, or on both: it is paid once, and what it
-// paid is shown once on the farm, as the server paid it.
+/// The fault of a claim whose record cannot be written for a full disk.
+constexpr const char* kDiskFull = "DiskFull";
+
+// The claim is refused, answered 500, paid with its reply lost, or kept back by a full disk, and its offer is closed.
+// The game sends it again by itself, without a video, at the next start, when the network is back, or on both: it is
+// paid once, and what it paid is shown once on the farm, as the server paid it.
 TEST_P(ClaimSentByItselfTest, IsPaidAndShownOnce) {
   const auto& [claim, fault, road] = GetParam();
   drive::Driver& game = begin();
@@ -588,13 +591,25 @@ TEST_P(ClaimSentByItselfTest, IsPaidAndShownOnce) {
   game.wait(0.5);
   const Account before = game.server().account();
   calls(claim.method);
-  game.server().fail(claim.method, fault);
-  watchVideo(claim.button);
+  const bool diskFull = std::string_view(fault) == kDiskFull;
+  if (diskFull) {
+    // Its record cannot be written as the video closes: it does not go, and the video is kept for it.
+    press(claim.button);
+    game.until("ADTestAlertLayer/btnClose");
+    game.wait(0.1);
+    game.limitDisk(0);
+    press("ADTestAlertLayer/btnClose");
+    game.wait(0.3);
+    game.limitDisk(std::nullopt);
+  } else {
+    game.server().fail(claim.method, fault);
+    watchVideo(claim.button);
+  }
   game.wait(2);
   closeDialogs();
   game.wait(0.5);
-  ASSERT_TRUE(pets().doubts().idInDoubt(claim.method));
-  ASSERT_EQ(calls(claim.method).size(), 1u);
+  ASSERT_EQ(pets().doubts().idInDoubt(claim.method).has_value(), !diskFull);
+  ASSERT_EQ(calls(claim.method).size(), diskFull ? 0u : 1u);
 
   if (road == SentAgain::kWhenTheNetworkIsBack) {
     networkBack();
@@ -633,7 +648,7 @@ std::string sentAgainName(const testing::TestParamInfo<std::tuple<OfferedClaim, 
 
 INSTANTIATE_TEST_SUITE_P(
     Claims, ClaimSentByItselfTest,
-    testing::Combine(testing::ValuesIn(kOfferedClaims), testing::Values("refuse", "500", "lose-reply"),
+    testing::Combine(testing::ValuesIn(kOfferedClaims), testing::Values("refuse", "500", "lose-reply", kDiskFull),
                      testing::Values(SentAgain::kAtTheNextStart, SentAgain::kWhenTheNetworkIsBack, SentAgain::kBoth)),
     sentAgainName);
 
