@@ -509,6 +509,8 @@ SendResult Activities::moveOnBoard(std::string_view method, Json params, Event<A
       requestGetRDRichData();
     }
     if (answer.ok()) pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
+    // The board shows nothing of a failure; the server's own is told all the same.
+    ClaimDoubts::tellServerFault(answer.code);
     sendMsg(event, answer);
   });
 }

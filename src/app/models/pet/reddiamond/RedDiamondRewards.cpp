@@ -143,7 +143,7 @@ SendResult RedDiamondRewards::requestRecvMergePetRw(int level, int multiple, boo
 SendResult RedDiamondRewards::sendLevelPacket(int level, int multiple, bool newPet, bool offered) {
   const Json::Object params{{"lv", level}, {"mt", multiple}, {"newPet", newPet ? 1 : 0}};
   const ClaimKey claim{std::string(kLevelPacketClaim), level};
-  // A lost reply shows no toast: the packet's button is offered again.
+  // A lost reply or a refusal is told to the player whose dialog offers the packet again; one sent by itself is quiet.
   const SendResult sent = pets_.doubts().send(claim, {.params = params}, [&] {
     return callServer<LevelReply>(
         *this, claim.method, params,
@@ -167,7 +167,7 @@ SendResult RedDiamondRewards::sendLevelPacket(int level, int multiple, bool newP
           const Items shown = offered ? Items{paid} : Items{};
           sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {answer.code, {{shown}, newPet}});
         },
-        LostReply::kQuiet);
+        offered ? LostReply::kTold : LostReply::kQuiet);
   });
   // The dialog that waits for it, its video kept, offers it again: the player has been told why it did not go.
   if (!sent && offered) sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_RW, {Reply::kTransportFailure, {{}, newPet}});

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,7 @@
 #include "app/models/advertisement/AdTasks.h"
 #include "app/models/pet/FarmSync.h"
 #include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
@@ -18,6 +20,7 @@
 #include "app/models/sign/SignActivity.h"
 #include "app/models/sign/SignManager.h"
 #include "app/uikit/ViewRegistry.h"
+#include "app/utils/NetworkManager.h"
 #include "app/utils/NumberText.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/cashout/DirectCashout.h"
@@ -158,6 +161,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
   using RedDiamondTest::pet;
   using RedDiamondTest::press;
   using RedDiamondTest::seat;
+  using RedDiamondTest::watch;
   using RedDiamondTest::watchVideo;
   /// `faults` are met by the calls of the start, such as the pull that tells the balances.
   void begin(const std::function<void(Account&)>& edit, const std::vector<PetData>& pets,
@@ -263,7 +267,11 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
       game.wait(1);
       restartOnTheFarm();
     } else {
-      game.wait(32);
+      watch(32);
+      // A lost reply is told; a late one is an answer like any.
+      if (std::string_view(way) == "lose-reply") {
+        EXPECT_FALSE(toastsSeen_.empty()) << "the lost reply not told";
+      }
       if (claim.button) dismissAnyReward(claim.button);
     }
     const Held once = server();
@@ -365,15 +373,9 @@ void ClaimRetriesTest::settledAfterARestart(Unpaid unpaid) {
     game.limitDisk(std::nullopt);
     game.wait(1);
   } else if (unpaid != Unpaid::kKilledAsItWent) {
-    // The server's failure is told as it comes, where the claim's own steps leave time to see it.
-    bool told = false;
-    for (int step = 0; step < 20 && !told; ++step) {
-      game.wait(0.1);
-      told = game.shows("ToastRootLayer/labToast");
-    }
-    if (unpaid == Unpaid::kAnswered500 && !claim.act) {
-      EXPECT_TRUE(told) << "not told";
-    }
+    // The refusal or the server's failure is told as it comes.
+    watch(2);
+    EXPECT_FALSE(toastsSeen_.empty()) << "not told";
     game.wait(1);
     if (claim.button) dismissAnyReward(claim.button);
     closeDialogs();
@@ -566,6 +568,90 @@ TEST_P(OfferedClaimTest, APullWhileItsDialogIsOpenLeavesTheClaimToTheDialog) {
 INSTANTIATE_TEST_SUITE_P(Claims, OfferedClaimTest, testing::ValuesIn(kOfferedClaims),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// How the game comes to send a claim in doubt again by itself: at the next start, when the network is back, or both,
+/// the network coming back while the start's send is on its way and after its answer.
+enum class SentAgain { kAtTheNextStart, kWhenTheNetworkIsBack, kBoth };
+
+class ClaimSentByItselfTest : public RedDiamondTest,
+                              public testing::WithParamInterface<std::tuple<OfferedClaim, const char*, SentAgain>> {
+ protected:
+  static void networkBack() { sendMsg(EVENT_NETWORK_STATUS_CHANGE, NetworkStatusChange{NetworkType::kWiFi}); }
+};
+
+/// The fault of a claim whose record cannot be written for a full disk.
+constexpr const char* kDiskFull = "DiskFull";
+
+// The claim is refused, answered 500, paid with its reply lost, or kept back by a full disk, and its offer is closed.
+// The game sends it again by itself, without a video, at the next start, when the network is back, or on both: it is
+// paid once, and what it paid is shown once on the farm, as the server paid it.
+TEST_P(ClaimSentByItselfTest, IsPaidAndShownOnce) {
+  const auto& [claim, fault, road] = GetParam();
+  drive::Driver& game = begin();
+  claim.open(game);
+  game.wait(0.5);
+  const Account before = game.server().account();
+  calls(claim.method);
+  const bool diskFull = std::string_view(fault) == kDiskFull;
+  if (diskFull) {
+    // Its record cannot be written as the video closes: it does not go, and the video is kept for it.
+    press(claim.button);
+    game.until("ADTestAlertLayer/btnClose");
+    game.wait(0.1);
+    game.limitDisk(0);
+    press("ADTestAlertLayer/btnClose");
+    game.wait(0.3);
+    game.limitDisk(std::nullopt);
+  } else {
+    game.server().fail(claim.method, fault);
+    watchVideo(claim.button);
+  }
+  game.wait(2);
+  closeDialogs();
+  game.wait(0.5);
+  ASSERT_EQ(pets().doubts().idInDoubt(claim.method).has_value(), !diskFull);
+  ASSERT_EQ(calls(claim.method).size(), diskFull ? 0u : 1u);
+
+  if (road == SentAgain::kWhenTheNetworkIsBack) {
+    networkBack();
+    watch(1);
+    networkBack();
+  } else {
+    // Slow, so that the network comes back while it is on its way.
+    if (road == SentAgain::kBoth) game.server().fail(claim.method, "delay=2");
+    game.restart();
+    game.until("HomeFrameLayer");
+    if (road == SentAgain::kBoth) {
+      for (int time = 0; time < 3; ++time) {
+        networkBack();
+        watch(1);
+      }
+    }
+  }
+  watch(8);
+  const int64_t paid = game.server().account().redDiamond - before.redDiamond;
+  EXPECT_GT(paid, 0) << "never paid";
+  EXPECT_THAT(prizesSeen_, testing::ElementsAre(getRmbStr(static_cast<double>(paid))));
+  EXPECT_EQ(calls(claim.method).size(), 1u) << "sent again more than once";
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  EXPECT_FALSE(pets().doubts().idInDoubt(claim.method));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
+std::string sentAgainName(const testing::TestParamInfo<std::tuple<OfferedClaim, const char*, SentAgain>>& info) {
+  const auto& [claim, fault, road] = info.param;
+  static constexpr std::array kRoads{"AtTheNextStart", "WhenTheNetworkIsBack", "Both"};
+  std::string name = std::string(claim.name) + fault + kRoads.at(static_cast<size_t>(road));
+  std::erase(name, '-');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, ClaimSentByItselfTest,
+    testing::Combine(testing::ValuesIn(kOfferedClaims), testing::Values("refuse", "500", "lose-reply", kDiskFull),
+                     testing::Values(SentAgain::kAtTheNextStart, SentAgain::kWhenTheNetworkIsBack, SentAgain::kBoth)),
+    sentAgainName);
+
 /// The claim goes while the start's record, which tells the balances, has failed or is still on its way; its reply
 /// is lost. Nothing that the game held before the record is taken for what the claim paid.
 void ClaimRetriesTest::sentBeforeTheStartsRecord(const std::string& fault) {
@@ -637,6 +723,9 @@ Claim activityCashout(const char* name, const char* method, void (*fill)(devserv
           .reopen = reopen,
           .offeredBeforeTheStartsRecord = !fromTheFarm};
 }
+
+/// A cell of the board that plays a finger guess, from 0.
+constexpr int64_t kGuessCell = 4;
 
 void directlyPaid(devserver::Account& account) {
   account.redDiamond = 60'000;
@@ -898,7 +987,7 @@ const Claim kClaims[] = {
      .act =
          [](auto& test) {
            test.press("btnShaizi");
-           test.game().wait(10);
+           test.watch(10);
          },
      .agrees =
          [](auto& test) {
@@ -907,6 +996,25 @@ const Claim kClaims[] = {
            const Vec2 stand = BoardTrack::cellCenter(static_cast<int>(board.index) + 1) - Vec2{0, 10};
            EXPECT_EQ(test.game().node("nodePet").position(), stand);
            EXPECT_TRUE(test.isEnabled("btnShaizi"));
+         },
+     .savedFirst = false},
+    // The finger guess of the cell that the pet stands on, which goes as the cell shows; like a throw it is never sent
+    // again, and the balances and the board's record settle it.
+    {.name = "BoardGuess",
+     .method = "chessGueFgRet",
+     .open =
+         [](auto& test) {
+           test.game().server().editAccount([today = ZyTime::GetToday()](devserver::Account& account) {
+             account.board = {.day = today, .index = kGuessCell, .dice = 3, .videos = 5, .pendingGuess = true};
+           });
+           showHongzuanRichAlert();
+         },
+     .button = nullptr,
+     .lostSends = 1,
+     .act =
+         [](auto& test) {
+           gMgr->getPetManager().activities().requestChessGueFgRet(1);
+           test.watch(3);
          },
      .savedFirst = false},
     // The board's record, which a lost reply asks at once, shows the throw that the video added. One that the server

@@ -2,9 +2,14 @@
 #pragma once
 
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/home/FarmTest.h"
 #include "devserver/Account.h"
+#include "engine/text/Label.h"
 
 namespace lumora {
 
@@ -41,6 +46,27 @@ class RedDiamondTest : public FarmTest {
   }
 
   static int64_t held() { return pets().wallet().getRedDiamond(); }
+
+  /// Waits `seconds`, noting every toast that shows meanwhile and the prize of every got-items dialog that comes up,
+  /// each dialog once however long it stays: a claim's own steps may outlast a toast, and a prize shown twice is a
+  /// second dialog.
+  void watch(double seconds) {
+    for (double waited = 0; waited < seconds; waited += kLook) {
+      driver().wait(kLook);
+      if (driver().shows("ToastRootLayer/labToast")) toastsSeen_.insert(driver().text("ToastRootLayer/labToast"));
+      for (const auto& alert : alertRoot().getAlertArr()) {
+        const auto* prize = alert ? dynamic_cast<const GotItemAlertLayer*>(alert.get()) : nullptr;
+        if (!prize || !dialogsSeen_.insert(prize).second) continue;
+        const auto* value = dynamic_cast<const Label*>(prize->findDescendant("labValue"));
+        prizesSeen_.push_back(value ? value->text() : "");
+      }
+    }
+  }
+  bool toastSeen(const std::string& text) const { return toastsSeen_.contains(text); }
+  static constexpr double kLook = 0.1;
+  std::set<std::string> toastsSeen_;
+  std::set<const GotItemAlertLayer*> dialogsSeen_;
+  std::vector<std::string> prizesSeen_;
 
   /// The wheel's slot that lies nearest to where the pointer shows, by the nodes on the screen.
   std::string slotPointedAt(int slots) {
