@@ -1,6 +1,7 @@
 #include "app/models/pet/reddiamond/SeatBoxes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/configs/Table.h"
 #include "app/configs/Tables.h"
@@ -121,6 +122,15 @@ SendResult SeatBoxes::requestRecRdLhBoxRw(const PetData& box) {
 }
 
 SendResult SeatBoxes::claim(PetId id, Json params, const Opening& kind) {
+  // Its prize is the server's draw as well: while another box waits for the balances, their rise would be that one's
+  // whole, and this box, found unpaid by what is left, would be claimed again and open the next of its kind. It goes
+  // once they have judged the other.
+  if (!pets_.doubts().inDoubt({std::string(kind.method), id}) && boxesWaitFor({std::string(kind.method), id})) {
+    opening_.insert(id);
+    held_.insert_or_assign(id, Doubt{.kind = &kind, .params = std::move(params)});
+    pets_.diamonds().askUntilTheyCome();
+    return {};
+  }
   const SendResult sent = open(id, std::move(params), kind);
   // The claim goes after a video, whose dialog waits for its answer: one that did not go is answered as a lost one.
   // The player has been told why, and the video is kept for the next tap.
@@ -149,6 +159,7 @@ SendResult SeatBoxes::send(PetId id, Json params, const Opening& kind) {
     const SendResult sent = callServer<RedDiamondGrant>(
         *this, kind.method, std::move(params), [this, id, &kind, claim, doubt = std::move(doubt)](const auto& answer) {
           opening_.erase(id);
+          onTheWay_.erase(id);
           doubts_.erase(id);
           int code = answer.code;
           Items items;
@@ -170,8 +181,13 @@ SendResult SeatBoxes::send(PetId id, Json params, const Opening& kind) {
           }
           if (answer.code == NetCode::OK || answer.code == kUnknownBox) unpaidVideos_.erase(id);
           opened(id, kind, code, std::move(items));
+          sendHeld(std::nullopt);
         });
-    if (!sent) opening_.erase(id);
+    if (sent) {
+      onTheWay_.insert(id);
+    } else {
+      opening_.erase(id);
+    }
     return sent;
   });
 }
@@ -193,9 +209,16 @@ std::vector<ClaimKey> SeatBoxes::judgedByBalance() const {
   return keys;
 }
 
-SendResult SeatBoxes::waitForTheBoxes(const ClaimKey& claim) {
+bool SeatBoxes::boxesWaitFor(const ClaimKey& claim) const {
+  // A box's claim on its way may yet be lost, and then judged by a rise that this claim's would swell.
+  const bool ownWay = kindOf(claim.method) && onTheWay_.contains(static_cast<PetId>(claim.id));
+  if (onTheWay_.size() > (ownWay ? 1u : 0u)) return true;
   const std::vector<ClaimKey> boxes = judgedByBalance();
-  if (std::ranges::all_of(boxes, [&](const ClaimKey& box) { return pets_.doubts().waitsFor(box, claim); })) return {};
+  return !std::ranges::all_of(boxes, [&](const ClaimKey& box) { return pets_.doubts().waitsFor(box, claim); });
+}
+
+SendResult SeatBoxes::waitForTheBoxes(const ClaimKey& claim) {
+  if (!boxesWaitFor(claim)) return {};
   addToast(std::string(kAnotherClaimUnsettled));
   pets_.diamonds().askUntilTheyCome();
   return {false, kAnotherClaimUnsettled};
@@ -265,6 +288,28 @@ void SeatBoxes::settleByBalance(int code) {
       // server draws need not wait for it, and its next tap goes with the video watched.
       if (ofThisRun) doubts_.erase(found);
       notMade(key);
+    }
+  }
+  sendHeld(code);
+}
+
+void SeatBoxes::sendHeld(std::optional<int> code) {
+  for (auto& [id, held] : std::exchange(held_, {})) {
+    const Opening& kind = *held.kind;
+    if (!code && boxesWaitFor({std::string(kind.method), id})) {
+      // The balances that judge the other box are on their way.
+      held_.insert_or_assign(id, std::move(held));
+      continue;
+    }
+    opening_.erase(id);
+    if (!boxesWaitFor({std::string(kind.method), id})) {
+      if (!send(id, std::move(held.params), kind)) opened(id, kind, Reply::kTransportFailure, {});
+    } else if (*code == NetCode::OK) {
+      // The balances could not judge the other box yet: this one waits for the next tap, its video kept.
+      addToast(std::string(kAnotherClaimUnsettled));
+      opened(id, kind, Reply::kTransportFailure, {});
+    } else {
+      opened(id, kind, *code, {});
     }
   }
 }

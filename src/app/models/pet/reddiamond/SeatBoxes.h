@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -53,12 +54,15 @@ class SeatBoxes : public PetPart {
   /// went. The ledger calls it before anything else hears of the balances: a box's retry is paid as the next box of
   /// its kind, so a rise that may be its own is its own before a prize that waits for the balances takes it.
   void settleByBalance(int code);
-  /// Whether a box in doubt waits for balances that may show it paid. Until they come, a rise is that box's, and a
+  /// Whether a box in doubt waits for balances that may show it paid, or a box's claim is on its way, which may yet be
+  /// lost and then wait for them. Until they come, a rise is that box's, and a
   /// claim whose amount the game does not know as it goes (the red-diamond box, the wheel, the newcomer's packet, the
   /// fund) must not go: its rise would be taken for the box's, or its price would void the box's figure and a retry
   /// open another box of the kind. Refused then, and the player told; the balances are asked, which end the wait. A box
   /// that waits for `claim` itself, in doubt since before it, does not hold it: the claim's own retry settles it.
   SendResult waitForTheBoxes(const ClaimKey& claim);
+  /// The same, without a word: whether `claim` must wait for the boxes.
+  bool boxesWaitFor(const ClaimKey& claim) const;
 
  private:
   struct Opening;
@@ -80,6 +84,9 @@ class SeatBoxes : public PetPart {
   std::vector<ClaimKey> judgedByBalance() const;
   /// Balances asked since its answer show the box unpaid: nothing is in doubt, and its video pays for its next send.
   void notMade(const ClaimKey& key);
+  /// Sends the claims held while another box waited for the balances or was on its way, once none does; else answers
+  /// them as the balances were answered, or, without balances, holds them still.
+  void sendHeld(std::optional<int> code);
   SendResult claim(PetId id, Json params, const Opening& kind);
   SendResult open(PetId id, Json params, const Opening& kind);
   SendResult send(PetId id, Json params, const Opening& kind);
@@ -89,6 +96,10 @@ class SeatBoxes : public PetPart {
 
   std::set<PetId> opening_;
   std::map<PetId, Doubt> doubts_;
+  /// The boxes whose claim has gone and not come back.
+  std::set<PetId> onTheWay_;
+  /// The boxes claimed while another waited for the balances: they go once those have judged it.
+  std::map<PetId, Doubt> held_;
   /// The boxes whose doubt the balances ended as unpaid: a refusal of their next claim keeps the video watched.
   std::set<PetId> unpaidVideos_;
 };

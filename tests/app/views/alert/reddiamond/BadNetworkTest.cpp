@@ -1,0 +1,98 @@
+#include <set>
+#include <string>
+
+#include "SeatBoxesTest.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
+
+namespace lumora {
+namespace {
+
+class BadNetworkSeatBoxTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {};
+
+// Box 7 is paid with its reply lost and its balances refused; box 8 is then claimed for its own video, paid too with
+// its reply lost. Had box 8 gone while box 7 waited for the balances that judge it, one rise would hold both prizes:
+// box 7 would take it whole, and box 8, found unpaid by what was left, would be claimed again for a box that the
+// server no longer holds ("数据异常", which also stops the sky-drop boxes). Box 8 goes once box 7 is judged, and each
+// box shows its own prize.
+TEST_P(BadNetworkSeatBoxTest, ABoxClaimedWhileAnotherWaitsForTheBalancesGoesOnceThatOneIsJudged) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "lose-reply"));
+  const int64_t sevenPaid = game.server().account().redDiamond - before.redDiamond;
+
+  game.server().fail(kind.method, "lose-reply");
+  press("seat8");
+  watchVideo(kind.button);
+  // Both prizes show, each as the server paid it, in whichever order their dialogs stack.
+  std::multiset<std::string> shown;
+  for (int prize = 0; prize < 2; ++prize) {
+    game.until("GotItemAlertLayer", 3);
+    shown.insert(game.text("GotItemAlertLayer/labValue"));
+    dismissReward();
+  }
+  const int64_t eightPaid = game.server().account().redDiamond - before.redDiamond - sevenPaid;
+  EXPECT_EQ(shown,
+            (std::multiset{getRmbStr(static_cast<double>(sevenPaid)), getRmbStr(static_cast<double>(eightPaid))}));
+  game.wait(1);
+  closeDialogs();
+  EXPECT_FALSE(toasts(kind.quality == 0 ? "天降宝箱数据异常，请重启游戏" : "炼化宝箱数据异常，请重启游戏"));
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_FALSE(pets().roster().getPetDataById(8));
+  EXPECT_EQ(heldOfKind(kind.quality), 0);
+  EXPECT_EQ(calls(kind.method).size(), 2u);
+  EXPECT_EQ(game.server().account().videos, before.videos + 2);
+  expectSettled();
+}
+
+// Box 7's claim is paid and its reply late, past the give-up; the wheel is tapped while it is on its way, and paid with
+// its reply lost. A rise that may be the box's is the box's: the wheel waits, and says so, until the balances have
+// judged the box. Each shows its own prize, and the box is paid once.
+TEST_P(BadNetworkSeatBoxTest, TheWheelWaitsWhileABoxsClaimIsOnItsWay) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  game.server().fail(kind.method, "delay=40");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.5);
+  const int64_t sevenPaid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(sevenPaid, 0);
+  closeDialogs();
+
+  game.server().fail("rcRdDraw", "lose-reply");
+  press("nodeRdDraw/button");
+  watchVideo("btnVideo");
+  game.wait(0.3);
+  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+  // The box's reply is given up for lost, and the balances show it paid.
+  game.until("GotItemAlertLayer", 50);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(sevenPaid)));
+  dismissReward();
+  closeDialogs();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1) << "paid twice";
+
+  // The wheel's video was kept: its claim goes without another, and shows what it paid.
+  const int64_t beforeWheel = game.server().account().redDiamond;
+  press("nodeRdDraw/button");
+  press("btnVideo");
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  game.until("GotItemAlertLayer", 8);
+  const int64_t wheelPaid = game.server().account().redDiamond - beforeWheel;
+  EXPECT_GT(wheelPaid, 0);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(wheelPaid)));
+  dismissReward();
+  closeDialogs();
+  EXPECT_EQ(calls(kind.method).size(), 1u);
+  EXPECT_EQ(game.server().account().videos, before.videos + 2);
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, BadNetworkSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumora
