@@ -92,6 +92,12 @@ RedDiamondRewards::RedDiamondRewards(PetManager& pets) : PetPart(pets), paid_(pe
         if (change.status != kCCNetworkStatusNotReachable) sendUnofferedAgain();
       },
       EVENT_NETWORK_STATUS_CHANGE);
+  regMsg(
+      this, [this](const Answer<BalanceRecord>&) { sendHeldMerges(); }, EVENT_RESPONSE_GET_DIAMOND);
+  for (const auto event : {EVENT_RESPONSE_REC_RD_DP_BOX_RW, EVENT_RESPONSE_REC_RD_LH_BOX_RW}) {
+    regMsg(
+        this, [this](const Answer<BoxReward>&) { sendHeldMerges(); }, event);
+  }
 }
 
 Reward RedDiamondRewards::accept(const RedDiamondGrant& grant) {
@@ -120,6 +126,12 @@ std::optional<int64_t> RedDiamondRewards::getMergeRDReward(int level) const {
 }
 
 SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amount) {
+  if (pets_.boxes().boxesWaitFor({"rcWtMergePetRw", level})) {
+    // It goes once the balances have judged the boxes; the merge shows its reward meanwhile.
+    heldMerges_.emplace_back(level, amount);
+    pets_.diamonds().askUntilTheyCome();
+    return {};
+  }
   const Json::Object params{{"nowLv", pets_.roster().getTopPetLevel()}, {"lv", level}, {"rd", amount}};
   return callServer<MergeReply>(*this, "rcWtMergePetRw", params, [this, level, amount](const auto& answer) {
     // Nothing sends a merge's claim again, the next merge being a claim of its own: a lost reply leaves nothing in
@@ -133,6 +145,11 @@ SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amoun
     }
     sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_REWARD, {answer.code, {{redDiamonds(amount)}}});
   });
+}
+
+void RedDiamondRewards::sendHeldMerges() {
+  if (heldMerges_.empty() || pets_.boxes().boxesWaitFor({"rcWtMergePetRw"})) return;
+  for (const auto& [level, amount] : std::exchange(heldMerges_, {})) requestRecvMergePetReward(level, amount);
 }
 
 SendResult RedDiamondRewards::requestRecvMergePetRw(int level, int multiple, bool newPet) {

@@ -47,6 +47,36 @@ TEST_P(BadNetworkSeatBoxTest, ABoxClaimedWhileAnotherWaitsForTheBalancesGoesOnce
   expectSettled();
 }
 
+// Box 7 is answered 500 unpaid and its balances refused; a merge then earns red diamonds, whose reply is lost. No
+// record tells of a merge, so that its rise would be taken for the box's: the box would leave its seat unpaid, the
+// server still holding it. The merge's claim waits for the balances that judge the box, and then goes.
+TEST_P(BadNetworkSeatBoxTest, AMergesLostRiseDoesNotPayTheBoxInDoubt) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+
+  constexpr int64_t kMergePays = 7;
+  game.server().fail("rcWtMergePetRw", "lose-reply");
+  pets().rewards().requestRecvMergePetReward(pets().roster().getTopPetLevel() - 1, kMergePays);
+  game.wait(3);
+  closeDialogs();
+  EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + kMergePays) << "the merge was not paid";
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "the merge's rise shown as the box's";
+  ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
+  EXPECT_EQ(heldOfKind(kind.quality), 2);
+
+  const int64_t beforeBox = game.server().account().redDiamond;
+  openAgainWithoutAVideo(kind, "seat7");
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"),
+            getRmbStr(static_cast<double>(game.server().account().redDiamond - beforeBox)));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  expectSettled();
+}
+
 // Box 7's claim is paid and its reply late, past the give-up; the wheel is tapped while it is on its way, and paid with
 // its reply lost. A rise that may be the box's is the box's: the wheel waits, and says so, until the balances have
 // judged the box. Each shows its own prize, and the box is paid once.
