@@ -360,7 +360,10 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
   // A claim of the day's last seconds may be answered on the next day, whose record knows nothing of it; a retry of one
   // in doubt claims for the day that the first send went.
   const int64_t claimedOn = pets_.doubts().asSent(claim).value_or(AsSent{}).day.value_or(ZyTime::GetToday());
-  return pets_.doubts().send(claim, [&] {
+  // What the task's row pays: the seat boxes in doubt count from beyond it however the claim is settled.
+  const TaskRow* row = gTables->tasks().find(id);
+  const AsSent asSent{.pays = row ? std::optional<int64_t>(row->rdReward) : std::nullopt};
+  return pets_.doubts().send(claim, asSent, [&] {
     return callServer<RedDiamondGrant>(*this, method, params, [this, claim, id, type, claimedOn](const auto& answer) {
       Reward reward;
       int code = answer.code;

@@ -121,6 +121,40 @@ TEST_P(BadNetworkSeatBoxTest, TheWheelWaitsWhileABoxsClaimIsOnItsWay) {
   expectSettled();
 }
 
+// Box 7 is answered 500 unpaid and its balances refused; a day task is then claimed and paid with its reply lost. The
+// task's amount is known as it goes: the box waits for the task, and does not take its rise for a prize (it would
+// leave its seat unpaid, the server still holding it). The task's retry, found done already, tells what it paid, and
+// the box's retry goes without a video and pays it.
+TEST_P(BadNetworkSeatBoxTest, ADayTasksLostRiseDoesNotPayTheBoxInDoubt) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+
+  game.server().fail("recvDayTaskRw", "lose-reply");
+  pets().rewards().requestRecvTaskRw(TaskId::kMergePet, TaskType::kDaily);
+  game.wait(3);
+  closeDialogs();
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "the task's rise shown as the box's";
+  ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
+  EXPECT_EQ(heldOfKind(kind.quality), 2);
+
+  pets().rewards().requestRecvTaskRw(TaskId::kMergePet, TaskType::kDaily);
+  game.wait(1);
+  EXPECT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
+  closeDialogs();
+  const int64_t beforeBox = game.server().account().redDiamond;
+  openAgainWithoutAVideo(kind, "seat7");
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"),
+            getRmbStr(static_cast<double>(game.server().account().redDiamond - beforeBox)));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_EQ(calls("recvDayTaskRw").size(), 2u);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  expectSettled();
+}
+
 INSTANTIATE_TEST_SUITE_P(Claims, BadNetworkSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
