@@ -4,6 +4,7 @@
 #include "SeatBoxesTest.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 
 namespace lumora {
@@ -151,6 +152,54 @@ TEST_P(BadNetworkSeatBoxTest, ADayTasksLostRiseDoesNotPayTheBoxInDoubt) {
   EXPECT_FALSE(pets().roster().getPetDataById(7));
   EXPECT_EQ(heldOfKind(kind.quality), 1);
   EXPECT_EQ(calls("recvDayTaskRw").size(), 2u);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  expectSettled();
+}
+
+// Box 7 is answered 500 unpaid and its balances refused; an invitation's achievement is then claimed and paid with
+// its reply lost. Its amount is known from the achievements' record: the box does not take its rise for a prize, and
+// once the achievement's retry finds it done already, the box's retry goes without a video and pays it.
+TEST_P(BadNetworkSeatBoxTest, AnAchievementsLostRiseDoesNotPayTheBoxInDoubt) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  game.server().editAccount([](Account& account) {
+    account = {.pid = account.pid + 1,
+               .uuid = "好友1",
+               .udid = "好友1",
+               .name = "好友1",
+               .levelSeen = 10,
+               .invitation = {.code = "好友1", .parentPid = account.pid, .acceptedAt = 1}};
+  });
+  pets().invitations().requestGetInviteData();
+  game.wait(1);
+  const auto& achievements = pets().invitations().getInviteAchieveDatas();
+  ASSERT_TRUE(achievements && !achievements->empty());
+  const InviteAchieve first = achievements->front();
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+
+  game.server().fail("rcInviteAchieve", "lose-reply");
+  pets().invitations().requestRecInviteAchieve(first.tl, first.lv);
+  game.wait(3);
+  closeDialogs();
+  ASSERT_EQ(game.server().account().redDiamond, before.redDiamond + first.rd) << "the achievement was not paid";
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "the achievement's rise shown as the box's";
+  ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
+  EXPECT_EQ(heldOfKind(kind.quality), 2);
+
+  // Its retry finds it done already, which tells what it paid.
+  pets().invitations().requestRecInviteAchieve(first.tl, first.lv);
+  game.wait(1);
+  EXPECT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
+  closeDialogs();
+  const int64_t beforeBox = game.server().account().redDiamond;
+  openAgainWithoutAVideo(kind, "seat7");
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"),
+            getRmbStr(static_cast<double>(game.server().account().redDiamond - beforeBox)));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_EQ(calls("rcInviteAchieve").size(), 2u);
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
   expectSettled();
 }
