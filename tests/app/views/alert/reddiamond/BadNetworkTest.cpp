@@ -3,9 +3,11 @@
 
 #include "SeatBoxesTest.h"
 #include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/views/alert/reddiamond/RegisterHongzuanAlertLayer.h"
 
 namespace lumora {
 namespace {
@@ -204,8 +206,83 @@ TEST_P(BadNetworkSeatBoxTest, AnAchievementsLostRiseDoesNotPayTheBoxInDoubt) {
   expectSettled();
 }
 
+// Box 7 is answered 500 unpaid and its balances refused; a throw on the dice board then lands on red diamonds, its
+// reply lost. A move is never sent again, and what its cell paid only a rise tells: while the box waits for the
+// balances the throw waits too, and says so. The balances show the box unpaid; the throw then goes, and the box's retry
+// pays it.
+TEST_P(BadNetworkSeatBoxTest, AThrowWhoseReplyIsLostWaitsForTheBoxInDoubt) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+
+  game.server().fail("chessThrowDice", "lose-reply");
+  EXPECT_FALSE(pets().activities().requestRichPointData(1, BoardMove::kByThrow));
+  game.wait(0.3);
+  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+  game.wait(1.5);
+  EXPECT_FALSE(pets().doubts().idInDoubt(kind.method)) << "the balances showed it unpaid";
+  ASSERT_TRUE(pets().activities().requestRichPointData(1, BoardMove::kByThrow));
+  game.wait(3);
+  ASSERT_GT(game.server().account().redDiamond, before.redDiamond) << "the cell paid nothing";
+  closeDialogs();
+  ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
+
+  const int64_t beforeBox = game.server().account().redDiamond;
+  openAgainWithoutAVideo(kind, "seat7");
+  const int64_t prize = game.server().account().redDiamond - beforeBox;
+  EXPECT_GT(prize, 0);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  expectSettled();
+}
+
 INSTANTIATE_TEST_SUITE_P(Claims, BadNetworkSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class BadNetworkPrizeTest : public TwoSeatBoxesTest {};
+
+// The newcomer's packet is paid with its reply lost, and found paid by its retry while the balances are refused, so
+// that its prize waits for them; meanwhile a throw on the dice board lands on red diamonds, answered. What the cell
+// paid is the throw's: the packet opens on its own amount, not on the rise that holds both.
+TEST_F(BadNetworkPrizeTest, APrizeWaitingForTheBalancesDoesNotTakeWhatABoardsCellPaid) {
+  drive::Driver& game = begin();
+  game.server().editAccount([](Account& account) {
+    account.newcomerPacketTaken = false;
+    account.redDiamond = 5000;
+  });
+  pets().diamonds().requestGetDiamond();
+  game.wait(1);
+  const Account before = game.server().account();
+  game.server().fail("newRecvRd", "lose-reply");
+  for (int ask = 0; ask < 2; ++ask) game.server().fail("getDiamond", "refuse");
+  showRegisterHongzuanAlert();
+  game.wait(0.5);
+  watchVideo("btnOpen");
+  game.wait(2.5);
+  const int64_t packetPaid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(packetPaid, 0);
+  closeDialogs();
+
+  for (int ask = 0; ask < 3; ++ask) game.server().fail("getDiamond", "refuse");
+  showRegisterHongzuanAlert();
+  game.wait(0.5);
+  press("btnOpen");
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  game.wait(0.3);
+  ASSERT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
+  // The board's second cell pays red diamonds.
+  ASSERT_TRUE(pets().activities().requestRichPointData(1, BoardMove::kByThrow));
+  game.wait(1);
+  ASSERT_GT(game.server().account().redDiamond, before.redDiamond + packetPaid) << "the cell paid nothing";
+
+  // The balances come after their growing pauses.
+  game.wait(150);
+  EXPECT_EQ(game.text("RegisterHongzuanAlertLayer/labRmb"), getRmbStr(static_cast<double>(packetPaid)));
+  expectSettled();
+}
 
 }  // namespace
 }  // namespace lumora
