@@ -5,6 +5,7 @@
 
 #include "app/configs/Table.h"
 #include "app/configs/Tables.h"
+#include "app/configs/ToastId.h"
 #include "app/configs/rows/RedDiamondRows.h"
 #include "app/models/ModelUi.h"
 #include "app/models/pet/PetManager.h"
@@ -296,19 +297,23 @@ void SeatBoxes::settleByBalance(int code) {
 void SeatBoxes::sendHeld(std::optional<int> code) {
   for (auto& [id, held] : std::exchange(held_, {})) {
     const Opening& kind = *held.kind;
-    if (!code && boxesWaitFor({std::string(kind.method), id})) {
-      // The balances that judge the other box are on their way.
+    const ClaimKey key{std::string(kind.method), id};
+    const bool waits = boxesWaitFor(key);
+    // Without balances, or with a box's claim still on its way, whose answer comes first, it waits on.
+    if (waits && (!code || std::ranges::any_of(onTheWay_, [&](PetId other) { return other != id; }))) {
       held_.insert_or_assign(id, std::move(held));
       continue;
     }
     opening_.erase(id);
-    if (!boxesWaitFor({std::string(kind.method), id})) {
+    if (!waits) {
       if (!send(id, std::move(held.params), kind)) opened(id, kind, Reply::kTransportFailure, {});
     } else if (*code == NetCode::OK) {
       // The balances could not judge the other box yet: this one waits for the next tap, its video kept.
       addToast(std::string(kAnotherClaimUnsettled));
       opened(id, kind, Reply::kTransportFailure, {});
     } else {
+      // The balances were asked quietly, behind the other box's claim: the player hears of their loss here.
+      if (*code == Reply::kTransportFailure) addToastByConfigId(ToastId::kNetworkRetry);
       opened(id, kind, *code, {});
     }
   }

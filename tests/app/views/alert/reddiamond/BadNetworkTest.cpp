@@ -239,6 +239,42 @@ TEST_P(BadNetworkSeatBoxTest, AThrowWhoseReplyIsLostWaitsForTheBoxInDoubt) {
   expectSettled();
 }
 
+// Box 7 is answered 500 unpaid and its balances refused; box 8, claimed for its video meanwhile, waits for the
+// balances that judge box 7, and those are lost too. The player is told, and box 8's next tap goes without a video.
+TEST_P(BadNetworkSeatBoxTest, ABoxWaitingForBalancesThatAreLostIsTold) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+
+  game.server().fail("getDiamond", "refuse");
+  press("seat8");
+  watchVideo(kind.button);
+  game.wait(0.5);
+  EXPECT_TRUE(toasts("网络不太顺畅，请稍后重试")) << "not told";
+  EXPECT_TRUE(pets().roster().getPetDataById(8));
+  game.wait(3);
+  closeDialogs();
+
+  openAgainWithoutAVideo(kind, "seat8");
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(8));
+  EXPECT_EQ(game.server().account().videos, before.videos + 2);
+}
+
+// Box 7 is in doubt and the balances are refused; the older wheel's draw waits for them as the timed box does.
+TEST_P(BadNetworkSeatBoxTest, TheOlderWheelWaitsForTheBoxInDoubt) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+  calls("rotDw");
+  EXPECT_FALSE(pets().activities().requestRotDraw());
+  game.wait(0.3);
+  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+  game.wait(1);
+  EXPECT_THAT(calls("rotDw"), testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Claims, BadNetworkSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
