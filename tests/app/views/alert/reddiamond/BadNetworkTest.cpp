@@ -275,6 +275,44 @@ TEST_P(BadNetworkSeatBoxTest, TheOlderWheelWaitsForTheBoxInDoubt) {
   EXPECT_THAT(calls("rotDw"), testing::IsEmpty());
 }
 
+// Box 7 is answered 500 unpaid and its balances refused; the newcomer's packet is then opened for its video, and waits,
+// saying so. The balances show the box unpaid; the packet's next tap goes without a video and opens on what it paid,
+// and the box's retry pays the box.
+TEST_P(BadNetworkSeatBoxTest, TheNewcomersPacketWaitsForTheBoxInDoubtAndKeepsItsVideo) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  game.server().editAccount([](Account& account) { account.newcomerPacketTaken = false; });
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+
+  showRegisterHongzuanAlert();
+  game.wait(0.5);
+  watchVideo("btnOpen");
+  game.wait(0.3);
+  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+  game.wait(1.5);
+  EXPECT_FALSE(game.server().account().newcomerPacketTaken);
+  closeDialogs();
+
+  const int64_t beforePacket = game.server().account().redDiamond;
+  showRegisterHongzuanAlert();
+  game.wait(0.5);
+  press("btnOpen");
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  game.wait(1);
+  EXPECT_TRUE(game.server().account().newcomerPacketTaken);
+  EXPECT_EQ(game.text("RegisterHongzuanAlertLayer/labRmb"),
+            getRmbStr(static_cast<double>(game.server().account().redDiamond - beforePacket)));
+  closeDialogs();
+
+  ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
+  openAgainWithoutAVideo(kind, "seat7");
+  dismissReward();
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_EQ(game.server().account().videos, before.videos + 2);
+  expectSettled();
+}
+
 INSTANTIATE_TEST_SUITE_P(Claims, BadNetworkSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
