@@ -313,6 +313,29 @@ TEST_P(BadNetworkSeatBoxTest, TheNewcomersPacketWaitsForTheBoxInDoubtAndKeepsIts
   expectSettled();
 }
 
+// Box 7 is answered 500 unpaid and its balances refused; box 8, claimed for its video, waits for the balances that
+// judge box 7, and the game is killed at once. After the restart box 8 goes without a second video.
+TEST_P(BadNetworkSeatBoxTest, ABoxKilledWhileItWaitsForAnotherKeepsItsVideo) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+
+  game.server().fail("getDiamond", "delay=5");
+  press("seat8");
+  watchVideo(kind.button);
+  game.restart();
+  game.until("HomeFrameLayer");
+  game.wait(2);
+  closeDialogs();
+  game.wait(0.5);
+
+  openAgainWithoutAVideo(kind, "seat8");
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(8));
+  EXPECT_EQ(game.server().account().videos, before.videos + 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Claims, BadNetworkSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
