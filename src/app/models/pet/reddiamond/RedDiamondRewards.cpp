@@ -16,6 +16,7 @@
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/save/SaveKeys.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
@@ -40,6 +41,19 @@ constexpr std::string_view kSignAdClaim = "signInRetOpenAd2";
 
 /// Merges further below the top level earn nothing.
 constexpr int kRewardedLevels = 10;
+
+/// A merge's claim that waits for the seat boxes in doubt to be judged.
+struct HeldMerge {
+  int level = 0;
+  int64_t amount = 0;
+
+  static void fields(auto& self, auto&& field) {
+    field("level", asWhole(self.level));
+    field("amount", asCount(self.amount));
+  }
+};
+/// Saved with the merge that earned them, so that a kill while they wait does not lose them.
+constexpr Key<std::vector<HeldMerge>> kHeldMerges{"kHeldMerges"};
 
 struct MergeReply : RedDiamondGrant {
   /// The server's count of merge rewards at that level.
@@ -84,6 +98,9 @@ RedDiamondRewards::RedDiamondRewards(PetManager& pets) : PetPart(pets), paid_(pe
       this,
       [this](const Answer<>& answer) {
         if (answer.ok()) sendUnofferedAgain();
+        // Merges held when the game last stopped: the boxes that they wait for are judged by balances asked now.
+        if (!heldMerges_.empty() && pets_.boxes().boxesWaitFor({"rcWtMergePetRw"})) pets_.diamonds().askUntilTheyCome();
+        sendHeldMerges();
       },
       EVENT_RESPONSE_PULL_DATA);
   regMsg(
@@ -129,6 +146,7 @@ SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amoun
   if (pets_.boxes().boxesWaitFor({"rcWtMergePetRw", level})) {
     // It goes once the balances have judged the boxes; the merge shows its reward meanwhile.
     heldMerges_.emplace_back(level, amount);
+    saveHeldMerges();
     pets_.diamonds().askUntilTheyCome();
     return {};
   }
@@ -147,9 +165,27 @@ SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amoun
   });
 }
 
+void RedDiamondRewards::load() {
+  heldMerges_.clear();
+  for (const HeldMerge& held : pets_.save().getValueForKey(kHeldMerges))
+    heldMerges_.emplace_back(held.level, held.amount);
+}
+
+void RedDiamondRewards::saveHeldMerges() {
+  if (heldMerges_.empty()) {
+    pets_.save().removeValue(kHeldMerges);
+    return;
+  }
+  std::vector<HeldMerge> saved;
+  for (const auto& [level, amount] : heldMerges_) saved.push_back({level, amount});
+  pets_.save().setValueForKey(kHeldMerges, saved);
+}
+
 void RedDiamondRewards::sendHeldMerges() {
   if (heldMerges_.empty() || pets_.boxes().boxesWaitFor({"rcWtMergePetRw"})) return;
-  for (const auto& [level, amount] : std::exchange(heldMerges_, {})) requestRecvMergePetReward(level, amount);
+  const auto held = std::exchange(heldMerges_, {});
+  saveHeldMerges();
+  for (const auto& [level, amount] : held) requestRecvMergePetReward(level, amount);
 }
 
 SendResult RedDiamondRewards::requestRecvMergePetRw(int level, int multiple, bool newPet) {

@@ -79,6 +79,8 @@ class RedDiamondRewards : public PetPart {
   std::optional<int64_t> getMergeRDReward(int level) const;
   /// Claims what getMergeRDReward() has drawn.
   SendResult requestRecvMergePetReward(int level, int64_t amount);
+  /// Reads the merges' claims that waited for the seat boxes when the game last stopped; they go once none waits.
+  void load();
   /// Claims the packet of a new level.
   SendResult requestRecvMergePetRw(int level, int multiple, bool newPet);
 
@@ -114,6 +116,7 @@ class RedDiamondRewards : public PetPart {
 
   /// Sends the merges' claims held while a seat box waited for the balances, once none does.
   void sendHeldMerges();
+  void saveHeldMerges();
 
   PaidSince paid_;
   /// Merges' claims, level and amount, that wait for the seat boxes in doubt to be judged: nothing tells a merge's

@@ -336,6 +336,26 @@ TEST_P(BadNetworkSeatBoxTest, ABoxKilledWhileItWaitsForAnotherKeepsItsVideo) {
   EXPECT_EQ(game.server().account().videos, before.videos + 2);
 }
 
+// Box 7 is answered 500 unpaid and its balances refused; a merge then earns red diamonds, whose claim waits for the
+// balances that judge the box, and the game is killed. After the restart the merge's claim goes, and is paid once.
+TEST_P(BadNetworkSeatBoxTest, AMergesClaimThatWaitsOutlivesAKill) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+
+  constexpr int64_t kMergePays = 7;
+  game.server().fail("getDiamond", "delay=5");
+  pets().rewards().requestRecvMergePetReward(pets().roster().getTopPetLevel() - 1, kMergePays);
+  game.wait(0.5);
+  ASSERT_THAT(calls("rcWtMergePetRw"), testing::IsEmpty());
+  restartOnTheFarm();
+  game.wait(3);
+  EXPECT_EQ(calls("rcWtMergePetRw").size(), 1u);
+  EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + kMergePays) << "the merge's claim was lost";
+  EXPECT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
+}
+
 INSTANTIATE_TEST_SUITE_P(Claims, BadNetworkSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
