@@ -300,7 +300,7 @@ void SeatBoxes::sendHeld(std::optional<int> code) {
     const ClaimKey key{std::string(kind.method), id};
     const bool waits = boxesWaitFor(key);
     // Without balances, or with a box's claim still on its way, whose answer comes first, it waits on.
-    if (waits && (!code || std::ranges::any_of(onTheWay_, [&](PetId other) { return other != id; }))) {
+    if (waits && (!code || onTheWay_.size() > (onTheWay_.contains(id) ? 1u : 0u))) {
       held_.insert_or_assign(id, std::move(held));
       continue;
     }
