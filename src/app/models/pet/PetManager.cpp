@@ -73,6 +73,7 @@ void PetManager::initData(bool loading) {
   wallet().load();
   diamonds().load();
   doubts().load();
+  rewards().load();
   eggs().load();
   skyDrop().load();
   // Before the roster, whose report of a new top level names the buildings' levels.

@@ -441,6 +441,8 @@ SendResult Activities::requestGetHongzuanbonus(int dayId) {
 }
 
 SendResult Activities::requestRotDraw() {
+  // Its prize is the server's draw, which only a rise of the balances tells once a reply is lost.
+  if (const SendResult waits = pets_.boxes().waitForTheBoxes({"rotDw"}); !waits) return waits;
   return callServer<WheelReply>(*this, "rotDw", {}, [this](const auto& answer) {
     pets_.doubts().settle({"rotDw"}, answer.code, {});
     if (answer.ok()) {
@@ -502,13 +504,23 @@ SendResult Activities::requestChessOpenAd() {
 }
 
 SendResult Activities::moveOnBoard(std::string_view method, Json params, Event<Answer<BoardData>> event) {
+  // What a cell pays is the server's draw, which only a rise of the balances tells once a reply is lost.
+  if (const SendResult waits = pets_.boxes().waitForTheBoxes({std::string(method)}); !waits) return waits;
   return callServer<BoardData>(*this, method, std::move(params), [this, event](const auto& answer) {
     // A move is never sent again, so one whose reply is lost is settled by the balances and the board's record.
     if (answer.code == Reply::kTransportFailure) {
       pets_.diamonds().askUntilTheyCome();
       requestGetRDRichData();
     }
-    if (answer.ok()) pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
+    if (answer.ok()) {
+      pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
+      // What the cell paid or took is this move's: a claim in doubt counts from beyond it.
+      const std::optional<BoardData::Landing>& landed = answer.data.info;
+      if (landed && (landed->t == BoardCell::kRedDiamonds || landed->t == BoardCell::kLoseRedDiamonds ||
+                     landed->t == BoardCell::kBigBox)) {
+        pets_.doubts().paidByAnother(landed->count());
+      }
+    }
     // The board shows nothing of a failure; the server's own is told all the same.
     ClaimDoubts::tellServerFault(answer.code);
     sendMsg(event, answer);

@@ -16,6 +16,7 @@
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/save/SaveKeys.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
@@ -41,6 +42,19 @@ constexpr std::string_view kNewcomerClaim = "newRecvRd";
 
 /// Merges further below the top level earn nothing.
 constexpr int kRewardedLevels = 10;
+
+/// A merge's claim that waits for the seat boxes in doubt to be judged.
+struct HeldMerge {
+  int level = 0;
+  int64_t amount = 0;
+
+  static void fields(auto& self, auto&& field) {
+    field("level", asWhole(self.level));
+    field("amount", asCount(self.amount));
+  }
+};
+/// Saved with the merge that earned them, so that a kill while they wait does not lose them.
+constexpr Key<std::vector<HeldMerge>> kHeldMerges{"kHeldMerges"};
 
 struct MergeReply : RedDiamondGrant {
   /// The server's count of merge rewards at that level.
@@ -85,6 +99,9 @@ RedDiamondRewards::RedDiamondRewards(PetManager& pets) : PetPart(pets), paid_(pe
       this,
       [this](const Answer<>& answer) {
         if (answer.ok()) sendUnofferedAgain();
+        // Merges held when the game last stopped: the boxes that they wait for are judged by balances asked now.
+        if (!heldMerges_.empty() && pets_.boxes().boxesWaitFor({"rcWtMergePetRw"})) pets_.diamonds().askUntilTheyCome();
+        sendHeldMerges();
       },
       EVENT_RESPONSE_PULL_DATA);
   regMsg(
@@ -93,6 +110,12 @@ RedDiamondRewards::RedDiamondRewards(PetManager& pets) : PetPart(pets), paid_(pe
         if (change.status != kCCNetworkStatusNotReachable) sendUnofferedAgain();
       },
       EVENT_NETWORK_STATUS_CHANGE);
+  regMsg(
+      this, [this](const Answer<BalanceRecord>&) { sendHeldMerges(); }, EVENT_RESPONSE_GET_DIAMOND);
+  for (const auto event : {EVENT_RESPONSE_REC_RD_DP_BOX_RW, EVENT_RESPONSE_REC_RD_LH_BOX_RW}) {
+    regMsg(
+        this, [this](const Answer<BoxReward>&) { sendHeldMerges(); }, event);
+  }
 }
 
 Reward RedDiamondRewards::accept(const RedDiamondGrant& grant) {
@@ -121,6 +144,13 @@ std::optional<int64_t> RedDiamondRewards::getMergeRDReward(int level) const {
 }
 
 SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amount) {
+  if (pets_.boxes().boxesWaitFor({"rcWtMergePetRw", level})) {
+    // It goes once the balances have judged the boxes; the merge shows its reward meanwhile.
+    heldMerges_.emplace_back(level, amount);
+    saveHeldMerges();
+    pets_.diamonds().askUntilTheyCome();
+    return {};
+  }
   const Json::Object params{{"nowLv", pets_.roster().getTopPetLevel()}, {"lv", level}, {"rd", amount}};
   return callServer<MergeReply>(*this, "rcWtMergePetRw", params, [this, level, amount](const auto& answer) {
     // Nothing sends a merge's claim again, the next merge being a claim of its own: a lost reply leaves nothing in
@@ -134,6 +164,29 @@ SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amoun
     }
     sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_REWARD, {answer.code, {{redDiamonds(amount)}}});
   });
+}
+
+void RedDiamondRewards::load() {
+  heldMerges_.clear();
+  for (const HeldMerge& held : pets_.save().getValueForKey(kHeldMerges))
+    heldMerges_.emplace_back(held.level, held.amount);
+}
+
+void RedDiamondRewards::saveHeldMerges() {
+  if (heldMerges_.empty()) {
+    pets_.save().removeValue(kHeldMerges);
+    return;
+  }
+  std::vector<HeldMerge> saved;
+  for (const auto& [level, amount] : heldMerges_) saved.push_back({level, amount});
+  pets_.save().setValueForKey(kHeldMerges, saved);
+}
+
+void RedDiamondRewards::sendHeldMerges() {
+  if (heldMerges_.empty() || pets_.boxes().boxesWaitFor({"rcWtMergePetRw"})) return;
+  const auto held = std::exchange(heldMerges_, {});
+  saveHeldMerges();
+  for (const auto& [level, amount] : held) requestRecvMergePetReward(level, amount);
 }
 
 SendResult RedDiamondRewards::requestRecvMergePetRw(int level, int multiple, bool newPet) {
@@ -353,7 +406,10 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
   // A claim of the day's last seconds may be answered on the next day, whose record knows nothing of it; a retry of one
   // in doubt claims for the day that the first send went.
   const int64_t claimedOn = pets_.doubts().asSent(claim).value_or(AsSent{}).day.value_or(ZyTime::GetToday());
-  return pets_.doubts().send(claim, [&] {
+  // What the task's row pays: the seat boxes in doubt count from beyond it however the claim is settled.
+  const TaskRow* row = gTables->tasks().find(id);
+  const AsSent asSent{.pays = row ? std::optional<int64_t>(row->rdReward) : std::nullopt};
+  return pets_.doubts().send(claim, asSent, [&] {
     return callServer<RedDiamondGrant>(*this, method, params, [this, claim, id, type, claimedOn](const auto& answer) {
       Reward reward;
       int code = answer.code;

@@ -79,6 +79,8 @@ class RedDiamondRewards : public PetPart {
   std::optional<int64_t> getMergeRDReward(int level) const;
   /// Claims what getMergeRDReward() has drawn.
   SendResult requestRecvMergePetReward(int level, int64_t amount);
+  /// Reads the merges' claims that waited for the seat boxes when the game last stopped; they go once none waits.
+  void load();
   /// Claims the packet of a new level.
   SendResult requestRecvMergePetRw(int level, int multiple, bool newPet);
 
@@ -116,7 +118,14 @@ class RedDiamondRewards : public PetPart {
   /// Shows on the farm what a claim paid whose dialog is gone: `paid`, or else the rise of the balances since it went.
   void showUnoffered(std::optional<int64_t> paid, const std::optional<AsSent>& asSent);
 
+  /// Sends the merges' claims held while a seat box waited for the balances, once none does.
+  void sendHeldMerges();
+  void saveHeldMerges();
+
   PaidSince paid_;
+  /// Merges' claims, level and amount, that wait for the seat boxes in doubt to be judged: nothing tells a merge's
+  /// payment once its reply is lost, so that its rise would be taken for a box's.
+  std::vector<std::pair<int, int64_t>> heldMerges_;
   std::shared_ptr<const bool> offer(ClaimKey claim);
   bool isOffered(const ClaimKey& claim) const;
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/configs/Table.h"
 #include "app/configs/Tables.h"
+#include "app/configs/ToastId.h"
 #include "app/configs/rows/RedDiamondRows.h"
 #include "app/models/ModelUi.h"
 #include "app/models/pet/PetManager.h"
@@ -128,7 +130,20 @@ SendResult SeatBoxes::requestRecRdLhBoxRw(const PetData& box) {
 
 SendResult SeatBoxes::claim(PetId id, Json params, const Opening& kind) {
   SendResult sent = waitForTheUnknownAmounts();
-  if (sent) sent = open(id, std::move(params), kind);
+  if (!sent) {
+    opened(id, kind, Reply::kTransportFailure, {});
+    return sent;
+  }
+  // Its prize is the server's draw as well: while another box waits for the balances, their rise would be that one's
+  // whole, and this box, found unpaid by what is left, would be claimed again and open the next of its kind. It goes
+  // once they have judged the other.
+  if (!pets_.doubts().inDoubt({std::string(kind.method), id}) && boxesWaitFor({std::string(kind.method), id})) {
+    opening_.insert(id);
+    held_.insert_or_assign(id, Doubt{.kind = &kind, .params = std::move(params)});
+    pets_.diamonds().askUntilTheyCome();
+    return {};
+  }
+  sent = open(id, std::move(params), kind);
   // The claim goes after a video, whose dialog waits for its answer: one that did not go is answered as a lost one.
   // The player has been told why, and the video is kept for the next tap.
   if (!sent) opened(id, kind, Reply::kTransportFailure, {});
@@ -156,6 +171,7 @@ SendResult SeatBoxes::send(PetId id, Json params, const Opening& kind) {
     const SendResult sent = callServer<RedDiamondGrant>(
         *this, kind.method, std::move(params), [this, id, &kind, claim, doubt = std::move(doubt)](const auto& answer) {
           opening_.erase(id);
+          onTheWay_.erase(id);
           doubts_.erase(id);
           int code = answer.code;
           Items items;
@@ -177,8 +193,13 @@ SendResult SeatBoxes::send(PetId id, Json params, const Opening& kind) {
           }
           if (answer.code == NetCode::OK || answer.code == kUnknownBox) unpaidVideos_.erase(id);
           opened(id, kind, code, std::move(items));
+          sendHeld(std::nullopt);
         });
-    if (!sent) opening_.erase(id);
+    if (sent) {
+      onTheWay_.insert(id);
+    } else {
+      opening_.erase(id);
+    }
     return sent;
   });
 }
@@ -200,19 +221,16 @@ std::vector<ClaimKey> SeatBoxes::judgedByBalance() const {
   return keys;
 }
 
+bool SeatBoxes::boxesWaitFor(const ClaimKey& claim) const {
+  // A box's claim on its way may yet be lost, and then judged by a rise that this claim's would swell.
+  const bool ownWay = kindOf(claim.method) && onTheWay_.contains(static_cast<PetId>(claim.id));
+  if (onTheWay_.size() > (ownWay ? 1u : 0u)) return true;
+  const std::vector<ClaimKey> boxes = judgedByBalance();
+  return !std::ranges::all_of(boxes, [&](const ClaimKey& box) { return pets_.doubts().waitsFor(box, claim); });
+}
+
 SendResult SeatBoxes::waitForTheBoxes(const ClaimKey& claim) {
-  const ClaimDoubts& doubts = pets_.doubts();
-  const std::vector<ClaimKey> judged = judgedByBalance();
-  const auto holds = [&](const ClaimKey& box) {
-    // On its way, its reply may yet be lost. In doubt, it holds the claim only where the balances settle it: one
-    // without a figure is settled by its retry, which waits for this claim in turn.
-    if (!doubts.inDoubt(box)) return true;
-    return std::ranges::find(judged, box) != judged.end() && !doubts.waitsFor(box, claim);
-  };
-  bool waits = false;
-  for (const Opening* kind : {&kSkyDrop, &kRefine})
-    waits = waits || std::ranges::any_of(doubts.unsettledOf(kind->method), holds);
-  if (!waits) return {};
+  if (!boxesWaitFor(claim)) return {};
   addToast(std::string(kAnotherClaimUnsettled));
   pets_.diamonds().askUntilTheyCome();
   return {false, kAnotherClaimUnsettled};
@@ -291,6 +309,32 @@ void SeatBoxes::settleByBalance(int code) {
       // server draws need not wait for it, and its next tap goes with the video watched.
       if (ofThisRun) doubts_.erase(found);
       notMade(key);
+    }
+  }
+  sendHeld(code);
+}
+
+void SeatBoxes::sendHeld(std::optional<int> code) {
+  for (auto& [id, held] : std::exchange(held_, {})) {
+    const Opening& kind = *held.kind;
+    const ClaimKey key{std::string(kind.method), id};
+    const bool waits = boxesWaitFor(key);
+    // Without balances, or with a box's claim still on its way, whose answer comes first, it waits on.
+    if (waits && (!code || onTheWay_.size() > (onTheWay_.contains(id) ? 1u : 0u))) {
+      held_.insert_or_assign(id, std::move(held));
+      continue;
+    }
+    opening_.erase(id);
+    if (!waits) {
+      if (!send(id, std::move(held.params), kind)) opened(id, kind, Reply::kTransportFailure, {});
+    } else if (*code == NetCode::OK) {
+      // The balances could not judge the other box yet: this one waits for the next tap, its video kept.
+      addToast(std::string(kAnotherClaimUnsettled));
+      opened(id, kind, Reply::kTransportFailure, {});
+    } else {
+      // The balances were asked quietly, behind the other box's claim: the player hears of their loss here.
+      if (*code == Reply::kTransportFailure) addToastByConfigId(ToastId::kNetworkRetry);
+      opened(id, kind, *code, {});
     }
   }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,8 @@ class SeatBoxes : public PetPart {
   /// which end the wait. A box that waits for `claim` itself, in doubt since before it, does not hold it: the claim's
   /// own retry settles it. The boxes wait for those claims in turn (`waitForTheUnknownAmounts`).
   SendResult waitForTheBoxes(const ClaimKey& claim);
+  /// The same, without a word: whether `claim` must wait for the boxes.
+  bool boxesWaitFor(const ClaimKey& claim) const;
 
  private:
   struct Opening;
@@ -86,6 +89,9 @@ class SeatBoxes : public PetPart {
   std::vector<ClaimKey> judgedByBalance() const;
   /// Balances asked since its answer show the box unpaid: nothing is in doubt, and its video pays for its next send.
   void notMade(const ClaimKey& key);
+  /// Sends the claims held while another box waited for the balances or was on its way, once none does; else answers
+  /// them as the balances were answered, or, without balances, holds them still.
+  void sendHeld(std::optional<int> code);
   SendResult claim(PetId id, Json params, const Opening& kind);
   SendResult open(PetId id, Json params, const Opening& kind);
   SendResult send(PetId id, Json params, const Opening& kind);
@@ -95,6 +101,10 @@ class SeatBoxes : public PetPart {
 
   std::set<PetId> opening_;
   std::map<PetId, Doubt> doubts_;
+  /// The boxes whose claim has gone and not come back.
+  std::set<PetId> onTheWay_;
+  /// The boxes claimed while another waited for the balances: they go once those have judged it.
+  std::map<PetId, Doubt> held_;
   /// The boxes whose doubt the balances ended as unpaid: a refusal of their next claim keeps the video watched.
   std::set<PetId> unpaidVideos_;
 };

@@ -180,7 +180,11 @@ int Invitations::getInviteAchieveAwardNum() const {
 
 void Invitations::requestRecInviteAchieve(int tl, int lv) {
   const ClaimKey claim{"rcInviteAchieve", tl};
-  pets_.doubts().send(claim, [&] {
+  // What the achievement pays, as its record tells: the seat boxes in doubt count from beyond it however the claim is
+  // settled.
+  const InviteAchieve* known = achievements_ ? findBy(*achievements_, &InviteAchieve::tl, tl) : nullptr;
+  const AsSent asSent{.pays = known ? std::optional(known->rd) : std::nullopt};
+  pets_.doubts().send(claim, asSent, [&] {
     return achieveCall_.send<AchieveReply>(
         claim.method, Json::Object{{"lv", lv}, {"tl", tl}}, [this, claim, tl](const auto& answer) {
           achieveAnswered_.answered();

@@ -1659,7 +1659,8 @@ class SeatBoxWhileAnotherPaysTest : public TwoSeatBoxesTest,
                                     public testing::WithParamInterface<std::tuple<SeatBoxKind, OtherPayment>> {};
 
 // Box 7's claim is answered 500 unpaid and its balances refused. Red diamonds that another claim's answer paid since
-// are that claim's: box 7's retry goes without a video and pays it, and the box is not removed unpaid.
+// are that claim's: box 7's retry goes without a video and pays it, and the box is not removed unpaid. A merge's claim,
+// whose lost reply nothing would settle, goes once the balances have judged the box.
 TEST_P(SeatBoxWhileAnotherPaysTest, RedDiamondsThatAnotherClaimPaidDoNotPayTheBoxInDoubt) {
   const auto& [kind, other] = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
@@ -1677,7 +1678,8 @@ TEST_P(SeatBoxWhileAnotherPaysTest, RedDiamondsThatAnotherClaimPaidDoNotPayTheBo
   } else if (other == OtherPayment::kAMerge) {
     const int top = pets().roster().getTopPetLevel();
     pets().rewards().requestRecvMergePetReward(top - 1, 7);
-    game.wait(1);
+    // Its claim waits for the balances that are to judge the box, and goes once they have come.
+    game.wait(3);
   } else if (other == OtherPayment::kTheSignInDraw) {
     pets().rewards().requestGetSignDrawAward(1);
     game.wait(1);

@@ -671,11 +671,6 @@ const PrizeInDoubt kPrizesInDoubt[] = {
 // paid it, and nothing is left in doubt.
 TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFirst) {
   const auto& [first, other, road] = GetParam();
-  if (first.onASeat && !other.doubted && road == KnownRoad::kLost) {
-    // Nothing tells a merge's lost reply, which leaves nothing in doubt, from the box's payment: the balances that it
-    // asks take the merge's rise for the box's prize, and the box leaves its seat unpaid.
-    GTEST_SKIP() << "a seat box in doubt takes a lost merge's rise for its prize";
-  }
   first.arrive(*this);
   drive::Driver& game = driver();
   other.prepare(game);
@@ -702,6 +697,11 @@ TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFi
   game.wait(1);
   EXPECT_EQ(toasts(std::string(kEarlierClaimPaidText)),
             road == KnownRoad::kFoundDoneByItsRetry || road == KnownRoad::kSettledByItsRecord);
+  if (first.onASeat && !other.doubted) {
+    // Nothing would tell a merge's lost reply, which leaves nothing in doubt, from the box's payment: the merge's claim
+    // waits while the box waits for the balances that are to judge it, and goes once they have come.
+    game.wait(3);
+  }
   // What the other paid, or a cash-out took.
   const int64_t otherPaid = game.server().account().redDiamond - before.redDiamond;
   ASSERT_NE(otherPaid, 0);
