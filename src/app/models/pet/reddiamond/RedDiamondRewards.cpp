@@ -13,6 +13,7 @@
 #include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/PetTables.h"
+#include "app/models/pet/PlayerFlags.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
@@ -311,10 +312,13 @@ std::shared_ptr<const bool> RedDiamondRewards::offerSignAd() { return offer(sign
 std::shared_ptr<const bool> RedDiamondRewards::offerNewcomerPacket() { return offer({std::string(kNewcomerClaim)}); }
 
 void RedDiamondRewards::sendNewcomerPacketAgain() {
-  const ClaimKey claim{std::string(kNewcomerClaim)};
-  if (pets_.doubts().waitingForARetry(kNewcomerClaim).empty() || isOffered(claim)) return;
-  // Its answer is shown on the farm, as the farm shows one whose dialog is gone.
-  requestRegisterRw();
+  // Once the farm will not offer it again: its answer shows on the farm, as the answer of a packet whose dialog is
+  // closed does.
+  const ClaimDoubts& doubts = pets_.doubts();
+  const bool hasVideo = !doubts.waitingForARetry(kNewcomerClaim).empty() || !doubts.keptVideos(kNewcomerClaim).empty();
+  if (hasVideo && !isOffered({std::string(kNewcomerClaim)}) && !pets_.flags().isNewcomerPacketToOffer()) {
+    requestRegisterRw();
+  }
 }
 
 std::shared_ptr<const bool> RedDiamondRewards::offer(ClaimKey claim) {
@@ -355,6 +359,7 @@ void RedDiamondRewards::sendUnofferedAgain() {
     if (key != signAdClaim() || !params["optId"].isNumber() || isOffered(key)) continue;
     sendSignAd(fromJsonOr(params["optId"], 0), fromJsonOr(params["rdMt"], 1), /*offered=*/false);
   }
+  sendNewcomerPacketAgain();
 }
 
 void RedDiamondRewards::takeSignDay(int signDay) {
@@ -380,7 +385,7 @@ void RedDiamondRewards::takeSignDay(int signDay) {
 }
 
 void RedDiamondRewards::takeNewcomerRecord(bool taken) {
-  const ClaimKey claim{"newRecvRd"};
+  const ClaimKey claim{std::string(kNewcomerClaim)};
   const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
   // Untaken, the packet is offered again, and its claim in doubt goes without a second video.
   if (taken && pets_.doubts().recordShows(claim, true)) showUnoffered(std::nullopt, asSent);
