@@ -11,12 +11,15 @@
 #include "SeatBoxesTest.h"
 #include "app/models/Managers.h"
 #include "app/models/ServerCall.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdTasks.h"
 #include "app/models/pet/FarmSync.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
@@ -541,6 +544,25 @@ const KnownAmount kKnownAmounts[] = {
      [] { gMgr->getPetManager().cashout().requestRedPacketPullData(); }},
     {"AndAMail", "rcMailAttachment", sendRedDiamondMail, claimRedDiamondMail,
      [] { gMgr->getPetManager().mailbox().requestPullMails(); }, "pullMails"},
+    {"AndADayTask", "recvDayTaskRw",
+     [](drive::Driver&) {
+       for (int step = 0; step < 2; ++step) gMgr->getAdManager().tasks().taskProgressUp(TaskId::kFrogRw);
+     },
+     [] { gMgr->getPetManager().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily); }},
+    {"AndAnInviteAchievement", "rcInviteAchieve",
+     [](drive::Driver& game) {
+       game.server().editAccount([](devserver::Account& account) {
+         const devserver::Account player = account;
+         account = {.pid = player.pid + 1,
+                    .uuid = "好友1",
+                    .udid = "好友1",
+                    .name = "好友1",
+                    .levelSeen = 10,
+                    .invitation = {.code = "好友1", .parentPid = player.pid, .acceptedAt = 1}};
+       });
+       gMgr->getPetManager().invitations().requestGetInviteData();
+     },
+     [] { gMgr->getPetManager().invitations().requestRecInviteAchieve(1, 5); }},
     {"AndANewLevelPacket", "recvMergePetRw", [](drive::Driver&) {},
      [] { gMgr->getPetManager().rewards().requestRecvMergePetRw(6, 5, true); }},
     {"AndAMerge",
