@@ -626,14 +626,14 @@ TEST_F(RedDiamondTest, WhatAClaimInDoubtPaidIsToldByRecordsAskedSince) {
   EXPECT_GT(server.account().redDiamond, balance);
 }
 
-// On a bad network a lost claim is told once, or not at all where its dialog offers it again: the balances asked
-// behind it and behind the retry that settles it, lost as well, say nothing.
+// On a bad network a lost claim is told once: the balances asked behind it and behind the retry that settles it, lost
+// as well, say nothing.
 TEST_F(RedDiamondTest, AClaimLostOnABadNetworkIsToldOnce) {
-  const std::tuple<std::string_view, std::function<void()>, int> claims[] = {
-      {"signIn2", [&] { pets().rewards().requestGetSignDrawAward(1); }, 1},
-      {"recvMergePetRw", [&] { pets().rewards().requestRecvMergePetRw(6, 1, true); }, 0},
+  const std::pair<std::string_view, std::function<void()>> claims[] = {
+      {"signIn2", [&] { pets().rewards().requestGetSignDrawAward(1); }},
+      {"recvMergePetRw", [&] { pets().rewards().requestRecvMergePetRw(6, 1, true); }},
   };
-  for (const auto& [method, send, told] : claims) {
+  for (const auto& [method, send] : claims) {
     SCOPED_TRACE(method);
     host.toastIds.clear();
     host.toasts.clear();
@@ -647,7 +647,7 @@ TEST_F(RedDiamondTest, AClaimLostOnABadNetworkIsToldOnce) {
     settle();
     EXPECT_FALSE(pets().doubts().idInDoubt(method));
     EXPECT_THAT(host.toasts, testing::Contains("上次联网请求成功了！"));
-    EXPECT_EQ(std::ranges::count(host.toastIds, ToastId::kNetworkRetry), told);
+    EXPECT_EQ(std::ranges::count(host.toastIds, ToastId::kNetworkRetry), 1);
   }
 }
 

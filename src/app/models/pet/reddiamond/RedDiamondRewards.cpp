@@ -119,7 +119,13 @@ RedDiamondRewards::RedDiamondRewards(PetManager& pets) : PetPart(pets), paid_(pe
       },
       EVENT_NETWORK_STATUS_CHANGE);
   regMsg(
-      this, [this](const Answer<BalanceRecord>&) { sendHeldMerges(); }, EVENT_RESPONSE_GET_DIAMOND);
+      this,
+      [this](const Answer<BalanceRecord>& answer) {
+        // Balances asked since a merge's reply was lost hold its payment, if it was paid.
+        if (answer.ok() && mergeLost_ && !mergeLost_->olderThanAnswer()) mergeLost_.reset();
+        sendHeldMerges();
+      },
+      EVENT_RESPONSE_GET_DIAMOND);
   for (const auto event : {EVENT_RESPONSE_REC_RD_DP_BOX_RW, EVENT_RESPONSE_REC_RD_LH_BOX_RW}) {
     regMsg(
         this, [this](const Answer<BoxReward>&) { sendHeldMerges(); }, event);
@@ -160,18 +166,25 @@ SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amoun
     return {};
   }
   const Json::Object params{{"nowLv", pets_.roster().getTopPetLevel()}, {"lv", level}, {"rd", amount}};
-  return callServer<MergeReply>(*this, "rcWtMergePetRw", params, [this, level, amount](const auto& answer) {
-    // Nothing sends a merge's claim again, the next merge being a claim of its own: a lost reply leaves nothing in
-    // doubt, and the balances, asked at once, show whether the server paid it.
-    pets_.doubts().forget({"rcWtMergePetRw", level});
-    if (answer.code == Reply::kTransportFailure) pets_.diamonds().askUntilTheyCome();
-    if (answer.ok()) {
-      accept(answer.data);
-      Roster& roster = pets_.roster();
-      roster.setMergeRdCount(level, std::max(roster.getMergeRdCount(level) + 1, answer.data.count));
-    }
-    sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_REWARD, {answer.code, {{redDiamonds(amount)}}});
-  });
+  const SendResult sent =
+      callServer<MergeReply>(*this, "rcWtMergePetRw", params, [this, level, amount](const auto& answer) {
+        mergesOnTheWay_ = std::max(mergesOnTheWay_ - 1, 0);
+        // Nothing sends a merge's claim again, the next merge being a claim of its own: a lost reply leaves nothing in
+        // doubt, and the balances, asked at once, show whether the server paid it.
+        pets_.doubts().forget({"rcWtMergePetRw", level});
+        if (answer.code == Reply::kTransportFailure) {
+          mergeLost_ = AnswerMark::now();
+          pets_.diamonds().askUntilTheyCome();
+        }
+        if (answer.ok()) {
+          accept(answer.data);
+          Roster& roster = pets_.roster();
+          roster.setMergeRdCount(level, std::max(roster.getMergeRdCount(level) + 1, answer.data.count));
+        }
+        sendMsg(EVENT_RESPONSE_RECV_MERGE_PET_REWARD, {answer.code, {{redDiamonds(amount)}}});
+      });
+  if (sent) ++mergesOnTheWay_;
+  return sent;
 }
 
 void RedDiamondRewards::load() {

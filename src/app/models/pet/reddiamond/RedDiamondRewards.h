@@ -10,6 +10,7 @@
 
 #include "app/configs/TaskId.h"
 #include "app/configs/rows/AdRows.h"
+#include "app/models/CallOrder.h"
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/Reward.h"
@@ -79,6 +80,9 @@ class RedDiamondRewards : public PetPart {
   std::optional<int64_t> getMergeRDReward(int level) const;
   /// Claims what getMergeRDReward() has drawn.
   SendResult requestRecvMergePetReward(int level, int64_t amount);
+  /// Whether a merge's claim is on its way, or its reply was lost and no balances asked since have come: a seat box's
+  /// claim would record a balance without the merge's payment meanwhile, and take that payment for its prize.
+  bool isMergeUnsettled() const { return mergesOnTheWay_ > 0 || mergeLost_.has_value(); }
   /// Reads the merges' claims that waited for the seat boxes when the game last stopped; they go once none waits.
   void load();
   /// Claims the packet of a new level.
@@ -128,6 +132,9 @@ class RedDiamondRewards : public PetPart {
   /// Merges' claims, level and amount, that wait for the seat boxes in doubt to be judged: nothing tells a merge's
   /// payment once its reply is lost, so that its rise would be taken for a box's.
   std::vector<std::pair<int, int64_t>> heldMerges_;
+  int mergesOnTheWay_ = 0;
+  /// When a merge's reply was last lost, until balances asked since come.
+  std::optional<AnswerMark> mergeLost_;
   std::shared_ptr<const bool> offer(ClaimKey claim);
   bool isOffered(const ClaimKey& claim) const;
 

@@ -238,8 +238,10 @@ SendResult SeatBoxes::waitForTheBoxes(const ClaimKey& claim) {
 
 SendResult SeatBoxes::waitForTheUnknownAmounts() {
   const auto unsettled = [&](std::string_view method) { return !pets_.doubts().unsettledOf(method).empty(); };
-  if (std::ranges::none_of(kUnknownAmounts, unsettled)) return {};
+  // So is a merge's, whose lost reply only balances asked since settle.
+  if (std::ranges::none_of(kUnknownAmounts, unsettled) && !pets_.rewards().isMergeUnsettled()) return {};
   addToast(std::string(kAnotherClaimUnsettled));
+  if (pets_.rewards().isMergeUnsettled()) pets_.diamonds().askUntilTheyCome();
   pets_.activities().askWhatEndsTheirDoubts();
   pets_.rewards().sendNewcomerPacketAgain();
   return {false, kAnotherClaimUnsettled};

@@ -80,6 +80,42 @@ TEST_P(BadNetworkSeatBoxTest, AMergesLostRiseDoesNotPayTheBoxInDoubt) {
   expectSettled();
 }
 
+// A merge is paid with its reply lost, and the balances that the loss asks are refused; box 7 is then tapped for its
+// video. Until balances asked since come, the merge's payment may be in them but not in the box's figure: the box's
+// claim does not go, and says so. Once they have come, its next tap goes without a second video, and shows its own
+// prize, not the merge's.
+TEST_P(BadNetworkSeatBoxTest, ABoxWaitsForTheBalancesAfterAMergesLostReply) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  constexpr int64_t kMergePays = 7;
+  game.server().fail("rcWtMergePetRw", "lose-reply");
+  refuseBalancesTwice();
+  pets().rewards().requestRecvMergePetReward(pets().roster().getTopPetLevel() - 1, kMergePays);
+  game.wait(0.5);
+  ASSERT_EQ(game.server().account().redDiamond, before.redDiamond + kMergePays);
+  game.server().takeRequests();
+
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.3);
+  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+  EXPECT_TRUE(calls(kind.method).empty());
+  game.wait(10);
+  closeDialogs();
+  ASSERT_TRUE(pets().roster().getPetDataById(7));
+
+  openAgainWithoutAVideo(kind, "seat7");
+  const int64_t prize = game.server().account().redDiamond - before.redDiamond - kMergePays;
+  EXPECT_GT(prize, 0);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  expectSettled();
+}
+
 // Box 7's claim is paid and its reply late, past the give-up; the wheel is tapped while it is on its way, and paid with
 // its reply lost. A rise that may be the box's is the box's: the wheel waits, and says so, until the balances have
 // judged the box. Each shows its own prize, and the box is paid once.
