@@ -1,0 +1,92 @@
+// Claims in doubt met on a bad network across kills: a seat box that waits for the box or the wheel, after the game
+// has started again.
+#include <algorithm>
+
+#include "SeatBoxesTest.h"
+#include "app/models/pet/reddiamond/Activities.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/utils/NumberText.h"
+
+namespace lumora {
+namespace {
+
+/// The box or the wheel of the farm, claimed after a video.
+struct Drawn {
+  const char* name;
+  const char* method;
+  const char* record;
+  const char* entry;
+};
+
+constexpr Drawn kDrawn[] = {
+    {"Box", "rcRdBox", "getRdBoxData", "nodeRdBox/button"},
+    {"Wheel", "rcRdDraw", "getRdDrawData", "nodeRdDraw/button"},
+};
+
+class ASeatBoxAfterAKillTest : public TwoSeatBoxesTest,
+                               public testing::WithParamInterface<std::tuple<SeatBoxKind, Drawn, const char*>> {};
+
+// The box or the wheel meets `fault` with its record refused, and the game is killed: its claim is in doubt from disk,
+// and the next start's pull is answered 500. Box 7 tapped then waits, says so, and asks the record, which settles
+// the other (paid, its prize shown once; unpaid, its video kept). The seat box's next tap goes without a second video.
+TEST_P(ASeatBoxAfterAKillTest, WaitsForTheRecordOfTheOtherAndGoesOnceItCame) {
+  const auto& [kind, other, fault] = GetParam();
+  const bool lost = std::string_view(fault) == "lose-reply";
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  closeDialogs();
+  press(other.entry);
+  game.server().fail(other.method, fault);
+  game.server().fail(other.record, "refuse");
+  watchVideo("btnVideo");
+  game.wait(2.5);
+  closeDialogs();
+
+  game.server().fail("pullData", "500");
+  restartOnTheFarm();
+  ASSERT_TRUE(pets().doubts().idInDoubt(other.method)) << "settled by the start";
+  game.server().takeRequests();
+
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.3);
+  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+  ASSERT_TRUE(pets().roster().getPetDataById(7));
+  if (lost) {
+    game.until("GotItemAlertLayer", 10);
+    const int64_t paid = game.server().account().redDiamond - before.redDiamond;
+    EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid)));
+    dismissReward();
+  }
+  game.wait(2);
+  closeDialogs();
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "shown twice";
+  EXPECT_FALSE(pets().doubts().idInDoubt(other.method));
+
+  const int64_t beforeBox = game.server().account().redDiamond;
+  openAgainWithoutAVideo(kind, "seat7");
+  const int64_t prize = game.server().account().redDiamond - beforeBox;
+  EXPECT_GT(prize, 0);
+  Account withTheOthersVideo = before;
+  ++withTheOthersVideo.videos;
+  expectSevenPaidOnce(kind, prize, withTheOthersVideo);
+  // The seat box's video is spent; the other's, unpaid, is kept for its next claim.
+  EXPECT_EQ(game.save().contains("kKeptVideos"), !lost);
+  const auto requests = game.server().takeRequests();
+  EXPECT_EQ(std::ranges::count(requests, kind.method, &devserver::RecordedCall::method), 1);
+  EXPECT_EQ(std::ranges::count(requests, other.method, &devserver::RecordedCall::method), 0) << "sent again";
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, ASeatBoxAfterAKillTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kDrawn),
+                                          testing::Values("lose-reply", "500")),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "And" + std::get<1>(info.param).name +
+                                  (std::string_view(std::get<2>(info.param)) == "500" ? "Unpaid"
+                                                                                      : "PaidWithItsReplyLost");
+                         });
+
+}  // namespace
+}  // namespace lumora
