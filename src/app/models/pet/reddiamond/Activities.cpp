@@ -179,6 +179,13 @@ Activities::Activities(PetManager& pets) : PetPart(pets), paid_(pets) {
         if (answer.ok()) showRestoredPrizes();
       },
       EVENT_RESPONSE_PULL_DATA);
+  // The start's pull may fail: balances that come by another road show them as well.
+  regMsg(
+      this,
+      [this](const Answer<BalanceRecord>& answer) {
+        if (answer.ok()) showRestoredPrizes();
+      },
+      EVENT_RESPONSE_GET_DIAMOND);
 }
 
 void Activities::showRestoredPrizes() {

@@ -1,5 +1,5 @@
-// Claims in doubt met on a bad network across kills: a seat box that waits for the box or the wheel, after the game
-// has started again.
+// Claims in doubt met on a bad network across kills: a prize that waits for the balances, and a seat box that waits for
+// the box or the wheel, after the game has started again.
 #include <algorithm>
 
 #include "SeatBoxesTest.h"
@@ -23,6 +23,76 @@ constexpr Drawn kDrawn[] = {
     {"Box", "rcRdBox", "getRdBoxData", "nodeRdBox/button"},
     {"Wheel", "rcRdDraw", "getRdDrawData", "nodeRdDraw/button"},
 };
+
+std::string drawnName(const testing::TestParamInfo<Drawn>& info) { return info.param.name; }
+
+class APrizeRestoredAfterAKillTest : public RedDiamondTest, public testing::WithParamInterface<Drawn> {
+ protected:
+  /// The claim paid with its reply lost, its record showing it paid, and the balances that are to tell the prize
+  /// refused until the game is killed. Gives what the server held before.
+  Account killWhileThePrizeWaits(const Drawn& kind) {
+    drive::Driver& game = driver();
+    press(kind.entry);
+    Account before = game.server().account();
+    game.server().fail(kind.method, "lose-reply");
+    for (int ask = 0; ask < 3; ++ask) game.server().fail("getDiamond", "refuse");
+    watchVideo("btnVideo");
+    game.wait(2.5);
+    EXPECT_FALSE(pets().doubts().idInDoubt(kind.method));
+    EXPECT_TRUE(game.save().contains("kPrizesToShow"));
+    return before;
+  }
+
+  /// The prize shows once, as it was paid, and nothing waits on disk.
+  void expectShownOnce(const Drawn& kind, const Account& before) {
+    drive::Driver& game = driver();
+    game.until("GotItemAlertLayer", 30);
+    const int64_t prize = game.server().account().redDiamond - before.redDiamond;
+    EXPECT_GT(prize, 0);
+    EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+    dismissReward();
+    game.wait(3);
+    closeDialogs();
+    EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "shown twice";
+    EXPECT_FALSE(game.save().contains("kPrizesToShow"));
+    EXPECT_EQ(game.server().account().videos, before.videos + 1);
+    EXPECT_EQ(calls(kind.method).size(), 1u);
+  }
+};
+
+// After the kill the start's pull is answered 500, so the farm starts without it; the balances come later, as the
+// home asks them. The prize that waited is shown then, once, and not left on disk for some later start, whose
+// balances would count what else this run paid as its prize.
+TEST_P(APrizeRestoredAfterAKillTest, IsShownWhenTheBalancesComeThoughTheStartsPullFailed) {
+  const Drawn& kind = GetParam();
+  drive::Driver& game = begin();
+  const Account before = killWhileThePrizeWaits(kind);
+
+  game.server().fail("pullData", "500");
+  restartOnTheFarm();
+  ASSERT_FALSE(game.shows("GotItemAlertLayer"));
+  pets().diamonds().requestGetDiamond();
+  expectShownOnce(kind, before);
+}
+
+// Killed again before the balances come, and started twice: the prize is shown once, at the start whose balances
+// come.
+TEST_P(APrizeRestoredAfterAKillTest, OutlivesTwoKills) {
+  const Drawn& kind = GetParam();
+  drive::Driver& game = begin();
+  const Account before = killWhileThePrizeWaits(kind);
+
+  for (int ask = 0; ask < 2; ++ask) game.server().fail("getDiamond", "refuse");
+  game.restart();
+  game.until("HomeFrameLayer");
+  ASSERT_TRUE(game.save().contains("kPrizesToShow"));
+  ASSERT_FALSE(game.shows("GotItemAlertLayer"));
+  game.restart();
+  game.until("HomeFrameLayer");
+  expectShownOnce(kind, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, APrizeRestoredAfterAKillTest, testing::ValuesIn(kDrawn), drawnName);
 
 class ASeatBoxAfterAKillTest : public TwoSeatBoxesTest,
                                public testing::WithParamInterface<std::tuple<SeatBoxKind, Drawn, const char*>> {};
