@@ -321,6 +321,11 @@ void ClaimDoubts::forgetBalances(const std::function<bool(const Doubt&)>& which,
   // A prize found paid that waits for the balances counts from a figure that the payment may have voided too.
   for (PaidSince* prize : waitingPrizes_) prize->paidUnknown(waiting);
   bool forgot = false;
+  for (AsSent& prize : restoredPrizes_) {
+    if (!prize.redDiamond || (prize.recordedAfter && !waiting(*prize.recordedAfter))) continue;
+    prize.redDiamond.reset();
+    forgot = true;
+  }
   for (Doubt& doubt : doubts_) {
     if (!doubt.asSent.redDiamond || !which(doubt)) continue;
     doubt.asSent.redDiamond.reset();
@@ -344,6 +349,12 @@ void ClaimDoubts::move(int64_t redDiamond, const std::function<bool(const CallPl
   if (redDiamond == 0) return;
   for (PaidSince* waiting : waitingPrizes_) waiting->paidByAnother(redDiamond, which);
   bool moved = false;
+  // So does one from the last run that waits for this run's balances.
+  for (AsSent& prize : restoredPrizes_) {
+    if (!prize.redDiamond || (prize.recordedAfter && !which(*prize.recordedAfter))) continue;
+    prize.redDiamond = bounded(addSaturating(*prize.redDiamond, redDiamond), Bound::kCount);
+    moved = true;
+  }
   for (Doubt& doubt : doubts_) {
     if (!doubt.asSent.redDiamond || !which(doubt.recordedAfter)) continue;
     // Each is a balance within its bounds, and so is their sum, however many claims pay meanwhile.

@@ -94,6 +94,54 @@ TEST_P(APrizeRestoredAfterAKillTest, OutlivesTwoKills) {
 
 INSTANTIATE_TEST_SUITE_P(Claims, APrizeRestoredAfterAKillTest, testing::ValuesIn(kDrawn), drawnName);
 
+class APrizeRestoredBesideASeatBoxTest : public TwoSeatBoxesTest,
+                                         public testing::WithParamInterface<std::tuple<SeatBoxKind, Drawn>> {};
+
+// The box's or the wheel's prize waits on disk after a kill, and the start's pull fails; box 7 is opened, answered with
+// what it paid, before the balances come. Their rise holds both: the seat box's part is its own, shown by it, and the
+// prize that waited shows only the rest.
+TEST_P(APrizeRestoredBesideASeatBoxTest, CountsFromBeyondWhatTheSeatBoxPaid) {
+  const auto& [kind, other] = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  closeDialogs();
+  press(other.entry);
+  const Account before = game.server().account();
+  game.server().fail(other.method, "lose-reply");
+  for (int ask = 0; ask < 3; ++ask) game.server().fail("getDiamond", "refuse");
+  watchVideo("btnVideo");
+  game.wait(2.5);
+  ASSERT_TRUE(game.save().contains("kPrizesToShow"));
+  const int64_t otherPaid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(otherPaid, 0);
+
+  game.server().fail("pullData", "500");
+  restartOnTheFarm();
+  ASSERT_FALSE(game.shows("GotItemAlertLayer"));
+  const int64_t beforeBox = game.server().account().redDiamond;
+  press("seat7");
+  watchVideo(kind.button);
+  game.until("GotItemAlertLayer", 3);
+  const int64_t boxPaid = game.server().account().redDiamond - beforeBox;
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(boxPaid)));
+  dismissReward();
+
+  pets().diamonds().requestGetDiamond();
+  game.until("GotItemAlertLayer", 30);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(otherPaid)));
+  dismissReward();
+  game.wait(3);
+  closeDialogs();
+  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "shown twice";
+  EXPECT_FALSE(game.save().contains("kPrizesToShow"));
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, APrizeRestoredBesideASeatBoxTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kDrawn)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "And" + std::get<1>(info.param).name;
+                         });
+
 class ASeatBoxAfterAKillTest : public TwoSeatBoxesTest,
                                public testing::WithParamInterface<std::tuple<SeatBoxKind, Drawn, const char*>> {};
 
