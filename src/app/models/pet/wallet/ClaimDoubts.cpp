@@ -75,6 +75,8 @@ void ClaimDoubts::load() {
          .recordedAfter = earlier(saved.recordedAfter),
          .inBalancesAfter = saved.inBalancesAfter ? std::optional(earlier(saved.inBalancesAfter)) : std::nullopt});
   }
+  // What waits was saved with the doubts of the store read before: the same player's is restored from disk below.
+  for (PaidSince* waiting : waitingPrizes_) waiting->forgetWaiting();
   restoredPrizes_.clear();
   for (const SavedPrize& saved : pets_.save().getValueForKey(kPrizesToShow)) {
     restoredPrizes_.push_back(

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "SeatBoxesTest.h"
+#include "app/models/login/LoginManager.h"
 #include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
@@ -90,6 +91,24 @@ TEST_P(APrizeRestoredAfterAKillTest, OutlivesTwoKills) {
   game.restart();
   game.until("HomeFrameLayer");
   expectShownOnce(kind, before);
+}
+
+// Another player logs in while the prize waits for the balances, which empties the farm's store: nothing of the
+// earlier player's waits, to be saved into the next player's store and shown to them by their balances.
+TEST_P(APrizeRestoredAfterAKillTest, IsNotCarriedToAnotherPlayer) {
+  const Drawn& kind = GetParam();
+  drive::Driver& game = begin();
+  killWhileThePrizeWaits(kind);
+  ASSERT_FALSE(game.shows("GotItemAlertLayer"));
+
+  closeDialogs();
+  gMgr->getLoginManager().clearUserCache();
+  // A payment known to the game saves the doubts, and with them what waits.
+  pets().doubts().paidByAnother(100);
+  EXPECT_FALSE(game.save().contains("kPrizesToShow"));
+  pets().diamonds().requestGetDiamond();
+  game.wait(5);
+  EXPECT_FALSE(game.shows("GotItemAlertLayer"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, APrizeRestoredAfterAKillTest, testing::ValuesIn(kDrawn), drawnName);
