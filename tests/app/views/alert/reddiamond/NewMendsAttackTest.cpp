@@ -1,5 +1,5 @@
-// Claims in doubt met on a bad network across kills: a prize that waits for the balances, and a seat box that waits for
-// the box or the wheel, after the game has started again.
+// Claims in doubt met on a bad network across kills and logins: a prize that waits for the balances, and a seat box
+// that waits for the box or the wheel, after the game has started again.
 #include <algorithm>
 
 #include "SeatBoxesTest.h"
