@@ -179,6 +179,13 @@ Activities::Activities(PetManager& pets) : PetPart(pets), paid_(pets) {
         if (answer.ok()) showRestoredPrizes();
       },
       EVENT_RESPONSE_PULL_DATA);
+  // The start's pull may fail: balances that come by another road show them as well.
+  regMsg(
+      this,
+      [this](const Answer<BalanceRecord>& answer) {
+        if (answer.ok()) showRestoredPrizes();
+      },
+      EVENT_RESPONSE_GET_DIAMOND);
 }
 
 void Activities::showRestoredPrizes() {
@@ -325,9 +332,18 @@ void Activities::takeRecord(const Timed& kind, std::optional<TimedActivity> reco
 }
 
 void Activities::askWhatEndsTheirDoubts() {
+  bool pull = false;
   for (const Timed* kind : {&kBox, &kDraw}) {
-    if (pets_.doubts().idInDoubt(kind->method)) requestRecord(*kind);
+    if (!pets_.doubts().idInDoubt(kind->method)) continue;
+    // A record is read over the one that the pull brought: with none, as after a start whose pull failed, the pull
+    // itself is asked, which brings both.
+    if (this->*kind->data) {
+      requestRecord(*kind);
+    } else {
+      pull = true;
+    }
   }
+  if (pull) pets_.sync().requestPullData();
   if (pets_.doubts().inDoubt({"buyFund"})) requestHongzuanInvestData();
 }
 

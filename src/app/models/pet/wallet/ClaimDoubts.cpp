@@ -75,8 +75,9 @@ void ClaimDoubts::load() {
          .recordedAfter = earlier(saved.recordedAfter),
          .inBalancesAfter = saved.inBalancesAfter ? std::optional(earlier(saved.inBalancesAfter)) : std::nullopt});
   }
-  restoredPrizes_.clear();
+  // What waits was saved with the doubts of the store read before: the same player's is restored from disk below.
   for (PaidSince* waiting : waitingPrizes_) waiting->forgetWaiting();
+  restoredPrizes_.clear();
   for (const SavedPrize& saved : pets_.save().getValueForKey(kPrizesToShow)) {
     restoredPrizes_.push_back(
         {.redDiamond = saved.redDiamond,
@@ -322,6 +323,11 @@ void ClaimDoubts::forgetBalances(const std::function<bool(const Doubt&)>& which,
   // A prize found paid that waits for the balances counts from a figure that the payment may have voided too.
   for (PaidSince* prize : waitingPrizes_) prize->paidUnknown(waiting);
   bool forgot = false;
+  for (AsSent& prize : restoredPrizes_) {
+    if (!prize.redDiamond || (prize.recordedAfter && !waiting(*prize.recordedAfter))) continue;
+    prize.redDiamond.reset();
+    forgot = true;
+  }
   for (Doubt& doubt : doubts_) {
     if (!doubt.asSent.redDiamond || !which(doubt)) continue;
     doubt.asSent.redDiamond.reset();
@@ -345,6 +351,12 @@ void ClaimDoubts::move(int64_t redDiamond, const std::function<bool(const CallPl
   if (redDiamond == 0) return;
   for (PaidSince* waiting : waitingPrizes_) waiting->paidByAnother(redDiamond, which);
   bool moved = false;
+  // So does one from the last run that waits for this run's balances.
+  for (AsSent& prize : restoredPrizes_) {
+    if (!prize.redDiamond || (prize.recordedAfter && !which(*prize.recordedAfter))) continue;
+    prize.redDiamond = bounded(addSaturating(*prize.redDiamond, redDiamond), Bound::kCount);
+    moved = true;
+  }
   for (Doubt& doubt : doubts_) {
     if (!doubt.asSent.redDiamond || !which(doubt.recordedAfter)) continue;
     // Each is a balance within its bounds, and so is their sum, however many claims pay meanwhile.

@@ -31,7 +31,8 @@ class PaidSince : public PetPart {
   /// What waits, as the doubts save it: a kill before the balances come does not lose the prize, which the farm shows
   /// after the restart (`ClaimDoubts::takeRestoredPrizes`).
   std::vector<AsSent> waiting() const;
-  /// The farm whose prizes wait is gone for another's data: its prizes stay on its own disk.
+  /// The store has been read again, as after a restore or another player's login: what waited is on disk for that
+  /// store, or gone with the player, and is dropped here.
   void forgetWaiting() { waiting_.clear(); }
 
  private:
