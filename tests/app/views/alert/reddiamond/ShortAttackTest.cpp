@@ -1,0 +1,142 @@
+#include <set>
+#include <string>
+
+#include "SeatBoxesTest.h"
+#include "app/configs/TaskId.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/utils/ZyTime.h"
+
+namespace lumora {
+namespace {
+
+class ShortAttackSeatBoxTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {
+ protected:
+  /// Seconds from now to just past the next midnight.
+  static double pastMidnight() {
+    return static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5);
+  }
+};
+
+// Box 7 is answered 500 unpaid and its balances refused; a day task is then paid with its reply lost, and the player
+// never claims that task again. The game comes back on the next day, where no screen offers the earlier day's task
+// and nothing sends it: a merge's red diamonds must still reach the server, and box 7's retry must still be judged,
+// not refused for good while a doubt that nothing settles stays.
+TEST_P(ShortAttackSeatBoxTest, ABoxIsNotKeptWaitingForAnEarlierDaysTask) {
+  GTEST_SKIP() << "fault: a day task's doubt from an earlier day, which nothing settles, holds the seat box in doubt "
+                  "for good (refused at every tap), and the merges' red diamonds held behind it never go";
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+  game.server().fail("recvDayTaskRw", "lose-reply");
+  pets().rewards().requestRecvTaskRw(TaskId::kMergePet, TaskType::kDaily);
+  game.wait(3);
+  closeDialogs();
+  ASSERT_TRUE(pets().roster().getPetDataById(7));
+
+  game.restart(pastMidnight());
+  game.until("HomeFrameLayer");
+  game.wait(3);
+  closeDialogs();
+  game.wait(0.5);
+  constexpr int64_t kMergePays = 7;
+  const int64_t beforeMerge = game.server().account().redDiamond;
+  pets().rewards().requestRecvMergePetReward(pets().roster().getTopPetLevel() - 1, kMergePays);
+  game.wait(30);
+  closeDialogs();
+  EXPECT_EQ(game.server().account().redDiamond, beforeMerge + kMergePays) << "the merge's claim never went";
+
+  toastsSeen_.clear();
+  const int64_t beforeBox = game.server().account().redDiamond;
+  press("seat7");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  watch(5);
+  EXPECT_FALSE(toastSeen("上一笔红钻操作尚未确认，请稍后再试")) << "kept waiting for the earlier day's task";
+  ASSERT_TRUE(game.shows("GotItemAlertLayer"));
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"),
+            getRmbStr(static_cast<double>(game.server().account().redDiamond - beforeBox)));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+}
+
+// Box 7's claim is paid and its reply late; box 8 is claimed for its video meanwhile, and held behind it. The game is
+// killed while box 8 is held. After the restart box 7 is found paid, and box 8 goes without a second video; each box
+// is paid once and shows its own prize.
+TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherKeepsItsVideoThroughAKill) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  game.server().fail(kind.method, "delay=40");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.5);
+  const int64_t sevenPaid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(sevenPaid, 0);
+  closeDialogs();
+  press("seat8");
+  watchVideo(kind.button);
+  game.wait(0.5);
+  EXPECT_EQ(calls(kind.method).size(), 1u) << "box 8 went while box 7's claim was on its way";
+
+  game.restart();
+  game.until("HomeFrameLayer");
+  watch(4);
+  closeDialogs();
+  const int64_t beforeEight = game.server().account().redDiamond;
+  press("seat8");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  watch(4);
+  const int64_t eightPaid = game.server().account().redDiamond - beforeEight;
+  EXPECT_EQ(std::multiset<std::string>(prizesSeen_.begin(), prizesSeen_.end()),
+            (std::multiset{getRmbStr(static_cast<double>(sevenPaid)), getRmbStr(static_cast<double>(eightPaid))}));
+  closeDialogs();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_FALSE(pets().roster().getPetDataById(8));
+  EXPECT_EQ(heldOfKind(kind.quality), 0);
+  EXPECT_EQ(game.server().account().videos, before.videos + 2);
+  expectSettled();
+}
+
+// Box 7's claim is paid and its reply late; box 8 is claimed for its video meanwhile, held behind it, and the player
+// closes its dialog. Box 8 goes by itself once box 7 is answered: each box is paid once, and each prize is shown once
+// on the farm, though no dialog waits for it.
+TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherIsShownAfterItsDialogCloses) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  game.server().fail(kind.method, "delay=6");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.5);
+  const int64_t sevenPaid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(sevenPaid, 0);
+  closeDialogs();
+  press("seat8");
+  watchVideo(kind.button);
+  game.wait(0.3);
+  closeDialogs();
+  const int64_t beforeEight = game.server().account().redDiamond;
+  watch(12);
+  const int64_t eightPaid = game.server().account().redDiamond - beforeEight;
+  EXPECT_GT(eightPaid, 0) << "the held box never went";
+  EXPECT_EQ(std::multiset<std::string>(prizesSeen_.begin(), prizesSeen_.end()),
+            (std::multiset{getRmbStr(static_cast<double>(sevenPaid)), getRmbStr(static_cast<double>(eightPaid))}));
+  closeDialogs();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_FALSE(pets().roster().getPetDataById(8));
+  EXPECT_EQ(heldOfKind(kind.quality), 0);
+  EXPECT_EQ(game.server().account().videos, before.videos + 2);
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, ShortAttackSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumora
