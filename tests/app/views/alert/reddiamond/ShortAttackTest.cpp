@@ -3,6 +3,8 @@
 
 #include "SeatBoxesTest.h"
 #include "app/configs/TaskId.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdTasks.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
@@ -62,6 +64,51 @@ TEST_P(ShortAttackSeatBoxTest, ABoxIsNotKeptWaitingForAnEarlierDaysTask) {
   EXPECT_FALSE(pets().roster().getPetDataById(7));
   EXPECT_EQ(heldOfKind(kind.quality), 1);
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
+}
+
+// As above, the task paid with its reply lost while box 7 waits unpaid; on the next day the player does that task
+// again and claims it, which ends yesterday's doubt. Yesterday's payment is in the balances but not in box 7's figure:
+// box 7 must not take it for its prize and leave its seat unpaid, the server still holding it.
+TEST_P(ShortAttackSeatBoxTest, AnEarlierDaysTaskEndedByTodaysClaimDoesNotPayTheBox) {
+  GTEST_SKIP() << "fault: a day task's earlier-day doubt forgotten by today's claim leaves its payment out of the "
+                  "seat box's figure, so the box takes that rise for its prize and leaves its seat unpaid";
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+  const auto finishFrogTask = [] {
+    for (int step = 0; step < 2; ++step) gMgr->getAdManager().tasks().taskProgressUp(TaskId::kFrogRw);
+  };
+  finishFrogTask();
+  game.server().fail("recvDayTaskRw", "lose-reply");
+  pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
+  game.wait(3);
+  closeDialogs();
+  ASSERT_TRUE(pets().roster().getPetDataById(7));
+
+  game.restart(pastMidnight());
+  game.until("HomeFrameLayer");
+  game.wait(3);
+  closeDialogs();
+  finishFrogTask();
+  pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
+  game.wait(2);
+  closeDialogs();
+  ASSERT_FALSE(pets().doubts().idInDoubt("recvDayTaskRw"));
+
+  const int64_t beforeBox = game.server().account().redDiamond;
+  press("seat7");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  watch(5);
+  closeDialogs();
+  const int64_t boxPaid = game.server().account().redDiamond - beforeBox;
+  EXPECT_GT(boxPaid, 0) << "the box left its seat unpaid";
+  EXPECT_EQ(prizesSeen_, std::vector{getRmbStr(static_cast<double>(boxPaid))});
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
 }
 
 // Box 7's claim is paid and its reply late; box 8 is claimed for its video meanwhile, and held behind it. The game is
