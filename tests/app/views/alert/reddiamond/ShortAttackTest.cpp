@@ -182,6 +182,70 @@ TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherIsShownAfterItsDialogCloses)
   expectSettled();
 }
 
+// Box 8, held behind box 7's claim on its way, is tapped again after its dialog closes: the tap asks no second video,
+// and box 8 is claimed once.
+TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherTappedAgainIsClaimedOnce) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  game.server().fail(kind.method, "delay=6");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.5);
+  closeDialogs();
+  press("seat8");
+  watchVideo(kind.button);
+  game.wait(0.3);
+  closeDialogs();
+  press("seat8");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  watch(12);
+  closeDialogs();
+  EXPECT_EQ(calls(kind.method).size(), 2u);
+  EXPECT_EQ(prizesSeen_.size(), 2u);
+  EXPECT_FALSE(pets().roster().getPetDataById(8));
+  EXPECT_EQ(heldOfKind(kind.quality), 0);
+  EXPECT_EQ(game.server().account().videos, before.videos + 2);
+  expectSettled();
+}
+
+// Box 7 is paid with its reply lost while box 8 is held behind it, and the balances that are to judge box 7 are
+// answered 500 for a while. Box 8's dialog is told so, not left waiting in silence; once the balances come, box 7 is
+// shown paid, and box 8's next tap goes without a second video. Each box is paid once and shows its own prize.
+TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherIsToldWhenTheBalancesMeetAServerFault) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  game.server().fail(kind.method, "lose-reply");
+  for (int ask = 0; ask < 4; ++ask) game.server().fail("getDiamond", "500");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.3);
+  const int64_t sevenPaid = game.server().account().redDiamond - before.redDiamond;
+  closeDialogs();
+  press("seat8");
+  watchVideo(kind.button);
+  watch(8);
+  EXPECT_TRUE(toastSeen("网络处理异常，请稍后再试(500)"));
+  closeDialogs();
+  watch(20);
+  EXPECT_EQ(prizesSeen_, std::vector{getRmbStr(static_cast<double>(sevenPaid))});
+  closeDialogs();
+  ASSERT_TRUE(pets().roster().getPetDataById(8));
+
+  const int64_t beforeEight = game.server().account().redDiamond;
+  openAgainWithoutAVideo(kind, "seat8");
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"),
+            getRmbStr(static_cast<double>(game.server().account().redDiamond - beforeEight)));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_FALSE(pets().roster().getPetDataById(8));
+  EXPECT_EQ(heldOfKind(kind.quality), 0);
+  EXPECT_EQ(game.server().account().videos, before.videos + 2);
+  expectSettled();
+}
+
 INSTANTIATE_TEST_SUITE_P(Claims, ShortAttackSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
