@@ -246,6 +246,41 @@ TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherIsToldWhenTheBalancesMeetASe
   expectSettled();
 }
 
+// Box 7's claim is paid and its reply late; a merge earns red diamonds meanwhile, whose claim waits behind it, and the
+// game is killed. After the restart box 7 is found paid by the balances, and the merge's claim goes: the server pays
+// both once, and box 7 shows its own prize, not the merge's.
+TEST_P(ShortAttackSeatBoxTest, AMergeHeldBehindABoxGoesAfterAKill) {
+  GTEST_SKIP() << "fault: a merge held behind a box asks the balances as the game starts, which judge the box paid and "
+                  "take it off its seat before the home screen listens, so its prize is never shown";
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  game.server().fail(kind.method, "delay=40");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.5);
+  const int64_t sevenPaid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(sevenPaid, 0);
+  closeDialogs();
+  constexpr int64_t kMergePays = 7;
+  pets().rewards().requestRecvMergePetReward(pets().roster().getTopPetLevel() - 1, kMergePays);
+  game.wait(0.5);
+  ASSERT_EQ(game.server().account().redDiamond, before.redDiamond + sevenPaid) << "the merge went behind the box";
+
+  game.restart();
+  game.until("SignNewAlertLayer");
+  watch(3);
+  game.back();
+  watch(6);
+  closeDialogs();
+  EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + sevenPaid + kMergePays);
+  EXPECT_EQ(prizesSeen_, std::vector{getRmbStr(static_cast<double>(sevenPaid))});
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_FALSE(game.save().contains("kHeldMerges"));
+  expectSettled();
+}
+
 INSTANTIATE_TEST_SUITE_P(Claims, ShortAttackSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
