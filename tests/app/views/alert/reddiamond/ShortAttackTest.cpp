@@ -23,11 +23,13 @@ class ShortAttackSeatBoxTest : public TwoSeatBoxesTest, public testing::WithPara
 
 // Box 7 is answered 500 unpaid and its balances refused; a day task is then paid with its reply lost, and the player
 // never claims that task again. The game comes back on the next day, where no screen offers the earlier day's task
-// and nothing sends it: a merge's red diamonds must still reach the server, and box 7's retry must still be judged,
-// not refused for good while a doubt that nothing settles stays.
+// and nothing sends it: a merge's red diamonds must still reach the server, the wheel must still turn, and box 7's
+// retry must still be judged, none refused for good while a doubt that nothing settles stays.
 TEST_P(ShortAttackSeatBoxTest, ABoxIsNotKeptWaitingForAnEarlierDaysTask) {
-  GTEST_SKIP() << "fault: a day task's doubt from an earlier day, which nothing settles, holds the seat box in doubt "
-                  "for good (refused at every tap), and the merges' red diamonds held behind it never go";
+  GTEST_SKIP()
+      << "fault: a day task's doubt from an earlier day, which nothing settles, holds the seat box in doubt "
+         "for good (refused at every tap), the wheel is refused alike, and the merges' red diamonds held behind "
+         "it never go";
   const SeatBoxKind& kind = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
   const Account before = game.server().account();
@@ -49,6 +51,13 @@ TEST_P(ShortAttackSeatBoxTest, ABoxIsNotKeptWaitingForAnEarlierDaysTask) {
   game.wait(30);
   closeDialogs();
   EXPECT_EQ(game.server().account().redDiamond, beforeMerge + kMergePays) << "the merge's claim never went";
+  toastsSeen_.clear();
+  press("nodeRdDraw/button");
+  watchVideo("btnVideo");
+  watch(1);
+  EXPECT_FALSE(toastSeen("上一笔红钻操作尚未确认，请稍后再试")) << "the wheel refused for the earlier day's task";
+  watch(8);
+  closeDialogs();
 
   toastsSeen_.clear();
   const int64_t beforeBox = game.server().account().redDiamond;
