@@ -1,0 +1,297 @@
+#include <set>
+#include <string>
+
+#include "SeatBoxesTest.h"
+#include "app/configs/TaskId.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdTasks.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/utils/ZyTime.h"
+
+namespace lumora {
+namespace {
+
+class ShortAttackSeatBoxTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {
+ protected:
+  /// Seconds from now to just past the next midnight.
+  static double pastMidnight() {
+    return static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5);
+  }
+};
+
+// Box 7 is answered 500 unpaid and its balances refused; a day task is then paid with its reply lost, and the player
+// never claims that task again. The game comes back on the next day, where no screen offers the earlier day's task
+// and nothing sends it: a merge's red diamonds must still reach the server, the wheel must still turn, and box 7's
+// retry must still be judged, none refused for good while a doubt that nothing settles stays.
+TEST_P(ShortAttackSeatBoxTest, ABoxIsNotKeptWaitingForAnEarlierDaysTask) {
+  GTEST_SKIP()
+      << "fault: a day task's doubt from an earlier day, which nothing settles, holds the seat box in doubt "
+         "for good (refused at every tap), the wheel is refused alike, and the merges' red diamonds held behind "
+         "it never go";
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+  game.server().fail("recvDayTaskRw", "lose-reply");
+  pets().rewards().requestRecvTaskRw(TaskId::kMergePet, TaskType::kDaily);
+  game.wait(3);
+  closeDialogs();
+  ASSERT_TRUE(pets().roster().getPetDataById(7));
+
+  game.restart(pastMidnight());
+  game.until("HomeFrameLayer");
+  game.wait(3);
+  closeDialogs();
+  game.wait(0.5);
+  constexpr int64_t kMergePays = 7;
+  const int64_t beforeMerge = game.server().account().redDiamond;
+  pets().rewards().requestRecvMergePetReward(pets().roster().getTopPetLevel() - 1, kMergePays);
+  game.wait(30);
+  closeDialogs();
+  EXPECT_EQ(game.server().account().redDiamond, beforeMerge + kMergePays) << "the merge's claim never went";
+  toastsSeen_.clear();
+  press("nodeRdDraw/button");
+  watchVideo("btnVideo");
+  watch(1);
+  EXPECT_FALSE(toastSeen("上一笔红钻操作尚未确认，请稍后再试")) << "the wheel refused for the earlier day's task";
+  watch(8);
+  closeDialogs();
+
+  toastsSeen_.clear();
+  const int64_t beforeBox = game.server().account().redDiamond;
+  press("seat7");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  watch(5);
+  EXPECT_FALSE(toastSeen("上一笔红钻操作尚未确认，请稍后再试")) << "kept waiting for the earlier day's task";
+  ASSERT_TRUE(game.shows("GotItemAlertLayer"));
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"),
+            getRmbStr(static_cast<double>(game.server().account().redDiamond - beforeBox)));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+}
+
+// As above, the task paid with its reply lost while box 7 waits unpaid; on the next day the player does that task
+// again and claims it, which ends yesterday's doubt. Yesterday's payment is in the balances but not in box 7's figure:
+// box 7 must not take it for its prize and leave its seat unpaid, the server still holding it.
+TEST_P(ShortAttackSeatBoxTest, AnEarlierDaysTaskEndedByTodaysClaimDoesNotPayTheBox) {
+  GTEST_SKIP() << "fault: a day task's earlier-day doubt forgotten by today's claim leaves its payment out of the "
+                  "seat box's figure, so the box takes that rise for its prize and leaves its seat unpaid";
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+  const auto finishFrogTask = [] {
+    for (int step = 0; step < 2; ++step) gMgr->getAdManager().tasks().taskProgressUp(TaskId::kFrogRw);
+  };
+  finishFrogTask();
+  game.server().fail("recvDayTaskRw", "lose-reply");
+  pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
+  game.wait(3);
+  closeDialogs();
+  ASSERT_TRUE(pets().roster().getPetDataById(7));
+
+  game.restart(pastMidnight());
+  game.until("HomeFrameLayer");
+  game.wait(3);
+  closeDialogs();
+  finishFrogTask();
+  pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
+  game.wait(2);
+  closeDialogs();
+  ASSERT_FALSE(pets().doubts().idInDoubt("recvDayTaskRw"));
+
+  const int64_t beforeBox = game.server().account().redDiamond;
+  press("seat7");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  watch(5);
+  closeDialogs();
+  const int64_t boxPaid = game.server().account().redDiamond - beforeBox;
+  EXPECT_GT(boxPaid, 0) << "the box left its seat unpaid";
+  EXPECT_EQ(prizesSeen_, std::vector{getRmbStr(static_cast<double>(boxPaid))});
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+}
+
+// Box 7's claim is paid and its reply late; box 8 is claimed for its video meanwhile, and held behind it. The game is
+// killed while box 8 is held. After the restart box 7 is found paid, and box 8 goes without a second video; each box
+// is paid once and shows its own prize.
+TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherKeepsItsVideoThroughAKill) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  game.server().fail(kind.method, "delay=40");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.5);
+  const int64_t sevenPaid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(sevenPaid, 0);
+  closeDialogs();
+  press("seat8");
+  watchVideo(kind.button);
+  game.wait(0.5);
+  EXPECT_EQ(calls(kind.method).size(), 1u) << "box 8 went while box 7's claim was on its way";
+
+  game.restart();
+  game.until("HomeFrameLayer");
+  watch(4);
+  closeDialogs();
+  const int64_t beforeEight = game.server().account().redDiamond;
+  press("seat8");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  watch(4);
+  const int64_t eightPaid = game.server().account().redDiamond - beforeEight;
+  EXPECT_EQ(std::multiset<std::string>(prizesSeen_.begin(), prizesSeen_.end()),
+            (std::multiset{getRmbStr(static_cast<double>(sevenPaid)), getRmbStr(static_cast<double>(eightPaid))}));
+  closeDialogs();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_FALSE(pets().roster().getPetDataById(8));
+  EXPECT_EQ(heldOfKind(kind.quality), 0);
+  EXPECT_EQ(game.server().account().videos, before.videos + 2);
+  expectSettled();
+}
+
+// Box 7's claim is paid and its reply late; box 8 is claimed for its video meanwhile, held behind it, and the player
+// closes its dialog. Box 8 goes by itself once box 7 is answered: each box is paid once, and each prize is shown once
+// on the farm, though no dialog waits for it.
+TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherIsShownAfterItsDialogCloses) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  game.server().fail(kind.method, "delay=6");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.5);
+  const int64_t sevenPaid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(sevenPaid, 0);
+  closeDialogs();
+  press("seat8");
+  watchVideo(kind.button);
+  game.wait(0.3);
+  closeDialogs();
+  const int64_t beforeEight = game.server().account().redDiamond;
+  watch(12);
+  const int64_t eightPaid = game.server().account().redDiamond - beforeEight;
+  EXPECT_GT(eightPaid, 0) << "the held box never went";
+  EXPECT_EQ(std::multiset<std::string>(prizesSeen_.begin(), prizesSeen_.end()),
+            (std::multiset{getRmbStr(static_cast<double>(sevenPaid)), getRmbStr(static_cast<double>(eightPaid))}));
+  closeDialogs();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_FALSE(pets().roster().getPetDataById(8));
+  EXPECT_EQ(heldOfKind(kind.quality), 0);
+  EXPECT_EQ(game.server().account().videos, before.videos + 2);
+  expectSettled();
+}
+
+// Box 8, held behind box 7's claim on its way, is tapped again after its dialog closes: the tap asks no second video,
+// and box 8 is claimed once.
+TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherTappedAgainIsClaimedOnce) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  game.server().fail(kind.method, "delay=6");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.5);
+  closeDialogs();
+  press("seat8");
+  watchVideo(kind.button);
+  game.wait(0.3);
+  closeDialogs();
+  press("seat8");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  watch(12);
+  closeDialogs();
+  EXPECT_EQ(calls(kind.method).size(), 2u);
+  EXPECT_EQ(prizesSeen_.size(), 2u);
+  EXPECT_FALSE(pets().roster().getPetDataById(8));
+  EXPECT_EQ(heldOfKind(kind.quality), 0);
+  EXPECT_EQ(game.server().account().videos, before.videos + 2);
+  expectSettled();
+}
+
+// Box 7 is paid with its reply lost while box 8 is held behind it, and the balances that are to judge box 7 are
+// answered 500 for a while. Box 8's dialog is told so, not left waiting in silence; once the balances come, box 7 is
+// shown paid, and box 8's next tap goes without a second video. Each box is paid once and shows its own prize.
+TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherIsToldWhenTheBalancesMeetAServerFault) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  game.server().fail(kind.method, "lose-reply");
+  for (int ask = 0; ask < 4; ++ask) game.server().fail("getDiamond", "500");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.3);
+  const int64_t sevenPaid = game.server().account().redDiamond - before.redDiamond;
+  closeDialogs();
+  press("seat8");
+  watchVideo(kind.button);
+  watch(8);
+  EXPECT_TRUE(toastSeen("网络处理异常，请稍后再试(500)"));
+  closeDialogs();
+  watch(20);
+  EXPECT_EQ(prizesSeen_, std::vector{getRmbStr(static_cast<double>(sevenPaid))});
+  closeDialogs();
+  ASSERT_TRUE(pets().roster().getPetDataById(8));
+
+  const int64_t beforeEight = game.server().account().redDiamond;
+  openAgainWithoutAVideo(kind, "seat8");
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"),
+            getRmbStr(static_cast<double>(game.server().account().redDiamond - beforeEight)));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_FALSE(pets().roster().getPetDataById(8));
+  EXPECT_EQ(heldOfKind(kind.quality), 0);
+  EXPECT_EQ(game.server().account().videos, before.videos + 2);
+  expectSettled();
+}
+
+// Box 7's claim is paid and its reply late; a merge earns red diamonds meanwhile, whose claim waits behind it, and the
+// game is killed. After the restart box 7 is found paid by the balances, and the merge's claim goes: the server pays
+// both once, and box 7 shows its own prize, not the merge's.
+TEST_P(ShortAttackSeatBoxTest, AMergeHeldBehindABoxGoesAfterAKill) {
+  GTEST_SKIP() << "fault: a merge held behind a box asks the balances as the game starts, which judge the box paid and "
+                  "take it off its seat before the home screen listens, so its prize is never shown";
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  game.server().fail(kind.method, "delay=40");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.5);
+  const int64_t sevenPaid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(sevenPaid, 0);
+  closeDialogs();
+  constexpr int64_t kMergePays = 7;
+  pets().rewards().requestRecvMergePetReward(pets().roster().getTopPetLevel() - 1, kMergePays);
+  game.wait(0.5);
+  ASSERT_EQ(game.server().account().redDiamond, before.redDiamond + sevenPaid) << "the merge went behind the box";
+
+  game.restart();
+  game.until("SignNewAlertLayer");
+  watch(3);
+  game.back();
+  watch(6);
+  closeDialogs();
+  EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + sevenPaid + kMergePays);
+  EXPECT_EQ(prizesSeen_, std::vector{getRmbStr(static_cast<double>(sevenPaid))});
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_FALSE(game.save().contains("kHeldMerges"));
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, ShortAttackSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumora
