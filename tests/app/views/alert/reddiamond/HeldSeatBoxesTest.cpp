@@ -13,7 +13,7 @@
 namespace lumora {
 namespace {
 
-class ShortAttackSeatBoxTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {
+class HeldSeatBoxTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {
  protected:
   /// Seconds from now to just past the next midnight.
   static double pastMidnight() {
@@ -25,7 +25,7 @@ class ShortAttackSeatBoxTest : public TwoSeatBoxesTest, public testing::WithPara
 // never claims that task again. The game comes back on the next day, where no screen offers the earlier day's task
 // and nothing sends it: a merge's red diamonds must still reach the server, the wheel must still turn, and box 7's
 // retry must still be judged, none refused for good while a doubt that nothing settles stays.
-TEST_P(ShortAttackSeatBoxTest, ABoxIsNotKeptWaitingForAnEarlierDaysTask) {
+TEST_P(HeldSeatBoxTest, ABoxIsNotKeptWaitingForAnEarlierDaysTask) {
   GTEST_SKIP()
       << "fault: a day task's doubt from an earlier day, which nothing settles, holds the seat box in doubt "
          "for good (refused at every tap), the wheel is refused alike, and the merges' red diamonds held behind "
@@ -78,7 +78,7 @@ TEST_P(ShortAttackSeatBoxTest, ABoxIsNotKeptWaitingForAnEarlierDaysTask) {
 // As above, the task paid with its reply lost while box 7 waits unpaid; on the next day the player does that task
 // again and claims it, which ends yesterday's doubt. Yesterday's payment is in the balances but not in box 7's figure:
 // box 7 must not take it for its prize and leave its seat unpaid, the server still holding it.
-TEST_P(ShortAttackSeatBoxTest, AnEarlierDaysTaskEndedByTodaysClaimDoesNotPayTheBox) {
+TEST_P(HeldSeatBoxTest, AnEarlierDaysTaskEndedByTodaysClaimDoesNotPayTheBox) {
   GTEST_SKIP() << "fault: a day task's earlier-day doubt forgotten by today's claim leaves its payment out of the "
                   "seat box's figure, so the box takes that rise for its prize and leaves its seat unpaid";
   const SeatBoxKind& kind = GetParam();
@@ -123,7 +123,7 @@ TEST_P(ShortAttackSeatBoxTest, AnEarlierDaysTaskEndedByTodaysClaimDoesNotPayTheB
 // Box 7's claim is paid and its reply late; box 8 is claimed for its video meanwhile, and held behind it. The game is
 // killed while box 8 is held. After the restart box 7 is found paid, and box 8 goes without a second video; each box
 // is paid once and shows its own prize.
-TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherKeepsItsVideoThroughAKill) {
+TEST_P(HeldSeatBoxTest, ABoxHeldBehindAnotherKeepsItsVideoThroughAKill) {
   const SeatBoxKind& kind = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
   const Account before = game.server().account();
@@ -162,7 +162,7 @@ TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherKeepsItsVideoThroughAKill) {
 // Box 7's claim is paid and its reply late; box 8 is claimed for its video meanwhile, held behind it, and the player
 // closes its dialog. Box 8 goes by itself once box 7 is answered: each box is paid once, and each prize is shown once
 // on the farm, though no dialog waits for it.
-TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherIsShownAfterItsDialogCloses) {
+TEST_P(HeldSeatBoxTest, ABoxHeldBehindAnotherIsShownAfterItsDialogCloses) {
   const SeatBoxKind& kind = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
   const Account before = game.server().account();
@@ -193,7 +193,7 @@ TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherIsShownAfterItsDialogCloses)
 
 // Box 8, held behind box 7's claim on its way, is tapped again after its dialog closes: the tap asks no second video,
 // and box 8 is claimed once.
-TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherTappedAgainIsClaimedOnce) {
+TEST_P(HeldSeatBoxTest, ABoxHeldBehindAnotherTappedAgainIsClaimedOnce) {
   const SeatBoxKind& kind = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
   const Account before = game.server().account();
@@ -222,7 +222,7 @@ TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherTappedAgainIsClaimedOnce) {
 // Box 7 is paid with its reply lost while box 8 is held behind it, and the balances that are to judge box 7 are
 // answered 500 for a while. Box 8's dialog is told so, not left waiting in silence; once the balances come, box 7 is
 // shown paid, and box 8's next tap goes without a second video. Each box is paid once and shows its own prize.
-TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherIsToldWhenTheBalancesMeetAServerFault) {
+TEST_P(HeldSeatBoxTest, ABoxHeldBehindAnotherIsToldWhenTheBalancesMeetAServerFault) {
   const SeatBoxKind& kind = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
   const Account before = game.server().account();
@@ -258,7 +258,7 @@ TEST_P(ShortAttackSeatBoxTest, ABoxHeldBehindAnotherIsToldWhenTheBalancesMeetASe
 // Box 7's claim is paid and its reply late; a merge earns red diamonds meanwhile, whose claim waits behind it, and the
 // game is killed. After the restart box 7 is found paid by the balances, and the merge's claim goes: the server pays
 // both once, and box 7 shows its own prize, not the merge's.
-TEST_P(ShortAttackSeatBoxTest, AMergeHeldBehindABoxGoesAfterAKill) {
+TEST_P(HeldSeatBoxTest, AMergeHeldBehindABoxGoesAfterAKill) {
   GTEST_SKIP() << "fault: a merge held behind a box asks the balances as the game starts, which judge the box paid and "
                   "take it off its seat before the home screen listens, so its prize is never shown";
   const SeatBoxKind& kind = GetParam();
@@ -290,7 +290,7 @@ TEST_P(ShortAttackSeatBoxTest, AMergeHeldBehindABoxGoesAfterAKill) {
   expectSettled();
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, ShortAttackSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
+INSTANTIATE_TEST_SUITE_P(Claims, HeldSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
