@@ -67,6 +67,10 @@ int PlayerFlags::getNewRecvRdFlag() const {
   return gMgr->getLoginManager().getRegisterDay() > kLastNewcomerDay ? 0 : newRecvRd_;
 }
 
+bool PlayerFlags::isNewcomerPacketToOffer() const {
+  return gParamsManager->isRdOpen() && getNewRecvRdFlag() == 1 && !registerRwShown_;
+}
+
 void PlayerFlags::setPlayerIDCard(const std::optional<std::string>& card) {
   idCard_ = card && card->size() == kIdCardLength ? card : std::nullopt;
   const auto birthYear = idCard_ ? parseInteger(idCard_->substr(kBirthYearOffset, kBirthYearLength)) : std::nullopt;

@@ -35,6 +35,8 @@ class PlayerFlags : public PetPart {
   /// The newcomer's dialog has been shown in this run.
   bool getRegisterRwFlag() const { return registerRwShown_; }
   void setRegisterRwFlag(bool flag) { registerRwShown_ = flag; }
+  /// The farm is still to offer the newcomer's dialog in this run.
+  bool isNewcomerPacketToOffer() const;
 
   const std::optional<std::string>& getPlayerIDCard() const { return idCard_; }
   /// Anything but 18 characters counts as no card.

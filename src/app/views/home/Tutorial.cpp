@@ -11,7 +11,6 @@
 #include "app/models/pet/save/SaveKeys.h"
 #include "app/models/st/STManager.h"
 #include "app/uikit/controller/ControllerBase.h"
-#include "app/utils/OnlineParamManager.h"
 #include "app/views/alert/cashout/LjbAlertLayer.h"
 #include "app/views/alert/reddiamond/RegisterHongzuanAlertLayer.h"
 #include "app/views/guide/GuideRootLayer.h"
@@ -43,7 +42,7 @@ bool Tutorial::checkAndExecuteGuide() {
 
 bool Tutorial::offerNewcomerPacket() {
   PlayerFlags& flags = pets().flags();
-  if (!gParamsManager->isRdOpen() || flags.getNewRecvRdFlag() != 1 || flags.getRegisterRwFlag()) return false;
+  if (!flags.isNewcomerPacketToOffer()) return false;
   flags.setRegisterRwFlag(true);
   showRegisterHongzuanAlert();
   return true;

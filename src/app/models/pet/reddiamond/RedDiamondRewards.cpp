@@ -13,6 +13,7 @@
 #include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/PetTables.h"
+#include "app/models/pet/PlayerFlags.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
@@ -37,6 +38,7 @@ namespace {
 constexpr std::string_view kDrawClaim = "signIn2";
 constexpr std::string_view kLevelPacketClaim = "recvMergePetRw";
 constexpr std::string_view kSignAdClaim = "signInRetOpenAd2";
+constexpr std::string_view kNewcomerClaim = "newRecvRd";
 
 /// Merges further below the top level earn nothing.
 constexpr int kRewardedLevels = 10;
@@ -254,6 +256,8 @@ std::shared_ptr<const bool> RedDiamondRewards::offerLevelPacket(int level) {
 
 std::shared_ptr<const bool> RedDiamondRewards::offerSignAd() { return offer(signAdClaim()); }
 
+std::shared_ptr<const bool> RedDiamondRewards::offerNewcomerPacket() { return offer({std::string(kNewcomerClaim)}); }
+
 std::shared_ptr<const bool> RedDiamondRewards::offer(ClaimKey claim) {
   auto mark = std::make_shared<const bool>(true);
   std::erase_if(offered_, [](const auto& offered) { return offered.second.expired(); });
@@ -292,6 +296,11 @@ void RedDiamondRewards::sendUnofferedAgain() {
     if (key != signAdClaim() || !params["optId"].isNumber() || isOffered(key)) continue;
     sendSignAd(fromJsonOr(params["optId"], 0), fromJsonOr(params["rdMt"], 1), /*offered=*/false);
   }
+  // The newcomer's packet, once the farm will not offer it again: its answer shows on the farm, as the answer of a
+  // packet whose dialog is closed does.
+  const ClaimKey newcomer{std::string(kNewcomerClaim)};
+  const bool hasVideo = !doubts.waitingForARetry(kNewcomerClaim).empty() || !doubts.keptVideos(kNewcomerClaim).empty();
+  if (hasVideo && !isOffered(newcomer) && !pets_.flags().isNewcomerPacketToOffer()) requestRegisterRw();
 }
 
 void RedDiamondRewards::takeSignDay(int signDay) {
@@ -317,7 +326,7 @@ void RedDiamondRewards::takeSignDay(int signDay) {
 }
 
 void RedDiamondRewards::takeNewcomerRecord(bool taken) {
-  const ClaimKey claim{"newRecvRd"};
+  const ClaimKey claim{std::string(kNewcomerClaim)};
   const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
   // Untaken, the packet is offered again, and its claim in doubt goes without a second video.
   if (taken && pets_.doubts().recordShows(claim, true)) showUnoffered(std::nullopt, asSent);
@@ -361,7 +370,7 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
 }
 
 SendResult RedDiamondRewards::requestRegisterRw() {
-  const ClaimKey claim{"newRecvRd"};
+  const ClaimKey claim{std::string(kNewcomerClaim)};
   // The server draws the amount, which only a rise of the balances tells once a reply is lost.
   if (const SendResult waits = pets_.boxes().waitForTheBoxes(claim); !waits) {
     sendMsg(EVENT_RESPONSE_RECV_REG_RW, {Reply::kTransportFailure});

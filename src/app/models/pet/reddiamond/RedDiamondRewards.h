@@ -92,13 +92,15 @@ class RedDiamondRewards : public PetPart {
   SendResult requestRegisterRw();
 
   /// Sends again, without a new video, the claims in doubt that no screen offers once their dialog is closed: the
-  /// packet of a new level and the doubling of the sign-in. What they pay is shown on the farm. Done as the start's
-  /// record comes and whenever the network is back.
+  /// packet of a new level, the doubling of the sign-in, and the newcomer's packet, which the farm offers once a run
+  /// and only on the first days. What they pay is shown on the farm. Done as the start's record comes and whenever the
+  /// network is back.
   void sendUnofferedAgain();
   /// A dialog that offers the packet of `level`, or the doubling of today's draw, is up for as long as it keeps what
   /// this gives back: its claim in doubt goes again from there, and what it pays shows there.
   std::shared_ptr<const bool> offerLevelPacket(int level);
   std::shared_ptr<const bool> offerSignAd();
+  std::shared_ptr<const bool> offerNewcomerPacket();
   /// The sign day of the server's record. A draw in doubt is taken when the day has moved since it went, and not
   /// taken when it has not; a doubling is of that day's draw only.
   void takeSignDay(int signDay);

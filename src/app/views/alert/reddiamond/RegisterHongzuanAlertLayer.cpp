@@ -1,5 +1,7 @@
 #include "app/views/alert/reddiamond/RegisterHongzuanAlertLayer.h"
 
+#include "app/models/Managers.h"
+#include "app/models/pet/PetManager.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/uikit/NodeEx.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
@@ -22,6 +24,7 @@ void RegisterHongzuanAlertLayer::init() {
   view<Sprite>(*this, "imgTopRmb").setImage(newcomerPrizeImage());
   setClickHandler(*this, "btnOK", [this] { close(); });
   btnOpen_ = setClickHandler(*this, "btnOpen", [this] { openOnClicked(); });
+  offered_ = gMgr->getPetManager().rewards().offerNewcomerPacket();
   runOpenAction();
 }
 

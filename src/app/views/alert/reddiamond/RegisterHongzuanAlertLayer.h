@@ -1,6 +1,8 @@
 // The newcomer's red packet, opened with a video.
 #pragma once
 
+#include <memory>
+
 #include "app/views/alert/reddiamond/RedPacketAlertLayer.h"
 
 namespace lumora {
@@ -23,6 +25,8 @@ class RegisterHongzuanAlertLayer : public RedPacketAlertLayer {
   void showOpened(const RedDiamondGrant& grant);
 
   Weak<Button> btnOpen_;
+  /// Kept while the dialog is up, which offers the claim.
+  std::shared_ptr<const bool> offered_;
 };
 
 void showRegisterHongzuanAlert();

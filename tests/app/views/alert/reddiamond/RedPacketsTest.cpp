@@ -1,6 +1,11 @@
+#include <fmt/format.h>
+
 #include "RedDiamondTest.h"
 #include "app/models/pet/reddiamond/Activities.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/NetworkManager.h"
 #include "app/utils/NumberText.h"
 #include "app/views/alert/reddiamond/NewPetHongzuanAlertLayer.h"
 #include "app/views/alert/reddiamond/RegisterHongzuanAlertLayer.h"
@@ -25,6 +30,43 @@ TEST_F(RedPacketsTest, ANewPlayerIsGreetedWithAPacketThatPaysOnce) {
   game.until("HomeFrameLayer");
   game.wait(2);
   EXPECT_FALSE(game.shows("RegisterHongzuanAlertLayer"));
+}
+
+// Past the second day nothing offers the packet again: a claim of it left in doubt goes by itself, for the one video.
+TEST_F(RedPacketsTest, APacketInDoubtWhoseOfferIsGoneIsPaidByItselfForItsVideo) {
+  const struct {
+    const char* how;
+    double later;
+  } cases[] = {{"500", 2 * 86400.0}, {"refuse", 2 * 86400.0}, {"500", 0}};
+  for (const auto& [how, later] : cases) {
+    SCOPED_TRACE(fmt::format("{} and {} s later", how, later));
+    drive::Driver& game = start();
+    game.until("RegisterHongzuanAlertLayer");
+    game.server().fail("newRecvRd", how);
+    watchVideo("btnOpen");
+    game.wait(1);
+    press("RegisterHongzuanAlertLayer/btnClose");
+    ASSERT_FALSE(game.server().account().newcomerPacketTaken);
+    const int64_t videos = game.server().account().videos;
+
+    if (later > 0) {
+      game.restart(later);
+      game.until("HomeFrameLayer");
+    } else {
+      // The dialog is offered once a run: the network coming back sends it.
+      sendMsg(EVENT_NETWORK_STATUS_CHANGE, {kCCNetworkStatusReachableViaWiFi});
+    }
+    game.wait(3);
+    EXPECT_TRUE(game.server().account().newcomerPacketTaken) << "not sent again";
+    EXPECT_EQ(game.server().account().videos, videos);
+    EXPECT_EQ(held(), game.server().account().redDiamond);
+    EXPECT_GT(held(), 0);
+    EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(held())));
+    EXPECT_FALSE(game.shows("RegisterHongzuanAlertLayer"));
+    EXPECT_FALSE(pets().doubts().inDoubt({"newRecvRd"}));
+    EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+    stop();
+  }
 }
 
 TEST_F(RedPacketsTest, TheHomeFiguresFollowEveryChangeOfTheBalances) {
