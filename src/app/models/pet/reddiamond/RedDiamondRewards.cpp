@@ -122,6 +122,9 @@ std::optional<int64_t> RedDiamondRewards::getMergeRDReward(int level) const {
 }
 
 SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amount) {
+  // Nothing settles a merge's claim but the balances, which cannot tell its payment from a box's while a box in doubt
+  // waits for them: lost, its rise would pay that box, which the server still holds.
+  if (const SendResult waits = pets_.boxes().waitForTheBoxes({"rcWtMergePetRw", level}); !waits) return waits;
   const Json::Object params{{"nowLv", pets_.roster().getTopPetLevel()}, {"lv", level}, {"rd", amount}};
   return callServer<MergeReply>(*this, "rcWtMergePetRw", params, [this, level, amount](const auto& answer) {
     // Nothing sends a merge's claim again, the next merge being a claim of its own: a lost reply leaves nothing in

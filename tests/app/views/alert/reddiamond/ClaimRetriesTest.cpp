@@ -1459,7 +1459,8 @@ class SeatBoxWhileAnotherPaysTest : public TwoSeatBoxesTest,
                                     public testing::WithParamInterface<std::tuple<SeatBoxKind, OtherPayment>> {};
 
 // Box 7's claim is answered 500 unpaid and its balances refused. Red diamonds that another claim's answer paid since
-// are that claim's: box 7's retry goes without a video and pays it, and the box is not removed unpaid.
+// are that claim's: box 7's retry goes without a video and pays it, and the box is not removed unpaid. A merge's
+// claim, which only the balances would settle were its reply lost, waits meanwhile.
 TEST_P(SeatBoxWhileAnotherPaysTest, RedDiamondsThatAnotherClaimPaidDoNotPayTheBoxInDoubt) {
   const auto& [kind, other] = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
@@ -1476,7 +1477,8 @@ TEST_P(SeatBoxWhileAnotherPaysTest, RedDiamondsThatAnotherClaimPaidDoNotPayTheBo
     ASSERT_FALSE(pets().roster().getPetDataById(8));
   } else if (other == OtherPayment::kAMerge) {
     const int top = pets().roster().getTopPetLevel();
-    pets().rewards().requestRecvMergePetReward(top - 1, 7);
+    EXPECT_FALSE(pets().rewards().requestRecvMergePetReward(top - 1, 7));
+    EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
     game.wait(1);
   } else if (other == OtherPayment::kTheSignInDraw) {
     pets().rewards().requestGetSignDrawAward(1);
@@ -1494,7 +1496,7 @@ TEST_P(SeatBoxWhileAnotherPaysTest, RedDiamondsThatAnotherClaimPaidDoNotPayTheBo
     game.wait(1);
   }
   const int64_t otherPaid = game.server().account().redDiamond - before.redDiamond;
-  ASSERT_GT(otherPaid, 0);
+  ASSERT_EQ(otherPaid > 0, other != OtherPayment::kAMerge);
   ASSERT_EQ(held(), game.server().account().redDiamond);
 
   closeDialogs();

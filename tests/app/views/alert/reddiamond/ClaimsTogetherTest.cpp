@@ -427,6 +427,8 @@ struct KnownAmount {
   const char* askedOnLoss = nullptr;
   /// Whether a lost reply leaves it in doubt, for its retry or its record to settle; a merge's is the balances' alone.
   bool doubted = true;
+  /// Whether it waits while a seat box in doubt waits for the balances, which alone would settle it too.
+  bool waitsForASeatBox = false;
 };
 
 /// Its reply is lost, and neither the balances nor the record that the loss asks at once tell of it.
@@ -501,12 +503,13 @@ const KnownAmount kKnownAmounts[] = {
      },
      {},
      nullptr,
-     /*doubted=*/false},
+     /*doubted=*/false,
+     /*waitsForASeatBox=*/true},
 };
 
 /// Whether its answer comes, or is lost and its retry answered "done already", or lost and its record, asked again,
-/// shows it paid.
-enum class KnownRoad { kAnswered, kFoundDoneByItsRetry, kSettledByItsRecord };
+/// shows it paid, or lost and never sent again, the balances that its loss asks telling what it paid.
+enum class KnownRoad { kAnswered, kFoundDoneByItsRetry, kSettledByItsRecord, kSettledByTheBalances };
 
 /// The steps of the claims below, for the tables that drive them.
 class PrizesTest : public TwoSeatBoxesTest {
@@ -595,7 +598,8 @@ const PrizeInDoubt kPrizesInDoubt[] = {
 
 // A claim whose prize only the balances tell is answered 500 unpaid and its balances refused; another claim then pays
 // an amount that the game knows. That amount is the other claim's on every road: the first one's retry goes without a
-// video and pays it, its prize shown once as the server paid it, and nothing is left in doubt.
+// video and pays it, its prize shown once as the server paid it, and nothing is left in doubt. A merge, which only the
+// balances would settle, does not go while a seat box waits for them.
 TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFirst) {
   const auto& [first, other, road] = GetParam();
   first.arrive(*this);
@@ -610,18 +614,36 @@ TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFi
   ASSERT_TRUE(pets().doubts().idInDoubt(first.method));
   ASSERT_EQ(game.server().account().redDiamond, before.redDiamond);
 
-  if (road != KnownRoad::kAnswered) {
-    loseTheReplyOf(game, other);
+  const bool heldBack = first.onASeat && other.waitsForASeatBox;
+  if (heldBack) {
+    // Lost, it could not be told from the box: it does not go, and the balances are asked.
+    if (road != KnownRoad::kAnswered) loseTheReplyOf(game, other);
     other.claim();
+    game.wait(0.3);
+    EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试")) << "not told";
+    game.wait(4);
+  } else {
+    if (road != KnownRoad::kAnswered) {
+      loseTheReplyOf(game, other);
+      other.claim();
+      game.wait(1);
+      ASSERT_EQ(pets().doubts().idInDoubt(other.method).has_value(), road != KnownRoad::kSettledByTheBalances);
+    }
+    if (road == KnownRoad::kSettledByItsRecord) {
+      other.record();
+    } else if (road == KnownRoad::kSettledByTheBalances) {
+      // Refused once, the balances are asked again after a pause.
+      game.wait(3);
+    } else {
+      other.claim();
+    }
     game.wait(1);
-    ASSERT_TRUE(pets().doubts().idInDoubt(other.method));
+    EXPECT_EQ(toasts(std::string(kEarlierClaimPaidText)),
+              road == KnownRoad::kFoundDoneByItsRetry || road == KnownRoad::kSettledByItsRecord);
   }
-  road == KnownRoad::kSettledByItsRecord ? other.record() : other.claim();
-  game.wait(1);
-  EXPECT_EQ(toasts(std::string(kEarlierClaimPaidText)), road != KnownRoad::kAnswered);
-  // What the other paid, or a cash-out took.
+  // What the other paid, or a cash-out took; nothing, where it was held back.
   const int64_t otherPaid = game.server().account().redDiamond - before.redDiamond;
-  ASSERT_NE(otherPaid, 0);
+  ASSERT_EQ(otherPaid != 0, !heldBack);
   game.wait(1);
   ASSERT_EQ(held(), game.server().account().redDiamond);
 
@@ -642,7 +664,7 @@ TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFi
 
 std::string knownAmountName(const testing::TestParamInfo<std::tuple<PrizeInDoubt, KnownAmount, KnownRoad>>& info) {
   const auto& [first, other, road] = info.param;
-  static constexpr std::array kRoads{"Answered", "FoundDoneByItsRetry", "SettledByItsRecord"};
+  static constexpr std::array kRoads{"Answered", "FoundDoneByItsRetry", "SettledByItsRecord", "SettledByTheBalances"};
   return std::string(first.name) + other.name + kRoads.at(static_cast<size_t>(road));
 }
 
@@ -651,10 +673,12 @@ std::vector<std::tuple<PrizeInDoubt, KnownAmount, KnownRoad>> knownAmountRows() 
   std::vector<std::tuple<PrizeInDoubt, KnownAmount, KnownRoad>> rows;
   for (const PrizeInDoubt& first : kPrizesInDoubt) {
     for (const KnownAmount& other : kKnownAmounts) {
-      for (const KnownRoad road :
-           {KnownRoad::kAnswered, KnownRoad::kFoundDoneByItsRetry, KnownRoad::kSettledByItsRecord}) {
-        const bool has =
-            road == KnownRoad::kAnswered || (other.doubted && (road != KnownRoad::kSettledByItsRecord || other.record));
+      for (const KnownRoad road : {KnownRoad::kAnswered, KnownRoad::kFoundDoneByItsRetry,
+                                   KnownRoad::kSettledByItsRecord, KnownRoad::kSettledByTheBalances}) {
+        const bool has = road == KnownRoad::kAnswered ||
+                         (road == KnownRoad::kSettledByTheBalances
+                              ? !other.doubted
+                              : other.doubted && (road != KnownRoad::kSettledByItsRecord || other.record));
         if (has) rows.emplace_back(first, other, road);
       }
     }
