@@ -79,6 +79,13 @@ struct SignReply : BalanceRecord {
   }
 };
 
+/// The task is done and not yet claimed on the record of today.
+bool isDue(TaskId id) {
+  const std::vector<TaskData> tasks = gMgr->getAdManager().tasks().getTaskDatas();
+  const auto task = std::ranges::find(tasks, id, &TaskData::id);
+  return task != tasks.end() && task->complete() && task->status == TaskStatus::kOpen;
+}
+
 }  // namespace
 
 RedDiamondRewards::RedDiamondRewards(PetManager& pets) : PetPart(pets), paid_(pets) {
@@ -352,6 +359,13 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
   const std::string_view method = type == TaskType::kOnce ? "recvTaskRw" : "recvDayTaskRw";
   const Json::Object params{{"id", id}, {"type", type}};
   const ClaimKey claim{std::string(method), static_cast<int64_t>(id)};
+  // A day's claim whose reply was lost can no longer go as it went once the task is done again on a later day: the
+  // server pays this one as that day's, whose record it marks.
+  if (type == TaskType::kDaily && isDue(id) &&
+      pets_.doubts().asSent(claim).value_or(AsSent{}).day < ZyTime::GetToday()) {
+    const std::vector<ClaimKey> waiting = pets_.doubts().waitingForARetry(method);
+    if (std::ranges::find(waiting, claim) != waiting.end()) pets_.doubts().forget(claim);
+  }
   // A claim of the day's last seconds may be answered on the next day, whose record knows nothing of it; a retry of one
   // in doubt claims for the day that the first send went.
   const int64_t claimedOn = pets_.doubts().asSent(claim).value_or(AsSent{}).day.value_or(ZyTime::GetToday());

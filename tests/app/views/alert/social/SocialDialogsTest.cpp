@@ -168,6 +168,37 @@ TEST_F(SocialDialogsTest, ADayTaskInDoubtAcrossMidnightFoundTakenByItsRetryIsSho
   EXPECT_FALSE(pets().doubts().idInDoubt("recvDayTaskRw"));
 }
 
+// The same claim of the day's last seconds left in doubt with its dialog closed: the next day's task, done again, is a
+// claim of its own day, paid and marked taken once, and yesterday's doubt is gone.
+TEST_F(SocialDialogsTest, ADayTaskInDoubtFromYesterdayDoesNotChooseTheDayOfTodaysClaim) {
+  auto& game = begin();
+  game.clock().advance(static_cast<double>(ZyTime::getOneDayRemainTime(ZyTime::GetCurrentTime()) - 4));
+  game.wait(0.5);
+  finishTask(TaskId::kFrogRw, 2);
+  openFromMenu("btnTask");
+  game.server().fail("recvDayTaskRw", "lose-reply");
+  press("task8/btnGet");
+  game.wait(0.5);
+  closeDialogs();
+  game.wait(5);
+  ASSERT_EQ(ZyTime::GetDay(ZyTime::GetCurrentTime() - 5) + 1, ZyTime::GetToday());
+  ASSERT_TRUE(pets().doubts().idInDoubt("recvDayTaskRw"));
+  const int64_t before = redDiamonds();
+
+  finishTask(TaskId::kFrogRw, 2);
+  openFromMenu("btnTask");
+  ASSERT_TRUE(isEnabled("task8/btnGet"));
+  press("task8/btnGet");
+  game.until("GotItemAlertLayer", 10);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(100));
+  dismissReward();
+  EXPECT_EQ(redDiamonds(), before + 100);
+  EXPECT_EQ(pets().wallet().getRedDiamond(), redDiamonds());
+  EXPECT_TRUE(game.shows("task8/imgYlq")) << "offered again";
+  EXPECT_FALSE(pets().doubts().idInDoubt("recvDayTaskRw"));
+  EXPECT_THAT(calls("recvDayTaskRw"), SizeIs(2));
+}
+
 TEST_F(SocialDialogsTest, AMailsGoldIsPaidOnceAfterALostAnswer) {
   auto& game = begin({.account = [](Account& account) {
     for (const char* title : {"补偿一", "补偿二"}) {
