@@ -361,8 +361,8 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
   const ClaimKey claim{std::string(method), static_cast<int64_t>(id)};
   // A day's claim whose reply was lost can no longer go as it went once the task is done again on a later day: the
   // server pays this one as that day's, whose record it marks.
-  if (type == TaskType::kDaily && isDue(id) &&
-      pets_.doubts().asSent(claim).value_or(AsSent{}).day < ZyTime::GetToday()) {
+  const std::optional<int64_t> sentOn = pets_.doubts().asSent(claim).value_or(AsSent{}).day;
+  if (type == TaskType::kDaily && sentOn && *sentOn < ZyTime::GetToday() && isDue(id)) {
     const std::vector<ClaimKey> waiting = pets_.doubts().waitingForARetry(method);
     if (std::ranges::find(waiting, claim) != waiting.end()) pets_.doubts().forget(claim);
   }
