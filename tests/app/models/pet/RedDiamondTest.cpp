@@ -188,6 +188,32 @@ TEST_F(RedDiamondTest, TheReportOfASkyDropBoxSetsItsFlag) {
   for (int drop = 0; drop < 100; ++drop) ASSERT_FALSE(pets().skyDrop().isTriggerBox());
 }
 
+// Its dialog tells the player to restart and sync with the server: a box whose report met a code is reported again
+// after a restart, instead of standing on its seat for good, while a refused one is gone.
+TEST_F(RedDiamondTest, ABoxWhoseReportMetACodeIsReportedAgainAfterARestart) {
+  const PetList boxes = seat({30, 30});
+  for (const auto& [box, code] : {std::pair{boxes[0], 500}, {boxes[1], 940}}) {
+    pets().boxes().makeBox(*box, 0, BoxSyncFlag::kUnreported);
+    answerWith("{}", code);
+    pets().boxes().requestGotRdDpBox(*box);
+    settle();
+  }
+  ASSERT_EQ(boxes[0]->blood, -500);
+  ASSERT_EQ(boxes[1]->boxFlag(), BoxSyncFlag::kRefused);
+  const PetId unreported = boxes[0]->id;
+  const PetId refused = boxes[1]->id;
+
+  quitAndReturn(0);
+  const PetPtr box = roster().getPetDataById(unreported);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->boxFlag(), BoxSyncFlag::kUnreported);
+  EXPECT_FALSE(roster().getPetDataById(refused));
+  answerWith("{}");
+  pets().boxes().requestGotRdDpBox(*box);
+  settle();
+  EXPECT_EQ(box->boxFlag(), BoxSyncFlag::kAccepted);
+}
+
 TEST_F(RedDiamondTest, TheOneTimeTierIsNotFrozenByASecondLogin) {
   Cashout& cashout = pets().cashout();
   cashout.findTier(99)->rd = 4200;
