@@ -30,6 +30,7 @@ namespace lumora {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class RedDiamondTest : public PetTest {
  protected:
@@ -136,6 +137,38 @@ TEST_F(RedDiamondTest, TheDrawsPrizeIsNamedByItsSortedPlace) {
   EXPECT_THAT(pets().activities().getRdDrawData()->rdsSort, ElementsAre(100, 200, 500, 800));
   EXPECT_EQ(won.at(0).data.index, 3);
   EXPECT_THAT(won[0].data.items, ElementsAre(redDiamonds(500)));
+}
+
+TEST_F(RedDiamondTest, TheBoxAndTheDrawTellEachRefusalAndAnnounceNoPrize) {
+  Heard boxes(EVENT_RESPONSE_REC_RD_BOX_RW);
+  Heard draws(EVENT_RESPONSE_REC_RD_DRAW_RW);
+  const struct {
+    int code;
+    std::string box;
+    std::string draw;
+  } cases[] = {{920, "红钻宝箱过期", "网络处理异常，请稍后再试"},
+               {921, "网络处理异常，请稍后再试", "红钻抽奖过期"},
+               {922, "当前暂无宝箱可领取", "当前暂无宝箱可领取"},
+               {923, "冷却时间未到", "冷却时间未到"},
+               {13, "网络处理异常，请稍后再试", "网络处理异常，请稍后再试"}};
+  for (const auto& [code, box, draw] : cases) {
+    SCOPED_TRACE(code);
+    host.toasts.clear();
+    answerWith(R"({"addRd": 500, "index": 0})", code);
+    pets().activities().requestRecRdBoxRw();
+    settle();
+    pets().activities().requestRecRdDrawRw();
+    settle();
+    EXPECT_THAT(host.toasts, ElementsAre(box, draw));
+    EXPECT_EQ(boxes.at(0).code, code);
+    EXPECT_THAT(boxes[0].data.items, IsEmpty());
+    EXPECT_EQ(draws.at(0).code, code);
+    EXPECT_THAT(draws[0].data.items, IsEmpty());
+    EXPECT_EQ(draws[0].data.index, 0);
+    EXPECT_EQ(wallet().getRedDiamond(), 0);
+    boxes.clear();
+    draws.clear();
+  }
 }
 
 TEST_F(RedDiamondTest, TheFundPaysEachLoginDayOnce) {
