@@ -1,6 +1,10 @@
 #include <chrono>
 #include <thread>
 
+#include <fmt/format.h>
+
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdTasks.h"
 #include "app/models/guide/GuideManager.h"
 #include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetTables.h"
@@ -169,6 +173,47 @@ TEST_F(RedDiamondTest, TheBoxAndTheDrawTellEachRefusalAndAnnounceNoPrize) {
     boxes.clear();
     draws.clear();
   }
+}
+
+// The server's plain refusals of claims that were not in doubt, each with its own text.
+TEST_F(RedDiamondTest, EachClaimsRefusalIsToldInItsOwnWords) {
+  const PetList boxes = seat({30, 30, 30});
+  pets().boxes().makeBox(*boxes[0], 0, BoxSyncFlag::kAccepted);
+  pets().boxes().makeBox(*boxes[1], 2, BoxSyncFlag::kAccepted);
+  for (int step = 0; step < 2; ++step) gMgr->getAdManager().tasks().taskProgressUp(TaskId::kFrogRw);
+  const struct {
+    const char* claim;
+    int code;
+    std::function<void()> send;
+    const char* text;
+  } cases[] = {
+      {"newcomer", 709, [&] { pets().rewards().requestRegisterRw(); }, "新人专属红包已经领取过"},
+      {"doubling", 601, [&] { pets().rewards().requestSignAdAward(1, 1); }, "今天已经领取过签到奖励"},
+      {"doubling", 13, [&] { pets().rewards().requestSignAdAward(1, 1); }, "网络处理异常，无法领取奖励"},
+      {"day task", 801, [&] { pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily); },
+       "今日任务奖励已经领取"},
+      {"fund", 301, [&] { pets().activities().requestHongzuanInvest(); }, "不能重复购买红钻基金"},
+      {"fund", 303, [&] { pets().activities().requestHongzuanInvest(); }, "不能重复领取红钻投资奖励"},
+      {"sky-drop box", 94, [&] { pets().boxes().requestRecRdDpBoxRw(*boxes[0]); }, "天降宝箱数据异常，请重启游戏"},
+      {"refine box", 94, [&] { pets().boxes().requestRecRdLhBoxRw(*boxes[1]); }, "炼化宝箱数据异常，请重启游戏"},
+  };
+  for (const auto& [claim, code, send, text] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", claim, code));
+    host.toasts.clear();
+    answerWith("{}", code);
+    send();
+    settle();
+    EXPECT_THAT(host.toasts, ElementsAre(text));
+  }
+  EXPECT_EQ(wallet().getRedDiamond(), 0);
+  EXPECT_THAT(pets().doubts().inDoubtOf("rcDwnBox"), IsEmpty());
+  // Refused as the server's day's claim already taken, the task is marked so.
+  const std::vector<TaskData> tasks = gMgr->getAdManager().tasks().getTaskDatas();
+  EXPECT_EQ(std::ranges::find(tasks, TaskId::kFrogRw, &TaskData::id)->status, TaskStatus::kReceived);
+  // Both boxes are refused for good; sky-drops stop with the first.
+  EXPECT_EQ(boxes[0]->boxFlag(), BoxSyncFlag::kRefused);
+  EXPECT_EQ(boxes[1]->boxFlag(), BoxSyncFlag::kRefused);
+  for (int drop = 0; drop < 100; ++drop) ASSERT_FALSE(pets().skyDrop().isTriggerBox());
 }
 
 TEST_F(RedDiamondTest, TheFundPaysEachLoginDayOnce) {
