@@ -32,14 +32,16 @@ TEST_F(RedPacketsTest, ANewPlayerIsGreetedWithAPacketThatPaysOnce) {
   EXPECT_FALSE(game.shows("RegisterHongzuanAlertLayer"));
 }
 
-// Past the second day nothing offers the packet again: a claim of it left in doubt goes by itself, for the one video.
+// Past the second day nothing offers the packet again: a claim of it left in doubt goes by itself, for the one video,
+// also when the reply to that send is lost in turn, and is shown once.
 TEST_F(RedPacketsTest, APacketInDoubtWhoseOfferIsGoneIsPaidByItselfForItsVideo) {
   const struct {
     const char* how;
     double later;
-  } cases[] = {{"500", 2 * 86400.0}, {"refuse", 2 * 86400.0}, {"500", 0}};
-  for (const auto& [how, later] : cases) {
-    SCOPED_TRACE(fmt::format("{} and {} s later", how, later));
+    bool lostAgain;
+  } cases[] = {{"500", 2 * 86400.0, false}, {"refuse", 2 * 86400.0, false}, {"500", 0, false}, {"500", 0, true}};
+  for (const auto& [how, later, lostAgain] : cases) {
+    SCOPED_TRACE(fmt::format("{} and {} s later{}", how, later, lostAgain ? ", lost again" : ""));
     drive::Driver& game = start();
     game.until("RegisterHongzuanAlertLayer");
     game.server().fail("newRecvRd", how);
@@ -54,6 +56,12 @@ TEST_F(RedPacketsTest, APacketInDoubtWhoseOfferIsGoneIsPaidByItselfForItsVideo) 
       game.until("HomeFrameLayer");
     } else {
       // The dialog is offered once a run: the network coming back sends it.
+      if (lostAgain) {
+        game.server().fail("newRecvRd", "lose-reply");
+        sendMsg(EVENT_NETWORK_STATUS_CHANGE, {kCCNetworkStatusReachableViaWiFi});
+        game.wait(3);
+        ASSERT_TRUE(pets().doubts().inDoubt({"newRecvRd"}));
+      }
       sendMsg(EVENT_NETWORK_STATUS_CHANGE, {kCCNetworkStatusReachableViaWiFi});
     }
     game.wait(3);
@@ -62,6 +70,9 @@ TEST_F(RedPacketsTest, APacketInDoubtWhoseOfferIsGoneIsPaidByItselfForItsVideo) 
     EXPECT_EQ(held(), game.server().account().redDiamond);
     EXPECT_GT(held(), 0);
     EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(held())));
+    game.back();
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "shown twice";
     EXPECT_FALSE(game.shows("RegisterHongzuanAlertLayer"));
     EXPECT_FALSE(pets().doubts().inDoubt({"newRecvRd"}));
     EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
