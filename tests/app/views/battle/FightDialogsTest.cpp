@@ -114,6 +114,7 @@ TEST_F(FightDialogsTest, AMultiplicationSettledWithoutItsReplyIsShownCountedAndL
     const int counted = ads.positions().getAwardedCountById(position);
     const int stepped = progress();
     const double gold = pets().wallet().getGold();
+    const double trial = pets().wallet().getTrial();
     const int64_t diamonds = pets().wallet().getDiamond();
     showResult(result);
     game.server().fail("chgDiamond", "lose-reply");
@@ -122,7 +123,13 @@ TEST_F(FightDialogsTest, AMultiplicationSettledWithoutItsReplyIsShownCountedAndL
     EXPECT_FALSE(pets().diamonds().isUnsettled());
     EXPECT_EQ(pets().wallet().getDiamond(), diamonds - 10);
     EXPECT_EQ(pets().wallet().getGold() - gold, (position == kAdPosTower ? 2 : 1) * 1000);
+    EXPECT_EQ(pets().wallet().getTrial() - trial, position == kAdPosTower ? 200 : 0);
     EXPECT_TRUE(game.shows("node_btn_yfb"));
+    const std::string rate = position == kAdPosTower ? "x3" : "x2";
+    EXPECT_EQ(game.text("nodeGold/labRate"), rate);
+    if (position == kAdPosTower) {
+      EXPECT_EQ(game.text("nodeTrial/labRate"), rate);
+    }
     EXPECT_EQ(ads.positions().getAwardedCountById(position), counted + 1);
     EXPECT_EQ(progress(), stepped + 1);
     EXPECT_EQ(game.shows("node_btn_vedio_addcount"), position == kAdPosPlunder);
