@@ -154,8 +154,12 @@ SendResult RedDiamondRewards::requestRecvMergePetRw(int level, int multiple, boo
 SendResult RedDiamondRewards::sendLevelPacket(int level, int multiple, bool newPet, bool offered) {
   const Json::Object params{{"lv", level}, {"mt", multiple}, {"newPet", newPet ? 1 : 0}};
   const ClaimKey claim{std::string(kLevelPacketClaim), level};
+  // What the level's row offers, which the server pays: a seat box in doubt does not take it for its own prize.
+  const PetRedDiamondRow* row = getPetRDRewardData(level);
+  const std::optional<int64_t> pays =
+      row ? std::optional(bounded(row->newPetRw * (newPet ? multiple : 1), Bound::kCount)) : std::nullopt;
   // A lost reply shows no toast: the packet's button is offered again.
-  const SendResult sent = pets_.doubts().send(claim, {.params = params}, [&] {
+  const SendResult sent = pets_.doubts().send(claim, {.pays = pays, .params = params}, [&] {
     return callServer<LevelReply>(
         *this, claim.method, params,
         [this, claim, level, multiple, newPet, offered](const auto& answer) {

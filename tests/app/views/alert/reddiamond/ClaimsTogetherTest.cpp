@@ -494,6 +494,8 @@ const KnownAmount kKnownAmounts[] = {
      [] { gMgr->getPetManager().cashout().requestRedPacketPullData(); }},
     {"AndAMail", "rcMailAttachment", sendRedDiamondMail, claimRedDiamondMail,
      [] { gMgr->getPetManager().mailbox().requestPullMails(); }, "pullMails"},
+    {"AndANewLevelPacket", "recvMergePetRw", [](drive::Driver&) {},
+     [] { gMgr->getPetManager().rewards().requestRecvMergePetRw(6, 5, true); }},
     {"AndAMerge",
      "rcWtMergePetRw",
      [](drive::Driver&) {},
