@@ -363,6 +363,8 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
   const std::string_view method = type == TaskType::kOnce ? "recvTaskRw" : "recvDayTaskRw";
   const Json::Object params{{"id", id}, {"type", type}};
   const ClaimKey claim{std::string(method), static_cast<int64_t>(id)};
+  // Lost, its payment could not be told from a box's while a box in doubt waits for the balances.
+  if (const SendResult waits = pets_.boxes().waitForTheBoxes(claim); !waits) return waits;
   // A day's claim whose reply was lost can no longer go as it went once the task is done again on a later day: the
   // server pays this one as that day's, whose record it marks.
   const std::optional<int64_t> sentOn = pets_.doubts().asSent(claim).value_or(AsSent{}).day;

@@ -10,6 +10,8 @@
 #include "SeatBoxesTest.h"
 #include "app/models/Managers.h"
 #include "app/models/ServerCall.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdTasks.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/Cashout.h"
@@ -427,7 +429,8 @@ struct KnownAmount {
   const char* askedOnLoss = nullptr;
   /// Whether a lost reply leaves it in doubt, for its retry or its record to settle; a merge's is the balances' alone.
   bool doubted = true;
-  /// Whether it waits while a seat box in doubt waits for the balances, which alone would settle it too.
+  /// Whether it waits while a seat box in doubt waits for the balances, which would have to tell its payment from the
+  /// box's.
   bool waitsForASeatBox = false;
 };
 
@@ -494,6 +497,16 @@ const KnownAmount kKnownAmounts[] = {
      [] { gMgr->getPetManager().cashout().requestRedPacketPullData(); }},
     {"AndAMail", "rcMailAttachment", sendRedDiamondMail, claimRedDiamondMail,
      [] { gMgr->getPetManager().mailbox().requestPullMails(); }, "pullMails"},
+    {"AndADayTask",
+     "recvDayTaskRw",
+     [](drive::Driver&) {
+       for (int step = 0; step < 2; ++step) gMgr->getAdManager().tasks().taskProgressUp(TaskId::kFrogRw);
+     },
+     [] { gMgr->getPetManager().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily); },
+     {},
+     nullptr,
+     /*doubted=*/true,
+     /*waitsForASeatBox=*/true},
     {"AndANewLevelPacket", "recvMergePetRw", [](drive::Driver&) {},
      [] { gMgr->getPetManager().rewards().requestRecvMergePetRw(6, 5, true); }},
     {"AndAMerge",
@@ -600,8 +613,8 @@ const PrizeInDoubt kPrizesInDoubt[] = {
 
 // A claim whose prize only the balances tell is answered 500 unpaid and its balances refused; another claim then pays
 // an amount that the game knows. That amount is the other claim's on every road: the first one's retry goes without a
-// video and pays it, its prize shown once as the server paid it, and nothing is left in doubt. A merge, which only the
-// balances would settle, does not go while a seat box waits for them.
+// video and pays it, its prize shown once as the server paid it, and nothing is left in doubt. A merge or a task, whose
+// payment the balances would have to tell from the box's, does not go while a seat box waits for them.
 TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFirst) {
   const auto& [first, other, road] = GetParam();
   first.arrive(*this);
