@@ -180,7 +180,10 @@ int Invitations::getInviteAchieveAwardNum() const {
 
 void Invitations::requestRecInviteAchieve(int tl, int lv) {
   const ClaimKey claim{"rcInviteAchieve", tl};
-  pets_.doubts().send(claim, [&] {
+  // What the achievement offers, which the server pays: a seat box in doubt does not take it for its own prize.
+  const InviteAchieve* offered = achievements_ ? findBy(*achievements_, &InviteAchieve::tl, tl) : nullptr;
+  const std::optional<int64_t> pays = offered ? std::optional(offered->rd) : std::nullopt;
+  pets_.doubts().send(claim, AsSent{.pays = pays}, [&] {
     return achieveCall_.send<AchieveReply>(
         claim.method, Json::Object{{"lv", lv}, {"tl", tl}}, [this, claim, tl](const auto& answer) {
           achieveAnswered_.answered();

@@ -17,6 +17,7 @@
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
@@ -507,6 +508,20 @@ const KnownAmount kKnownAmounts[] = {
      nullptr,
      /*doubted=*/true,
      /*waitsForASeatBox=*/true},
+    {"AndAnInviteAchievement", "rcInviteAchieve",
+     [](drive::Driver& game) {
+       game.server().editAccount([](devserver::Account& account) {
+         const devserver::Account player = account;
+         account = {.pid = player.pid + 1,
+                    .uuid = "好友1",
+                    .udid = "好友1",
+                    .name = "好友1",
+                    .levelSeen = 10,
+                    .invitation = {.code = "好友1", .parentPid = player.pid, .acceptedAt = 1}};
+       });
+       gMgr->getPetManager().invitations().requestGetInviteData();
+     },
+     [] { gMgr->getPetManager().invitations().requestRecInviteAchieve(1, 5); }},
     {"AndANewLevelPacket", "recvMergePetRw", [](drive::Driver&) {},
      [] { gMgr->getPetManager().rewards().requestRecvMergePetRw(6, 5, true); }},
     {"AndAMerge",
