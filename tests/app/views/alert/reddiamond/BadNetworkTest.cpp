@@ -69,13 +69,7 @@ TEST_P(BadNetworkSeatBoxTest, AMergesLostRiseDoesNotPayTheBoxInDoubt) {
   ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
   EXPECT_EQ(heldOfKind(kind.quality), 2);
 
-  const int64_t beforeBox = game.server().account().redDiamond;
-  openAgainWithoutAVideo(kind, "seat7");
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"),
-            getRmbStr(static_cast<double>(game.server().account().redDiamond - beforeBox)));
-  dismissReward();
-  EXPECT_FALSE(pets().roster().getPetDataById(7));
-  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  openSevenByItsRetry(kind);
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
   expectSettled();
 }
@@ -182,13 +176,7 @@ TEST_P(BadNetworkSeatBoxTest, ADayTasksLostRiseDoesNotPayTheBoxInDoubt) {
   game.wait(1);
   EXPECT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
   closeDialogs();
-  const int64_t beforeBox = game.server().account().redDiamond;
-  openAgainWithoutAVideo(kind, "seat7");
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"),
-            getRmbStr(static_cast<double>(game.server().account().redDiamond - beforeBox)));
-  dismissReward();
-  EXPECT_FALSE(pets().roster().getPetDataById(7));
-  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  openSevenByItsRetry(kind);
   EXPECT_EQ(calls("recvDayTaskRw").size(), 2u);
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
   expectSettled();
@@ -230,13 +218,7 @@ TEST_P(BadNetworkSeatBoxTest, AnAchievementsLostRiseDoesNotPayTheBoxInDoubt) {
   game.wait(1);
   EXPECT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
   closeDialogs();
-  const int64_t beforeBox = game.server().account().redDiamond;
-  openAgainWithoutAVideo(kind, "seat7");
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"),
-            getRmbStr(static_cast<double>(game.server().account().redDiamond - beforeBox)));
-  dismissReward();
-  EXPECT_FALSE(pets().roster().getPetDataById(7));
-  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  openSevenByItsRetry(kind);
   EXPECT_EQ(calls("rcInviteAchieve").size(), 2u);
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
   expectSettled();

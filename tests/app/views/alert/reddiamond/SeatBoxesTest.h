@@ -125,6 +125,18 @@ class TwoSeatBoxesTest : public RedDiamondTest {
     driver().until("GotItemAlertLayer", 3);
   }
 
+  /// Opens box 7 again without a second video: its reward shows what the server paid for it since, and the box has
+  /// gone from its seat and from the server.
+  void openSevenByItsRetry(const SeatBoxKind& kind) {
+    const int64_t before = driver().server().account().redDiamond;
+    openAgainWithoutAVideo(kind, "seat7");
+    EXPECT_EQ(driver().text("GotItemAlertLayer/labValue"),
+              getRmbStr(static_cast<double>(driver().server().account().redDiamond - before)));
+    dismissReward();
+    EXPECT_FALSE(pets().roster().getPetDataById(7));
+    EXPECT_EQ(heldOfKind(kind.quality), 1);
+  }
+
   /// The figures are the server's, and nothing is left in doubt.
   void expectSettled() {
     EXPECT_EQ(held(), driver().server().account().redDiamond);
