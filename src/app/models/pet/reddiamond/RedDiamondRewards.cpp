@@ -437,7 +437,14 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
   const std::optional<int64_t> sentOn = pets_.doubts().asSent(claim).value_or(AsSent{}).day;
   if (type == TaskType::kDaily && sentOn && *sentOn < ZyTime::GetToday() && isDue(id)) {
     const std::vector<ClaimKey> waiting = pets_.doubts().waitingForARetry(method);
-    if (std::ranges::find(waiting, claim) != waiting.end()) pets_.doubts().forget(claim);
+    // Whether that one was paid nothing tells now: a figure recorded before the balances told of it counts without it.
+    if (std::ranges::find(waiting, claim) != waiting.end()) pets_.doubts().endUnsendable(claim);
+  }
+  // A day's task can be sent again on its day only: its doubt must not come between a seat box's figure and the
+  // balances that are to judge it, for once the day has turned nothing would settle it, and the box would wait for
+  // good. It waits for the boxes, as a claim of an unknown amount does.
+  if (type == TaskType::kDaily) {
+    if (const SendResult waits = pets_.boxes().waitForTheBoxes(claim); !waits) return waits;
   }
   // A claim of the day's last seconds may be answered on the next day, whose record knows nothing of it; a retry of one
   // in doubt claims for the day that the first send went.
@@ -458,6 +465,7 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
       }
       toastFailure(code, {{kTaskAlreadyTaken, "今日任务奖励已经领取"}}, kCannotClaimText);
       sendMsg(EVENT_RESPONSE_RECV_TASK_RW, {code, reward});
+      if (type == TaskType::kDaily) pets_.boxes().dayTaskAnswered();
     });
   });
 }

@@ -32,6 +32,8 @@ constexpr std::string_view kAnotherClaimUnsettled = "上一笔红钻操作尚未
 /// newcomer's packet are the server's draw, and the fund's price is the server's alone. Each waits for the seat boxes,
 /// and they for each.
 constexpr std::array<std::string_view, 4> kUnknownAmounts{"rcRdBox", "rcRdDraw", "newRecvRd", "buyFund"};
+/// A day's task, which the server pays once a day: its doubt cannot be sent again once the day has turned.
+constexpr std::string_view kDayTask = "recvDayTaskRw";
 
 struct DropReply {
   /// The server's count of dropped boxes.
@@ -137,10 +139,12 @@ SendResult SeatBoxes::claim(PetId id, Json params, const Opening& kind) {
   // Its prize is the server's draw as well: while another box waits for the balances, their rise would be that one's
   // whole, and this box, found unpaid by what is left, would be claimed again and open the next of its kind. It goes
   // once they have judged the other.
-  if (!pets_.doubts().inDoubt({std::string(kind.method), id}) && boxesWaitFor({std::string(kind.method), id})) {
+  // So does a box whose figure the balances have yet to tell a day's task in: it goes once they have.
+  if (!pets_.doubts().inDoubt({std::string(kind.method), id}) &&
+      (boxesWaitFor({std::string(kind.method), id}) || waitsForADayTask())) {
     opening_.insert(id);
     held_.insert_or_assign(id, Doubt{.kind = &kind, .params = std::move(params)});
-    pets_.diamonds().askUntilTheyCome();
+    if (!pets_.doubts().onItsWay(kDayTask)) pets_.diamonds().askUntilTheyCome();
     return {};
   }
   sent = open(id, std::move(params), kind);
@@ -228,6 +232,8 @@ bool SeatBoxes::boxesWaitFor(const ClaimKey& claim) const {
   const std::vector<ClaimKey> boxes = judgedByBalance();
   return !std::ranges::all_of(boxes, [&](const ClaimKey& box) { return pets_.doubts().waitsFor(box, claim); });
 }
+
+bool SeatBoxes::waitsForADayTask() const { return pets_.doubts().balancesYetToTell(kDayTask); }
 
 SendResult SeatBoxes::waitForTheBoxes(const ClaimKey& claim) {
   if (!boxesWaitFor(claim)) return {};
@@ -321,13 +327,21 @@ void SeatBoxes::sendHeld(std::optional<int> code) {
     const Opening& kind = *held.kind;
     const ClaimKey key{std::string(kind.method), id};
     const bool waits = boxesWaitFor(key);
+    const bool forATask = waitsForADayTask();
     // Without balances, or with a box's claim still on its way, whose answer comes first, it waits on.
     if (waits && (!code || onTheWay_.size() > (onTheWay_.contains(id) ? 1u : 0u))) {
       held_.insert_or_assign(id, std::move(held));
       continue;
     }
+    // A day's task on its way is followed by its answer, and one in doubt by the balances that its loss asked, which
+    // tell of it: balances that came without telling of it were asked before it came back.
+    if (!waits && forATask && (!code || *code == NetCode::OK)) {
+      held_.insert_or_assign(id, std::move(held));
+      if (code && !pets_.doubts().onItsWay(kDayTask)) pets_.diamonds().askUntilTheyCome();
+      continue;
+    }
     opening_.erase(id);
-    if (!waits) {
+    if (!waits && !forATask) {
       if (!send(id, std::move(held.params), kind)) opened(id, kind, Reply::kTransportFailure, {});
     } else if (*code == NetCode::OK) {
       // The balances could not judge the other box yet: this one waits for the next tap, its video kept.

@@ -63,6 +63,8 @@ class SeatBoxes : public PetPart {
   SendResult waitForTheBoxes(const ClaimKey& claim);
   /// The same, without a word: whether `claim` must wait for the boxes.
   bool boxesWaitFor(const ClaimKey& claim) const;
+  /// A day's task has been answered: the boxes held behind it go, or wait on for the balances.
+  void dayTaskAnswered() { sendHeld(std::nullopt); }
 
  private:
   struct Opening;
@@ -85,6 +87,11 @@ class SeatBoxes : public PetPart {
   /// Refused, and the player told; what ends that claim's doubt is asked: its record, or its own send again where no
   /// dialog offers it.
   SendResult waitForTheUnknownAmounts();
+  /// Whether a day's task is on its way, or in doubt and not yet told of by the balances. A box's figure recorded
+  /// meanwhile would wait for that task, whose retry can no longer go once its day has turned, and a figure that did
+  /// not hold it could not tell the box's prize from the task's payment: the box's claim is held until the balances
+  /// asked after the task came back have come.
+  bool waitsForADayTask() const;
   /// The boxes in doubt whose balance the balances are to read: those of this run's claims, and those found on disk.
   std::vector<ClaimKey> judgedByBalance() const;
   /// Balances asked since its answer show the box unpaid: nothing is in doubt, and its video pays for its next send.

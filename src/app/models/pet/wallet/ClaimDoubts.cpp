@@ -305,6 +305,29 @@ void ClaimDoubts::forget(const ClaimKey& key) {
   if (doubt && recordTellsOf(*doubt)) erase(key);
 }
 
+void ClaimDoubts::endUnsendable(const ClaimKey& key) {
+  const Doubt* doubt = find(key);
+  if (!doubt || !recordTellsOf(*doubt)) return;
+  Doubt ended = *doubt;
+  erase(key);
+  if (!ended.inDoubt) return;
+  // Paid or not, no balance will tell: a figure recorded before the balances held it counts from nothing known.
+  ended.asSent.paysUnknown = true;
+  paidUnanswered(ended);
+}
+
+bool ClaimDoubts::balancesYetToTell(std::string_view method) const {
+  return std::ranges::any_of(doubts_, [&](const Doubt& doubt) {
+    return doubt.key.method == method && doubt.asSent.pays.value_or(0) != 0 &&
+           (doubt.onTheWay > 0 || (doubt.inDoubt && !doubt.inBalancesAfter));
+  });
+}
+
+bool ClaimDoubts::onItsWay(std::string_view method) const {
+  return std::ranges::any_of(doubts_,
+                             [&](const Doubt& doubt) { return doubt.key.method == method && doubt.onTheWay > 0; });
+}
+
 void ClaimDoubts::forgetAll(std::string_view method) {
   const auto told = [&](const Doubt& doubt) { return doubt.key.method == method && recordTellsOf(doubt); };
   if (std::erase_if(doubts_, told) > 0) save();

@@ -160,6 +160,15 @@ class ClaimDoubts : public PetPart {
   /// Reads a record of the server's that shows whether the claim is `done`. Whether it was in doubt and is done,
   /// which means an earlier send went through: the player has been told, and the balances are on their way.
   bool recordShows(const ClaimKey& key, bool done);
+  /// A claim in doubt that can no longer be sent as it went, nor its record tell whether it was paid, such as a day's
+  /// task of an earlier day: it ends, where the record tells of it, as a payment of an unknown amount for the figures
+  /// recorded before a balance first told of it, which are settled by their own record or retry instead.
+  void endUnsendable(const ClaimKey& key);
+  /// Whether a claim of that method, of a known amount, is on its way, or in doubt and no balance has told of it yet:
+  /// a figure recorded now would wait for it, and nothing may settle it once its day has turned.
+  bool balancesYetToTell(std::string_view method) const;
+  /// Whether a claim of that method is on its way.
+  bool onItsWay(std::string_view method) const;
   /// The server's record of an activity shows every claim of that method that it tells of as it stands.
   void forgetAll(std::string_view method);
   /// `redDiamond` is known to have been paid (or, below 0, taken) for another claim: every claim here counts what it

@@ -476,6 +476,9 @@ struct KnownAmount {
   const char* askedOnLoss = nullptr;
   /// Whether a lost reply leaves it in doubt, for its retry or its record to settle; a merge's is the balances' alone.
   bool doubted = true;
+  /// Whether it waits, refused, while a seat box in doubt waits for the balances that are to judge it: a day's task,
+  /// whose doubt nothing settles once its day has turned, must not stand between the box's figure and those balances.
+  bool waitsForTheBoxes = false;
 };
 
 /// Its reply is lost, and neither the balances nor the record that the loss asks at once tell of it.
@@ -544,11 +547,16 @@ const KnownAmount kKnownAmounts[] = {
      [] { gMgr->getPetManager().cashout().requestRedPacketPullData(); }},
     {"AndAMail", "rcMailAttachment", sendRedDiamondMail, claimRedDiamondMail,
      [] { gMgr->getPetManager().mailbox().requestPullMails(); }, "pullMails"},
-    {"AndADayTask", "recvDayTaskRw",
+    {"AndADayTask",
+     "recvDayTaskRw",
      [](drive::Driver&) {
        for (int step = 0; step < 2; ++step) gMgr->getAdManager().tasks().taskProgressUp(TaskId::kFrogRw);
      },
-     [] { gMgr->getPetManager().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily); }},
+     [] { gMgr->getPetManager().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily); },
+     {},
+     nullptr,
+     /*doubted=*/true,
+     /*waitsForTheBoxes=*/true},
     {"AndAnInviteAchievement", "rcInviteAchieve",
      [](drive::Driver& game) {
        game.server().editAccount([](devserver::Account& account) {
@@ -706,6 +714,17 @@ TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFi
   ASSERT_NO_FATAL_FAILURE(first.leaveInDoubt(*this, "500"));
   ASSERT_TRUE(pets().doubts().idInDoubt(first.method));
   ASSERT_EQ(game.server().account().redDiamond, before.redDiamond);
+  const bool waitsForTheBox = first.onASeat && other.waitsForTheBoxes;
+  if (waitsForTheBox) {
+    // Refused, and the player told; the balances that it asks judge the box, unpaid, and the other goes after.
+    toastsSeen_.clear();
+    other.claim();
+    watch(1);
+    EXPECT_TRUE(toastSeen(std::string(kAnotherClaimUnsettledText)));
+    ASSERT_EQ(game.server().account().redDiamond, before.redDiamond) << "went while the box waited for the balances";
+    game.wait(1);
+    ASSERT_FALSE(pets().doubts().idInDoubt(first.method)) << "the balances did not judge the box";
+  }
 
   if (road != KnownRoad::kAnswered) {
     loseTheReplyOf(game, other);
@@ -739,7 +758,9 @@ TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFi
   }
   closeDialogs();
   bool otherLeft = road == KnownRoad::kLost && other.doubted;
-  if (otherLeft && first.onASeat) {
+  // One that waited for the box went once the box was judged: the box's next claim records a figure that the
+  // balances have told the other's in, and does not wait for it.
+  if (otherLeft && first.onASeat && !waitsForTheBox) {
     // The balance may hold the other's amount, paid or not: the box waits for it, and says so.
     first.openAgain(*this);
     watch(1.5);

@@ -15,28 +15,47 @@ namespace {
 
 class HeldSeatBoxTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {
  protected:
+  /// What the frog's day task pays.
+  static constexpr int64_t kTaskPays = 100;
+
+  static void finishFrogTask() {
+    for (int step = 0; step < 2; ++step) gMgr->getAdManager().tasks().taskProgressUp(TaskId::kFrogRw);
+  }
+
   /// Seconds from now to just past the next midnight.
   static double pastMidnight() {
     return static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5);
   }
 };
 
-// Box 7 is answered 500 unpaid and its balances refused; a day task is then paid with its reply lost, and the player
-// never claims that task again. The game comes back on the next day, where no screen offers the earlier day's task
-// and nothing sends it: a merge's red diamonds must still reach the server, the wheel must still turn, and box 7's
-// retry must still be judged, none refused for good while a doubt that nothing settles stays.
-TEST_P(HeldSeatBoxTest, ABoxIsNotKeptWaitingForAnEarlierDaysTask) {
-  GTEST_SKIP()
-      << "fault: a day task's doubt from an earlier day, which nothing settles, holds the seat box in doubt "
-         "for good (refused at every tap), the wheel is refused alike, and the merges' red diamonds held behind "
-         "it never go";
+// Box 7 is answered 500 unpaid and its balances refused. A day task claimed meanwhile does not go: lost, its doubt
+// would stand between the box's figure and the balances that judge it, and nothing settles it once the day has
+// turned. The player is told, and the task's button stays to be tapped again; once the balances have judged the box,
+// the task goes, paid with its reply lost. On the next day nothing waits for that task: a merge's red diamonds go, the
+// wheel turns, and box 7 goes without a second video and shows its prize.
+TEST_P(HeldSeatBoxTest, ADayTaskWaitsForABoxInDoubtAndHoldsNothingOnTheNextDay) {
   const SeatBoxKind& kind = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
   const Account before = game.server().account();
   ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+  finishFrogTask();
+  openFromMenu("btnTask");
+  calls("recvDayTaskRw");
+  toastsSeen_.clear();
+  press("task8/btnGet");
+  watch(0.5);
+  EXPECT_TRUE(toastSeen("上一笔红钻操作尚未确认，请稍后再试"));
+  EXPECT_TRUE(calls("recvDayTaskRw").empty()) << "the task went while the box waited for the balances";
+  EXPECT_TRUE(isEnabled("task8/btnGet"));
+  game.wait(2);
+  ASSERT_FALSE(pets().doubts().idInDoubt(kind.method)) << "the balances that the refusal asked did not judge the box";
+
+  const int64_t beforeTask = game.server().account().redDiamond;
   game.server().fail("recvDayTaskRw", "lose-reply");
-  pets().rewards().requestRecvTaskRw(TaskId::kMergePet, TaskType::kDaily);
+  press("task8/btnGet");
   game.wait(3);
+  EXPECT_EQ(calls("recvDayTaskRw").size(), 1u);
+  EXPECT_EQ(game.server().account().redDiamond, beforeTask + kTaskPays);
   closeDialogs();
   ASSERT_TRUE(pets().roster().getPetDataById(7));
 
@@ -72,52 +91,71 @@ TEST_P(HeldSeatBoxTest, ABoxIsNotKeptWaitingForAnEarlierDaysTask) {
   dismissReward();
   EXPECT_FALSE(pets().roster().getPetDataById(7));
   EXPECT_EQ(heldOfKind(kind.quality), 1);
-  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_EQ(game.server().account().videos, before.videos + 2) << "the wheel's and the box's";
+  EXPECT_EQ(held(), game.server().account().redDiamond);
 }
 
-// As above, the task paid with its reply lost while box 7 waits unpaid; on the next day the player does that task
-// again and claims it, which ends yesterday's doubt. Yesterday's payment is in the balances but not in box 7's figure:
-// box 7 must not take it for its prize and leave its seat unpaid, the server still holding it.
-TEST_P(HeldSeatBoxTest, AnEarlierDaysTaskEndedByTodaysClaimDoesNotPayTheBox) {
-  GTEST_SKIP() << "fault: a day task's earlier-day doubt forgotten by today's claim leaves its payment out of the "
-                  "seat box's figure, so the box takes that rise for its prize and leaves its seat unpaid";
+// The other order: a day task is paid with its reply lost, the balances that the loss asks late, and box 7 is claimed
+// for its video. The box's figure must hold the task's payment, or the box would wait for a task that nothing settles
+// once the day has turned: its claim waits, its dialog up, until balances asked after the task came back have come,
+// and then goes by itself, answered 500 unpaid. On the next day the player does the task again and claims it, which
+// ends yesterday's doubt, and box 7 goes again without a second video: paid once, its prize shown once as the server
+// paid it, and nothing left in doubt.
+TEST_P(HeldSeatBoxTest, ABoxClaimedAfterALostDayTaskWaitsForTheBalancesThatTellOfIt) {
   const SeatBoxKind& kind = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
   const Account before = game.server().account();
-  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
-  const auto finishFrogTask = [] {
-    for (int step = 0; step < 2; ++step) gMgr->getAdManager().tasks().taskProgressUp(TaskId::kFrogRw);
-  };
   finishFrogTask();
   game.server().fail("recvDayTaskRw", "lose-reply");
+  // The balances that the loss asks, and those that the box asks, come late.
+  for (int ask = 0; ask < 2; ++ask) game.server().fail("getDiamond", "delay=12");
   pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
-  game.wait(3);
+  game.wait(0.5);
+  closeDialogs();
+  ASSERT_TRUE(pets().doubts().idInDoubt("recvDayTaskRw"));
+  EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + kTaskPays);
+
+  calls(kind.method);
+  game.server().fail(kind.method, "500");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.5);
+  EXPECT_TRUE(calls(kind.method).empty()) << "the box went before the balances told of the task";
+  EXPECT_TRUE(game.shows("ADTestAlertLayer") || dialogCount() > 0) << "the box's dialog did not wait";
+  watch(14);
+  EXPECT_EQ(calls(kind.method).size(), 1u) << "the box never went by itself";
   closeDialogs();
   ASSERT_TRUE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 2);
 
   game.restart(pastMidnight());
   game.until("HomeFrameLayer");
   game.wait(3);
   closeDialogs();
   finishFrogTask();
+  const int64_t beforeTask = game.server().account().redDiamond;
   pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
   game.wait(2);
   closeDialogs();
+  EXPECT_EQ(game.server().account().redDiamond, beforeTask + kTaskPays) << "today's task";
   ASSERT_FALSE(pets().doubts().idInDoubt("recvDayTaskRw"));
 
+  prizesSeen_.clear();
+  toastsSeen_.clear();
   const int64_t beforeBox = game.server().account().redDiamond;
   press("seat7");
   press(kind.button);
   EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
   watch(5);
   closeDialogs();
+  EXPECT_FALSE(toastSeen("上一笔红钻操作尚未确认，请稍后再试")) << "kept waiting for the earlier day's task";
   const int64_t boxPaid = game.server().account().redDiamond - beforeBox;
   EXPECT_GT(boxPaid, 0) << "the box left its seat unpaid";
   EXPECT_EQ(prizesSeen_, std::vector{getRmbStr(static_cast<double>(boxPaid))});
   EXPECT_EQ(heldOfKind(kind.quality), 1);
   EXPECT_FALSE(pets().roster().getPetDataById(7));
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
-  EXPECT_EQ(held(), game.server().account().redDiamond);
+  expectSettled();
 }
 
 // Box 7's claim is paid and its reply late; box 8 is claimed for its video meanwhile, and held behind it. The game is
