@@ -161,6 +161,35 @@ TEST_F(SaveTest, AClaimInDoubtKeepsWhatItKnewAsItWentAcrossAKill) {
   EXPECT_FALSE(pets().doubts().asSent(older)->redDiamond);
 }
 
+// A day task in doubt that can no longer go, its day gone, ends as a payment of an unknown amount for the figures
+// recorded before a balance told of it, read back after a kill: a box's figure that did not hold the task's payment
+// would take it for the box's prize. A figure recorded since holds it, and is kept.
+TEST_F(SaveTest, AnEarlierDaysTaskEndedUnsentVoidsOnlyTheFiguresRecordedBeforeTheBalancesToldOfIt) {
+  const auto goes = [] { return SendResult{}; };
+  const ClaimKey before{"rcDwnBox", 7};
+  const ClaimKey task{"recvDayTaskRw", 8};
+  const ClaimKey since{"rcLhBox", 9};
+  wallet().setTotalRedDiamond(1000);
+  ASSERT_TRUE(pets().doubts().send(before, goes));
+  pets().doubts().settle(before, Reply::kTransportFailure, {});
+  ASSERT_TRUE(pets().doubts().send(task, {.pays = 100}, goes));
+  pets().doubts().settle(task, Reply::kTransportFailure, {});
+  wallet().setTotalRedDiamond(1100);
+  ASSERT_TRUE(pets().doubts().send(since, goes));
+  pets().doubts().settle(since, Reply::kTransportFailure, {});
+  killAndRestart();
+  ASSERT_EQ(pets().doubts().asSent(before)->redDiamond, 1000);
+
+  pets().doubts().endUnsendable(task);
+  EXPECT_FALSE(pets().doubts().inDoubt(task));
+  EXPECT_FALSE(pets().doubts().asSent(before)->redDiamond);
+  EXPECT_EQ(pets().doubts().asSent(since)->redDiamond, 1100);
+  // A kill before the next write leaves the task in doubt with the figure that it voids, or ends both.
+  killAndRestart();
+  EXPECT_EQ(pets().doubts().inDoubt(task), pets().doubts().asSent(before)->redDiamond.has_value());
+  EXPECT_EQ(pets().doubts().asSent(since)->redDiamond, 1100);
+}
+
 TEST_F(SaveTest, AClaimThatDidNotGoIsForgottenUnlessItWasInDoubt) {
   const auto refused = [] { return SendResult::refused(); };
   const ClaimKey fresh{"newRecvRd"};

@@ -154,16 +154,23 @@ TEST_P(BadNetworkSeatBoxTest, TheWheelWaitsWhileABoxsClaimIsOnItsWay) {
   expectSettled();
 }
 
-// Box 7 is answered 500 unpaid and its balances refused; a day task is then claimed and paid with its reply lost. The
-// task's amount is known as it goes: the box waits for the task, and does not take its rise for a prize (it would
-// leave its seat unpaid, the server still holding it). The task's retry, found done already, tells what it paid, and
-// the box's retry goes without a video and pays it.
+// Box 7 is answered 500 unpaid and its balances refused; a day task claimed then waits, refused and told, for the
+// balances that judge the box, and goes once they have, paid with its reply lost. The task's amount is known as it
+// goes, and the box's next claim records a figure that holds it: the box does not take the task's rise for a prize
+// (it would leave its seat unpaid, the server still holding it), nor wait for the task. The box's retry goes without
+// a video and pays it, and the task's retry, found done already, pays nothing more.
 TEST_P(BadNetworkSeatBoxTest, ADayTasksLostRiseDoesNotPayTheBoxInDoubt) {
   const SeatBoxKind& kind = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
   const Account before = game.server().account();
   ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
 
+  calls("recvDayTaskRw");
+  EXPECT_FALSE(pets().rewards().requestRecvTaskRw(TaskId::kMergePet, TaskType::kDaily));
+  game.wait(0.2);
+  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+  game.wait(2);
+  EXPECT_TRUE(calls("recvDayTaskRw").empty()) << "the task went while the box waited for the balances";
   game.server().fail("recvDayTaskRw", "lose-reply");
   pets().rewards().requestRecvTaskRw(TaskId::kMergePet, TaskType::kDaily);
   game.wait(3);
@@ -172,11 +179,11 @@ TEST_P(BadNetworkSeatBoxTest, ADayTasksLostRiseDoesNotPayTheBoxInDoubt) {
   ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
   EXPECT_EQ(heldOfKind(kind.quality), 2);
 
+  openSevenByItsRetry(kind);
   pets().rewards().requestRecvTaskRw(TaskId::kMergePet, TaskType::kDaily);
   game.wait(1);
   EXPECT_TRUE(toasts(std::string(kEarlierClaimPaidText)));
   closeDialogs();
-  openSevenByItsRetry(kind);
   EXPECT_EQ(calls("recvDayTaskRw").size(), 2u);
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
   expectSettled();
