@@ -476,6 +476,8 @@ struct KnownAmount {
   const char* askedOnLoss = nullptr;
   /// Whether a lost reply leaves it in doubt, for its retry or its record to settle; a merge's is the balances' alone.
   bool doubted = true;
+  /// Whether no screen offers it again once its dialog is closed, so that the game sends it by itself.
+  bool unoffered = false;
 };
 
 /// Its reply is lost, and neither the balances nor the record that the loss asks at once tell of it.
@@ -511,9 +513,14 @@ const KnownAmount kKnownAmounts[] = {
      [] { gMgr->getPetManager().rewards().requestGetSignDrawAward(1); },
      // The pull's sign day, moved since the draw went, shows it taken.
      [] { gMgr->getPetManager().sync().requestPullData(); }},
-    {"AndTheDoubling", "signInRetOpenAd2",
+    {"AndTheDoubling",
+     "signInRetOpenAd2",
      [](drive::Driver&) { gMgr->getPetManager().rewards().requestGetSignDrawAward(1); },
-     [] { gMgr->getPetManager().rewards().requestSignAdAward(1, 1); }},
+     [] { gMgr->getPetManager().rewards().requestSignAdAward(1, 1); },
+     {},
+     nullptr,
+     /*doubted=*/true,
+     /*unoffered=*/true},
     {"AndTheTwoDayReward", "rcSignActivityReward",
      [](drive::Driver& game) {
        game.server().editAccount([](devserver::Account& account) { account.sign.count = 2; });
@@ -563,8 +570,14 @@ const KnownAmount kKnownAmounts[] = {
        gMgr->getPetManager().invitations().requestGetInviteData();
      },
      [] { gMgr->getPetManager().invitations().requestRecInviteAchieve(1, 5); }},
-    {"AndANewLevelPacket", "recvMergePetRw", [](drive::Driver&) {},
-     [] { gMgr->getPetManager().rewards().requestRecvMergePetRw(6, 5, true); }},
+    {"AndANewLevelPacket",
+     "recvMergePetRw",
+     [](drive::Driver&) {},
+     [] { gMgr->getPetManager().rewards().requestRecvMergePetRw(6, 5, true); },
+     {},
+     nullptr,
+     /*doubted=*/true,
+     /*unoffered=*/true},
     {"AndAMerge",
      "rcWtMergePetRw",
      [](drive::Driver&) {},
@@ -692,7 +705,8 @@ const PrizeInDoubt kPrizesInDoubt[] = {
 // A claim whose prize only the balances tell is answered 500 unpaid and its balances refused; another claim then pays
 // an amount that the game knows, on one of its roads. That amount is the other claim's on every road, also while the
 // other is still in doubt: the first one's retry goes without a video and pays it, its prize shown once as the server
-// paid it, and nothing is left in doubt.
+// paid it, and nothing is left in doubt. A seat box that waits for the other says so, and sends the other by itself
+// where no screen offers it again.
 TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFirst) {
   const auto& [first, other, road] = GetParam();
   first.arrive(*this);
@@ -740,19 +754,31 @@ TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFi
   closeDialogs();
   bool otherLeft = road == KnownRoad::kLost && other.doubted;
   if (otherLeft && first.onASeat) {
-    // The balance may hold the other's amount, paid or not: the box waits for it, and says so.
+    // The balance may hold the other's amount, paid or not: the box waits for it, and says so once.
+    toastsShown_.clear();
     first.openAgain(*this);
     watch(1.5);
-    EXPECT_TRUE(toastSeen(std::string(kAnotherClaimUnsettledText)));
-    EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "settled while the other was in doubt";
+    EXPECT_EQ(timesShown(std::string(kAnotherClaimUnsettledText)), 1);
     ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
-    closeDialogs();
-    toastsSeen_.clear();
-    other.claim();
-    watch(1);
-    EXPECT_TRUE(toastSeen(std::string(kEarlierClaimPaidText)));
+    EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + otherPaid) << "the box claimed meanwhile";
+    if (other.unoffered) {
+      // No screen offers the other again: the box's tap has the game send it by itself, its "done already" settles
+      // it, and the farm shows what it paid, once.
+      EXPECT_TRUE(toastSeen(std::string(kEarlierClaimPaidText)));
+      EXPECT_EQ(prizesSeen_, std::vector{prizeText(otherPaid)});
+      EXPECT_FALSE(pets().doubts().idInDoubt(other.method));
+    } else {
+      EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "settled while the other was in doubt";
+      closeDialogs();
+      toastsSeen_.clear();
+      other.claim();
+      watch(1);
+      EXPECT_TRUE(toastSeen(std::string(kEarlierClaimPaidText)));
+    }
     otherLeft = false;
     closeDialogs();
+    // The first's prize is to show once from here on, whatever the other's was.
+    prizesSeen_.clear();
   }
   first.openAgain(*this);
   game.until("GotItemAlertLayer", 8);
