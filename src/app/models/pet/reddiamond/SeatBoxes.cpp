@@ -290,6 +290,8 @@ void SeatBoxes::settleByBalance(int code) {
         opening_.erase(id);
         addToast(std::string(kAnotherClaimUnsettled));
         opened(id, kind, Reply::kTransportFailure, {});
+        // One that no screen offers again is settled only by the game's own send of it.
+        pets_.rewards().sendUnofferedAgain();
       }
       continue;
     }

@@ -74,6 +74,45 @@ TEST_P(BadNetworkSeatBoxTest, AMergesLostRiseDoesNotPayTheBoxInDoubt) {
   expectSettled();
 }
 
+// Box 7's claim is answered 500 unpaid and its balances refused; a new level's packet is then paid with its reply lost,
+// and no dialog offers it again. Box 7's next tap finds the packet unsettled: the box waits, says so, and the packet
+// goes again by itself, which settles it and shows what it paid. The box's tap after that pays it once, as its own.
+TEST_P(BadNetworkSeatBoxTest, ABoxWaitingForAPacketThatNoDialogOffersHasItSentAgain) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+  game.server().fail("recvMergePetRw", "lose-reply");
+  game.server().fail("getDiamond", "refuse");
+  pets().rewards().requestRecvMergePetRw(6, 5, true);
+  game.wait(3);
+  closeDialogs();
+  ASSERT_TRUE(pets().doubts().idInDoubt("recvMergePetRw"));
+  const int64_t packet = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(packet, 0);
+
+  press("seat7");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  game.wait(0.5);
+  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+  game.until("GotItemAlertLayer", 8);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(packet)));
+  dismissReward();
+  closeDialogs();
+  EXPECT_FALSE(pets().doubts().idInDoubt("recvMergePetRw"));
+  ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
+
+  openAgainWithoutAVideo(kind, "seat7");
+  const int64_t prize = game.server().account().redDiamond - before.redDiamond - packet;
+  EXPECT_GT(prize, 0);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  expectSettled();
+}
+
 // A merge is paid with its reply lost, and the balances that the loss asks are refused; box 7 is then tapped for its
 // video. Until balances asked since come, the merge's payment may be in them but not in the box's figure: the box's
 // claim does not go, and says so. Once they have come, its next tap goes without a second video, and shows its own

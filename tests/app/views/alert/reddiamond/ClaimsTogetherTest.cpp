@@ -26,6 +26,8 @@
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/models/sign/SignManager.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/NetworkManager.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/reddiamond/HongzuanInvestAlertLayer.h"
 #include "app/views/alert/reddiamond/NewPetHongzuanAlertLayer.h"
@@ -479,6 +481,8 @@ struct KnownAmount {
   /// Whether it waits, refused, while a seat box in doubt waits for the balances that are to judge it: a day's task,
   /// whose doubt nothing settles once its day has turned, must not stand between the box's figure and those balances.
   bool waitsForTheBoxes = false;
+  /// Whether no screen offers it again once its dialog is closed, so that the game sends it by itself.
+  bool unoffered = false;
 };
 
 /// Its reply is lost, and neither the balances nor the record that the loss asks at once tell of it.
@@ -514,9 +518,15 @@ const KnownAmount kKnownAmounts[] = {
      [] { gMgr->getPetManager().rewards().requestGetSignDrawAward(1); },
      // The pull's sign day, moved since the draw went, shows it taken.
      [] { gMgr->getPetManager().sync().requestPullData(); }},
-    {"AndTheDoubling", "signInRetOpenAd2",
+    {"AndTheDoubling",
+     "signInRetOpenAd2",
      [](drive::Driver&) { gMgr->getPetManager().rewards().requestGetSignDrawAward(1); },
-     [] { gMgr->getPetManager().rewards().requestSignAdAward(1, 1); }},
+     [] { gMgr->getPetManager().rewards().requestSignAdAward(1, 1); },
+     {},
+     nullptr,
+     /*doubted=*/true,
+     /*waitsForTheBoxes=*/false,
+     /*unoffered=*/true},
     {"AndTheTwoDayReward", "rcSignActivityReward",
      [](drive::Driver& game) {
        game.server().editAccount([](devserver::Account& account) { account.sign.count = 2; });
@@ -571,8 +581,15 @@ const KnownAmount kKnownAmounts[] = {
        gMgr->getPetManager().invitations().requestGetInviteData();
      },
      [] { gMgr->getPetManager().invitations().requestRecInviteAchieve(1, 5); }},
-    {"AndANewLevelPacket", "recvMergePetRw", [](drive::Driver&) {},
-     [] { gMgr->getPetManager().rewards().requestRecvMergePetRw(6, 5, true); }},
+    {"AndANewLevelPacket",
+     "recvMergePetRw",
+     [](drive::Driver&) {},
+     [] { gMgr->getPetManager().rewards().requestRecvMergePetRw(6, 5, true); },
+     {},
+     nullptr,
+     /*doubted=*/true,
+     /*waitsForTheBoxes=*/false,
+     /*unoffered=*/true},
     {"AndAMerge",
      "rcWtMergePetRw",
      [](drive::Driver&) {},
@@ -700,7 +717,8 @@ const PrizeInDoubt kPrizesInDoubt[] = {
 // A claim whose prize only the balances tell is answered 500 unpaid and its balances refused; another claim then pays
 // an amount that the game knows, on one of its roads. That amount is the other claim's on every road, also while the
 // other is still in doubt: the first one's retry goes without a video and pays it, its prize shown once as the server
-// paid it, and nothing is left in doubt.
+// paid it, and nothing is left in doubt. A seat box that waits for the other says so, and sends the other by itself
+// where no screen offers it again.
 TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFirst) {
   const auto& [first, other, road] = GetParam();
   first.arrive(*this);
@@ -761,19 +779,31 @@ TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFi
   // One that waited for the box went once the box was judged: the box's next claim records a figure that the
   // balances have told the other's in, and does not wait for it.
   if (otherLeft && first.onASeat && !waitsForTheBox) {
-    // The balance may hold the other's amount, paid or not: the box waits for it, and says so.
+    // The balance may hold the other's amount, paid or not: the box waits for it, and says so once.
+    toastsShown_.clear();
     first.openAgain(*this);
     watch(1.5);
-    EXPECT_TRUE(toastSeen(std::string(kAnotherClaimUnsettledText)));
-    EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "settled while the other was in doubt";
+    EXPECT_EQ(timesShown(std::string(kAnotherClaimUnsettledText)), 1);
     ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
-    closeDialogs();
-    toastsSeen_.clear();
-    other.claim();
-    watch(1);
-    EXPECT_TRUE(toastSeen(std::string(kEarlierClaimPaidText)));
+    EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + otherPaid) << "the box claimed meanwhile";
+    if (other.unoffered) {
+      // No screen offers the other again: the box's tap has the game send it by itself, its "done already" settles
+      // it, and the farm shows what it paid, once.
+      EXPECT_TRUE(toastSeen(std::string(kEarlierClaimPaidText)));
+      EXPECT_EQ(prizesSeen_, std::vector{prizeText(otherPaid)});
+      EXPECT_FALSE(pets().doubts().idInDoubt(other.method));
+    } else {
+      EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "settled while the other was in doubt";
+      closeDialogs();
+      toastsSeen_.clear();
+      other.claim();
+      watch(1);
+      EXPECT_TRUE(toastSeen(std::string(kEarlierClaimPaidText)));
+    }
     otherLeft = false;
     closeDialogs();
+    // The first's prize is to show once from here on, whatever the other's was.
+    prizesSeen_.clear();
   }
   first.openAgain(*this);
   game.until("GotItemAlertLayer", 8);
@@ -820,6 +850,105 @@ std::vector<std::tuple<PrizeInDoubt, KnownAmount, KnownRoad>> knownAmountRows() 
 
 INSTANTIATE_TEST_SUITE_P(Claims, AKnownAmountWhileAClaimIsInDoubtTest, testing::ValuesIn(knownAmountRows()),
                          knownAmountName);
+
+/// How the claim that the game sends again by itself fares as it goes: refused with the network lost, after which the
+/// next tap or the network's return sends it again, or paid earlier and its reply lost once more.
+enum class SentAgain { kRefused, kRefusedUntilTheNetworkIsBack, kLostAgain };
+
+constexpr std::array kSentAgainNames{"Refused", "RefusedUntilTheNetworkIsBack", "LostAgain"};
+
+class ASeatBoxWaitingForAnUnofferedClaimTest
+    : public TwoSeatBoxesTest,
+      public testing::WithParamInterface<std::tuple<SeatBoxKind, KnownAmount, SentAgain>> {};
+
+// Box 7 is answered 500 unpaid and its balances refused; a claim that no screen offers again is then paid with its
+// reply lost. Box 7's tap has the game send that claim again, which meets the network lost: the box waits still and
+// says so once, the other stays in doubt, and nothing is shown. The next tap, or the network back, sends it once more,
+// which settles it and shows what it paid once; the box's tap after that pays it once, as its own, for its one video.
+TEST_P(ASeatBoxWaitingForAnUnofferedClaimTest, TheClaimSentAgainOnALostNetworkGoesAgain) {
+  const auto& [kind, other, fate] = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  other.prepare(game);
+  game.wait(1);
+  closeDialogs();
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+  loseTheReplyOf(game, other);
+  other.claim();
+  game.wait(3);
+  closeDialogs();
+  ASSERT_TRUE(pets().doubts().idInDoubt(other.method));
+  const int64_t otherPaid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(otherPaid, 0);
+
+  game.server().fail(other.method, fate == SentAgain::kLostAgain ? "lose-reply" : "refuse");
+  toastsShown_.clear();
+  press("seat7");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  watch(1.5);
+  EXPECT_EQ(timesShown(std::string(kAnotherClaimUnsettledText)), 1);
+  EXPECT_TRUE(prizesSeen_.empty()) << "shown while in doubt";
+  EXPECT_TRUE(pets().doubts().idInDoubt(other.method));
+  ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
+  EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + otherPaid) << "paid twice";
+  closeDialogs();
+  toastsSeen_.clear();
+  toastsShown_.clear();
+
+  if (fate == SentAgain::kRefusedUntilTheNetworkIsBack) {
+    sendMsg(EVENT_NETWORK_STATUS_CHANGE, {NetworkType::kWiFi});
+  } else {
+    press("seat7");
+    press(kind.button);
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  }
+  watch(1.5);
+  EXPECT_EQ(timesShown(std::string(kAnotherClaimUnsettledText)),
+            fate == SentAgain::kRefusedUntilTheNetworkIsBack ? 0 : 1);
+  EXPECT_TRUE(toastSeen(std::string(kEarlierClaimPaidText)));
+  EXPECT_EQ(prizesSeen_, std::vector{prizeText(otherPaid)});
+  EXPECT_FALSE(pets().doubts().idInDoubt(other.method));
+  ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
+  closeDialogs();
+  prizesSeen_.clear();
+
+  openAgainWithoutAVideo(kind, "seat7");
+  const int64_t prize = game.server().account().redDiamond - before.redDiamond - otherPaid;
+  EXPECT_GT(prize, 0);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), prizeText(prize));
+  dismissReward();
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  watch(3);
+  EXPECT_TRUE(prizesSeen_.empty()) << "shown again";
+  EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + otherPaid + prize) << "paid twice";
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  expectSettled();
+}
+
+/// Every seat box with every claim that no screen offers again, on each fate of the game's own send.
+std::vector<std::tuple<SeatBoxKind, KnownAmount, SentAgain>> unofferedRows() {
+  std::vector<std::tuple<SeatBoxKind, KnownAmount, SentAgain>> rows;
+  for (const SeatBoxKind& kind : kSeatBoxKinds) {
+    for (const KnownAmount& other : kKnownAmounts) {
+      if (!other.unoffered) continue;
+      for (const SentAgain fate :
+           {SentAgain::kRefused, SentAgain::kRefusedUntilTheNetworkIsBack, SentAgain::kLostAgain}) {
+        rows.emplace_back(kind, other, fate);
+      }
+    }
+  }
+  return rows;
+}
+
+std::string unofferedName(const testing::TestParamInfo<std::tuple<SeatBoxKind, KnownAmount, SentAgain>>& info) {
+  const auto& [kind, other, fate] = info.param;
+  return std::string(kind.name) + other.name + kSentAgainNames.at(static_cast<size_t>(fate));
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, ASeatBoxWaitingForAnUnofferedClaimTest, testing::ValuesIn(unofferedRows()),
+                         unofferedName);
 
 /// The claims whose prize is the rise of the balances since they went, and which show it themselves: the box, the
 /// wheel, and the newcomer's packet, whose opened packet shows its amount.

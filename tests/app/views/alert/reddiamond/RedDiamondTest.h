@@ -1,6 +1,7 @@
 // A fixture for the red-diamond, cash-out and sign-in dialogs, which it opens from the real farm.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -49,11 +50,12 @@ class RedDiamondTest : public FarmTest {
 
   /// Waits `seconds`, noting every toast that shows meanwhile and the prize of every got-items dialog that comes up,
   /// each dialog once however long it stays: a claim's own steps may outlast a toast, and a prize shown twice is a
-  /// second dialog.
+  /// second dialog. The toasts are those of the whole stack, a newer one pushing an older one up; each is noted in
+  /// `toastsShown_` once however long it stays, so that a text told twice shows there twice.
   void watch(double seconds) {
     for (double waited = 0; waited < seconds; waited += kLook) {
       driver().wait(kLook);
-      if (driver().shows("ToastRootLayer/labToast")) toastsSeen_.insert(driver().text("ToastRootLayer/labToast"));
+      if (Node* toasts = driver().find("ToastRootLayer")) noteToasts(*toasts);
       for (const auto& alert : alertRoot().getAlertArr()) {
         const auto* prize = alert ? dynamic_cast<const GotItemAlertLayer*>(alert.get()) : nullptr;
         if (!prize || !dialogsSeen_.insert(prize).second) continue;
@@ -62,9 +64,28 @@ class RedDiamondTest : public FarmTest {
       }
     }
   }
+  void noteToasts(Node& node) {
+    for (const auto& child : node.children()) {
+      auto* label = dynamic_cast<Label*>(child.get());
+      if (!label || label->name() != "labToast") {
+        noteToasts(*child);
+        continue;
+      }
+      toastsSeen_.insert(label->text());
+      std::erase_if(toastLabels_, [](const Weak<Label>& seen) { return !seen; });
+      if (std::ranges::none_of(toastLabels_, [&](const Weak<Label>& seen) { return seen == label; })) {
+        toastLabels_.emplace_back(label);
+        toastsShown_.push_back(label->text());
+      }
+    }
+  }
   bool toastSeen(const std::string& text) const { return toastsSeen_.contains(text); }
+  /// How many toasts of `text` have shown since `toastsShown_` was last cleared.
+  int64_t timesShown(const std::string& text) const { return std::ranges::count(toastsShown_, text); }
   static constexpr double kLook = 0.1;
   std::set<std::string> toastsSeen_;
+  std::vector<std::string> toastsShown_;
+  std::vector<Weak<Label>> toastLabels_;
   std::set<const GotItemAlertLayer*> dialogsSeen_;
   std::vector<std::string> prizesSeen_;
 
