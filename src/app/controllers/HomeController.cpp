@@ -183,8 +183,8 @@ void HomeController::listenToAwards() {
 
   const auto boxOpened = [this](const Answer<BoxReward>& answer) {
     if (!answer.ok()) return;
-    // A box whose earlier claim was found paid has nothing new to show.
-    if (!answer.data.items.empty()) app->showGainAward(answer.data.items);
+    // A box whose earlier claim was found paid has nothing new to show; one paid while the farm is not up waits for it.
+    if (!answer.data.items.empty() && pets().activities().farmUp()) app->showGainAward(answer.data.items);
     farm().eggs().didPetDataRdBoxGotRw(answer.data.seatId);
     farm().display().reloadRedDiamond();
   };

@@ -73,6 +73,7 @@ void PetManager::initData(bool loading) {
   wallet().load();
   diamonds().load();
   doubts().load();
+  activities().load();
   rewards().load();
   eggs().load();
   skyDrop().load();

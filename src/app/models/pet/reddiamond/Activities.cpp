@@ -13,6 +13,7 @@
 #include "app/models/pet/farm/Production.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
@@ -24,6 +25,8 @@ namespace lumora {
 namespace {
 
 constexpr int64_t kReshowSeconds = 7200;
+/// What claims paid after their dialogs had gone, while the farm was not up to show it.
+constexpr Key<std::vector<Items>> kPrizesForTheFarm{"kPrizesForTheFarm"};
 
 constexpr FailureText kBoxExpired{920, "红钻宝箱过期"};
 constexpr FailureText kDrawExpired{921, "红钻抽奖过期"};
@@ -204,8 +207,12 @@ void Activities::listenWhileAway() {
   // the wheel are opened from the farm, the packets come with its merges, and the fund and the sign-in are offered
   // there.
   const auto keep = [this](const auto& answer) {
-    if (answer.ok() && !farmUp_ && !answer.data.items.empty()) unshownPrizes_.push_back(answer.data.items);
+    if (answer.ok() && !farmUp_ && !answer.data.items.empty()) keepForTheFarm(answer.data.items);
   };
+  // A seat box found paid by balances that come before the farm listens, as at the start, or while another screen is
+  // up, has no dialog to show it either.
+  regMsg(this, keep, EVENT_RESPONSE_REC_RD_DP_BOX_RW);
+  regMsg(this, keep, EVENT_RESPONSE_REC_RD_LH_BOX_RW);
   regMsg(this, keep, EVENT_RESPONSE_REC_RD_BOX_RW);
   regMsg(this, keep, EVENT_RESPONSE_REC_RD_DRAW_RW);
   regMsg(this, keep, EVENT_RESPONSE_GET_HONGZUAN_BONUS);
@@ -214,7 +221,7 @@ void Activities::listenWhileAway() {
   regMsg(this, keep, EVENT_RESPONSE_SIGN_AD_AWARD);
   const auto keepAmount = [this](const Answer<RedDiamondGrant>& answer) {
     if (answer.ok() && !farmUp_ && !answer.data.amountUnknown && answer.data.addRd > 0) {
-      unshownPrizes_.push_back({redDiamonds(answer.data.addRd)});
+      keepForTheFarm({redDiamonds(answer.data.addRd)});
     }
   };
   regMsg(this, keepAmount, EVENT_RESPONSE_RECV_REG_RW);
@@ -362,8 +369,20 @@ void Activities::showPrize(const Timed& kind, std::optional<int64_t> paid) {
 }
 
 void Activities::showOnTheFarm(Items prize) {
-  if (!farmUp_) return unshownPrizes_.push_back(std::move(prize));
+  if (!farmUp_) return keepForTheFarm(std::move(prize));
   sendMsg(EVENT_PRIZE_WITHOUT_DIALOG, prize);
+}
+
+void Activities::load() { unshownPrizes_ = pets_.save().getValueForKey(kPrizesForTheFarm); }
+
+void Activities::keepForTheFarm(Items prize) {
+  unshownPrizes_.push_back(std::move(prize));
+  pets_.save().setValueForKey(kPrizesForTheFarm, unshownPrizes_);
+}
+
+std::vector<Items> Activities::takeUnshownPrizes() {
+  if (!unshownPrizes_.empty()) pets_.save().removeValue(kPrizesForTheFarm);
+  return std::exchange(unshownPrizes_, {});
 }
 
 void Activities::setHongzuanInvestData(FundData fund) {

@@ -147,6 +147,8 @@ inline constexpr Event<Items> EVENT_PRIZE_WITHOUT_DIALOG{"prizeWithoutDialog"};
 class Activities : public PetPart {
  public:
   explicit Activities(PetManager& pets);
+  /// Reads the prizes that waited for the farm as the game last stopped (`takeUnshownPrizes`).
+  void load();
 
   /// The setters show a used-up activity again once its last claim is two hours old.
   const std::optional<TimedActivity>& getRdBoxData() const { return box_; }
@@ -170,7 +172,9 @@ class Activities : public PetPart {
   void askWhatEndsTheirDoubts();
   /// What claims, found paid by the record of a start or sent again by the game itself, paid before the farm showed,
   /// or answered while another screen was up, after the dialog that offered them had gone with the farm.
-  std::vector<Items> takeUnshownPrizes() { return std::exchange(unshownPrizes_, {}); }
+  /// They wait on disk: a kill before the farm shows them does not lose them, nor, their claims settled, show them
+  /// again.
+  std::vector<Items> takeUnshownPrizes();
   /// Shows what a claim paid whose dialog is gone: on the farm, once it is there.
   void showOnTheFarm(Items prize);
   /// Whether the farm is up to show what a claim paid after its dialog was gone. It is told as the farm shows and as it
@@ -225,6 +229,8 @@ class Activities : public PetPart {
   void showPrize(const Timed& kind, std::optional<int64_t> paid);
   /// Keeps for the farm what the claims that it shows pay while another screen is up.
   void listenWhileAway();
+  /// Keeps a prize for the farm until it shows, with the store: saved with the settling of its claim.
+  void keepForTheFarm(Items prize);
   /// Shows on the farm, once the balances come, the prizes that waited for them as the game last stopped.
   void showRestoredPrizes();
   /// Takes the record of the box or the draw, and settles by it. A record asked before the latest claim of its kind

@@ -297,7 +297,8 @@ void SeatBoxes::settleByBalance(int code) {
     }
     const int64_t paid = pets_.wallet().getRedDiamond() - *asSent->redDiamond;
     if (came && paid > 0) {
-      // One found on disk is shown by the farm, as one whose dialog is gone.
+      // One found on disk is shown by the farm, as one whose dialog is gone; while the farm is not up, as at the start
+      // or on another screen, it waits there, on disk, with the other prizes kept for the farm.
       if (ofThisRun) doubts_.erase(found);
       opening_.erase(id);
       pets_.doubts().recordShows(key, /*done=*/true);

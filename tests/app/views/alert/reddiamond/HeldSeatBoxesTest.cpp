@@ -6,6 +6,7 @@
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdTasks.h"
 #include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/utils/ZyTime.h"
@@ -297,8 +298,6 @@ TEST_P(HeldSeatBoxTest, ABoxHeldBehindAnotherIsToldWhenTheBalancesMeetAServerFau
 // game is killed. After the restart box 7 is found paid by the balances, and the merge's claim goes: the server pays
 // both once, and box 7 shows its own prize, not the merge's.
 TEST_P(HeldSeatBoxTest, AMergeHeldBehindABoxGoesAfterAKill) {
-  GTEST_SKIP() << "fault: a merge held behind a box asks the balances as the game starts, which judge the box paid and "
-                  "take it off its seat before the home screen listens, so its prize is never shown";
   const SeatBoxKind& kind = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
   const Account before = game.server().account();
@@ -330,6 +329,99 @@ TEST_P(HeldSeatBoxTest, AMergeHeldBehindABoxGoesAfterAKill) {
 
 INSTANTIATE_TEST_SUITE_P(Claims, HeldSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// Where the farm is when balances find box 7 paid, its dialog gone, and whether the game is killed before the farm
+/// shows it.
+struct FoundPaid {
+  const char* name;
+  /// As the game starts, by the balances that a merge held behind the box asks; else on the tower, by the ledger's
+  /// asks after the box's lost reply.
+  bool atTheStart;
+  bool killedBeforeTheFarm;
+};
+
+constexpr FoundPaid kFoundPaid[] = {
+    {"AtTheStartKilledBeforeTheFarm", true, true},
+    {"OnTheTower", false, false},
+    {"OnTheTowerKilledThere", false, true},
+};
+
+class ABoxFoundPaidAwayFromTheFarmTest : public TwoSeatBoxesTest,
+                                         public testing::WithParamInterface<std::tuple<SeatBoxKind, FoundPaid>> {
+ protected:
+  /// Comes back to the farm through the sign-in dialog, which the start shows first, noting what shows.
+  void backOnTheFarmAfterTheSignIn() {
+    driver().until("SignNewAlertLayer");
+    watch(3);
+    driver().back();
+    watch(6);
+    closeDialogs();
+  }
+};
+
+// Box 7 is paid with its reply lost or late, its dialog closed, and the balances find it paid while the farm is not up
+// to show it: as the game starts, before the home screen listens, or while the player is on the tower. Its prize is
+// shown once the farm is up, once, also when the game is killed before that.
+TEST_P(ABoxFoundPaidAwayFromTheFarmTest, IsShownOnceOnTheFarm) {
+  const auto& [kind, road] = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  constexpr int64_t kMergePays = 7;
+  if (road.atTheStart) {
+    game.server().fail(kind.method, "delay=40");
+    press("seat7");
+    watchVideo(kind.button);
+    game.wait(0.5);
+    closeDialogs();
+    pets().rewards().requestRecvMergePetReward(pets().roster().getTopPetLevel() - 1, kMergePays);
+    game.wait(0.5);
+    game.restart();
+    for (double waited = 0; waited < 20 && !game.shows("HomeFrameLayer"); waited += kLook) game.wait(kLook);
+  } else {
+    game.server().fail(kind.method, "lose-reply");
+    refuseBalancesTwice();
+    press("seat7");
+    watchVideo(kind.button);
+    game.wait(0.5);
+    closeDialogs();
+    press("btnTower");
+    game.until("TowerScene", 3);
+    watch(8);
+    EXPECT_TRUE(prizesSeen_.empty()) << "shown on the tower";
+  }
+  const int64_t sevenPaid = game.server().account().redDiamond - before.redDiamond - (road.atTheStart ? kMergePays : 0);
+  ASSERT_GT(sevenPaid, 0);
+  ASSERT_FALSE(pets().roster().getPetDataById(7)) << "not found paid yet";
+  ASSERT_FALSE(pets().activities().farmUp());
+
+  if (road.killedBeforeTheFarm) {
+    game.restart();
+    backOnTheFarmAfterTheSignIn();
+  } else {
+    game.back();
+    game.until("HomeScene", 3);
+    watch(3);
+    closeDialogs();
+  }
+  EXPECT_EQ(prizesSeen_, std::vector{getRmbStr(static_cast<double>(sevenPaid))});
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_FALSE(game.save().contains("kPrizesForTheFarm"));
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  expectSettled();
+
+  // Shown, it is not shown again at the next start.
+  prizesSeen_.clear();
+  game.restart();
+  backOnTheFarmAfterTheSignIn();
+  EXPECT_TRUE(prizesSeen_.empty()) << "shown again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, ABoxFoundPaidAwayFromTheFarmTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kFoundPaid)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace lumora
