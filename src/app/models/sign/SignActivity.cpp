@@ -11,6 +11,7 @@
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/Reward.h"
 #include "app/models/pet/reddiamond/Activities.h"
+#include "app/models/pet/reddiamond/SeatBoxes.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/MsgManager.h"
@@ -46,8 +47,9 @@ void SignActivity::setSignActEndTime(int64_t time) {
   if (boolInSignActTime()) {
     requestContinuousSignData();
   } else {
-    // Over, it offers no reward again and its record is not asked: a reward in doubt can no longer be settled.
-    gMgr->getPetManager().doubts().forgetAll(kRewardClaim);
+    // Over, it offers no reward again and its record is not asked: a reward in doubt can no longer be settled, and
+    // whether it was paid nothing tells. A figure recorded before the balances told of it counts without it.
+    gMgr->getPetManager().doubts().endAllUnsendable(kRewardClaim);
   }
 }
 
@@ -117,7 +119,8 @@ SendResult SignActivity::requestRecSignActReward(int total) {
     if (gMgr->getPetManager().doubts().settle(claim, answer.code, {kRewardTaken}) ==
         ClaimDoubts::Outcome::kPaidEarlier) {
       received_.push_back(total);
-      return sendMsg(EVENT_RESPONSE_REC_SIGN_AWARD, {NetCode::OK});
+      sendMsg(EVENT_RESPONSE_REC_SIGN_AWARD, {NetCode::OK});
+      return gMgr->getPetManager().boxes().claimAnswered();
     }
     if (answer.ok()) {
       gMgr->getPetManager().wallet().setTotalRedDiamond(answer.data.rd);
@@ -126,7 +129,14 @@ SendResult SignActivity::requestRecSignActReward(int total) {
     }
     ClaimDoubts::tellServerFault(answer.code);
     sendMsg(EVENT_RESPONSE_REC_SIGN_AWARD, answer);
+    gMgr->getPetManager().boxes().claimAnswered();
   };
+  // Nothing settles its doubt once the activity is over: it must not come between a seat box's figure and its
+  // balances.
+  if (const SendResult waits = gMgr->getPetManager().boxes().waitForTheBoxes(claim); !waits) {
+    sendMsg(EVENT_RESPONSE_REC_SIGN_AWARD, {Reply::kTransportFailure});
+    return waits;
+  }
   const SendResult sent = doubts.send(claim, AsSent{.pays = amountOf(total)}, [&] {
     return callServer<SignActReceipt>(*this, claim.method, Json::Object{{"rc_lv", total}}, responseRecSignAward);
   });

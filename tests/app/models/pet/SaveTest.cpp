@@ -16,6 +16,8 @@
 #include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/models/sign/SignActivity.h"
+#include "app/models/sign/SignManager.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
 #include "base/Files.h"
@@ -189,6 +191,71 @@ TEST_F(SaveTest, AnEarlierDaysTaskEndedUnsentVoidsOnlyTheFiguresRecordedBeforeTh
   EXPECT_EQ(pets().doubts().inDoubt(task), pets().doubts().asSent(before)->redDiamond.has_value());
   EXPECT_EQ(pets().doubts().asSent(since)->redDiamond, 1100);
 }
+
+/// A claim of a known amount whose doubt ends without its outcome known, and the road that ends it.
+struct EndedUnknown {
+  const char* name;
+  std::function<ClaimKey()> claim;
+  AsSent asSent;
+  std::function<void()> end;
+  /// Sent yesterday.
+  bool ofYesterday = false;
+};
+
+class ADoubtEndedUnknownTest : public PetTest, public testing::WithParamInterface<EndedUnknown> {};
+
+// Each ends as an earlier day's task does, also after a kill: the figures recorded before a balance told of it are
+// left unknown, and a box's figure that did not hold its payment does not take it for the box's prize. A figure
+// recorded since holds it, and is kept.
+TEST_P(ADoubtEndedUnknownTest, VoidsOnlyTheFiguresRecordedBeforeTheBalancesToldOfIt) {
+  const auto goes = [] { return SendResult{}; };
+  const EndedUnknown& ended = GetParam();
+  const ClaimKey claim = ended.claim();
+  const ClaimKey before{"rcDwnBox", 7};
+  const ClaimKey since{"rcLhBox", 9};
+  wallet().setTotalRedDiamond(1000);
+  ASSERT_TRUE(pets().doubts().send(before, goes));
+  pets().doubts().settle(before, Reply::kTransportFailure, {});
+  AsSent asSent = ended.asSent;
+  if (ended.ofYesterday) asSent.day = ZyTime::GetToday() - 1;
+  ASSERT_TRUE(pets().doubts().send(claim, asSent, goes));
+  pets().doubts().settle(claim, Reply::kTransportFailure, {});
+  wallet().setTotalRedDiamond(1800);
+  ASSERT_TRUE(pets().doubts().send(since, goes));
+  pets().doubts().settle(since, Reply::kTransportFailure, {});
+  killAndRestart();
+  ASSERT_EQ(pets().doubts().asSent(before)->redDiamond, 1000);
+
+  ended.end();
+  EXPECT_FALSE(pets().doubts().inDoubt(claim));
+  EXPECT_FALSE(pets().doubts().asSent(before)->redDiamond) << "ended as unpaid";
+  EXPECT_EQ(pets().doubts().asSent(since)->redDiamond, 1800);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, ADoubtEndedUnknownTest,
+    testing::Values(
+        // Yesterday's draw, ended as today's goes.
+        EndedUnknown{"AnEarlierDaysDraw",
+                     [] {
+                       return ClaimKey{"signIn2", 2};
+                     },
+                     {.pays = 800},
+                     [] { gMgr->getPetManager().doubts().endEarlierDays("signIn2"); },
+                     /*ofYesterday=*/true},
+        // A doubling of the latest draw, once a record shows a later one.
+        EndedUnknown{"ADoublingOfAnEarlierDraw",
+                     &RedDiamondRewards::signAdClaim,
+                     {.pays = 800},
+                     [] { gMgr->getPetManager().rewards().takeSignDay(RedDiamondRewards::signAdClaim().id + 1); }},
+        // The sign activity's reward, once the activity is over.
+        EndedUnknown{"ARewardOfAnActivityOver",
+                     [] {
+                       return ClaimKey{"rcSignActivityReward", 2};
+                     },
+                     {.pays = 500},
+                     [] { gMgr->getSignManager().activity().setSignActEndTime(ZyTime::GetCurrentTime() - 1); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveTest, AClaimThatDidNotGoIsForgottenUnlessItWasInDoubt) {
   const auto refused = [] { return SendResult::refused(); };

@@ -258,6 +258,8 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
   pets_.doubts().endEarlierDays(kDrawClaim);
   slot = static_cast<int>(pets_.doubts().idInDoubt(kDrawClaim).value_or(slot));
   const ClaimKey claim{std::string(kDrawClaim), slot};
+  // Its doubt ends unknown once the day has turned: it must not come between a seat box's figure and its balances.
+  if (const SendResult waits = pets_.boxes().waitForTheBoxes(claim); !waits) return waits;
   // The sign day that the server's record moves once this draw is paid, and what the wheel's slot pays.
   const AsSent asSent{.step = gMgr->getSignManager().getSignInfo().rdSignDay,
                       .pays = gMgr->getSignManager().wheel().redDiamondsOf(slot)};
@@ -272,7 +274,8 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
             gMgr->getSignManager().signDrawSuccess(gMgr->getSignManager().getSignInfo().rdSignDay.value_or(0) + 1);
             pets_.sync().requestPullData();
             reward.pos = slot;
-            return sendMsg(EVENT_RESPONSE_GET_SIGN_DRAW_AWARD, {NetCode::OK, reward});
+            sendMsg(EVENT_RESPONSE_GET_SIGN_DRAW_AWARD, {NetCode::OK, reward});
+            return pets_.boxes().claimAnswered();
           }
           if (answer.ok()) {
             gMgr->getSignManager().signDrawSuccess(reply.signDay);
@@ -287,6 +290,7 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
           if (answer.code == kAlreadyDrawn) setTodayValue(petkey::kTodayDrawed, true);
           ClaimDoubts::tellServerFault(answer.code);
           sendMsg(EVENT_RESPONSE_GET_SIGN_DRAW_AWARD, {answer.code, reward});
+          pets_.boxes().claimAnswered();
         });
   });
 }
@@ -302,6 +306,13 @@ SendResult RedDiamondRewards::sendSignAd(int slot, int extraMultiple, bool offer
   // The doubling pays the slot again, `extraMultiple` times.
   const std::optional<int64_t> slotPays = gMgr->getSignManager().wheel().redDiamondsOf(slot);
   const std::optional<int64_t> pays = slotPays ? std::optional(*slotPays * extraMultiple) : std::nullopt;
+  // A later draw voids its doubt: it must not come between a seat box's figure and its balances. Sent by itself, it
+  // goes again at the next chance, without a word.
+  if (!offered && pets_.boxes().boxesWaitFor(claim)) return {false, {}};
+  if (const SendResult waits = offered ? pets_.boxes().waitForTheBoxes(claim) : SendResult{}; !waits) {
+    sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {Reply::kTransportFailure});
+    return waits;
+  }
   const SendResult sent = pets_.doubts().send(claim, AsSent{.pays = pays, .params = params}, [&] {
     return callServer<BalanceRecord>(*this, claim.method, params, [this, claim, pays, offered](const auto& answer) {
       const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
@@ -309,7 +320,8 @@ SendResult RedDiamondRewards::sendSignAd(int slot, int extraMultiple, bool offer
       const Reward shown{offered && pays ? Items{redDiamonds(*pays)} : Items{}};
       if (pets_.doubts().settle(claim, answer.code, {kSignAdAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
         if (!offered) showUnoffered(std::nullopt, asSent);
-        return sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {NetCode::OK, shown});
+        sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {NetCode::OK, shown});
+        return pets_.boxes().claimAnswered();
       }
       if (answer.ok()) {
         pets_.wallet().setTotalDiamond(answer.data.diamond);
@@ -321,6 +333,7 @@ SendResult RedDiamondRewards::sendSignAd(int slot, int extraMultiple, bool offer
       }
       toastFailure(answer.code, {{kSignAdAlreadyTaken, "今天已经领取过签到奖励"}}, kCannotClaimText);
       sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {answer.code, answer.ok() ? shown : Reward{}});
+      pets_.boxes().claimAnswered();
     });
   });
   if (!sent && offered) sendMsg(EVENT_RESPONSE_SIGN_AD_AWARD, {Reply::kTransportFailure});
@@ -397,9 +410,10 @@ void RedDiamondRewards::takeSignDay(int signDay) {
     if (!doubts.recordShows(key, drawn)) continue;
     if (asSent->day == ZyTime::GetToday()) gMgr->getSignManager().signDrawSuccess(signDay);
   }
-  // The doubling of an earlier draw can no longer go: the server doubles only its latest.
+  // The doubling of an earlier draw can no longer go: the server doubles only its latest, and nothing tells whether
+  // that one was paid. A figure recorded before the balances told of it counts without it.
   for (const ClaimKey& key : doubts.waitingForARetry(kSignAdClaim)) {
-    if (key.id != signDay) doubts.forget(key);
+    if (key.id != signDay) doubts.endUnsendable(key);
   }
   // So can one whose video was kept once a later draw has counted past it, and that video pays for nothing; a record
   // older than its own draw, with a sign day before it, leaves it to go.
@@ -443,7 +457,7 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
   // A day's task can be sent again on its day only: its doubt must not come between a seat box's figure and the
   // balances that are to judge it, for once the day has turned nothing would settle it, and the box would wait for
   // good. It waits for the boxes, as a claim of an unknown amount does.
-  if (type == TaskType::kDaily) {
+  if (SeatBoxes::endsUnknown(method)) {
     if (const SendResult waits = pets_.boxes().waitForTheBoxes(claim); !waits) return waits;
   }
   // A claim of the day's last seconds may be answered on the next day, whose record knows nothing of it; a retry of one
@@ -465,7 +479,7 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
       }
       toastFailure(code, {{kTaskAlreadyTaken, "今日任务奖励已经领取"}}, kCannotClaimText);
       sendMsg(EVENT_RESPONSE_RECV_TASK_RW, {code, reward});
-      if (type == TaskType::kDaily) pets_.boxes().dayTaskAnswered();
+      if (SeatBoxes::endsUnknown(claim.method)) pets_.boxes().claimAnswered();
     });
   });
 }

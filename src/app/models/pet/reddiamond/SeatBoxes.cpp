@@ -32,8 +32,13 @@ constexpr std::string_view kAnotherClaimUnsettled = "上一笔红钻操作尚未
 /// newcomer's packet are the server's draw, and the fund's price is the server's alone. Each waits for the seat boxes,
 /// and they for each.
 constexpr std::array<std::string_view, 4> kUnknownAmounts{"rcRdBox", "rcRdDraw", "newRecvRd", "buyFund"};
-/// A day's task, which the server pays once a day: its doubt cannot be sent again once the day has turned.
-constexpr std::string_view kDayTask = "recvDayTaskRw";
+/// The claims of a known amount whose doubt can end without its outcome known: a day's task and the sign-in draw,
+/// which the server pays once a day, so that their doubt cannot be sent again once the day has turned; the draw's
+/// doubling, which a later draw voids; the sign activity's rewards, which nothing settles once the activity is over.
+/// Each waits for the seat boxes, and a box's claim is held while one of them is on its way or in doubt and not yet
+/// told of by the balances; each ends as a payment of an unknown amount (`ClaimDoubts::endUnsendable`).
+constexpr std::array<std::string_view, 4> kEndingUnknown{"recvDayTaskRw", "signIn2", "signInRetOpenAd2",
+                                                         "rcSignActivityReward"};
 
 struct DropReply {
   /// The server's count of dropped boxes.
@@ -139,12 +144,13 @@ SendResult SeatBoxes::claim(PetId id, Json params, const Opening& kind) {
   // Its prize is the server's draw as well: while another box waits for the balances, their rise would be that one's
   // whole, and this box, found unpaid by what is left, would be claimed again and open the next of its kind. It goes
   // once they have judged the other.
-  // So does a box whose figure the balances have yet to tell a day's task in: it goes once they have.
+  // So does a box that no figure could judge yet, the balances unknown or yet to tell a claim in that may end without
+  // its outcome known: it goes once they have come.
   if (!pets_.doubts().inDoubt({std::string(kind.method), id}) &&
-      (boxesWaitFor({std::string(kind.method), id}) || waitsForADayTask())) {
+      (boxesWaitFor({std::string(kind.method), id}) || noFigureYet())) {
     opening_.insert(id);
     held_.insert_or_assign(id, Doubt{.kind = &kind, .params = std::move(params)});
-    if (!pets_.doubts().onItsWay(kDayTask)) pets_.diamonds().askUntilTheyCome();
+    if (!endingUnknownOnItsWay()) pets_.diamonds().askUntilTheyCome();
     return {};
   }
   sent = open(id, std::move(params), kind);
@@ -233,7 +239,19 @@ bool SeatBoxes::boxesWaitFor(const ClaimKey& claim) const {
   return !std::ranges::all_of(boxes, [&](const ClaimKey& box) { return pets_.doubts().waitsFor(box, claim); });
 }
 
-bool SeatBoxes::waitsForADayTask() const { return pets_.doubts().balancesYetToTell(kDayTask); }
+bool SeatBoxes::noFigureYet() const {
+  if (!pets_.wallet().knownRedDiamond()) return true;
+  return std::ranges::any_of(kEndingUnknown,
+                             [&](std::string_view method) { return pets_.doubts().balancesYetToTell(method); });
+}
+
+bool SeatBoxes::endingUnknownOnItsWay() const {
+  return std::ranges::any_of(kEndingUnknown, [&](std::string_view method) { return pets_.doubts().onItsWay(method); });
+}
+
+bool SeatBoxes::endsUnknown(std::string_view method) {
+  return std::ranges::find(kEndingUnknown, method) != kEndingUnknown.end();
+}
 
 SendResult SeatBoxes::waitForTheBoxes(const ClaimKey& claim) {
   if (!boxesWaitFor(claim)) return {};
@@ -330,21 +348,34 @@ void SeatBoxes::sendHeld(std::optional<int> code) {
     const Opening& kind = *held.kind;
     const ClaimKey key{std::string(kind.method), id};
     const bool waits = boxesWaitFor(key);
-    const bool forATask = waitsForADayTask();
+    const bool noFigure = noFigureYet();
     // Without balances, or with a box's claim still on its way, whose answer comes first, it waits on.
     if (waits && (!code || onTheWay_.size() > (onTheWay_.contains(id) ? 1u : 0u))) {
       held_.insert_or_assign(id, std::move(held));
       continue;
     }
-    // A day's task on its way is followed by its answer, and one in doubt by the balances that its loss asked, which
-    // tell of it: balances that came without telling of it were asked before it came back.
-    if (!waits && forATask && (!code || *code == NetCode::OK)) {
+    // Without a balance known no figure could judge it, and it goes once one has come: the balances are asked until
+    // they do, and the player hears once that they failed.
+    if (code && *code != NetCode::OK && !pets_.wallet().knownRedDiamond()) {
+      if (!std::exchange(held.told, true)) {
+        toastFailure(*code, {}, tryLaterText(*code));
+        if (*code == Reply::kTransportFailure) addToastByConfigId(ToastId::kNetworkRetry);
+      }
       held_.insert_or_assign(id, std::move(held));
-      if (code && !pets_.doubts().onItsWay(kDayTask)) pets_.diamonds().askUntilTheyCome();
+      continue;
+    }
+    // A claim that may end unknown on its way is followed by its answer, and one in doubt by the balances that its
+    // loss asked, which tell of it: balances that came without telling of it were asked before it came back. Unknown
+    // balances are asked until they come.
+    if (!waits && noFigure && (!code || *code == NetCode::OK)) {
+      held_.insert_or_assign(id, std::move(held));
+      if ((code || !pets_.wallet().knownRedDiamond()) && !endingUnknownOnItsWay()) {
+        pets_.diamonds().askUntilTheyCome();
+      }
       continue;
     }
     opening_.erase(id);
-    if (!waits && !forATask) {
+    if (!waits && !noFigure) {
       if (!send(id, std::move(held.params), kind)) opened(id, kind, Reply::kTransportFailure, {});
     } else if (*code == NetCode::OK) {
       // The balances could not judge the other box yet: this one waits for the next tap, its video kept.

@@ -63,8 +63,12 @@ class SeatBoxes : public PetPart {
   SendResult waitForTheBoxes(const ClaimKey& claim);
   /// The same, without a word: whether `claim` must wait for the boxes.
   bool boxesWaitFor(const ClaimKey& claim) const;
-  /// A day's task has been answered: the boxes held behind it go, or wait on for the balances.
-  void dayTaskAnswered() { sendHeld(std::nullopt); }
+  /// A claim that may end without its outcome known, such as a day's task, has been answered: the boxes held behind it
+  /// go, or wait on for the balances.
+  void claimAnswered() { sendHeld(std::nullopt); }
+  /// Whether a claim of that method is of a known amount whose doubt can end without its outcome known: it waits for
+  /// the boxes, and holds a box's claim until the balances tell of it.
+  static bool endsUnknown(std::string_view method);
 
  private:
   struct Opening;
@@ -79,6 +83,8 @@ class SeatBoxes : public PetPart {
     Json params;
     /// Sent again once the balance shows it unpaid.
     bool retrying = false;
+    /// Held while no balance is known: the player has been told that the balances failed.
+    bool told = false;
   };
 
   static const Opening* kindOf(std::string_view method);
@@ -87,11 +93,15 @@ class SeatBoxes : public PetPart {
   /// Refused, and the player told; what ends that claim's doubt is asked: its record, or its own send again where no
   /// dialog offers it.
   SendResult waitForTheUnknownAmounts();
-  /// Whether a day's task is on its way, or in doubt and not yet told of by the balances. A box's figure recorded
-  /// meanwhile would wait for that task, whose retry can no longer go once its day has turned, and a figure that did
-  /// not hold it could not tell the box's prize from the task's payment: the box's claim is held until the balances
-  /// asked after the task came back have come.
-  bool waitsForADayTask() const;
+  /// Whether no figure recorded now could judge a box: the red-diamond balance is unknown, as before the start's
+  /// balances have come, or a claim that may end without its outcome known (a day's task, the draw, its doubling, a
+  /// sign activity's reward) is on its way, or in doubt and not yet told of by the balances. Without a figure a box in
+  /// doubt would be sent again blind, and open the next of its kind if it was paid; a figure that did not hold such a
+  /// claim could not tell the box's prize from that claim's payment once its doubt ended unknown. The box's claim is
+  /// held until the balances that tell of it have come.
+  bool noFigureYet() const;
+  /// Whether one of those claims is on its way: its answer, or the balances that its loss asks, come next.
+  bool endingUnknownOnItsWay() const;
   /// The boxes in doubt whose balance the balances are to read: those of this run's claims, and those found on disk.
   std::vector<ClaimKey> judgedByBalance() const;
   /// Balances asked since its answer show the box unpaid: nothing is in doubt, and its video pays for its next send.

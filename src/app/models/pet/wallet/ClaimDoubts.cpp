@@ -243,10 +243,13 @@ std::vector<ClaimKey> ClaimDoubts::waitingForARetry(std::string_view method) con
 
 void ClaimDoubts::endEarlierDays(std::string_view method) {
   const int64_t today = ZyTime::GetToday();
-  const auto earlier = [&](const Doubt& doubt) {
-    return doubt.key.method == method && doubt.onTheWay == 0 && doubt.asSent.day && *doubt.asSent.day < today;
-  };
-  if (std::erase_if(doubts_, earlier) > 0) save();
+  std::vector<Doubt> ended;
+  for (const Doubt& doubt : doubts_) {
+    if (doubt.key.method == method && doubt.onTheWay == 0 && doubt.asSent.day && *doubt.asSent.day < today) {
+      ended.push_back(doubt);
+    }
+  }
+  for (const Doubt& doubt : ended) endWithoutItsOutcome(doubt);
 }
 
 ClaimDoubts::Outcome ClaimDoubts::settle(const ClaimKey& key, int code, std::initializer_list<int> doneCodes) {
@@ -308,8 +311,15 @@ void ClaimDoubts::forget(const ClaimKey& key) {
 void ClaimDoubts::endUnsendable(const ClaimKey& key) {
   const Doubt* doubt = find(key);
   if (!doubt || !recordTellsOf(*doubt)) return;
-  Doubt ended = *doubt;
-  erase(key);
+  endWithoutItsOutcome(*doubt);
+}
+
+void ClaimDoubts::endAllUnsendable(std::string_view method) {
+  for (const ClaimKey& key : unsettledOf(method)) endUnsendable(key);
+}
+
+void ClaimDoubts::endWithoutItsOutcome(Doubt ended) {
+  erase(ended.key);
   if (!ended.inDoubt) return;
   // Paid or not, no balance will tell: a figure recorded before the balances held it counts from nothing known.
   ended.asSent.paysUnknown = true;

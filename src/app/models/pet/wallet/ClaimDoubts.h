@@ -143,7 +143,7 @@ class ClaimDoubts : public PetPart {
   /// The claims of that method in doubt that are not on their way, which a retry may send again.
   std::vector<ClaimKey> waitingForARetry(std::string_view method) const;
   /// Ends the doubts of that method sent on an earlier day than today: a claim that the server pays once a day is a
-  /// new claim when it goes on another, and can no longer be sent as it went.
+  /// new claim when it goes on another, and can no longer be sent as it went. Each ends as `endUnsendable` ends one.
   void endEarlierDays(std::string_view method);
   /// Reads the answer to a claim. `doneCodes` are the server's words for "claimed already". A lost reply and
   /// kServerFault put the claim in doubt; another refusal of a claim in doubt keeps it there.
@@ -164,6 +164,9 @@ class ClaimDoubts : public PetPart {
   /// task of an earlier day: it ends, where the record tells of it, as a payment of an unknown amount for the figures
   /// recorded before a balance first told of it, which are settled by their own record or retry instead.
   void endUnsendable(const ClaimKey& key);
+  /// The same for every claim of that method that the record being read tells of, such as the rewards of an activity
+  /// that is over.
+  void endAllUnsendable(std::string_view method);
   /// Whether a claim of that method, of a known amount, is on its way, or in doubt and no balance has told of it yet:
   /// a figure recorded now would wait for it, and nothing may settle it once its day has turned.
   bool balancesYetToTell(std::string_view method) const;
@@ -217,6 +220,9 @@ class ClaimDoubts : public PetPart {
   /// Gives back what the send of a claim recorded by `sending` came to, and forgets the claim unless it went.
   SendResult sent(const ClaimKey& key, SendResult result);
   bool recordTellsOf(const Doubt& doubt) const;
+  /// Ends a claim whose outcome nothing will tell: one in doubt leaves the figures recorded before a balance told of
+  /// it unknown.
+  void endWithoutItsOutcome(Doubt ended);
   void cameBack(Doubt& doubt) const;
   void unsent(const ClaimKey& key);
   Doubt* find(const ClaimKey& key);

@@ -1660,7 +1660,8 @@ class SeatBoxWhileAnotherPaysTest : public TwoSeatBoxesTest,
 
 // Box 7's claim is answered 500 unpaid and its balances refused. Red diamonds that another claim's answer paid since
 // are that claim's: box 7's retry goes without a video and pays it, and the box is not removed unpaid. A merge's claim,
-// whose lost reply nothing would settle, goes once the balances have judged the box.
+// whose lost reply nothing would settle, goes once the balances have judged the box; the draw, whose doubt may end
+// unknown, waits for them too.
 TEST_P(SeatBoxWhileAnotherPaysTest, RedDiamondsThatAnotherClaimPaidDoNotPayTheBoxInDoubt) {
   const auto& [kind, other] = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
@@ -1681,6 +1682,12 @@ TEST_P(SeatBoxWhileAnotherPaysTest, RedDiamondsThatAnotherClaimPaidDoNotPayTheBo
     // Its claim waits for the balances that are to judge the box, and goes once they have come.
     game.wait(3);
   } else if (other == OtherPayment::kTheSignInDraw) {
+    // Its doubt would end unknown once the day turned: it waits, refused and the player told, for the balances that
+    // are to judge the box, and goes when tapped again.
+    toastsSeen_.clear();
+    pets().rewards().requestGetSignDrawAward(1);
+    watch(2);
+    EXPECT_TRUE(toastSeen("上一笔红钻操作尚未确认，请稍后再试"));
     pets().rewards().requestGetSignDrawAward(1);
     game.wait(1);
   } else {

@@ -78,9 +78,9 @@ enum class StartsRecord { kFailed, kOnItsWay };
 class SeatBoxBeforeTheBalancesTest : public TwoSeatBoxesTest,
                                      public testing::WithParamInterface<std::tuple<SeatBoxKind, StartsRecord>> {};
 
-// The start's balances fail or are late, so that the game does not know the red diamonds when box 7 is claimed, and
-// the claim is answered 500. No rise from the figure that the game held tells of it: the box stays until its retry,
-// which goes without a video and pays it once.
+// The start's balances fail or are late, so that the game does not know the red diamonds when box 7 is claimed: the
+// claim waits for them, and goes by itself once they have come, to be answered 500. The balances asked then show it
+// unpaid: the box stays until its retry, which goes without a video and pays it once.
 TEST_P(SeatBoxBeforeTheBalancesTest, ABoxClaimedWhileTheBalanceIsUnknownIsSettledByItsRetry) {
   const auto& [kind, record] = GetParam();
   const std::string fault = record == StartsRecord::kFailed ? "500" : "delay=4";
@@ -92,8 +92,12 @@ TEST_P(SeatBoxBeforeTheBalancesTest, ABoxClaimedWhileTheBalanceIsUnknownIsSettle
   game.server().fail(kind.method, "500");
   press("seat7");
   watchVideo(kind.button);
-  game.wait(2);
-  EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "taken as paid";
+  toastsSeen_.clear();
+  watch(10);
+  EXPECT_TRUE(prizesSeen_.empty()) << "taken as paid";
+  if (record == StartsRecord::kFailed) {
+    EXPECT_TRUE(toastSeen(tryLaterText(500))) << "the balances' failure untold";
+  }
   closeDialogs();
   ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
   EXPECT_EQ(heldOfKind(kind.quality), 2);
@@ -479,7 +483,8 @@ struct KnownAmount {
   /// Whether a lost reply leaves it in doubt, for its retry or its record to settle; a merge's is the balances' alone.
   bool doubted = true;
   /// Whether it waits, refused, while a seat box in doubt waits for the balances that are to judge it: a day's task,
-  /// whose doubt nothing settles once its day has turned, must not stand between the box's figure and those balances.
+  /// the draw and its doubling, and the sign activity's rewards, whose doubt can end without its outcome known (the day
+  /// turned, a later draw, the activity over), must not stand between the box's figure and those balances.
   bool waitsForTheBoxes = false;
   /// Whether no screen offers it again once its dialog is closed, so that the game sends it by itself.
   bool unoffered = false;
@@ -517,7 +522,7 @@ const KnownAmount kKnownAmounts[] = {
     {"AndTheSignInDraw", "signIn2", [](drive::Driver&) {},
      [] { gMgr->getPetManager().rewards().requestGetSignDrawAward(1); },
      // The pull's sign day, moved since the draw went, shows it taken.
-     [] { gMgr->getPetManager().sync().requestPullData(); }},
+     [] { gMgr->getPetManager().sync().requestPullData(); }, nullptr, /*doubted=*/true, /*waitsForTheBoxes=*/true},
     {"AndTheDoubling",
      "signInRetOpenAd2",
      [](drive::Driver&) { gMgr->getPetManager().rewards().requestGetSignDrawAward(1); },
@@ -525,7 +530,7 @@ const KnownAmount kKnownAmounts[] = {
      {},
      nullptr,
      /*doubted=*/true,
-     /*waitsForTheBoxes=*/false,
+     /*waitsForTheBoxes=*/true,
      /*unoffered=*/true},
     {"AndTheTwoDayReward", "rcSignActivityReward",
      [](drive::Driver& game) {
@@ -533,7 +538,8 @@ const KnownAmount kKnownAmounts[] = {
        gMgr->getSignManager().activity().requestContinuousSignData();
      },
      [] { gMgr->getSignManager().activity().requestRecSignActReward(2); },
-     [] { gMgr->getSignManager().activity().requestContinuousSignData(); }},
+     [] { gMgr->getSignManager().activity().requestContinuousSignData(); }, nullptr, /*doubted=*/true,
+     /*waitsForTheBoxes=*/true},
     {"AndAFundDay", "recvFundItem",
      [](drive::Driver& game) {
        game.server().editAccount([](devserver::Account& account) {
@@ -932,7 +938,8 @@ std::vector<std::tuple<SeatBoxKind, KnownAmount, SentAgain>> unofferedRows() {
   std::vector<std::tuple<SeatBoxKind, KnownAmount, SentAgain>> rows;
   for (const SeatBoxKind& kind : kSeatBoxKinds) {
     for (const KnownAmount& other : kKnownAmounts) {
-      if (!other.unoffered) continue;
+      // One that waits for the boxes never goes while a box waits for the balances: no box can wait for it.
+      if (!other.unoffered || other.waitsForTheBoxes) continue;
       for (const SentAgain fate :
            {SentAgain::kRefused, SentAgain::kRefusedUntilTheNetworkIsBack, SentAgain::kLostAgain}) {
         rows.emplace_back(kind, other, fate);

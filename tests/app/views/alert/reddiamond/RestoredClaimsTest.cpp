@@ -116,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(Claims, APrizeRestoredAfterAKillTest, testing::ValuesIn
 class APrizeRestoredBesideASeatBoxTest : public TwoSeatBoxesTest,
                                          public testing::WithParamInterface<std::tuple<SeatBoxKind, Drawn>> {};
 
-// The box's or the wheel's prize waits on disk after a kill, and the start's pull fails; box 7 is opened, answered with
-// what it paid, before the balances come. Their rise holds both: the seat box's part is its own, shown by it, and the
-// prize that waited shows only the rest.
+// The box's or the wheel's prize waits on disk after a kill, and the start's pull fails; box 7 is opened before the
+// balances come, and its claim waits for them. Their rise is the prize's that waited, and the seat box's prize,
+// counted from the figure they told, is its own: each shows only its part.
 TEST_P(APrizeRestoredBesideASeatBoxTest, CountsFromBeyondWhatTheSeatBoxPaid) {
   const auto& [kind, other] = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
@@ -137,17 +137,17 @@ TEST_P(APrizeRestoredBesideASeatBoxTest, CountsFromBeyondWhatTheSeatBoxPaid) {
   restartOnTheFarm();
   ASSERT_FALSE(game.shows("GotItemAlertLayer"));
   const int64_t beforeBox = game.server().account().redDiamond;
+  prizesSeen_.clear();
   press("seat7");
   watchVideo(kind.button);
-  game.until("GotItemAlertLayer", 3);
+  // The box's claim waits for the balances, the red diamonds unknown: their rise is the prize that waited, and the box
+  // goes once they have come, to show its own. Each is shown once, only its part.
+  watch(10);
   const int64_t boxPaid = game.server().account().redDiamond - beforeBox;
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(boxPaid)));
-  dismissReward();
-
-  pets().diamonds().requestGetDiamond();
-  game.until("GotItemAlertLayer", 30);
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(otherPaid)));
-  dismissReward();
+  ASSERT_GT(boxPaid, 0);
+  EXPECT_THAT(prizesSeen_, testing::UnorderedElementsAre(getRmbStr(static_cast<double>(otherPaid)),
+                                                         getRmbStr(static_cast<double>(boxPaid))));
+  closeDialogs();
   game.wait(3);
   closeDialogs();
   EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "shown twice";

@@ -1,0 +1,182 @@
+// A seat box's figure is judged by the balances: no other claim's payment that may have been made is left out of it,
+// and no box goes without one.
+#include "SeatBoxesTest.h"
+#include "app/models/pet/FarmSync.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/models/pet/wallet/Wallet.h"
+#include "app/utils/ZyTime.h"
+
+namespace lumora {
+namespace {
+
+class BoxBeforeTheBalancesLostTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {};
+
+// Box 7 is claimed while the balance is unknown, and paid with its reply lost. Its retry must not open box 8.
+TEST_P(BoxBeforeTheBalancesLostTest, ALostBoxClaimedBeforeTheBalancesIsNotPaidTwice) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind, {{"pullData", "500"}, {"getDiamond", "500"}, {"getDiamond", "500"}},
+                                           [](Account& account) { account.redDiamond = 500; });
+  ASSERT_FALSE(pets().wallet().knownRedDiamond());
+  const Account before = game.server().account();
+  game.server().fail(kind.method, "lose-reply");
+  press("seat7");
+  toastsSeen_.clear();
+  watchVideo(kind.button);
+  watch(6);
+  // Held until the balances come, it goes by itself; the balances' failure is told.
+  EXPECT_TRUE(toastSeen(tryLaterText(500)));
+  closeDialogs();
+  const int64_t firstPaid = game.server().account().redDiamond - before.redDiamond;
+  EXPECT_GT(firstPaid, 0);
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  // Tap it again.
+  if (pets().roster().getPetDataById(7)) {
+    press("seat7");
+    game.wait(0.5);
+    if (game.shows(kind.button)) press(kind.button);
+    game.wait(3);
+    closeDialogs();
+  }
+  EXPECT_EQ(heldOfKind(kind.quality), 1) << "paid twice: the retry opened box 8";
+  EXPECT_TRUE(pets().roster().getPetDataById(8));
+  EXPECT_EQ(calls(kind.method).size(), 1u);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, BoxBeforeTheBalancesLostTest, testing::ValuesIn(kSeatBoxKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumora
+
+namespace lumora {
+namespace {
+
+/// Two seat boxes, and the sign-in draw, whose doubt ends unknown once the day has turned.
+class BoxBesideTheDrawTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {
+ protected:
+  /// Box 7 is left in doubt, unpaid; the draw, tapped meanwhile, waits for the balances that judge the box, and the
+  /// player is told. Then it goes, its reply lost where `fault` says so.
+  void drawOnceBoxSevenIsJudged(const SeatBoxKind& kind, int slot, const char* fault) {
+    ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+    toastsSeen_.clear();
+    pets().rewards().requestGetSignDrawAward(slot);
+    watch(1);
+    EXPECT_TRUE(toastSeen("上一笔红钻操作尚未确认，请稍后再试"));
+    EXPECT_TRUE(calls("signIn2").empty()) << "went while the box waited for the balances";
+    for (int wait = 0; wait < 10 && pets().doubts().inDoubt({kind.method, 7}); ++wait) driver().wait(1);
+    ASSERT_FALSE(pets().doubts().inDoubt({kind.method, 7})) << "the balances did not judge the box";
+    if (fault) driver().server().fail("signIn2", fault);
+    pets().rewards().requestGetSignDrawAward(slot);
+    driver().wait(3);
+    closeDialogs();
+  }
+};
+
+using BoxBesideAnEarlierDaysDrawTest = BoxBesideTheDrawTest;
+
+// Box 7 is judged unpaid before the draw goes; the draw is paid with its reply lost and no record comes. On the next
+// day the draw goes again, which ends yesterday's doubt: yesterday's payment must not be taken for box 7's prize.
+TEST_P(BoxBesideAnEarlierDaysDrawTest, AnEarlierDaysDrawEndedByTodaysDrawDoesNotPayTheBox) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  for (int i = 0; i < 6; ++i) game.server().fail("pullData", "refuse");
+  const int64_t beforeDraw = game.server().account().redDiamond;
+  ASSERT_NO_FATAL_FAILURE(drawOnceBoxSevenIsJudged(kind, 2, "lose-reply"));
+  ASSERT_TRUE(pets().doubts().idInDoubt("signIn2"));
+  const int64_t drawPaid = game.server().account().redDiamond - beforeDraw;
+  ASSERT_GT(drawPaid, 0);
+  ASSERT_TRUE(pets().roster().getPetDataById(7));
+
+  for (int i = 0; i < 6; ++i) game.server().fail("pullData", "refuse");
+  game.restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5));
+  game.until("HomeFrameLayer");
+  game.wait(3);
+  closeDialogs();
+  ASSERT_TRUE(pets().doubts().idInDoubt("signIn2")) << "ended by a record already";
+  pets().rewards().requestGetSignDrawAward(3);
+  game.wait(3);
+  closeDialogs();
+  ASSERT_FALSE(pets().doubts().idInDoubt("signIn2"));
+
+  const int64_t beforeBox = game.server().account().redDiamond;
+  prizesSeen_.clear();
+  if (pets().roster().getPetDataById(7)) {
+    press("seat7");
+    game.wait(0.5);
+    if (game.shows(kind.button)) press(kind.button);
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+    watch(5);
+    closeDialogs();
+  }
+  const int64_t boxPaid = game.server().account().redDiamond - beforeBox;
+  EXPECT_GT(boxPaid, 0) << "the box left its seat unpaid; prizes shown: " << ::testing::PrintToString(prizesSeen_);
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, BoxBesideAnEarlierDaysDrawTest, testing::ValuesIn(kSeatBoxKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using BoxBesideAForgottenDoublingTest = BoxBesideTheDrawTest;
+
+// Box 7 is judged unpaid before the draw goes; the draw is answered and its doubling paid with its reply lost, and no
+// record comes. On the next day a draw moves the sign day, which ends the doubling's doubt: its payment must not be
+// taken for box 7's prize.
+TEST_P(BoxBesideAForgottenDoublingTest, ADoublingEndedByALaterDrawDoesNotPayTheBox) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  for (int i = 0; i < 6; ++i) game.server().fail("pullData", "refuse");
+  ASSERT_NO_FATAL_FAILURE(drawOnceBoxSevenIsJudged(kind, 2, nullptr));
+  ASSERT_FALSE(pets().doubts().idInDoubt("signIn2"));
+  game.server().fail("signInRetOpenAd2", "lose-reply");
+  const int64_t beforeDoubling = game.server().account().redDiamond;
+  pets().rewards().requestSignAdAward(2, 1);
+  game.wait(3);
+  closeDialogs();
+  ASSERT_TRUE(pets().doubts().idInDoubt("signInRetOpenAd2"));
+  const int64_t doublingPaid = game.server().account().redDiamond - beforeDoubling;
+  ASSERT_GT(doublingPaid, 0);
+
+  for (int i = 0; i < 6; ++i) game.server().fail("pullData", "refuse");
+  game.restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5));
+  game.until("HomeFrameLayer");
+  game.wait(3);
+  closeDialogs();
+  ASSERT_TRUE(pets().doubts().idInDoubt("signInRetOpenAd2")) << "settled already";
+  pets().rewards().requestGetSignDrawAward(3);
+  game.wait(3);
+  closeDialogs();
+  // The pulls refused above may still be waiting: asked until one comes.
+  for (int pull = 0; pull < 20 && pets().doubts().idInDoubt("signInRetOpenAd2"); ++pull) {
+    pets().sync().requestPullData();
+    game.wait(1);
+  }
+  game.wait(3);
+  closeDialogs();
+  ASSERT_FALSE(pets().doubts().idInDoubt("signInRetOpenAd2"));
+
+  const int64_t beforeBox = game.server().account().redDiamond;
+  prizesSeen_.clear();
+  if (pets().roster().getPetDataById(7)) {
+    press("seat7");
+    game.wait(0.5);
+    if (game.shows(kind.button)) press(kind.button);
+    watch(5);
+    closeDialogs();
+  }
+  const int64_t boxPaid = game.server().account().redDiamond - beforeBox;
+  EXPECT_GT(boxPaid, 0) << "the box left its seat unpaid; prizes shown: " << ::testing::PrintToString(prizesSeen_)
+                        << ", the doubling paid " << doublingPaid;
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, BoxBesideAForgottenDoublingTest, testing::ValuesIn(kSeatBoxKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumora
