@@ -1,6 +1,7 @@
 // A fixture for the red-diamond, cash-out and sign-in dialogs, which it opens from the real farm.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -56,7 +57,9 @@ class RedDiamondTest : public FarmTest {
       if (driver().shows("ToastRootLayer/labToast")) toastsSeen_.insert(driver().text("ToastRootLayer/labToast"));
       for (const auto& alert : alertRoot().getAlertArr()) {
         const auto* prize = alert ? dynamic_cast<const GotItemAlertLayer*>(alert.get()) : nullptr;
-        if (!prize || !dialogsSeen_.insert(prize).second) continue;
+        // A dialog closed since is gone from the handles, so that one made later in its place counts as new.
+        if (!prize || std::ranges::any_of(dialogsSeen_, [prize](const auto& seen) { return seen == prize; })) continue;
+        dialogsSeen_.emplace_back(prize);
         const auto* value = dynamic_cast<const Label*>(prize->findDescendant("labValue"));
         prizesSeen_.push_back(value ? value->text() : "");
       }
@@ -65,7 +68,7 @@ class RedDiamondTest : public FarmTest {
   bool toastSeen(const std::string& text) const { return toastsSeen_.contains(text); }
   static constexpr double kLook = 0.1;
   std::set<std::string> toastsSeen_;
-  std::set<const GotItemAlertLayer*> dialogsSeen_;
+  std::vector<Weak<const GotItemAlertLayer>> dialogsSeen_;
   std::vector<std::string> prizesSeen_;
 
   /// The wheel's slot that lies nearest to where the pointer shows, by the nodes on the screen.
