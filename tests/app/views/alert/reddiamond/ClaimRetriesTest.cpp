@@ -1154,8 +1154,7 @@ const Claim kClaims[] = {
      .stamp = "MailDetailAlertLayer/imgState",
      .lostSends = 1,
      // The dialog of its items leads with the mail's 20,000 gold.
-     .prizes = [](const Held&, const Held&) -> std::vector<std::string> { return {getNumberStr(20'000)}; },
-     .unshownWhenFoundPaid = "A mail found taken by the mails' list shows nothing of what it paid"},
+     .prizes = [](const Held&, const Held&) -> std::vector<std::string> { return {getNumberStr(20'000)}; }},
     timedActivity("RedDiamondBox", "rcRdBox", "nodeRdBox/button", &devserver::Account::box),
     timedActivity("RedDiamondWheel", "rcRdDraw", "nodeRdDraw/button", &devserver::Account::wheel),
     // A sky-drop box reports itself and pays nothing; its dialog reports it again while the server has not answered.
