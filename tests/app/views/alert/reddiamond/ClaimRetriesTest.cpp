@@ -829,9 +829,7 @@ const Claim kClaims[] = {
      .stamp = "cellDay2/imgYlq",
      .killedSends = 1,
      .unmadeRecord = [] { gMgr->getPetManager().activities().requestHongzuanInvestData(); },
-     .offeredBeforeTheStartsRecord = false,
-     .unshownWhenFoundPaid =
-         "A fund day found paid by the fund's record at the next start shows nothing of what it paid"},
+     .offeredBeforeTheStartsRecord = false},
     {.name = "FundVideoDay",
      .method = "recvFundItem",
      .account = fundBought,
@@ -841,9 +839,7 @@ const Claim kClaims[] = {
      .video = true,
      .killedSends = 1,
      .unmadeRecord = [] { gMgr->getPetManager().activities().requestHongzuanInvestData(); },
-     .offeredBeforeTheStartsRecord = false,
-     .unshownWhenFoundPaid =
-         "A fund day found paid by the fund's record at the next start shows nothing of what it paid"},
+     .offeredBeforeTheStartsRecord = false},
     {.name = "PlatformCashoutToAlipay",
      .method = "brlWithdraw",
      .account = bound,
