@@ -110,10 +110,10 @@ struct Claim {
   std::function<void()> unmadeRecord = {};
   /// On disk before it goes; a merge's claim, a sky-drop report and a throw of the die need nothing there.
   bool savedFirst = true;
-  /// Sent as it is otherwise while the start's record has not come. Not where the farm's red-diamond entries, the
-  /// fund's days or the tiers wait for that record; nor the exchange, whose diamonds the test's account gives behind
-  /// the save's back; nor the newcomer's packet, whose prize the server draws and which a balance unknown as it went
-  /// cannot tell once its retry finds it paid.
+  /// Sent as it is otherwise while the start's record has not come. Not where the player cannot reach it before that
+  /// record: the farm's entries to the box, the wheel and the no-threshold activity, the fund's days, the tiers of
+  /// the platform's cash-out and the sign activity's rewards all wait for it. Nor the exchange, whose diamonds the
+  /// test's account gives behind the save's back, so that the game, without the record, holds none to spend.
   bool offeredBeforeTheStartsRecord = true;
   /// The prizes that the screens show for the claim, each once, by what the server held before it and after: the
   /// rise of the red-diamond balance, where it rose, in a prize dialog or on the farm.
