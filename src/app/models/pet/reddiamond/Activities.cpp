@@ -394,8 +394,11 @@ void Activities::setHongzuanInvestData(FundData fund) {
     const ClaimKey claim{"recvFundItem", day.id};
     if (std::ranges::count(fund_.recvIds, day.id) > 0) {
       day.status = FundStatus::kPaid;
-      // Paid: what it paid is not taken for another claim in doubt.
-      pets_.doubts().recordShows(claim, /*done=*/true);
+      // Paid: what it paid is not taken for another claim in doubt, and it shows as its answer would have.
+      const std::optional<AsSent> sent = pets_.doubts().asSent(claim);
+      if (pets_.doubts().recordShows(claim, /*done=*/true) && sent && sent->pays && *sent->pays > 0) {
+        showOnTheFarm({redDiamonds(*sent->pays)});
+      }
     } else if (pets_.doubts().inDoubt(claim) && pets_.doubts().recordTellsOf(claim)) {
       // Not paid, and due still: nothing is in doubt, and a video watched for it pays for its next send.
       pets_.doubts().recordShows(claim, /*done=*/false);

@@ -189,11 +189,14 @@ void Invitations::requestRecInviteAchieve(int tl, int lv) {
         claim.method, Json::Object{{"lv", lv}, {"tl", tl}}, [this, claim, tl](const auto& answer) {
           achieveAnswered_.answered();
           Reward reward;
+          // Found paid earlier, it shows what it paid as its answer would, the amount being known as it went.
+          const std::optional<AsSent> sent = pets_.doubts().asSent(claim);
           const bool paidEarlier =
               pets_.doubts().settle(claim, answer.code, {kAchieveTaken}) == ClaimDoubts::Outcome::kPaidEarlier;
           if (paidEarlier && achievements_) {
             if (InviteAchieve* held = findBy(*achievements_, &InviteAchieve::tl, tl))
               held->status = AchieveStatus::kClaimed;
+            if (sent && sent->pays && *sent->pays > 0) reward.items = {redDiamonds(*sent->pays)};
             return sendMsg(EVENT_RESPONSE_REC_INVITE_ACHIEVE, {{NetCode::OK, reward}, tl});
           }
           if (answer.ok()) {

@@ -7,6 +7,8 @@
 
 #include "app/models/ModelUi.h"
 #include "app/models/pet/PetManager.h"
+#include "app/models/pet/farm/Production.h"
+#include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
@@ -267,8 +269,9 @@ void Mailbox::settleFromList(const std::vector<MailData>& serverMails, int64_t p
     const bool listedAfterTheClaim = lost == lostAfterPull_.end() || pull > lost->second;
     const auto sameId = [&claim](const MailData& mail) { return mail.id == claim.id; };
     const auto taken = [&](const MailData& mail) { return sameId(mail) && mail.status == MailStatus::kTaken; };
-    if (std::ranges::any_of(serverMails, taken)) {
+    if (const auto found = std::ranges::find_if(serverMails, taken); found != serverMails.end()) {
       settleClaim(claim.id);
+      showFoundTaken(*found);
       if (pets_.doubts().recordShows(mailClaim(claim.id), true)) continue;
       addToast(std::string(kEarlierClaimPaidText));
       // The server paid its part when it took the mail, and only it knows the balances since.
@@ -281,8 +284,18 @@ void Mailbox::settleFromList(const std::vector<MailData>& serverMails, int64_t p
   // that it no longer holds cannot be claimed again.
   for (const ClaimKey& key : pets_.doubts().waitingForARetry(kMailClaim)) {
     const auto listed = std::ranges::find(serverMails, key.id, &MailData::id);
-    pets_.doubts().recordShows(key, listed != serverMails.end() && listed->status == MailStatus::kTaken);
+    const bool taken = listed != serverMails.end() && listed->status == MailStatus::kTaken;
+    if (pets_.doubts().recordShows(key, taken) && taken) showFoundTaken(*listed);
   }
+}
+
+void Mailbox::showFoundTaken(const MailData& listed) {
+  if (!paidIds_.insert(listed.id).second) return;
+  // Found by the pull of a start, before the farm listens: the farm shows it once it is there.
+  if (!pets_.production().getEnterHomeTime()) return pets_.activities().showOnTheFarm(listed.items());
+  Reward reward;
+  reward.items = listed.items();
+  sendMsg(EVENT_RESPONSE_RC_MAIL_ATTACHMENT, {NetCode::OK, reward});
 }
 
 void Mailbox::saveClaims() {

@@ -127,6 +127,8 @@ class Mailbox : public PetPart {
   void dropClaim(int64_t id);
   /// Claims whose reply never came, by what the pull of that number says of their mails.
   void settleFromList(const std::vector<MailData>& serverMails, int64_t pull);
+  /// A mail that the list shows taken after its claim's reply was lost shows what it paid, once, as its answer would.
+  void showFoundTaken(const MailData& listed);
   void saveClaims();
 
   /// The reports, then the server's mails.

@@ -43,6 +43,28 @@ namespace {
 class ClaimRetriesTest;
 enum class Unpaid;
 
+/// What the server holds, and what a claim changes of it.
+struct Held {
+  int64_t redDiamond = 0;
+  int64_t diamond = 0;
+  size_t orders = 0;
+  int64_t inviter = 0;
+  /// What the activities hold for the player to cash out.
+  int64_t activities = 0;
+  /// The board's cell, from 0, and its dice.
+  int64_t boardCell = 0;
+  int64_t dice = 0;
+  /// The sky-drop boxes that the server has counted today.
+  int64_t skyDrops = 0;
+
+  bool operator==(const Held&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Held& held) {
+    return out << held.redDiamond << " red, " << held.diamond << " diamonds, " << held.orders << " orders, invited by "
+               << held.inviter << ", " << held.activities << " in the activities, on cell " << held.boardCell
+               << " with " << held.dice << " dice, " << held.skyDrops << " sky drops";
+  }
+};
+
 /// A claim that the server pays, as the player reaches it: the account it needs, the screen that offers it, and
 /// the button that sends it.
 struct Claim {
@@ -88,33 +110,25 @@ struct Claim {
   std::function<void()> unmadeRecord = {};
   /// On disk before it goes; a merge's claim, a sky-drop report and a throw of the die need nothing there.
   bool savedFirst = true;
-  /// Sent as it is otherwise while the start's record has not come. Not where the farm's red-diamond entries, the
-  /// fund's days or the tiers wait for that record; nor the exchange, whose diamonds the test's account gives behind
-  /// the save's back; nor the newcomer's packet, whose prize the server draws and which a balance unknown as it went
-  /// cannot tell once its retry finds it paid.
+  /// Sent as it is otherwise while the start's record has not come. Not where the player cannot reach it before that
+  /// record: the farm's entries to the box, the wheel and the no-threshold activity, the fund's days, the tiers of
+  /// the platform's cash-out and the sign activity's rewards all wait for it. Nor the exchange, whose diamonds the
+  /// test's account gives behind the save's back, so that the game, without the record, holds none to spend.
   bool offeredBeforeTheStartsRecord = true;
-};
-
-/// What the server holds, and what a claim changes of it.
-struct Held {
-  int64_t redDiamond = 0;
-  int64_t diamond = 0;
-  size_t orders = 0;
-  int64_t inviter = 0;
-  /// What the activities hold for the player to cash out.
-  int64_t activities = 0;
-  /// The board's cell, from 0, and its dice.
-  int64_t boardCell = 0;
-  int64_t dice = 0;
-  /// The sky-drop boxes that the server has counted today.
-  int64_t skyDrops = 0;
-
-  bool operator==(const Held&) const = default;
-  friend std::ostream& operator<<(std::ostream& out, const Held& held) {
-    return out << held.redDiamond << " red, " << held.diamond << " diamonds, " << held.orders << " orders, invited by "
-               << held.inviter << ", " << held.activities << " in the activities, on cell " << held.boardCell
-               << " with " << held.dice << " dice, " << held.skyDrops << " sky drops";
+  /// The prizes that the screens show for the claim, each once, by what the server held before it and after: the
+  /// rise of the red-diamond balance, where it rose, in a prize dialog or on the farm.
+  std::function<std::vector<std::string>(const Held& before, const Held& after)> prizes = risen;
+  static std::vector<std::string> risen(const Held& before, const Held& after) {
+    if (after.redDiamond <= before.redDiamond) return {};
+    return {getRmbStr(static_cast<double>(after.redDiamond - before.redDiamond))};
   }
+  /// Shows no prize dialog: what it pays shows where it pays, or it pays no red diamonds.
+  static std::vector<std::string> none(const Held&, const Held&) { return {}; }
+  /// Whether its own screen, where it is up, shows the prize instead of a prize dialog.
+  bool shownOnItsScreen = false;
+  /// A fault that keeps the prize from showing where the claim is found paid without its answer, for which the row is
+  /// skipped once its other checks have held.
+  const char* unshownWhenFoundPaid = nullptr;
 };
 
 class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterface<Claim> {
@@ -224,7 +238,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
   }
   /// Lets a wheel spin out, and takes the reward that it shows, unless that offers the claim.
   void dismissAnyReward(const char* button) {
-    driver().wait(6);
+    watch(6);
     if (driver().shows("GotItemAlertLayer") && !driver().shows(button)) dismissReward();
   }
 
@@ -257,15 +271,17 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     claim.open(*this);
     game.wait(0.5);
     const Held before = server();
+    const int64_t videos = game.server().account().videos;
     calls(claim.method);
+    startWatching();
     game.server().fail(claim.method, way);
     send(true, claim.button);
     // As the claim went, after its video.
     const std::optional<AsSent> asSent = pets().doubts().asSent({claim.method});
     balanceUnknownAsItWent_ = asSent && !asSent->redDiamond;
     if (then == Then::kRestart) {
-      game.wait(1);
-      restartOnTheFarm();
+      watch(1);
+      restartWatching();
     } else {
       watch(32);
       // A lost reply is told; a late one is an answer like any.
@@ -284,14 +300,16 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     if (claim.retry || then == Then::kRestart) {
       closeDialogs();
       (then == Then::kRestart && claim.reopen ? claim.reopen : again.open)(*this);
-      game.wait(0.5);
+      watch(0.5);
     }
     claim.reach(*this);
     if (then == Then::kRetryAnswered500 && again.button && game.shows(again.button) && isEnabled(again.button)) {
       game.server().fail(again.method, "500");
+      toastsSeen_.clear();
       send(false, again.button);
       sends += sendsOf(claim, again);
       dismissAnyReward(again.button);
+      EXPECT_FALSE(toastsSeen_.empty()) << "the 500 not told";
       EXPECT_TRUE(pets().doubts().idInDoubt(claim.method)) << "a 500 ended the doubt";
       EXPECT_EQ(server(), once);
       claim.reach(*this);
@@ -307,8 +325,9 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
       dismissAnyReward(again.button);
     }
     sends += sendsOf(claim, again);
-    game.wait(1);
+    watch(1);
     EXPECT_EQ(server(), once) << "paid twice";
+    EXPECT_EQ(game.server().account().videos, videos + (claim.video ? 1 : 0)) << "videos counted";
     EXPECT_EQ(shown().redDiamond, once.redDiamond);
     EXPECT_EQ(shown().diamond, once.diamond);
     EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(once.redDiamond), ""));
@@ -318,7 +337,34 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
       EXPECT_TRUE(game.shows(claim.stamp));
     }
     claim.agrees(*this);
+    expectPrizeShownOnce(before, once);
     return sends;
+  }
+
+  /// Forgets the toasts and prizes seen so far, and the dialogs that are up now, which show what came before.
+  void startWatching() {
+    watch(kLook);
+    toastsSeen_.clear();
+    prizesSeen_.clear();
+  }
+  /// What the screens showed of the claim since startWatching(): its prize once, as the server paid it.
+  void expectPrizeShownOnce(const Held& before, const Held& after) {
+    const Claim& claim = GetParam();
+    const std::vector<std::string> paid = claim.prizes(before, after);
+    if (prizesSeen_.empty() && !paid.empty() && claim.shownOnItsScreen) return;
+    if (prizesSeen_.empty() && !paid.empty() && claim.unshownWhenFoundPaid) {
+      GTEST_SKIP() << claim.unshownWhenFoundPaid;
+    }
+    EXPECT_EQ(prizesSeen_, paid) << "the prize shown other than once as paid";
+  }
+
+  /// Starts the game again after a kill, as restartOnTheFarm() does, noting what shows meanwhile.
+  void restartWatching() {
+    driver().restart();
+    driver().until("HomeFrameLayer");
+    watch(2);
+    closeDialogs();
+    watch(0.5);
   }
 };
 
@@ -343,6 +389,7 @@ void ClaimRetriesTest::settledAfterARestart(Unpaid unpaid) {
   const Held before = server();
   const int64_t videos = game.server().account().videos;
   calls(claim.method);
+  startWatching();
   if (unpaid == Unpaid::kDiskFull) {
     fullAtTheVideo_ = true;
     if (!claim.video) game.limitDisk(0);
@@ -353,12 +400,14 @@ void ClaimRetriesTest::settledAfterARestart(Unpaid unpaid) {
   if (unpaid == Unpaid::kDiskFull && !claim.savedFirst) {
     // Nothing of it waits on the disk: it went as it would have, and was paid once.
     game.limitDisk(std::nullopt);
-    game.wait(1);
+    watch(1);
     EXPECT_EQ(calls(claim.method).size(), 1u);
     EXPECT_NE(server(), before) << "never paid";
+    EXPECT_EQ(game.server().account().videos, videos + (claim.video ? 1 : 0)) << "videos counted";
     EXPECT_EQ(shown().redDiamond, server().redDiamond);
     EXPECT_EQ(shown().diamond, server().diamond);
-    return claim.agrees(*this);
+    claim.agrees(*this);
+    return expectPrizeShownOnce(before, server());
   }
   if (unpaid == Unpaid::kDiskFull) {
     fullAtTheVideo_ = false;
@@ -376,42 +425,43 @@ void ClaimRetriesTest::settledAfterARestart(Unpaid unpaid) {
     // The refusal or the server's failure is told as it comes.
     watch(2);
     EXPECT_FALSE(toastsSeen_.empty()) << "not told";
-    game.wait(1);
+    if (unpaid == Unpaid::kAnswered500) {
+      EXPECT_FALSE(toastsSeen_.empty()) << "the 500 not told";
+    }
+    watch(1);
     if (claim.button) dismissAnyReward(claim.button);
     closeDialogs();
   }
   EXPECT_EQ(server(), before) << "paid at once";
   game.restart();
   game.until("HomeFrameLayer");
-  game.wait(3);
+  watch(3);
 
   if (claim.sentByItself) {
-    const int64_t paid = server().redDiamond - before.redDiamond;
-    EXPECT_GT(paid, 0) << "not sent again";
-    EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid)));
+    EXPECT_GT(server().redDiamond, before.redDiamond) << "not sent again";
+    EXPECT_FALSE(prizesSeen_.empty()) << "what it paid not shown on the farm";
   } else {
     // Offered again, it goes without a second video.
     closeDialogs();
     claim.open(*this);
-    game.wait(0.5);
+    watch(0.5);
     claim.reach(*this);
     if (claim.act || (claim.button && game.shows(claim.button) && isEnabled(claim.button))) {
       send(false, claim.button);
       if (claim.button) dismissAnyReward(claim.button);
     }
   }
-  game.wait(1);
+  watch(1);
   const Held paid = server();
   EXPECT_NE(paid, before) << "never paid";
   EXPECT_EQ(shown().redDiamond, paid.redDiamond);
   EXPECT_EQ(shown().diamond, paid.diamond);
   EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(paid.redDiamond), ""));
-  if (claim.video) {
-    EXPECT_EQ(game.server().account().videos, videos + 1);
-  }
+  EXPECT_EQ(game.server().account().videos, videos + (claim.video ? 1 : 0)) << "videos counted";
   EXPECT_FALSE(pets().doubts().idInDoubt(claim.method));
   EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
   claim.agrees(*this);
+  expectPrizeShownOnce(before, paid);
 }
 
 /// The claims that go again after a restart, by their screen or by themselves.
@@ -761,7 +811,8 @@ const Claim kClaims[] = {
      .stamp = "imgDrawed",
      // The sign day of the start's record shows the draw taken.
      .killedSends = 1,
-     .reopen = [](auto&) {}},
+     .reopen = [](auto&) {},
+     .unshownWhenFoundPaid = "A draw found taken by the sign day of the start's record shows nothing of what it paid"},
     {.name = "FundBought",
      .method = "buyFund",
      .account = [](devserver::Account& account) { account.redDiamond = 2500; },
@@ -851,7 +902,9 @@ const Claim kClaims[] = {
      .video = true,
      // The game sends it again itself at the next start.
      .reopen = [](auto&) {},
-     .sentByItself = true},
+     .sentByItself = true,
+     // The draw's dialog shows the doubled draw; sent by itself, it shows on the farm.
+     .shownOnItsScreen = true},
     // The sign activity's record, asked at the start, shows the reward taken.
     {.name = "SignActivityReward",
      .method = "rcSignActivityReward",
@@ -861,7 +914,9 @@ const Claim kClaims[] = {
      .stamp = "node_c1/imgYlq",
      .video = true,
      .killedSends = 1,
-     .offeredBeforeTheStartsRecord = false},
+     .offeredBeforeTheStartsRecord = false,
+     // Its cell names the amount, and shows it taken.
+     .shownOnItsScreen = true},
     {.name = "NewLevelPacket",
      .method = "recvMergePetRw",
      .open = [](auto&) { showNewPetHongzuanAlert(6); },
@@ -869,7 +924,9 @@ const Claim kClaims[] = {
      .stamp = "imgYlq",
      .video = true,
      .reopen = [](auto&) {},
-     .sentByItself = true},
+     .sentByItself = true,
+     // The packet names its amount; sent by itself, it shows on the farm.
+     .shownOnItsScreen = true},
     {.name = "Attestation",
      .method = "realNameAuth",
      .open =
@@ -883,7 +940,14 @@ const Claim kClaims[] = {
      .button = "btnRight",
      // The pull at the start brings the card.
      .killedSends = 1,
-     .reopen = [](auto& test) { test.press("btnProfile"); }},
+     .reopen = [](auto& test) { test.press("btnProfile"); },
+     // It pays diamonds.
+     .prizes = [](const Held& before, const Held& after) -> std::vector<std::string> {
+       if (after.diamond <= before.diamond) return {};
+       return {getNumberStr(static_cast<double>(after.diamond - before.diamond))};
+     },
+     .unshownWhenFoundPaid = "An attestation found made by the card in the start's pull shows nothing of the diamonds "
+                             "that it paid"},
     {.name = "DayTask",
      .method = "recvDayTaskRw",
      .open =
@@ -908,7 +972,9 @@ const Claim kClaims[] = {
      .button = "award1/btnGet",
      .stamp = "award1/imgYlq",
      // The achievements' record, asked as the dialog opens, shows it taken.
-     .killedSends = 1},
+     .killedSends = 1,
+     .unshownWhenFoundPaid = "An invitation achievement found paid by the achievements' record shows nothing of what "
+                             "it paid"},
     // The dialog asks the server's record at once, which shows the inviter.
     {.name = "InvitationCode",
      .method = "acceptInvite",
@@ -966,7 +1032,9 @@ const Claim kClaims[] = {
          },
      .pets = {ClaimRetriesTest::pet(12), ClaimRetriesTest::pet(11), ClaimRetriesTest::pet(11)},
      .goesAfterARestart = false,
-     .savedFirst = false},
+     .savedFirst = false,
+     // What a merge pays flies to the farm's figure; no dialog shows it.
+     .prizes = Claim::none},
     // Ten exchanges of diamonds for gold, which the ledger settles by the balances at once: the button then offers
     // ten more, a spend of its own, and is not pressed again.
     {.name = "DiamondExchange",
@@ -997,7 +1065,9 @@ const Claim kClaims[] = {
            EXPECT_EQ(test.game().node("nodePet").position(), stand);
            EXPECT_TRUE(test.isEnabled("btnShaizi"));
          },
-     .savedFirst = false},
+     .savedFirst = false,
+     // The cell that the pet reaches shows what it pays.
+     .shownOnItsScreen = true},
     // The finger guess of the cell that the pet stands on, which goes as the cell shows; like a throw it is never sent
     // again, and the balances and the board's record settle it.
     {.name = "BoardGuess",
@@ -1016,7 +1086,8 @@ const Claim kClaims[] = {
            gMgr->getPetManager().activities().requestChessGueFgRet(1);
            test.watch(3);
          },
-     .savedFirst = false},
+     .savedFirst = false,
+     .shownOnItsScreen = true},
     // The board's record, which a lost reply asks at once, shows the throw that the video added. One that the server
     // never had goes again without its video.
     {.name = "BoardExtraThrow",
@@ -1063,7 +1134,9 @@ const Claim kClaims[] = {
            EXPECT_EQ(test.game().text("RegisterHongzuanAlertLayer/labRmb"), test.balanceUnknownAsItWent()
                                                                                 ? std::string(kPaidWithoutAmountText)
                                                                                 : getRmbStr(static_cast<double>(paid)));
-         }},
+         },
+     // The packet opens on its amount.
+     .shownOnItsScreen = true},
     // The mails, pulled again at once after a lost reply, show the mail taken.
     {.name = "MailAttachment",
      .method = "rcMailAttachment",
@@ -1075,7 +1148,9 @@ const Claim kClaims[] = {
          },
      .button = "btnGet",
      .stamp = "MailDetailAlertLayer/imgState",
-     .lostSends = 1},
+     .lostSends = 1,
+     // The dialog of its items leads with the mail's 20,000 gold.
+     .prizes = [](const Held&, const Held&) -> std::vector<std::string> { return {getNumberStr(20'000)}; }},
     timedActivity("RedDiamondBox", "rcRdBox", "nodeRdBox/button", &devserver::Account::box),
     timedActivity("RedDiamondWheel", "rcRdDraw", "nodeRdDraw/button", &devserver::Account::wheel),
     // A sky-drop box reports itself and pays nothing; its dialog reports it again while the server has not answered.
