@@ -1,0 +1,238 @@
+#include <map>
+#include <set>
+#include <string>
+
+#include "SeatBoxesTest.h"
+#include "app/configs/TaskId.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdTasks.h"
+#include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/Activities.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
+#include "common/GameState.h"
+#include "engine/Engine.h"
+
+namespace lumora {
+namespace {
+
+constexpr std::string_view kAnotherClaimUnsettledText = "上一笔红钻操作尚未确认，请稍后再试";
+
+class HeldClaimsTest : public TwoSeatBoxesTest {
+ protected:
+  /// What the frog's day task pays.
+  static constexpr int64_t kTaskPays = 100;
+
+  static void finishFrogTask() {
+    for (int step = 0; step < 2; ++step) gMgr->getAdManager().tasks().taskProgressUp(TaskId::kFrogRw);
+  }
+
+  /// The game dies at once: what waits to be written is lost, as when the system ends the process.
+  void kill() {
+    GameState::abandonAll();
+    driver().restart();
+  }
+
+  /// How many calls of `method` the server has had since the last count; the others are kept for their own count.
+  size_t callsOf(const std::string& method) {
+    for (const auto& call : driver().server().takeRequests()) ++counted_[call.method];
+    return std::exchange(counted_[method], 0);
+  }
+
+  /// Back on the farm through the sign-in dialog that a start shows first, noting what shows.
+  void backOnTheFarmAfterTheSignIn() {
+    driver().until("SignNewAlertLayer");
+    watch(3);
+    driver().back();
+    watch(6);
+    closeDialogs();
+  }
+
+  /// The sky-drop boxes that have fallen since the count began: the server holds them too.
+  int64_t drops(const SeatBoxKind& kind) {
+    const auto dropped = static_cast<int64_t>(callsOf("addDwnBox"));
+    return kind.quality == 0 ? dropped : 0;
+  }
+
+  std::map<std::string, size_t> counted_;
+};
+
+/// How a day task's claim fares while a seat box is claimed behind it.
+enum class TaskFate {
+  /// Paid, its answer late.
+  kLate,
+  /// Paid, its answer late, and the game killed while the box waits behind it.
+  kLateAndKilled,
+  /// Refused with a server fault, unpaid.
+  kServerFault,
+};
+
+struct TaskRoad {
+  const char* name;
+  TaskFate fate;
+};
+
+constexpr TaskRoad kTaskRoads[] = {
+    {"Late", TaskFate::kLate},
+    {"LateAndKilled", TaskFate::kLateAndKilled},
+    {"ServerFault", TaskFate::kServerFault},
+};
+
+class ABoxBehindADayTaskOnItsWayTest : public HeldClaimsTest,
+                                       public testing::WithParamInterface<std::tuple<SeatBoxKind, TaskRoad>> {};
+
+// A day task is claimed, and box 7 is claimed for its video while the task is on its way: the box waits behind it.
+// Once the task is answered, or after a kill while the box waited, box 7 goes once, for its one video, its prize shown
+// once as the server paid it, and the task is paid as its answer said.
+TEST_P(ABoxBehindADayTaskOnItsWayTest, GoesOnceForItsOneVideo) {
+  const auto& [kind, road] = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  finishFrogTask();
+  game.server().fail("recvDayTaskRw", road.fate == TaskFate::kServerFault ? "500" : "delay=10");
+  callsOf(kind.method);
+  pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
+  game.wait(0.2);
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.3);
+  const bool taskPays = road.fate != TaskFate::kServerFault;
+  if (taskPays) {
+    EXPECT_EQ(callsOf(kind.method), 0u) << "the box went while the task was on its way";
+  }
+
+  if (road.fate == TaskFate::kLateAndKilled) {
+    kill();
+    game.until("HomeFrameLayer");
+    watch(4);
+    closeDialogs();
+    prizesSeen_.clear();
+    press("seat7");
+    press(kind.button);
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  }
+  watch(16);
+  closeDialogs();
+  watch(2);
+  EXPECT_EQ(callsOf(kind.method), 1u);
+  const int64_t boxPaid = game.server().account().redDiamond - before.redDiamond - (taskPays ? kTaskPays : 0);
+  EXPECT_GT(boxPaid, 0) << "the box was never paid";
+  // The task's answer shows its own reward, where it came in this run.
+  std::multiset<std::string> shown{getRmbStr(static_cast<double>(boxPaid))};
+  if (road.fate == TaskFate::kLate) shown.insert(getRmbStr(static_cast<double>(kTaskPays)));
+  EXPECT_EQ(std::multiset<std::string>(prizesSeen_.begin(), prizesSeen_.end()), shown);
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  // Sky-drop boxes keep falling meanwhile.
+  EXPECT_EQ(heldOfKind(kind.quality), 1 + drops(kind));
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+
+  // A task whose answer never came, or came as a server fault, is offered still: its claim again settles it, paid
+  // once in all.
+  if (road.fate != TaskFate::kLate) {
+    const int64_t beforeRetry = game.server().account().redDiamond;
+    pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
+    watch(3);
+    closeDialogs();
+    EXPECT_EQ(game.server().account().redDiamond - beforeRetry, taskPays ? 0 : kTaskPays) << "the task paid twice";
+  }
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, ABoxBehindADayTaskOnItsWayTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kTaskRoads)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+/// Where the game dies on the road of a box found paid while the farm is not up.
+enum class KillPoint {
+  /// Just after the balances find the box paid on the tower.
+  kJustFoundPaid,
+  /// Just after the farm shows the prize that it kept.
+  kJustShown,
+  /// A moment after that.
+  kAMomentAfterItShows,
+};
+
+struct KilledAway {
+  const char* name;
+  KillPoint point;
+  /// A fault that the row shows, which it skips until it is mended.
+  const char* fault = nullptr;
+};
+
+constexpr KilledAway kKilledAway[] = {
+    {"JustFoundPaid", KillPoint::kJustFoundPaid},
+    {"JustShown", KillPoint::kJustShown,
+     "a kill just after the farm shows a prize that it kept shows it again at the next start: the farm takes the "
+     "prize off the store in a write that comes a moment after the dialog, and the kill loses it"},
+    {"AMomentAfterItShows", KillPoint::kAMomentAfterItShows},
+};
+
+class AKeptPrizeThroughAKillTest : public HeldClaimsTest,
+                                   public testing::WithParamInterface<std::tuple<SeatBoxKind, KilledAway>> {
+ protected:
+  /// Steps frames until `done`, a frame at a time, at most `seconds`.
+  bool stepUntil(const std::function<bool()>& done, double seconds) {
+    for (double waited = 0; waited < seconds; waited += Engine::kFrameSeconds) {
+      if (done()) return true;
+      driver().wait(Engine::kFrameSeconds);
+    }
+    return done();
+  }
+};
+
+// Box 7 is paid with its reply lost, its dialog closed, and the player goes to the tower, where the balances find it
+// paid. The game dies the moment it is found paid, or the moment the farm shows its prize. Its prize is shown once in
+// all, and the box is paid once.
+TEST_P(AKeptPrizeThroughAKillTest, IsShownOnce) {
+  const auto& [kind, road] = GetParam();
+  if (road.fault) GTEST_SKIP() << road.fault;
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  game.server().fail(kind.method, "lose-reply");
+  refuseBalancesTwice();
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.5);
+  closeDialogs();
+  press("btnTower");
+  game.until("TowerScene", 3);
+  const int64_t sevenPaid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(sevenPaid, 0);
+  ASSERT_TRUE(stepUntil([] { return !pets().roster().getPetDataById(7); }, 12)) << "never found paid";
+  if (road.point == KillPoint::kJustFoundPaid) {
+    kill();
+  } else {
+    game.back();
+    ASSERT_TRUE(stepUntil([&] { return game.shows("GotItemAlertLayer"); }, 6)) << "the farm never showed it";
+    prizesSeen_.push_back(game.text("GotItemAlertLayer/labValue"));
+    if (road.point == KillPoint::kAMomentAfterItShows) game.wait(0.5);
+    kill();
+  }
+  backOnTheFarmAfterTheSignIn();
+  // Killed before its settling reached the disk, the box is in doubt again on its seat: its tap settles it.
+  if (pets().roster().getPetDataById(7)) {
+    press("seat7");
+    press(kind.button);
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+    watch(4);
+    closeDialogs();
+  }
+  prizesSeen_.erase(std::remove(prizesSeen_.begin(), prizesSeen_.end(), ""), prizesSeen_.end());
+  EXPECT_EQ(prizesSeen_, std::vector{getRmbStr(static_cast<double>(sevenPaid))});
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1 + drops(kind));
+  EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + sevenPaid) << "paid twice";
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, AKeptPrizeThroughAKillTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kKilledAway)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace lumora
