@@ -6,10 +6,14 @@
 #include "app/configs/TaskId.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdTasks.h"
+#include "app/models/pet/FarmSync.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/NetworkManager.h"
+#include "app/utils/ZyTime.h"
 #include "common/GameState.h"
 #include "engine/Engine.h"
 
@@ -230,6 +234,172 @@ TEST_P(AKeptPrizeThroughAKillTest, IsShownOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Claims, AKeptPrizeThroughAKillTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kKilledAway)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+/// Where a box held behind a day task on its way is when the task's late answer comes.
+enum class AnsweredWhere {
+  /// On the tower, where the player has gone meanwhile.
+  kOnTheTower,
+  /// On the farm, after midnight: the task was claimed in the day's last seconds.
+  kAfterMidnight,
+};
+
+struct Answered {
+  const char* name;
+  AnsweredWhere where;
+};
+
+constexpr Answered kAnswered[] = {
+    {"OnTheTower", AnsweredWhere::kOnTheTower},
+    {"AfterMidnight", AnsweredWhere::kAfterMidnight},
+};
+
+class ABoxBehindADayTaskAnsweredLateTest : public HeldClaimsTest,
+                                           public testing::WithParamInterface<std::tuple<SeatBoxKind, Answered>> {};
+
+// A day task is claimed and its answer is late; box 7 is claimed for its video meanwhile, and waits behind it. The
+// task is answered with the player on the tower, or after midnight. Box 7 goes once, for its one video, and its prize
+// is shown once, on the farm.
+TEST_P(ABoxBehindADayTaskAnsweredLateTest, GoesOnceAndIsShownOnceOnTheFarm) {
+  const auto& [kind, road] = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  if (road.where == AnsweredWhere::kAfterMidnight) {
+    game.restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() - 16));
+    game.until("HomeFrameLayer");
+    game.wait(2);
+    closeDialogs();
+    game.wait(0.5);
+    ASSERT_GT(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime(), 3) << "midnight came before the claim";
+  }
+  const Account before = game.server().account();
+  callsOf(kind.method);
+  finishFrogTask();
+  // Answered after midnight on that road.
+  game.server().fail("recvDayTaskRw", "delay=14");
+  pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
+  game.wait(0.2);
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.3);
+  EXPECT_EQ(callsOf(kind.method), 0u) << "the box went while the task was on its way";
+  const int64_t taskPaid = game.server().account().redDiamond - before.redDiamond;
+  size_t sent = 0;
+  if (road.where == AnsweredWhere::kOnTheTower) {
+    closeDialogs();
+    press("btnTower");
+    game.until("TowerScene", 3);
+    watch(18);
+    sent = callsOf(kind.method);
+    EXPECT_EQ(sent, 1u) << "the box never went";
+    game.back();
+    game.until("HomeScene", 3);
+  }
+  watch(16);
+  closeDialogs();
+  watch(1);
+  EXPECT_EQ(sent + callsOf(kind.method), 1u);
+  const int64_t boxPaid = game.server().account().redDiamond - before.redDiamond - taskPaid;
+  EXPECT_GT(boxPaid, 0) << "the box was never paid";
+  EXPECT_EQ(std::ranges::count(prizesSeen_, getRmbStr(static_cast<double>(boxPaid))), 1);
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1 + drops(kind));
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, ABoxBehindADayTaskAnsweredLateTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kAnswered)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+/// What comes on top of box 7's tap while the claim that the tap sends again is on its way.
+enum class AlsoAsked {
+  /// The box tapped again.
+  kTappedAgain,
+  /// The network back.
+  kNetworkBack,
+  /// A pull of the farm's record.
+  kPulled,
+};
+
+struct Also {
+  const char* name;
+  AlsoAsked asked;
+};
+
+constexpr Also kAlso[] = {
+    {"TappedAgain", AlsoAsked::kTappedAgain},
+    {"NetworkBack", AlsoAsked::kNetworkBack},
+    {"Pulled", AlsoAsked::kPulled},
+};
+
+class AnUnofferedClaimSentAgainTest : public HeldClaimsTest,
+                                      public testing::WithParamInterface<std::tuple<SeatBoxKind, Also>> {};
+
+// Box 7 is answered 500 unpaid and its balances refused; the new level's packet is then paid with its reply lost, and
+// its dialog is gone. Box 7's tap sends the packet again, its answer late; meanwhile the box is tapped again, the
+// network comes back, or the farm's record is pulled. The packet goes again once, is paid once and shown once; box 7
+// then goes for its one video, paid once.
+TEST_P(AnUnofferedClaimSentAgainTest, GoesOnceAndIsShownOnce) {
+  const auto& [kind, also] = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+  game.server().fail("recvMergePetRw", "lose-reply");
+  game.server().fail("getDiamond", "refuse");
+  pets().rewards().requestRecvMergePetRw(6, 5, true);
+  game.wait(3);
+  closeDialogs();
+  ASSERT_TRUE(pets().doubts().idInDoubt("recvMergePetRw"));
+  const int64_t packetPaid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(packetPaid, 0);
+  callsOf("recvMergePetRw");
+
+  game.server().fail("recvMergePetRw", "delay=3");
+  press("seat7");
+  press(kind.button);
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  watch(0.5);
+  closeDialogs();
+  switch (also.asked) {
+    case AlsoAsked::kTappedAgain:
+      press("seat7");
+      press(kind.button);
+      EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+      break;
+    case AlsoAsked::kNetworkBack:
+      sendMsg(EVENT_NETWORK_STATUS_CHANGE, {NetworkType::kWiFi});
+      break;
+    case AlsoAsked::kPulled:
+      pets().sync().requestPullData();
+      break;
+  }
+  watch(6);
+  closeDialogs();
+  EXPECT_EQ(callsOf("recvMergePetRw"), 1u) << "the packet went again more than once";
+  EXPECT_FALSE(pets().doubts().idInDoubt("recvMergePetRw"));
+  EXPECT_EQ(std::ranges::count(prizesSeen_, getRmbStr(static_cast<double>(packetPaid))), 1);
+  EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + packetPaid) << "the packet paid twice";
+  prizesSeen_.clear();
+
+  ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
+  openAgainWithoutAVideo(kind, "seat7");
+  const int64_t prize = game.server().account().redDiamond - before.redDiamond - packetPaid;
+  EXPECT_GT(prize, 0);
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+  dismissReward();
+  watch(2);
+  EXPECT_TRUE(prizesSeen_.empty()) << "shown again";
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, AnUnofferedClaimSentAgainTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kAlso)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
