@@ -58,6 +58,12 @@ class HeldClaimsTest : public TwoSeatBoxesTest {
     return kind.quality == 0 ? dropped : 0;
   }
 
+  /// Forgets the prizes seen, with no dialog up: a new dialog may take the place of one that has gone.
+  void forgetPrizes() {
+    prizesSeen_.clear();
+    dialogsSeen_.clear();
+  }
+
   std::map<std::string, size_t> counted_;
 };
 
@@ -69,6 +75,10 @@ enum class TaskFate {
   kLateAndKilled,
   /// Refused with a server fault, unpaid.
   kServerFault,
+  /// Paid, its answer late, and the box tapped again while it waits.
+  kLateAndTappedTwice,
+  /// Paid, its answer late, and the disk full as the box is to go after it.
+  kLateOnAFullDisk,
 };
 
 struct TaskRoad {
@@ -80,6 +90,8 @@ constexpr TaskRoad kTaskRoads[] = {
     {"Late", TaskFate::kLate},
     {"LateAndKilled", TaskFate::kLateAndKilled},
     {"ServerFault", TaskFate::kServerFault},
+    {"LateAndTappedTwice", TaskFate::kLateAndTappedTwice},
+    {"LateOnAFullDisk", TaskFate::kLateOnAFullDisk},
 };
 
 class ABoxBehindADayTaskOnItsWayTest : public HeldClaimsTest,
@@ -105,12 +117,33 @@ TEST_P(ABoxBehindADayTaskOnItsWayTest, GoesOnceForItsOneVideo) {
     EXPECT_EQ(callsOf(kind.method), 0u) << "the box went while the task was on its way";
   }
 
+  if (road.fate == TaskFate::kLateAndTappedTwice) {
+    closeDialogs();
+    press("seat7");
+    press(kind.button);
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  }
+  if (road.fate == TaskFate::kLateOnAFullDisk) {
+    game.limitDisk(0);
+    toastsSeen_.clear();
+    watch(12);
+    closeDialogs();
+    EXPECT_EQ(callsOf(kind.method), 0u) << "the box went without its record on disk";
+    EXPECT_GT(toastsSeen_.size(), 0u) << "the box's failure was not told";
+    ASSERT_TRUE(pets().roster().getPetDataById(7));
+    game.limitDisk(std::nullopt);
+    game.wait(1);
+    forgetPrizes();
+    press("seat7");
+    press(kind.button);
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  }
   if (road.fate == TaskFate::kLateAndKilled) {
     kill();
     game.until("HomeFrameLayer");
     watch(4);
     closeDialogs();
-    prizesSeen_.clear();
+    forgetPrizes();
     press("seat7");
     press(kind.button);
     EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
@@ -123,7 +156,9 @@ TEST_P(ABoxBehindADayTaskOnItsWayTest, GoesOnceForItsOneVideo) {
   EXPECT_GT(boxPaid, 0) << "the box was never paid";
   // The task's answer shows its own reward, where it came in this run.
   std::multiset<std::string> shown{getRmbStr(static_cast<double>(boxPaid))};
-  if (road.fate == TaskFate::kLate) shown.insert(getRmbStr(static_cast<double>(kTaskPays)));
+  if (road.fate == TaskFate::kLate || road.fate == TaskFate::kLateAndTappedTwice) {
+    shown.insert(getRmbStr(static_cast<double>(kTaskPays)));
+  }
   EXPECT_EQ(std::multiset<std::string>(prizesSeen_.begin(), prizesSeen_.end()), shown);
   EXPECT_FALSE(pets().roster().getPetDataById(7));
   // Sky-drop boxes keep falling meanwhile.
@@ -132,7 +167,7 @@ TEST_P(ABoxBehindADayTaskOnItsWayTest, GoesOnceForItsOneVideo) {
 
   // A task whose answer never came, or came as a server fault, is offered still: its claim again settles it, paid
   // once in all.
-  if (road.fate != TaskFate::kLate) {
+  if (road.fate == TaskFate::kLateAndKilled || road.fate == TaskFate::kServerFault) {
     const int64_t beforeRetry = game.server().account().redDiamond;
     pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
     watch(3);
@@ -383,7 +418,7 @@ TEST_P(AnUnofferedClaimSentAgainTest, GoesOnceAndIsShownOnce) {
   EXPECT_FALSE(pets().doubts().idInDoubt("recvMergePetRw"));
   EXPECT_EQ(std::ranges::count(prizesSeen_, getRmbStr(static_cast<double>(packetPaid))), 1);
   EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + packetPaid) << "the packet paid twice";
-  prizesSeen_.clear();
+  forgetPrizes();
 
   ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
   openAgainWithoutAVideo(kind, "seat7");
