@@ -58,7 +58,10 @@ class RedDiamondTest : public FarmTest {
       if (Node* toasts = driver().find("ToastRootLayer")) noteToasts(*toasts);
       for (const auto& alert : alertRoot().getAlertArr()) {
         const auto* prize = alert ? dynamic_cast<const GotItemAlertLayer*>(alert.get()) : nullptr;
-        if (!prize || !dialogsSeen_.insert(prize).second) continue;
+        // By a handle that dies with its dialog: a new dialog may take the place of one that has gone.
+        std::erase_if(dialogsSeen_, [](const Weak<const GotItemAlertLayer>& seen) { return !seen; });
+        if (!prize || std::ranges::any_of(dialogsSeen_, [&](const auto& seen) { return seen == prize; })) continue;
+        dialogsSeen_.emplace_back(prize);
         const auto* value = dynamic_cast<const Label*>(prize->findDescendant("labValue"));
         prizesSeen_.push_back(value ? value->text() : "");
       }
@@ -86,7 +89,7 @@ class RedDiamondTest : public FarmTest {
   std::set<std::string> toastsSeen_;
   std::vector<std::string> toastsShown_;
   std::vector<Weak<Label>> toastLabels_;
-  std::set<const GotItemAlertLayer*> dialogsSeen_;
+  std::vector<Weak<const GotItemAlertLayer>> dialogsSeen_;
   std::vector<std::string> prizesSeen_;
 
   /// The wheel's slot that lies nearest to where the pointer shows, by the nodes on the screen.
