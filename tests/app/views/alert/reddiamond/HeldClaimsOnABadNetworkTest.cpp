@@ -20,8 +20,6 @@
 namespace lumora {
 namespace {
 
-constexpr std::string_view kAnotherClaimUnsettledText = "上一笔红钻操作尚未确认，请稍后再试";
-
 class HeldClaimsTest : public TwoSeatBoxesTest {
  protected:
   /// What the frog's day task pays.
@@ -97,9 +95,10 @@ constexpr TaskRoad kTaskRoads[] = {
 class ABoxBehindADayTaskOnItsWayTest : public HeldClaimsTest,
                                        public testing::WithParamInterface<std::tuple<SeatBoxKind, TaskRoad>> {};
 
-// A day task is claimed, and box 7 is claimed for its video while the task is on its way: the box waits behind it.
-// Once the task is answered, or after a kill while the box waited, box 7 goes once, for its one video, its prize shown
-// once as the server paid it, and the task is paid as its answer said.
+// A day task is claimed, and box 7 is claimed for its video while the task is on its way: the box waits behind it,
+// also when tapped again. Once the task is answered, or after a kill while the box waited, or once the disk that was
+// full as it was to go has room again, box 7 goes once, for its one video, its prize shown once as the server paid it,
+// and the task is paid once in all.
 TEST_P(ABoxBehindADayTaskOnItsWayTest, GoesOnceForItsOneVideo) {
   const auto& [kind, road] = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
@@ -183,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Claims, ABoxBehindADayTaskOnItsWayTest,
                            return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
 
-/// Where the game dies on the road of a box found paid while the farm is not up.
+/// Where the game dies on the road of a box found paid after its dialog has gone.
 enum class KillPoint {
   /// Just after the balances find the box paid on the tower.
   kJustFoundPaid,
@@ -191,6 +190,8 @@ enum class KillPoint {
   kJustShown,
   /// A moment after that.
   kAMomentAfterItShows,
+  /// Just after the balances find the box paid and show it, the player having stayed on the farm.
+  kShownOnTheFarm,
 };
 
 struct KilledAway {
@@ -206,6 +207,10 @@ constexpr KilledAway kKilledAway[] = {
      "a kill just after the farm shows a prize that it kept shows it again at the next start: the farm takes the "
      "prize off the store in a write that comes a moment after the dialog, and the kill loses it"},
     {"AMomentAfterItShows", KillPoint::kAMomentAfterItShows},
+    {"ShownOnTheFarm", KillPoint::kShownOnTheFarm,
+     "a kill just after balances find a box paid and the farm shows its prize shows it again after the restart: the "
+     "settling reaches the disk in a write that comes a moment after the dialog, so the box is in doubt again and its "
+     "tap finds the same rise"},
 };
 
 class AKeptPrizeThroughAKillTest : public HeldClaimsTest,
@@ -221,9 +226,10 @@ class AKeptPrizeThroughAKillTest : public HeldClaimsTest,
   }
 };
 
-// Box 7 is paid with its reply lost, its dialog closed, and the player goes to the tower, where the balances find it
-// paid. The game dies the moment it is found paid, or the moment the farm shows its prize. Its prize is shown once in
-// all, and the box is paid once.
+// Box 7 is paid with its reply lost and its dialog closed. The player goes to the tower, where the balances find it
+// paid, and the game dies the moment it is found paid, or the moment the farm shows its prize, or a moment later; or
+// the player stays on the farm, and the game dies the moment the farm shows it. Its prize is shown once in all, and
+// the box is paid once.
 TEST_P(AKeptPrizeThroughAKillTest, IsShownOnce) {
   const auto& [kind, road] = GetParam();
   if (road.fault) GTEST_SKIP() << road.fault;
@@ -235,19 +241,26 @@ TEST_P(AKeptPrizeThroughAKillTest, IsShownOnce) {
   watchVideo(kind.button);
   game.wait(0.5);
   closeDialogs();
-  press("btnTower");
-  game.until("TowerScene", 3);
   const int64_t sevenPaid = game.server().account().redDiamond - before.redDiamond;
   ASSERT_GT(sevenPaid, 0);
-  ASSERT_TRUE(stepUntil([] { return !pets().roster().getPetDataById(7); }, 12)) << "never found paid";
-  if (road.point == KillPoint::kJustFoundPaid) {
-    kill();
-  } else {
-    game.back();
-    ASSERT_TRUE(stepUntil([&] { return game.shows("GotItemAlertLayer"); }, 6)) << "the farm never showed it";
+  const auto killAsItShows = [&] {
+    ASSERT_TRUE(stepUntil([&] { return game.shows("GotItemAlertLayer"); }, 12)) << "never shown";
     prizesSeen_.push_back(game.text("GotItemAlertLayer/labValue"));
     if (road.point == KillPoint::kAMomentAfterItShows) game.wait(0.5);
     kill();
+  };
+  if (road.point == KillPoint::kShownOnTheFarm) {
+    ASSERT_NO_FATAL_FAILURE(killAsItShows());
+  } else {
+    press("btnTower");
+    game.until("TowerScene", 3);
+    ASSERT_TRUE(stepUntil([] { return !pets().roster().getPetDataById(7); }, 12)) << "never found paid";
+    if (road.point == KillPoint::kJustFoundPaid) {
+      kill();
+    } else {
+      game.back();
+      ASSERT_NO_FATAL_FAILURE(killAsItShows());
+    }
   }
   backOnTheFarmAfterTheSignIn();
   // Killed before its settling reached the disk, the box is in doubt again on its seat: its tap settles it.
