@@ -58,8 +58,9 @@ class RedDiamondTest : public FarmTest {
       if (Node* toasts = driver().find("ToastRootLayer")) noteToasts(*toasts);
       for (const auto& alert : alertRoot().getAlertArr()) {
         const auto* prize = alert ? dynamic_cast<const GotItemAlertLayer*>(alert.get()) : nullptr;
-        // A dialog closed since is gone from the handles, so that one made later in its place counts as new.
-        if (!prize || std::ranges::any_of(dialogsSeen_, [prize](const auto& seen) { return seen == prize; })) continue;
+        // By a handle that dies with its dialog: a new dialog may take the place of one that has gone.
+        std::erase_if(dialogsSeen_, [](const Weak<const GotItemAlertLayer>& seen) { return !seen; });
+        if (!prize || std::ranges::any_of(dialogsSeen_, [&](const auto& seen) { return seen == prize; })) continue;
         dialogsSeen_.emplace_back(prize);
         const auto* value = dynamic_cast<const Label*>(prize->findDescendant("labValue"));
         prizesSeen_.push_back(value ? value->text() : "");
