@@ -87,6 +87,11 @@ class SeatBoxes : public PetPart {
   /// Refused, and the player told; what ends that claim's doubt is asked: its record, or its own send again where no
   /// dialog offers it.
   SendResult waitForTheUnknownAmounts();
+  /// Asks what settles each of `claims` in doubt (`kWhatSettles`): its record, or its own send again where no screen
+  /// offers it. One ask serves every claim that it settles, and a record already on its way is not asked again.
+  void askWhatSettles(const std::vector<ClaimKey>& claims);
+  /// The claims in doubt that `box` waits for, for the balance to tell what it paid (`ClaimDoubts::waitsFor`).
+  std::vector<ClaimKey> awaitedBy(const ClaimKey& box) const;
   /// Whether a day's task is on its way, or in doubt and not yet told of by the balances. A box's figure recorded
   /// meanwhile would wait for that task, whose retry can no longer go once its day has turned, and a figure that did
   /// not hold it could not tell the box's prize from the task's payment: the box's claim is held until the balances
@@ -114,6 +119,8 @@ class SeatBoxes : public PetPart {
   std::map<PetId, Doubt> held_;
   /// The boxes whose doubt the balances ended as unpaid: a refusal of their next claim keeps the video watched.
   std::set<PetId> unpaidVideos_;
+  /// The records asked by `askWhatSettles` that have not come back.
+  std::set<std::string_view> asking_;
 };
 
 }  // namespace lumora
