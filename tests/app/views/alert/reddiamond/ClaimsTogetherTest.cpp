@@ -717,8 +717,8 @@ const PrizeInDoubt kPrizesInDoubt[] = {
 // A claim whose prize only the balances tell is answered 500 unpaid and its balances refused; another claim then pays
 // an amount that the game knows, on one of its roads. That amount is the other claim's on every road, also while the
 // other is still in doubt: the first one's retry goes without a video and pays it, its prize shown once as the server
-// paid it, and nothing is left in doubt. A seat box that waits for the other says so, and sends the other by itself
-// where no screen offers it again.
+// paid it, and nothing is left in doubt. A seat box that waits for the other says so, and asks what settles the other:
+// its record, or its own send where no screen offers it again.
 TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFirst) {
   const auto& [first, other, road] = GetParam();
   first.arrive(*this);
@@ -786,19 +786,13 @@ TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFi
     EXPECT_EQ(timesShown(std::string(kAnotherClaimUnsettledText)), 1);
     ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
     EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + otherPaid) << "the box claimed meanwhile";
-    if (other.unoffered) {
-      // No screen offers the other again: the box's tap has the game send it by itself, its "done already" settles
-      // it, and the farm shows what it paid, once.
-      EXPECT_TRUE(toastSeen(std::string(kEarlierClaimPaidText)));
+    // The box's tap has the game ask what settles the other: its record, or its own send again where no screen offers
+    // it. Its record or its "done already" settles it, the player is told, and what it paid shows once, as paid; one
+    // that no screen offers shows on the farm.
+    EXPECT_TRUE(toastSeen(std::string(kEarlierClaimPaidText)));
+    EXPECT_FALSE(pets().doubts().idInDoubt(other.method));
+    if (other.unoffered || !prizesSeen_.empty()) {
       EXPECT_EQ(prizesSeen_, std::vector{prizeText(otherPaid)});
-      EXPECT_FALSE(pets().doubts().idInDoubt(other.method));
-    } else {
-      EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "settled while the other was in doubt";
-      closeDialogs();
-      toastsSeen_.clear();
-      other.claim();
-      watch(1);
-      EXPECT_TRUE(toastSeen(std::string(kEarlierClaimPaidText)));
     }
     otherLeft = false;
     closeDialogs();
