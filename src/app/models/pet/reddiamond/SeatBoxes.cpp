@@ -328,8 +328,9 @@ SendResult SeatBoxes::waitForTheUnknownAmounts() {
   addToast(std::string(kAnotherClaimUnsettled));
   if (pets_.rewards().isMergeUnsettled()) pets_.diamonds().askUntilTheyCome();
   std::vector<ClaimKey> inDoubt;
-  for (const std::string_view method : kUnknownAmounts)
+  for (const std::string_view method : kUnknownAmounts) {
     std::ranges::move(pets_.doubts().inDoubtOf(method), std::back_inserter(inDoubt));
+  }
   askWhatSettles(inDoubt);
   return {false, kAnotherClaimUnsettled};
 }

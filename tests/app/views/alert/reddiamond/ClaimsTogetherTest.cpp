@@ -153,12 +153,18 @@ TEST_P(SeatBoxWhileACashoutIsInDoubtTest, TheTiersPriceIsCountedHoweverTheCashou
   ASSERT_GT(price, 0);
   ASSERT_TRUE(pets().doubts().idInDoubt("redPacketWxCashout"));
 
-  // Tapped while the cash-out is in doubt, the box waits for it, and says so; its dialog stays.
+  // Tapped while the cash-out is in doubt, the box waits for it, and says so; its dialog stays. The tap asks the tiers'
+  // record, refused here, which is told once: the cash-out is left to this row's road.
+  game.server().fail("redPacketPullData", "refuse");
+  // The toasts of the loss fade first.
+  game.wait(3);
+  toastsShown_.clear();
   press("seat7");
   press(kind.button);
   EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
-  game.wait(1);
-  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+  watch(1);
+  EXPECT_EQ(timesShown("上一笔红钻操作尚未确认，请稍后再试"), 1);
+  EXPECT_EQ(timesShown("网络不太顺畅，请稍后重试"), 1);
   EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "settled by a balance that the cash-out moved";
   EXPECT_EQ(heldOfKind(kind.quality), 1) << "paid twice";
 
