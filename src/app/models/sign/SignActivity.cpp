@@ -83,27 +83,32 @@ int SignActivity::getUnreadNum() const {
 
 SendResult SignActivity::requestContinuousSignData() {
   return callServer<ActivityReply>(*this, "fetchSignActivityData", {}, [this](const Answer<ActivityReply>& answer) {
-    if (!answer.ok()) return;
-    const auto& [rows, received] = answer.data;
-    if (rows) rows_ = *rows;
-    if (!received.readable) return;
-    const std::vector<int> held = std::exchange(received_, received.value.value_or(std::vector<int>{}));
-    // A reward that the record shows taken is no longer in doubt, and nothing offers it again: what it paid is shown.
-    PetManager& pets = gMgr->getPetManager();
-    for (const int total : received_) {
-      const ClaimKey claim{std::string(kRewardClaim), total};
-      const std::optional<AsSent> asSent = pets.doubts().asSent(claim);
-      if (!pets.doubts().recordShows(claim, true)) continue;
-      if (const int64_t paid = asSent ? asSent->pays.value_or(0) : 0; paid > 0) {
-        pets.activities().showOnTheFarm({redDiamonds(paid)});
-      }
-    }
-    // A record asked before the latest reward was answered had not counted it.
-    if (!rewardAnswered_.olderThanAnswer()) return;
-    for (const int total : held) {
-      if (!boolGetRwWithDay(total)) received_.push_back(total);
-    }
+    takeRecord(answer);
+    sendMsg(EVENT_RESPONSE_SIGN_ACTIVITY_DATA, {answer.code});
   });
+}
+
+void SignActivity::takeRecord(const Answer<ActivityReply>& answer) {
+  if (!answer.ok()) return;
+  const auto& [rows, received] = answer.data;
+  if (rows) rows_ = *rows;
+  if (!received.readable) return;
+  const std::vector<int> held = std::exchange(received_, received.value.value_or(std::vector<int>{}));
+  // A reward that the record shows taken is no longer in doubt, and nothing offers it again: what it paid is shown.
+  PetManager& pets = gMgr->getPetManager();
+  for (const int total : received_) {
+    const ClaimKey claim{std::string(kRewardClaim), total};
+    const std::optional<AsSent> asSent = pets.doubts().asSent(claim);
+    if (!pets.doubts().recordShows(claim, true)) continue;
+    if (const int64_t paid = asSent ? asSent->pays.value_or(0) : 0; paid > 0) {
+      pets.activities().showOnTheFarm({redDiamonds(paid)});
+    }
+  }
+  // A record asked before the latest reward was answered had not counted it.
+  if (!rewardAnswered_.olderThanAnswer()) return;
+  for (const int total : held) {
+    if (!boolGetRwWithDay(total)) received_.push_back(total);
+  }
 }
 
 std::optional<int64_t> SignActivity::amountOf(int total) const {

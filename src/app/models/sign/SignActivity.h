@@ -28,6 +28,8 @@ struct SignActReceipt {
   }
 };
 inline constexpr Event<Answer<SignActReceipt>> EVENT_RESPONSE_REC_SIGN_AWARD{"responseRecSignAward"};
+/// The activity's record has been answered, with that code.
+inline constexpr Event<Answer<>> EVENT_RESPONSE_SIGN_ACTIVITY_DATA{"responseSignActivityData"};
 
 class SignActivity : public Owner {
  public:
@@ -60,6 +62,8 @@ class SignActivity : public Owner {
     }
   };
   struct ActivityReply;
+  /// Reads the activity's record: a reward that it shows received ends its doubt.
+  void takeRecord(const Answer<ActivityReply>& answer);
 
   /// The red diamonds of the reward for that many sign-ins, once the rewards are fetched.
   std::optional<int64_t> amountOf(int total) const;

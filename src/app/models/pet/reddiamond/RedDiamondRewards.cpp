@@ -106,7 +106,10 @@ RedDiamondRewards::RedDiamondRewards(PetManager& pets) : PetPart(pets), paid_(pe
   regMsg(
       this,
       [this](const Answer<>& answer) {
-        if (answer.ok()) sendUnofferedAgain();
+        // Their own retry settles them, so they need not wait for the start's pull: they go after it whatever its
+        // answer, and after every later pull that comes.
+        const bool atTheStart = !std::exchange(pulled_, true);
+        if (answer.ok() || atTheStart) sendUnofferedAgain();
         // Merges held when the game last stopped: the boxes that they wait for are judged by balances asked now.
         if (!heldMerges_.empty() && pets_.boxes().boxesWaitFor({"rcWtMergePetRw"})) pets_.diamonds().askUntilTheyCome();
         sendHeldMerges();

@@ -140,6 +140,8 @@ class RedDiamondRewards : public PetPart {
 
   /// The claims whose dialogs are up, each while its dialog keeps its mark.
   std::vector<std::pair<ClaimKey, std::weak_ptr<const bool>>> offered_;
+  /// Whether a pull has been answered in this run: the start's, answered or failed, sends the claims in doubt again.
+  bool pulled_ = false;
 };
 
 }  // namespace lumora

@@ -2,22 +2,30 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "app/configs/Table.h"
 #include "app/configs/Tables.h"
 #include "app/configs/ToastId.h"
 #include "app/configs/rows/RedDiamondRows.h"
+#include "app/models/Managers.h"
 #include "app/models/ModelUi.h"
+#include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/farm/SkyDrop.h"
 #include "app/models/pet/reddiamond/Activities.h"
+#include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/social/Invitations.h"
+#include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
+#include "app/models/sign/SignActivity.h"
+#include "app/models/sign/SignManager.h"
 #include "app/utils/MsgManager.h"
 #include "app/utils/WeightedChoice.h"
 #include "base/Runtime.h"
@@ -47,6 +55,70 @@ struct DropReply {
   static void fields(auto& self, auto&& field) { field("tl", self.tl); }
 };
 
+/// What settles a claim in doubt that the seat boxes wait for: the server's record that shows it, or, where no screen
+/// offers it again, the game's own send of it, which its "done already" settles.
+struct Settler {
+  std::string_view method;
+  /// Whether the ask went.
+  bool (*ask)(PetManager&);
+  /// The record asked, which is not asked again while one is on its way; none for a claim sent again, which does not
+  /// go twice at once, and for a record that goes one at a time by itself.
+  std::string_view record = {};
+};
+
+constexpr std::string_view kPullRecord = "pullData";
+constexpr std::string_view kTiersRecord = "redPacketPullData";
+constexpr std::string_view kMailsRecord = "pullMails";
+constexpr std::string_view kSignActivityRecord = "fetchSignActivityData";
+
+bool pullTheFarm(PetManager& pets) { return bool(pets.sync().requestPullData()); }
+bool sendUnoffered(PetManager& pets) {
+  pets.rewards().sendUnofferedAgain();
+  return true;
+}
+bool askTheTiers(PetManager& pets) { return bool(pets.cashout().requestRedPacketPullData()); }
+bool askTheFund(PetManager& pets) {
+  pets.activities().requestHongzuanInvestData();
+  return true;
+}
+bool askTheTimedRecords(PetManager& pets) {
+  pets.activities().askWhatEndsTheirDoubts();
+  return true;
+}
+
+/// Every claim that a seat box in doubt may wait for, by its method. A one-time or day task has none: its button
+/// offers it again, and its retry settles it.
+constexpr Settler kWhatSettles[] = {
+    // The pull's sign day, moved since the draw went, shows it taken.
+    {"signIn2", pullTheFarm, kPullRecord},
+    {"signInRetOpenAd2", sendUnoffered},
+    {"recvMergePetRw", sendUnoffered},
+    {"rcSignActivityReward",
+     [](PetManager&) { return bool(gMgr->getSignManager().activity().requestContinuousSignData()); },
+     kSignActivityRecord},
+    {"recvFundItem", askTheFund},
+    {"buyFund", askTheFund},
+    // A tier's cash-out is one claim to whichever wallet: the tiers' record shows it used, cooling or free.
+    {"redPacketWxCashout", askTheTiers, kTiersRecord},
+    {"redPacketAlipayCashout", askTheTiers, kTiersRecord},
+    {"brlWithdraw", askTheTiers, kTiersRecord},
+    {"rcMailAttachment", [](PetManager& pets) { return bool(pets.mailbox().requestPullMails()); }, kMailsRecord},
+    {"rcInviteAchieve",
+     [](PetManager& pets) {
+       pets.invitations().requestGetInviteData();
+       return true;
+     }},
+    // Their records, or the pull where none is held.
+    {"rcRdBox", askTheTimedRecords},
+    {"rcRdDraw", askTheTimedRecords},
+    // Its prize is the server's draw; nothing offers it again once the farm will not.
+    {"newRecvRd",
+     [](PetManager& pets) {
+       pets.rewards().sendNewcomerPacketAgain();
+       return true;
+     }},
+};
+
 bool isRefusal(int code) { return code == kBandExhausted.code || code == kTooManyHeld.code; }
 
 BoxSyncFlag flagAfterDropReport(int code) {
@@ -71,7 +143,14 @@ const SeatBoxes::Opening SeatBoxes::kSkyDrop{"rcDwnBox", EVENT_RESPONSE_REC_RD_D
 const SeatBoxes::Opening SeatBoxes::kRefine{"rcLhBox", EVENT_RESPONSE_REC_RD_LH_BOX_RW, "炼化宝箱数据异常，请重启游戏",
                                             false};
 
-SeatBoxes::SeatBoxes(PetManager& pets) : PetPart(pets) {}
+SeatBoxes::SeatBoxes(PetManager& pets) : PetPart(pets) {
+  // An ask of a record is on its way until its answer, or the loss of it, comes.
+  const auto answered = [this](std::string_view record) { return [this, record] { asking_.erase(record); }; };
+  regMsg(this, answered(kPullRecord), EVENT_RESPONSE_PULL_DATA);
+  regMsg(this, answered(kTiersRecord), EVENT_RESPONSE_RED_PACKET_PULL_DATA);
+  regMsg(this, answered(kMailsRecord), EVENT_RESPONSE_PULL_MAILS);
+  regMsg(this, answered(kSignActivityRecord), EVENT_RESPONSE_SIGN_ACTIVITY_DATA);
+}
 
 const RefineBoxRow* SeatBoxes::getLHBoxData(int quality) const { return gTables->refineBoxes().find(quality); }
 
@@ -266,9 +345,41 @@ SendResult SeatBoxes::waitForTheUnknownAmounts() {
   if (std::ranges::none_of(kUnknownAmounts, unsettled) && !pets_.rewards().isMergeUnsettled()) return {};
   addToast(std::string(kAnotherClaimUnsettled));
   if (pets_.rewards().isMergeUnsettled()) pets_.diamonds().askUntilTheyCome();
-  pets_.activities().askWhatEndsTheirDoubts();
-  pets_.rewards().sendNewcomerPacketAgain();
+  std::vector<ClaimKey> inDoubt;
+  for (const std::string_view method : kUnknownAmounts) {
+    std::ranges::move(pets_.doubts().inDoubtOf(method), std::back_inserter(inDoubt));
+  }
+  askWhatSettles(inDoubt);
   return {false, kAnotherClaimUnsettled};
+}
+
+void SeatBoxes::askWhatSettles(const std::vector<ClaimKey>& claims) {
+  std::vector<const Settler*> asks;
+  for (const ClaimKey& claim : claims) {
+    const auto settler = std::ranges::find(kWhatSettles, claim.method, &Settler::method);
+    if (settler == std::end(kWhatSettles)) continue;
+    // One ask serves every claim that it settles.
+    const bool asked = std::ranges::any_of(
+        asks, [&](const Settler* other) { return other->ask == settler->ask && other->record == settler->record; });
+    if (!asked) asks.push_back(&*settler);
+  }
+  for (const Settler* settler : asks) {
+    if (settler->record.empty()) {
+      settler->ask(pets_);
+    } else if (asking_.insert(settler->record).second && !settler->ask(pets_)) {
+      asking_.erase(settler->record);
+    }
+  }
+}
+
+std::vector<ClaimKey> SeatBoxes::awaitedBy(const ClaimKey& box) const {
+  std::vector<ClaimKey> awaited;
+  for (const Settler& settler : kWhatSettles) {
+    for (ClaimKey& other : pets_.doubts().inDoubtOf(settler.method)) {
+      if (pets_.doubts().waitsFor(box, other)) awaited.push_back(std::move(other));
+    }
+  }
+  return awaited;
 }
 
 void SeatBoxes::notMade(const ClaimKey& key) {
@@ -308,8 +419,9 @@ void SeatBoxes::settleByBalance(int code) {
         opening_.erase(id);
         addToast(std::string(kAnotherClaimUnsettled));
         opened(id, kind, Reply::kTransportFailure, {});
-        // One that no screen offers again is settled only by the game's own send of it.
-        pets_.rewards().sendUnofferedAgain();
+        // What settles each claim that it waits for is asked: a record, or the claim's own send where no screen offers
+        // it again.
+        askWhatSettles(awaitedBy(key));
       }
       continue;
     }

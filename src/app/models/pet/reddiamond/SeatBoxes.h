@@ -102,6 +102,11 @@ class SeatBoxes : public PetPart {
   bool noFigureYet() const;
   /// Whether one of those claims is on its way: its answer, or the balances that its loss asks, come next.
   bool endingUnknownOnItsWay() const;
+  /// Asks what settles each of `claims` in doubt (`kWhatSettles`): its record, or its own send again where no screen
+  /// offers it. One ask serves every claim that it settles, and a record already on its way is not asked again.
+  void askWhatSettles(const std::vector<ClaimKey>& claims);
+  /// The claims in doubt that `box` waits for, for the balance to tell what it paid (`ClaimDoubts::waitsFor`).
+  std::vector<ClaimKey> awaitedBy(const ClaimKey& box) const;
   /// The boxes in doubt whose balance the balances are to read: those of this run's claims, and those found on disk.
   std::vector<ClaimKey> judgedByBalance() const;
   /// Balances asked since its answer show the box unpaid: nothing is in doubt, and its video pays for its next send.
@@ -124,6 +129,8 @@ class SeatBoxes : public PetPart {
   std::map<PetId, Doubt> held_;
   /// The boxes whose doubt the balances ended as unpaid: a refusal of their next claim keeps the video watched.
   std::set<PetId> unpaidVideos_;
+  /// The records asked by `askWhatSettles` that have not come back.
+  std::set<std::string_view> asking_;
 };
 
 }  // namespace lumora

@@ -157,12 +157,18 @@ TEST_P(SeatBoxWhileACashoutIsInDoubtTest, TheTiersPriceIsCountedHoweverTheCashou
   ASSERT_GT(price, 0);
   ASSERT_TRUE(pets().doubts().idInDoubt("redPacketWxCashout"));
 
-  // Tapped while the cash-out is in doubt, the box waits for it, and says so; its dialog stays.
+  // Tapped while the cash-out is in doubt, the box waits for it, and says so; its dialog stays. The tap asks the tiers'
+  // record, refused here, which is told once: the cash-out is left to this row's road.
+  game.server().fail("redPacketPullData", "refuse");
+  // The toasts of the loss fade first.
+  game.wait(3);
+  toastsShown_.clear();
   press("seat7");
   press(kind.button);
   EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
-  game.wait(1);
-  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+  watch(1);
+  EXPECT_EQ(timesShown("上一笔红钻操作尚未确认，请稍后再试"), 1);
+  EXPECT_EQ(timesShown("网络不太顺畅，请稍后重试"), 1);
   EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "settled by a balance that the cash-out moved";
   EXPECT_EQ(heldOfKind(kind.quality), 1) << "paid twice";
 
@@ -723,8 +729,8 @@ const PrizeInDoubt kPrizesInDoubt[] = {
 // A claim whose prize only the balances tell is answered 500 unpaid and its balances refused; another claim then pays
 // an amount that the game knows, on one of its roads. That amount is the other claim's on every road, also while the
 // other is still in doubt: the first one's retry goes without a video and pays it, its prize shown once as the server
-// paid it, and nothing is left in doubt. A seat box that waits for the other says so, and sends the other by itself
-// where no screen offers it again.
+// paid it, and nothing is left in doubt. A seat box that waits for the other says so, and asks what settles the other:
+// its record, or its own send where no screen offers it again.
 TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFirst) {
   const auto& [first, other, road] = GetParam();
   first.arrive(*this);
@@ -792,19 +798,13 @@ TEST_P(AKnownAmountWhileAClaimIsInDoubtTest, TheOtherClaimsAmountDoesNotPayTheFi
     EXPECT_EQ(timesShown(std::string(kAnotherClaimUnsettledText)), 1);
     ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
     EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + otherPaid) << "the box claimed meanwhile";
-    if (other.unoffered) {
-      // No screen offers the other again: the box's tap has the game send it by itself, its "done already" settles
-      // it, and the farm shows what it paid, once.
-      EXPECT_TRUE(toastSeen(std::string(kEarlierClaimPaidText)));
+    // The box's tap has the game ask what settles the other: its record, or its own send again where no screen offers
+    // it. Its record or its "done already" settles it, the player is told, and what it paid shows once, as paid; one
+    // that no screen offers shows on the farm.
+    EXPECT_TRUE(toastSeen(std::string(kEarlierClaimPaidText)));
+    EXPECT_FALSE(pets().doubts().idInDoubt(other.method));
+    if (other.unoffered || !prizesSeen_.empty()) {
       EXPECT_EQ(prizesSeen_, std::vector{prizeText(otherPaid)});
-      EXPECT_FALSE(pets().doubts().idInDoubt(other.method));
-    } else {
-      EXPECT_FALSE(game.shows("GotItemAlertLayer")) << "settled while the other was in doubt";
-      closeDialogs();
-      toastsSeen_.clear();
-      other.claim();
-      watch(1);
-      EXPECT_TRUE(toastSeen(std::string(kEarlierClaimPaidText)));
     }
     otherLeft = false;
     closeDialogs();
