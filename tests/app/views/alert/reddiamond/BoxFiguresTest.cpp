@@ -141,6 +141,8 @@ TEST_P(BoxBesideAForgottenDoublingTest, ADoublingEndedByALaterDrawDoesNotPayTheB
   ASSERT_GT(doublingPaid, 0);
 
   for (int i = 0; i < 6; ++i) game.server().fail("pullData", "refuse");
+  // The start sends the doubling again by itself, whatever the pull's answer: refused, it stays in doubt.
+  game.server().fail("signInRetOpenAd2", "refuse");
   game.restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5));
   game.until("HomeFrameLayer");
   game.wait(3);
