@@ -378,10 +378,19 @@ void Activities::load() { unshownPrizes_ = pets_.save().getValueForKey(kPrizesFo
 void Activities::keepForTheFarm(Items prize) {
   unshownPrizes_.push_back(std::move(prize));
   pets_.save().setValueForKey(kPrizesForTheFarm, unshownPrizes_);
+  // Its claim is settled on disk already: a kill before this is written would lose the prize.
+  pets_.save().flush();
 }
 
 std::vector<Items> Activities::takeUnshownPrizes() {
-  if (!unshownPrizes_.empty()) pets_.save().removeValue(kPrizesForTheFarm);
+  if (unshownPrizes_.empty()) return {};
+  pets_.save().removeValue(kPrizesForTheFarm);
+  // They are off the disk before they show, or a kill would show them again at the next start; unwritten, they wait
+  // for the next time the farm comes up.
+  if (!pets_.save().flush()) {
+    pets_.save().setValueForKey(kPrizesForTheFarm, unshownPrizes_);
+    return {};
+  }
   return std::exchange(unshownPrizes_, {});
 }
 

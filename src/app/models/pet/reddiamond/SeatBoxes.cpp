@@ -429,9 +429,11 @@ void SeatBoxes::settleByBalance(int code) {
     if (came && paid > 0) {
       // One found on disk is shown by the farm, as one whose dialog is gone; while the farm is not up, as at the start
       // or on another screen, it waits there, on disk, with the other prizes kept for the farm.
+      // Its settling is on disk before its prize shows; unwritten, the box stays in doubt, and the next balances
+      // settle it.
+      if (!pets_.doubts().recordShows(key, /*done=*/true) && pets_.doubts().inDoubt(key)) continue;
       if (ofThisRun) doubts_.erase(found);
       opening_.erase(id);
-      pets_.doubts().recordShows(key, /*done=*/true);
       // The rise is this box's: no other claim in doubt takes it for its own.
       pets_.doubts().paidByAnother(paid);
       opened(id, kind, NetCode::OK, {redDiamonds(paid)});
@@ -509,6 +511,9 @@ void SeatBoxes::opened(PetId id, const Opening& kind, int code, Items items) {
   if (code == NetCode::OK) {
     pets_.roster().removePetData(box);
     pets_.roster().resetPetDataDict();
+    // Off its seat on disk before its prize shows: back on it after a kill, with its claim settled, it would be
+    // claimed again for a new video.
+    pets_.save().flush();
   } else {
     toastFailure(code, {{kUnknownBox, kind.unknownText}}, tryLaterText(code));
   }

@@ -272,7 +272,12 @@ ClaimDoubts::Outcome ClaimDoubts::settle(const ClaimKey& key, int code, std::ini
   const std::optional<Doubt> settled = doubt ? std::optional(*doubt) : std::nullopt;
   // A plain refusal leaves a send of the claim that is still on its way.
   if (doubt && (settles || doubt->onTheWay == 0)) erase(key);
-  if (!wasInDoubt || !done) return Outcome::kAnswered;
+  if (!wasInDoubt || !done) {
+    // Paid, the caller shows it next: on disk in doubt, a kill would have it judged again by the same rise.
+    if (settled && settles) pets_.save().flush();
+    return Outcome::kAnswered;
+  }
+  if (!settledOnDisk(*settled)) return Outcome::kInDoubt;
   paidUnanswered(*settled);
   paidEarlier();
   return Outcome::kPaidEarlier;
@@ -292,12 +297,26 @@ bool ClaimDoubts::recordShows(const ClaimKey& key, bool done) {
   const Doubt settled = *doubt;
   erase(key);
   if (!settled.inDoubt || !done) return false;
+  if (!settledOnDisk(settled)) return false;
   paidUnanswered(settled);
   paidEarlier();
   return true;
 }
 
+bool ClaimDoubts::settledOnDisk(const Doubt& settled) {
+  // Its prize is shown next: a kill before the settling is written would find the claim in doubt at the next start,
+  // and show what it paid again.
+  if (pets_.save().flush()) return true;
+  // Unwritten, it stays in doubt, and the next record or balance settles it once there is room.
+  if (!find(settled.key)) doubts_.push_back(settled);
+  save();
+  addToast(std::string(pets_.save().unsavedToast()));
+  return false;
+}
+
 void ClaimDoubts::paidEarlier() {
+  // The figures that the payment moved for the other claims reach the disk with it, before its prize shows.
+  pets_.save().flush();
   addToast(std::string(kEarlierClaimPaidText));
   // The server paid it then, and only it knows the balances since.
   pets_.diamonds().askUntilTheyCome();

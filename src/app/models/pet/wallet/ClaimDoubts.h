@@ -231,6 +231,9 @@ class ClaimDoubts : public PetPart {
   /// Saves the doubts, and the prizes that wait for the balances.
   void save();
   void paidEarlier();
+  /// Writes the settling of a claim in doubt found paid, before its prize shows; unwritten, the claim is in doubt
+  /// again, the player told why, and false.
+  bool settledOnDisk(const Doubt& settled);
   /// A claim found paid without its answer: what it is known to have paid was in the balances since they first told
   /// of it, and so in every claim recorded after that, but not in those recorded before.
   void paidUnanswered(const Doubt& paid);

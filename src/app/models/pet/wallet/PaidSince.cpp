@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "app/models/CallOrder.h"
+#include "app/models/ModelUi.h"
 #include "app/models/pet/PetManager.h"
+#include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/MsgManager.h"
@@ -76,6 +78,16 @@ void PaidSince::balancesCame(bool ok) {
         claim.balance ? std::optional(std::max<int64_t>(now - *claim.balance, 0)) : std::nullopt;
     if (paid) pets_.doubts().paidByAnother(*paid);
     pets_.doubts().prizesMoved();
+    // Off the disk before it shows, or a kill would show it again at the next start.
+    if (!pets_.save().flush()) {
+      // Unwritten, it waits for the next balances, and the others count from where they did.
+      if (paid) pets_.doubts().paidByAnother(-*paid);
+      claim.due = false;
+      waiting_.push_back(std::move(claim));
+      pets_.doubts().prizesMoved();
+      addToast(std::string(pets_.save().unsavedToast()));
+      continue;
+    }
     claim.show(paid);
   }
 }

@@ -71,6 +71,8 @@ enum class TaskFate {
   kLate,
   /// Paid, its answer late, and the game killed while the box waits behind it.
   kLateAndKilled,
+  /// Paid, its answer late, and the game killed the moment the box's video ends, held behind it.
+  kLateAndKilledAtOnce,
   /// Refused with a server fault, unpaid.
   kServerFault,
   /// Paid, its answer late, and the box tapped again while it waits.
@@ -87,6 +89,7 @@ struct TaskRoad {
 constexpr TaskRoad kTaskRoads[] = {
     {"Late", TaskFate::kLate},
     {"LateAndKilled", TaskFate::kLateAndKilled},
+    {"LateAndKilledAtOnce", TaskFate::kLateAndKilledAtOnce},
     {"ServerFault", TaskFate::kServerFault},
     {"LateAndTappedTwice", TaskFate::kLateAndTappedTwice},
     {"LateOnAFullDisk", TaskFate::kLateOnAFullDisk},
@@ -110,7 +113,8 @@ TEST_P(ABoxBehindADayTaskOnItsWayTest, GoesOnceForItsOneVideo) {
   game.wait(0.2);
   press("seat7");
   watchVideo(kind.button);
-  game.wait(0.3);
+  const bool killedAtOnce = road.fate == TaskFate::kLateAndKilledAtOnce;
+  if (!killedAtOnce) game.wait(0.3);
   const bool taskPays = road.fate != TaskFate::kServerFault;
   if (taskPays) {
     EXPECT_EQ(callsOf(kind.method), 0u) << "the box went while the task was on its way";
@@ -137,7 +141,7 @@ TEST_P(ABoxBehindADayTaskOnItsWayTest, GoesOnceForItsOneVideo) {
     press(kind.button);
     EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
   }
-  if (road.fate == TaskFate::kLateAndKilled) {
+  if (road.fate == TaskFate::kLateAndKilled || killedAtOnce) {
     kill();
     game.until("HomeFrameLayer");
     watch(4);
@@ -166,7 +170,7 @@ TEST_P(ABoxBehindADayTaskOnItsWayTest, GoesOnceForItsOneVideo) {
 
   // A task whose answer never came, or came as a server fault, is offered still: its claim again settles it, paid
   // once in all.
-  if (road.fate == TaskFate::kLateAndKilled || road.fate == TaskFate::kServerFault) {
+  if (road.fate == TaskFate::kLateAndKilled || killedAtOnce || road.fate == TaskFate::kServerFault) {
     const int64_t beforeRetry = game.server().account().redDiamond;
     pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
     watch(3);
@@ -197,20 +201,13 @@ enum class KillPoint {
 struct KilledAway {
   const char* name;
   KillPoint point;
-  /// A fault that the row shows, which it skips until it is mended.
-  const char* fault = nullptr;
 };
 
 constexpr KilledAway kKilledAway[] = {
     {"JustFoundPaid", KillPoint::kJustFoundPaid},
-    {"JustShown", KillPoint::kJustShown,
-     "a kill just after the farm shows a prize that it kept shows it again at the next start: the farm takes the "
-     "prize off the store in a write that comes a moment after the dialog, and the kill loses it"},
+    {"JustShown", KillPoint::kJustShown},
     {"AMomentAfterItShows", KillPoint::kAMomentAfterItShows},
-    {"ShownOnTheFarm", KillPoint::kShownOnTheFarm,
-     "a kill just after balances find a box paid and the farm shows its prize shows it again after the restart: the "
-     "settling reaches the disk in a write that comes a moment after the dialog, so the box is in doubt again and its "
-     "tap finds the same rise"},
+    {"ShownOnTheFarm", KillPoint::kShownOnTheFarm},
 };
 
 class AKeptPrizeThroughAKillTest : public HeldClaimsTest,
@@ -232,7 +229,6 @@ class AKeptPrizeThroughAKillTest : public HeldClaimsTest,
 // the box is paid once.
 TEST_P(AKeptPrizeThroughAKillTest, IsShownOnce) {
   const auto& [kind, road] = GetParam();
-  if (road.fault) GTEST_SKIP() << road.fault;
   drive::Driver& game = arriveWithTwoBoxes(kind);
   const Account before = game.server().account();
   game.server().fail(kind.method, "lose-reply");
