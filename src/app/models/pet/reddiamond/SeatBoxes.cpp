@@ -229,7 +229,16 @@ SendResult SeatBoxes::claim(PetId id, Json params, const Opening& kind) {
       (boxesWaitFor({std::string(kind.method), id}) || noFigureYet())) {
     opening_.insert(id);
     held_.insert_or_assign(id, Doubt{.kind = &kind, .params = std::move(params)});
-    if (!endingUnknownOnItsWay()) pets_.diamonds().askUntilTheyCome();
+    if (endingUnknownOnItsWay()) return {};
+    const SendResult asked = pets_.diamonds().askUntilTheyCome();
+    if (!asked && !pets_.wallet().knownRedDiamond()) {
+      // The balances that would free it cannot go: the player is told, and the dialog freed, the video kept.
+      held_.erase(id);
+      opening_.erase(id);
+      addToastByConfigId(ToastId::kNetworkRetry);
+      opened(id, kind, Reply::kTransportFailure, {});
+      return asked;
+    }
     return {};
   }
   sent = open(id, std::move(params), kind);
@@ -311,6 +320,14 @@ std::vector<ClaimKey> SeatBoxes::judgedByBalance() const {
 }
 
 bool SeatBoxes::boxesWaitFor(const ClaimKey& claim) const {
+  const bool ofABox = kindOf(claim.method) != nullptr;
+  // A box held in memory goes once the balances have come, and is judged by a rise that this claim's would swell.
+  const bool ownHeld = ofABox && held_.contains(static_cast<PetId>(claim.id));
+  if (held_.size() > (ownHeld ? 1u : 0u)) return true;
+  return boxesOnTheirWayOrInDoubt(claim);
+}
+
+bool SeatBoxes::boxesOnTheirWayOrInDoubt(const ClaimKey& claim) const {
   // A box's claim on its way may yet be lost, and then judged by a rise that this claim's would swell.
   const bool ownWay = kindOf(claim.method) && onTheWay_.contains(static_cast<PetId>(claim.id));
   if (onTheWay_.size() > (ownWay ? 1u : 0u)) return true;
@@ -461,7 +478,8 @@ void SeatBoxes::sendHeld(std::optional<int> code) {
   for (auto& [id, held] : std::exchange(held_, {})) {
     const Opening& kind = *held.kind;
     const ClaimKey key{std::string(kind.method), id};
-    const bool waits = boxesWaitFor(key);
+    // The other held boxes do not hold this one: they go in turn, each behind the last one's claim on its way.
+    const bool waits = boxesOnTheirWayOrInDoubt(key);
     const bool noFigure = noFigureYet();
     // Without balances, or with a box's claim still on its way, whose answer comes first, it waits on.
     if (waits && (!code || onTheWay_.size() > (onTheWay_.contains(id) ? 1u : 0u))) {
@@ -470,6 +488,13 @@ void SeatBoxes::sendHeld(std::optional<int> code) {
     }
     // Without a balance known no figure could judge it, and it goes once one has come: the balances are asked until
     // they do, and the player hears once that they failed.
+    if (code && *code == Reply::kTransportFailure && !pets_.wallet().knownRedDiamond()) {
+      // The network is unreachable: the balances are asked on behind it, and the dialog is freed, the video kept.
+      opening_.erase(id);
+      addToastByConfigId(ToastId::kNetworkRetry);
+      opened(id, kind, *code, {});
+      continue;
+    }
     if (code && *code != NetCode::OK && !pets_.wallet().knownRedDiamond()) {
       if (!std::exchange(held.told, true)) {
         toastFailure(*code, {}, tryLaterText(*code));
@@ -490,7 +515,11 @@ void SeatBoxes::sendHeld(std::optional<int> code) {
     }
     opening_.erase(id);
     if (!waits && !noFigure) {
-      if (!send(id, std::move(held.params), kind)) opened(id, kind, Reply::kTransportFailure, {});
+      // A claim whose amount the game does not know, unsettled, would swell the rise or void the figure: refused and
+      // told as a tap would be, the video kept.
+      if (!waitForTheUnknownAmounts() || !send(id, std::move(held.params), kind)) {
+        opened(id, kind, Reply::kTransportFailure, {});
+      }
     } else if (*code == NetCode::OK) {
       // The balances could not judge the other box yet: this one waits for the next tap, its video kept.
       addToast(std::string(kAnotherClaimUnsettled));

@@ -100,6 +100,9 @@ class SeatBoxes : public PetPart {
   /// claim could not tell the box's prize from that claim's payment once its doubt ended unknown. The box's claim is
   /// held until the balances that tell of it have come.
   bool noFigureYet() const;
+  /// `boxesWaitFor` without the held boxes: another box's claim on its way, or a box in doubt that does not wait for
+  /// `claim`.
+  bool boxesOnTheirWayOrInDoubt(const ClaimKey& claim) const;
   /// Whether one of those claims is on its way: its answer, or the balances that its loss asks, come next.
   bool endingUnknownOnItsWay() const;
   /// Asks what settles each of `claims` in doubt (`kWhatSettles`): its record, or its own send again where no screen
@@ -125,7 +128,8 @@ class SeatBoxes : public PetPart {
   std::map<PetId, Doubt> doubts_;
   /// The boxes whose claim has gone and not come back.
   std::set<PetId> onTheWay_;
-  /// The boxes claimed while another waited for the balances: they go once those have judged it.
+  /// The boxes claimed while another waited for the balances, or before any figure could judge them: they go once the
+  /// balances have come, and the claims whose amount the game does not know wait for them meanwhile.
   std::map<PetId, Doubt> held_;
   /// The boxes whose doubt the balances ended as unpaid: a refusal of their next claim keeps the video watched.
   std::set<PetId> unpaidVideos_;

@@ -175,9 +175,9 @@ SendResult DiamondLedger::requestGetDiamond(LostReply lostReply) {
   return sent;
 }
 
-void DiamondLedger::askUntilTheyCome() {
+SendResult DiamondLedger::askUntilTheyCome() {
   wanted_ = true;
-  requestGetDiamond(LostReply::kQuiet);
+  return requestGetDiamond(LostReply::kQuiet);
 }
 
 void DiamondLedger::askAgainLater() {

@@ -65,7 +65,7 @@ class DiamondLedger : public PetPart {
   SendResult requestGetDiamond(LostReply lostReply = LostReply::kTold);
   /// Asks the balances quietly, and again after each failure, less and less often, until they come: for a claim whose
   /// reply was lost, or one found paid earlier, which the balances settle or show.
-  void askUntilTheyCome();
+  SendResult askUntilTheyCome();
   /// Whether a change of this run is still unsettled.
   bool getChangeDiamondRequesting() const { return requesting_; }
   /// Whether a change, on its way or with its reply lost (also in an earlier run), keeps a new one from going.

@@ -182,3 +182,85 @@ INSTANTIATE_TEST_SUITE_P(Claims, BoxBesideAForgottenDoublingTest, testing::Value
 
 }  // namespace
 }  // namespace lumora
+
+namespace lumora {
+namespace {
+
+/// A box held in memory, and one claim whose amount the game does not know.
+struct HeldBoxBesideAnUnknownAmount {
+  SeatBoxKind box;
+  const char* claim;
+};
+
+std::vector<HeldBoxBesideAnUnknownAmount> heldBoxesBesideUnknownAmounts() {
+  std::vector<HeldBoxBesideAnUnknownAmount> rows;
+  for (const SeatBoxKind& box : kSeatBoxKinds) {
+    for (const char* claim : {"rcRdBox", "rcRdDraw", "newRecvRd", "buyFund"}) rows.push_back({box, claim});
+  }
+  return rows;
+}
+
+class HeldBoxTest : public TwoSeatBoxesTest, public testing::WithParamInterface<HeldBoxBesideAnUnknownAmount> {};
+
+// Box 7 is claimed before the start's balances have come, and held until they do. Meanwhile a claim whose amount the
+// game does not know must wait for it: its rise would be taken for the box's prize, or its price void the box's figure.
+TEST_P(HeldBoxTest, AClaimOfAnUnknownAmountWaitsForAHeldBox) {
+  const auto& [kind, claim] = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind, {{"pullData", "500"}, {"getDiamond", "500"}});
+  ASSERT_FALSE(pets().wallet().knownRedDiamond());
+  game.server().fail("getDiamond", "delay=12");
+  EXPECT_FALSE(pets().boxes().boxesWaitFor({claim}));
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.5);
+  ASSERT_TRUE(calls(kind.method).empty()) << "the box was not held";
+  EXPECT_TRUE(pets().boxes().boxesWaitFor({claim})) << claim << " may go while the box is held";
+  watch(14);
+  closeDialogs();
+  EXPECT_FALSE(pets().boxes().boxesWaitFor({claim}));
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, HeldBoxTest, testing::ValuesIn(heldBoxesBesideUnknownAmounts()),
+                         [](const auto& info) { return std::string(info.param.box.name) + "_" + info.param.claim; });
+
+class HeldBoxOffTheNetworkTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {};
+
+// Box 7 is claimed before the start's balances have come, and the network is unreachable: the player is told, and
+// the dialog is freed. Once the network is back, the box goes without a second video.
+TEST_P(HeldBoxOffTheNetworkTest, AHeldBoxWhoseBalancesCannotComeIsToldAndFreed) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind, {{"pullData", "500"}, {"getDiamond", "500"}});
+  ASSERT_FALSE(pets().wallet().knownRedDiamond());
+  const Account before = game.server().account();
+  game.server().fail("getDiamond", "refuse");
+  press("seat7");
+  toastsSeen_.clear();
+  calls("getDiamond");
+  watchVideo(kind.button);
+  watch(12);
+  ASSERT_FALSE(calls("getDiamond").empty());
+  EXPECT_TRUE(toastSeen("网络不太顺畅，请稍后重试"));
+  EXPECT_FALSE(pets().boxes().isOpening(7)) << "the dialog waits without a word";
+  EXPECT_TRUE(calls(kind.method).empty());
+  closeDialogs();
+  game.wait(20);
+  closeDialogs();
+  if (pets().roster().getPetDataById(7)) {
+    press("seat7");
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+    if (game.shows(kind.button)) press(kind.button);
+    watch(3);
+    closeDialogs();
+  }
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, HeldBoxOffTheNetworkTest, testing::ValuesIn(kSeatBoxKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lumora
