@@ -11,7 +11,9 @@
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/battle/Plunder.h"
 #include "app/models/pet/battle/Tower.h"
+#include "app/models/pet/farm/Production.h"
 #include "app/models/pet/farm/Roster.h"
+#include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/Wallet.h"
@@ -92,6 +94,12 @@ SendResult PlayerFlags::requestAttest(const std::string& name, const std::string
       sendMsg(EVENT_RESPONSE_ATTEST, {paidEarlier ? NetCode::OK : answer.code, {getAttestReward()}});
     });
   });
+}
+
+void PlayerFlags::showAttestFoundMade() {
+  // Found by the pull of a start, before the farm listens: the farm shows it once it is there.
+  if (!pets_.production().getEnterHomeTime()) return pets_.activities().showOnTheFarm(getAttestReward());
+  sendMsg(EVENT_RESPONSE_ATTEST, {NetCode::OK, {getAttestReward()}});
 }
 
 void PlayerFlags::checkPlayTimeLimit() {

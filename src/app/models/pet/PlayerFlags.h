@@ -44,6 +44,9 @@ class PlayerFlags : public PetPart {
   bool isPlayerGrownUp() const { return grownUp_; }
   Items getAttestReward() const;
   SendResult requestAttest(const std::string& name, const std::string& idCard);
+  /// An attestation in doubt that a record shows made shows the diamonds that it paid, once: on the farm if that is not
+  /// up yet, else as its answer would.
+  void showAttestFoundMade();
   /// Opens the real-name dialog when the player must attest, or is a minor who may not play now.
   void checkPlayTimeLimit();
 

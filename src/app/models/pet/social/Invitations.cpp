@@ -6,6 +6,8 @@
 #include "app/models/ModelUi.h"
 #include "app/models/pet/Lookup.h"
 #include "app/models/pet/PetManager.h"
+#include "app/models/pet/farm/Production.h"
+#include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/Cashout.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/save/SaveKeys.h"
@@ -121,9 +123,12 @@ void Invitations::requestGetInviteData() {
             if (was && was->status == AchieveStatus::kClaimed) achievement.status = AchieveStatus::kClaimed;
           }
         }
+        // One found paid shows what it paid as its answer would, the amount being known as it went.
         for (const InviteAchieve& achievement : *achievements_) {
-          pets_.doubts().recordShows({"rcInviteAchieve", achievement.tl},
-                                     achievement.status == AchieveStatus::kClaimed);
+          const ClaimKey claim{"rcInviteAchieve", achievement.tl};
+          const std::optional<AsSent> sent = pets_.doubts().asSent(claim);
+          const bool claimed = achievement.status == AchieveStatus::kClaimed;
+          if (pets_.doubts().recordShows(claim, claimed) && claimed) showFoundPaid(achievement.tl, sent);
         }
       }
       if (reply.counts.readable) friendCounts_ = reply.counts.value.value_or(std::vector<FriendCount>{});
@@ -132,6 +137,17 @@ void Invitations::requestGetInviteData() {
     sendMsg(EVENT_RESPONSE_GET_INVITE_DATA, {answer.code});
     if (std::exchange(inviteDataWanted_, false)) requestGetInviteData();
   });
+}
+
+void Invitations::showFoundPaid(int tl, const std::optional<AsSent>& sent) {
+  Reward reward;
+  if (sent && sent->pays && *sent->pays > 0) reward.items = {redDiamonds(*sent->pays)};
+  // Found by a record of the login, before the farm listens: the farm shows it once it is there.
+  if (!pets_.production().getEnterHomeTime()) {
+    if (!reward.items.empty()) pets_.activities().showOnTheFarm(reward.items);
+    return;
+  }
+  sendMsg(EVENT_RESPONSE_REC_INVITE_ACHIEVE, {{NetCode::OK, reward}, tl});
 }
 
 void Invitations::requestInviteDataSince() {

@@ -13,6 +13,7 @@
 
 namespace lumora {
 
+struct AsSent;
 struct InviteLimit;
 
 struct InviteInfo {
@@ -126,6 +127,8 @@ class Invitations : public PetPart {
  private:
   /// Asks the record now, or once the one on its way is back: that one may have been read before a claim went.
   void requestInviteDataSince();
+  /// An achievement in doubt that the record shows paid shows what it paid, once, as its answer would.
+  void showFoundPaid(int tl, const std::optional<AsSent>& sent);
   InviteLimit* inviteLimitOf(int tierId) const;
   void appendFriends(std::vector<FriendRow> page);
 

@@ -134,6 +134,8 @@ struct Claim {
 class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterface<Claim> {
  public:
   drive::Driver& game() { return driver(); }
+  /// Waits as watch() does, for the steps of a claim's own screens that outlast a prize shown meanwhile.
+  void watchFor(double seconds) { watch(seconds); }
   /// Whether the server had told no red-diamond balance as the claim went, so that none can tell what it paid.
   bool balanceUnknownAsItWent() const { return balanceUnknownAsItWent_; }
   using FarmTest::fill;
@@ -945,9 +947,7 @@ const Claim kClaims[] = {
      .prizes = [](const Held& before, const Held& after) -> std::vector<std::string> {
        if (after.diamond <= before.diamond) return {};
        return {getNumberStr(static_cast<double>(after.diamond - before.diamond))};
-     },
-     .unshownWhenFoundPaid = "An attestation found made by the card in the start's pull shows nothing of the diamonds "
-                             "that it paid"},
+     }},
     {.name = "DayTask",
      .method = "recvDayTaskRw",
      .open =
@@ -963,7 +963,8 @@ const Claim kClaims[] = {
          [](auto& test) {
            test.game().server().editAccount(invited);
            test.press("btnProfile");
-           test.game().wait(121);  // Until the achievements of the login are stale.
+           // Until the achievements of the login are stale; the profile's own ask may show a claim found paid.
+           test.watchFor(121);
            alertRoot().popAllAlertLayer();
            test.game().wait(0.5);
            test.openFromMenu("btnShare");
@@ -972,9 +973,7 @@ const Claim kClaims[] = {
      .button = "award1/btnGet",
      .stamp = "award1/imgYlq",
      // The achievements' record, asked as the dialog opens, shows it taken.
-     .killedSends = 1,
-     .unshownWhenFoundPaid = "An invitation achievement found paid by the achievements' record shows nothing of what "
-                             "it paid"},
+     .killedSends = 1},
     // The dialog asks the server's record at once, which shows the inviter.
     {.name = "InvitationCode",
      .method = "acceptInvite",
