@@ -13,6 +13,11 @@ Json::Object Call::grantRedDiamonds(int64_t amount) {
   return {{"rDiamond", account.redDiamond}, {"addRd", amount}};
 }
 
+Json::Object Call::grantKnownRedDiamonds(int64_t amount) {
+  account.redDiamond += amount;
+  return {{"rDiamond", account.redDiamond}};
+}
+
 Json::Object Call::balances() const { return {{"diamond", account.diamond}, {"rDiamond", account.redDiamond}}; }
 
 bool receiveOnce(std::vector<int64_t>& received, int64_t id) {

@@ -38,6 +38,9 @@ struct Call : World {
   int64_t level(std::string_view name);
   /// The reply to a grant: {`rDiamond`, `addRd`}.
   Json::Object grantRedDiamonds(int64_t amount);
+  /// The reply to a grant whose amount the client knows already: {`rDiamond`} alone, as merges, new levels, tasks
+  /// and fund days are answered.
+  Json::Object grantKnownRedDiamonds(int64_t amount);
   /// {`diamond`, `rDiamond`}
   Json::Object balances() const;
 };

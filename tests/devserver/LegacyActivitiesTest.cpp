@@ -26,7 +26,10 @@ TEST_F(LegacyActivitiesTest, TheFundIsBoughtOnceAndPaysEachLoginDayOnce) {
 
   clock.advance(kDay);
   login();
-  EXPECT_EQ(call("recvFundItem", day(2))["addRd"], 120);
+  // As the server answers a fund day: the balance alone, the day's row telling what it added.
+  const Answer secondDay = call("recvFundItem", day(2));
+  EXPECT_EQ(secondDay["rDiamond"], 720);
+  EXPECT_FALSE(secondDay.data.contains("addRd"));
   EXPECT_EQ(call("pullData")["fund"].dump(), R"({"buyed":1,"loginTl":2,"recvIds":[1,2]})");
   EXPECT_EQ(call("recvFundItem", day(31)).code, 11);
 }

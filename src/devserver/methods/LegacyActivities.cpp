@@ -56,7 +56,7 @@ Reply receiveFundDay(Call& call) {
   if (!account.fund.bought) return Code::kFundNotBought;
   if (day > fundLoginDays(account)) return Code::kNotEarned;
   if (!receiveOnce(account.fund.received, day)) return Code::kAlreadyClaimed;
-  return call.grantRedDiamonds(row->reward);
+  return call.grantKnownRedDiamonds(row->reward);
 }
 
 void refillOldWheel(Call& call) {

@@ -10,7 +10,7 @@ constexpr int64_t kLargestMultiple = 100;
 Reply mergeReward(Call& call) {
   call.level("nowLv");
   const int64_t level = call.level("lv");
-  Json::Object data = call.grantRedDiamonds(call.params.integer("rd"));
+  Json::Object data = call.grantKnownRedDiamonds(call.params.integer("rd"));
   data["count"] = ++call.account.mergeCounts[level];
   return data;
 }
@@ -23,7 +23,7 @@ Reply newLevelPacket(Call& call) {
   if (level <= call.account.highestPacketLevel) return Code::kPacketLevelTaken;
 
   call.account.highestPacketLevel = level;
-  Json::Object data = call.grantRedDiamonds(*base * multiple);
+  Json::Object data = call.grantKnownRedDiamonds(*base * multiple);
   data["cfg"] = Json::Object{{"baseRd", *base}};
   return data;
 }
@@ -38,7 +38,7 @@ Reply newcomerPacket(Call& call) {
 Reply payTask(Call& call, int64_t id) {
   const auto reward = call.tables.taskReward(id);
   if (!reward) throw BadRequest("id");
-  return call.grantRedDiamonds(*reward);
+  return call.grantKnownRedDiamonds(*reward);
 }
 
 Reply dayTaskReward(Call& call) {

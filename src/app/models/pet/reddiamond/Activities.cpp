@@ -471,7 +471,9 @@ SendResult Activities::requestGetHongzuanbonus(int dayId) {
       const bool paidEarlier =
           pets_.doubts().settle(claim, answer.code, {kFundDayTaken}) == ClaimDoubts::Outcome::kPaidEarlier;
       if (answer.ok() || paidEarlier) {
-        if (answer.ok()) pets_.rewards().accept(answer.data);
+        // The reply tells the balance alone: the server pays the day's row.
+        const FundDay* paid = findBy(fundDays_, &FundDay::id, dayId);
+        if (answer.ok()) pets_.rewards().accept(answer.data, paid ? std::optional(paid->reward) : std::nullopt);
         fund_.recvIds.push_back(dayId);
         if (FundDay* day = findBy(fundDays_, &FundDay::id, dayId)) {
           day->status = FundStatus::kPaid;

@@ -135,11 +135,12 @@ RedDiamondRewards::RedDiamondRewards(PetManager& pets) : PetPart(pets), paid_(pe
   }
 }
 
-Reward RedDiamondRewards::accept(const RedDiamondGrant& grant) {
+Reward RedDiamondRewards::accept(const RedDiamondGrant& grant, std::optional<int64_t> known) {
   pets_.wallet().setTotalRedDiamond(grant.rDiamond);
-  // A claim in doubt did not pay what this answer shows paid.
-  pets_.doubts().paidByAnother(grant.addRd);
-  return {{redDiamonds(grant.addRd)}};
+  // A claim in doubt did not pay what this answer shows paid, whether the reply tells it or the claim knows it.
+  const int64_t paid = known.value_or(grant.addRd);
+  pets_.doubts().paidByAnother(paid);
+  return {{redDiamonds(paid)}};
 }
 
 const PetRedDiamondRow* RedDiamondRewards::getPetRDRewardData(int level) const {
@@ -180,7 +181,8 @@ SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amoun
           pets_.diamonds().askUntilTheyCome();
         }
         if (answer.ok()) {
-          accept(answer.data);
+          // The reply tells the balance alone: the server pays what the merge asked.
+          accept(answer.data, amount);
           Roster& roster = pets_.roster();
           roster.setMergeRdCount(level, std::max(roster.getMergeRdCount(level) + 1, answer.data.count));
         }
@@ -239,8 +241,9 @@ SendResult RedDiamondRewards::sendLevelPacket(int level, int multiple, bool newP
           }
           Item paid = redDiamonds(0);
           if (answer.ok()) {
-            accept(answer.data);
             paid.count = answer.data.cfg.baseRd * (newPet ? multiple : 1);
+            // The reply tells the balance and the level's base, not what was added.
+            accept(answer.data, wholeOf<int64_t>(paid.count, Bound::kCount));
             if (!newPet) pets_.roster().setMergeRdCount(level, pets_.roster().getMergeRdCount(level) + 1);
             if (!offered) showUnoffered(wholeOf<int64_t>(paid.count), asSent);
           }
@@ -470,20 +473,22 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
   const TaskRow* row = gTables->tasks().find(id);
   const AsSent asSent{.pays = row ? std::optional<int64_t>(row->rdReward) : std::nullopt};
   return pets_.doubts().send(claim, asSent, [&] {
-    return callServer<RedDiamondGrant>(*this, method, params, [this, claim, id, type, claimedOn](const auto& answer) {
-      Reward reward;
-      int code = answer.code;
-      if (pets_.doubts().settle(claim, code, {kTaskAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
-        code = NetCode::OK;
-      }
-      if (answer.ok()) accept(answer.data);
-      if (code == NetCode::OK || code == kTaskAlreadyTaken) {
-        reward.items = gMgr->getAdManager().tasks().didRecvTaskRw(id, type, claimedOn).value_or(Items{});
-      }
-      toastFailure(code, {{kTaskAlreadyTaken, "今日任务奖励已经领取"}}, kCannotClaimText);
-      sendMsg(EVENT_RESPONSE_RECV_TASK_RW, {code, reward});
-      if (SeatBoxes::endsUnknown(claim.method)) pets_.boxes().claimAnswered();
-    });
+    return callServer<RedDiamondGrant>(
+        *this, method, params, [this, claim, id, type, claimedOn, pays = asSent.pays](const auto& answer) {
+          Reward reward;
+          int code = answer.code;
+          if (pets_.doubts().settle(claim, code, {kTaskAlreadyTaken}) == ClaimDoubts::Outcome::kPaidEarlier) {
+            code = NetCode::OK;
+          }
+          // The reply tells the balance alone: the server pays the task's row.
+          if (answer.ok()) accept(answer.data, pays);
+          if (code == NetCode::OK || code == kTaskAlreadyTaken) {
+            reward.items = gMgr->getAdManager().tasks().didRecvTaskRw(id, type, claimedOn).value_or(Items{});
+          }
+          toastFailure(code, {{kTaskAlreadyTaken, "今日任务奖励已经领取"}}, kCannotClaimText);
+          sendMsg(EVENT_RESPONSE_RECV_TASK_RW, {code, reward});
+          if (SeatBoxes::endsUnknown(claim.method)) pets_.boxes().claimAnswered();
+        });
   });
 }
 

@@ -71,8 +71,9 @@ class RedDiamondRewards : public PetPart {
 
   explicit RedDiamondRewards(PetManager& pets);
 
-  /// Takes the balance of a successful claim, and gives what was added as a reward to show.
-  Reward accept(const RedDiamondGrant& grant);
+  /// Takes the balance of a successful claim, and gives what was added as a reward to show: the reply's `addRd`, or
+  /// `known`, the amount of a claim whose reply tells only the balance.
+  Reward accept(const RedDiamondGrant& grant, std::optional<int64_t> known = std::nullopt);
 
   /// The row of the player's cohort, or null.
   const PetRedDiamondRow* getPetRDRewardData(int level) const;
