@@ -14,6 +14,7 @@
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/PetTables.h"
 #include "app/models/pet/PlayerFlags.h"
+#include "app/models/pet/farm/Production.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Activities.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
@@ -415,6 +416,7 @@ void RedDiamondRewards::takeSignDay(int signDay) {
     const bool drawn = signDay != *asSent->step;
     if (!doubts.recordShows(key, drawn)) continue;
     if (asSent->day == ZyTime::GetToday()) gMgr->getSignManager().signDrawSuccess(signDay);
+    if (drawn) showDrawFoundTaken(static_cast<int>(key.id), asSent);
   }
   // The doubling of an earlier draw can no longer go: the server doubles only its latest, and nothing tells whether
   // that one was paid. A figure recorded before the balances told of it counts without it.
@@ -426,6 +428,27 @@ void RedDiamondRewards::takeSignDay(int signDay) {
   for (const auto& [key, params] : doubts.keptVideos(kSignAdClaim)) {
     if (key.id < signDay) doubts.endKeptVideo(key);
   }
+}
+
+void RedDiamondRewards::showDrawFoundTaken(int slot, const std::optional<AsSent>& asSent) {
+  const auto show = [this, slot](Items items) {
+    // Found by the pull of a start, before the farm listens: the farm shows it once it is there.
+    if (!pets_.production().getEnterHomeTime()) return pets_.activities().showOnTheFarm(std::move(items));
+    // As its answer: the sign-in's wheel, where it is up, turns to the slot; else the farm or the screen that is up.
+    SignDrawReward reward;
+    reward.pos = slot;
+    reward.items = std::move(items);
+    sendMsg(EVENT_RESPONSE_GET_SIGN_DRAW_AWARD, {NetCode::OK, reward});
+  };
+  // The slot's amount as it went; a wheel of diamonds pays its slot's, which no red-diamond balance tells.
+  if (asSent && asSent->pays) return show({redDiamonds(*asSent->pays)});
+  const std::vector<SignSlot> slots = gMgr->getSignManager().wheel().getSignDrawConfigs();
+  const auto shown = std::ranges::find(slots, slot, &SignSlot::id);
+  if (shown != slots.end() && shown->item.id != ItemId::kRedDiamond) return show({shown->item});
+  // Else the rise of the balances since it went.
+  paid_.showWhenBalancesCome(asSent, [show](std::optional<int64_t> paid) {
+    if (paid && *paid > 0) show({redDiamonds(*paid)});
+  });
 }
 
 void RedDiamondRewards::takeNewcomerRecord(bool taken) {

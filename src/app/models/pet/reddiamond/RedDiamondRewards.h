@@ -124,6 +124,8 @@ class RedDiamondRewards : public PetPart {
   SendResult sendSignAd(int slot, int extraMultiple, bool offered);
   /// Shows on the farm what a claim paid whose dialog is gone: `paid`, or else the rise of the balances since it went.
   void showUnoffered(std::optional<int64_t> paid, const std::optional<AsSent>& asSent);
+  /// Shows once what a draw in doubt paid that the sign day of a record shows taken, as its answer would have.
+  void showDrawFoundTaken(int slot, const std::optional<AsSent>& asSent);
 
   /// Sends the merges' claims held while a seat box waited for the balances, once none does.
   void sendHeldMerges();

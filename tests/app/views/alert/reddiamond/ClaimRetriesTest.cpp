@@ -126,9 +126,6 @@ struct Claim {
   static std::vector<std::string> none(const Held&, const Held&) { return {}; }
   /// Whether its own screen, where it is up, shows the prize instead of a prize dialog.
   bool shownOnItsScreen = false;
-  /// A fault that keeps the prize from showing where the claim is found paid without its answer, for which the row is
-  /// skipped once its other checks have held.
-  const char* unshownWhenFoundPaid = nullptr;
 };
 
 class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterface<Claim> {
@@ -354,9 +351,6 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     const Claim& claim = GetParam();
     const std::vector<std::string> paid = claim.prizes(before, after);
     if (prizesSeen_.empty() && !paid.empty() && claim.shownOnItsScreen) return;
-    if (prizesSeen_.empty() && !paid.empty() && claim.unshownWhenFoundPaid) {
-      GTEST_SKIP() << claim.unshownWhenFoundPaid;
-    }
     EXPECT_EQ(prizesSeen_, paid) << "the prize shown other than once as paid";
   }
 
@@ -813,8 +807,7 @@ const Claim kClaims[] = {
      .stamp = "imgDrawed",
      // The sign day of the start's record shows the draw taken.
      .killedSends = 1,
-     .reopen = [](auto&) {},
-     .unshownWhenFoundPaid = "A draw found taken by the sign day of the start's record shows nothing of what it paid"},
+     .reopen = [](auto&) {}},
     {.name = "FundBought",
      .method = "buyFund",
      .account = [](devserver::Account& account) { account.redDiamond = 2500; },

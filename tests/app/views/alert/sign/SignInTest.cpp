@@ -1,5 +1,9 @@
+#include "app/models/pet/FarmSync.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/sign/SignManager.h"
+#include "app/utils/NumberText.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/reddiamond/RedDiamondTest.h"
 #include "app/views/alert/sign/SignNewAlertLayer.h"
@@ -74,14 +78,19 @@ TEST_F(SignInTest, ADrawWhoseReplyIsLostIsNotPaidAgainAndShowsWhatItWon) {
 TEST_F(SignInTest, ADrawKilledOnItsWayIsCountedOnceAndTomorrowsIsDrawnAsItsOwn) {
   drive::Driver& game = arrive();
   const int64_t before = game.server().account().sign.count;
+  const int64_t redBefore = game.server().account().redDiamond;
   game.server().fail("signIn2", "delay=30");
   press("btnDraw");
   game.wait(0.5);
   ASSERT_EQ(game.server().account().sign.count, before + 1);
+  const int64_t paid = game.server().account().redDiamond - redBefore;
 
   game.restart(kSecondsPerDay);
   game.until("HomeFrameLayer");
   game.wait(1);
+  // The start's record shows yesterday's draw taken: the farm shows what it paid.
+  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid)));
+  dismissReward();
   if (game.shows("OfflineAlertLayer")) game.back();
   game.until("imgMf");
   calls("signIn2");
@@ -92,6 +101,78 @@ TEST_F(SignInTest, ADrawKilledOnItsWayIsCountedOnceAndTomorrowsIsDrawnAsItsOwn) 
   EXPECT_EQ(game.server().account().sign.count, before + 2);
   EXPECT_EQ(held(), game.server().account().redDiamond);
   EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
+/// Where the player is as a record shows a draw in doubt taken, and which wheel it was drawn on.
+struct DrawFoundTaken {
+  const char* name;
+  const char* rules;
+  bool dialogUp;
+};
+
+class ADrawFoundTakenTest : public RedDiamondTest, public testing::WithParamInterface<DrawFoundTaken> {};
+
+// The draw is paid with its reply lost, and a record of the server's, whose sign day has moved since, shows it taken:
+// what it paid shows once, as its answer would have, in its dialog where that is up and else on the farm. Balances
+// that rise later do not show it again.
+TEST_P(ADrawFoundTakenTest, ShowsWhatItPaidOnce) {
+  drive::Driver& game = arrive([](Account&) {}, GetParam().rules);
+  watch(kLook);
+  prizesSeen_.clear();
+  const Account before = game.server().account();
+  game.server().fail("signIn2", "lose-reply");
+  press("btnDraw");
+  watch(2);
+  ASSERT_TRUE(pets().doubts().idInDoubt("signIn2"));
+  if (!GetParam().dialogUp) closeDialogs();
+
+  pets().sync().requestPullData();
+  watch(10);
+  const Account& after = game.server().account();
+  const int64_t red = after.redDiamond - before.redDiamond;
+  EXPECT_THAT(prizesSeen_,
+              testing::ElementsAre(red > 0 ? getRmbStr(static_cast<double>(red))
+                                           : getNumberStr(static_cast<double>(after.diamond - before.diamond))));
+  EXPECT_FALSE(pets().doubts().idInDoubt("signIn2"));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  closeDialogs();
+
+  game.server().editAccount([](Account& account) { account.redDiamond += 300; });
+  pets().diamonds().requestGetDiamond();
+  pets().sync().requestPullData();
+  watch(3);
+  EXPECT_EQ(prizesSeen_.size(), 1u) << "shown again";
+  EXPECT_EQ(calls("signIn2").size(), 1u);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+}
+
+const DrawFoundTaken kDrawsFoundTaken[] = {
+    {"OnTheFarm", "{}", false},
+    {"InItsDialog", "{}", true},
+    {"OfDiamondsOnTheFarm", kRedDiamondsOff, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Draws, ADrawFoundTakenTest, testing::ValuesIn(kDrawsFoundTaken),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The draw is answered 500 unpaid, and a record whose sign day has not moved shows it not taken: nothing shows, and
+// nothing is left in doubt.
+TEST_F(SignInTest, ADrawInDoubtThatARecordShowsNotTakenShowsNothing) {
+  drive::Driver& game = arrive();
+  watch(kLook);
+  prizesSeen_.clear();
+  const Account before = game.server().account();
+  game.server().fail("signIn2", "500");
+  press("btnDraw");
+  watch(2);
+  ASSERT_TRUE(pets().doubts().idInDoubt("signIn2"));
+  closeDialogs();
+
+  pets().sync().requestPullData();
+  watch(5);
+  EXPECT_THAT(prizesSeen_, testing::IsEmpty());
+  EXPECT_EQ(game.server().account().redDiamond, before.redDiamond);
+  EXPECT_FALSE(pets().doubts().idInDoubt("signIn2"));
 }
 
 TEST_F(SignInTest, ADoublingWhoseReplyIsLostAndWhosePopupIsClosedAsksTomorrowsVideo) {
