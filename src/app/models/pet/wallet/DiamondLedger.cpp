@@ -237,6 +237,9 @@ void DiamondLedger::dealWithChangeDiamond(const DiamondChange& change) {
   AdManager& ads = gMgr->getAdManager();
   const PetPtr pet = change.petId ? pets_.roster().getPetDataById(*change.petId) : nullptr;
   const AwardItems award = change.awardItems.value_or(AwardItems{});
+  // A video's claim answered after midnight, or settled on a later day, belongs to the day that it went: the new day's
+  // offers are whole.
+  const bool claimedToday = change.time == 0 || ZyTime::IsToday(change.time);
   switch (change.actId) {
     case kDiamondExgGold:
       if (change.exgData) wallet.goldReward(change.exgData->goldTotal);
@@ -269,11 +272,11 @@ void DiamondLedger::dealWithChangeDiamond(const DiamondChange& change) {
       if (pet) pet->hatchEndTime = 0;
       break;
     case kAdPosFrog:
-      ads.positions().addAwardedCountById(kAdPosFrog, award.taskId);
+      if (claimedToday) ads.positions().addAwardedCountById(kAdPosFrog, award.taskId);
       ads.positions().setAdTaskComplete(kAdPosFrog, award.taskId);
       break;
     case kAdPosDiamondStore:
-      if (award.gid) ads.store().didGotDiamondFromStore(*award.gid);
+      if (award.gid) ads.store().didGotDiamondFromStore(*award.gid, claimedToday);
       break;
     case kAdPosDraw:
       gMgr->getSignManager().signDrawSuccess(0);
