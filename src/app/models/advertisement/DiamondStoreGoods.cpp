@@ -38,18 +38,18 @@ bool DiamondStoreGoods::getDiamondRedPointFlag() const {
   return std::ranges::any_of(getGoodsConfigs(), [&](const StoreGood& good) { return canClaim(good); });
 }
 
-void DiamondStoreGoods::didGotDiamondFromStore(int gid) {
+void DiamondStoreGoods::didGotDiamondFromStore(int gid, bool claimedToday) {
   for (const StoreGood& good : getGoodsConfigs()) {
     if (!good.isFree()) continue;
-    if (good.gid == gid) {
+    if (claimedToday && good.gid == gid) {
       positions_.addAwardedCountById(kAdPosDiamondStore, gid);
-    } else if (canClaim(good)) {
+    } else if (claimedToday && canClaim(good)) {
       setTodayValue(Key<int64_t>{bonusKey(good.gid)}, good.bonus + kBonusForWaiting);
     }
     const int64_t restEnd = ZyTime::GetCurrentTime() + good.coolTime * kSecondsPerMinute;
     positions_.saveCoolEndTime(kAdPosDiamondStore, restEnd, good.gid);
   }
-  setTodayValue(kDiamondShopCount, getTodayValue(kDiamondShopCount) + 1);
+  if (claimedToday) setTodayValue(kDiamondShopCount, getTodayValue(kDiamondShopCount) + 1);
 }
 
 }  // namespace lumora

@@ -32,8 +32,9 @@ class DiamondStoreGoods {
   int getDiamondRemainCount(int gid) const;
   /// Whether a free good can be claimed now.
   bool getDiamondRedPointFlag() const;
-  /// Counts the claim, raises the bonus of the goods passed over, and rests them all.
-  void didGotDiamondFromStore(int gid);
+  /// Counts the claim, raises the bonus of the goods passed over, and rests them all. A claim of an earlier day,
+  /// answered after midnight, rests the goods but counts in none of today's claims or bonuses.
+  void didGotDiamondFromStore(int gid, bool claimedToday = true);
 
  private:
   bool canClaim(const StoreGood& good) const;

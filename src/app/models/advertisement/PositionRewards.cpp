@@ -53,6 +53,19 @@ std::optional<ClaimKey> claimOf(AdPosition position, const AwardRecord& record) 
   }
 }
 
+/// The diamonds that a video of the store or the frog asks of the ledger, one claim for each good or task: a video
+/// watched for one that could not go, for want of room or network, pays for its next send.
+std::optional<ClaimKey> diamondClaimOf(AdPosition position, const AwardRecord& record) {
+  constexpr int64_t kClaimsPerPosition = 1000;
+  const auto* award = std::get_if<ItemsAward>(&record);
+  if (!award) return std::nullopt;
+  const std::optional<int> sub = position == kAdPosDiamondStore ? award->gid
+                                 : position == kAdPosFrog       ? award->taskId
+                                                                : std::nullopt;
+  if (!sub) return std::nullopt;
+  return ClaimKey{"chgDiamond", static_cast<int64_t>(position) * kClaimsPerPosition + *sub};
+}
+
 /// For the positions whose reward the server decides without being told more.
 void claimFromServer(AdPosition position) {
   const PetManager& pets = gMgr->getPetManager();
@@ -92,8 +105,13 @@ bool showsGold(AdPosition position, const AwardItem& item) {
 void requestDiamonds(AdPosition position, double count, const ItemsAward& award) {
   AwardItems extras{.taskId = award.taskId, .gid = award.gid};
   for (const AwardItem& item : award.items) extras.items.push_back({item.id, item.count});
-  gMgr->getPetManager().diamonds().requestChangeDiamond(
+  PetManager& pets = gMgr->getPetManager();
+  // The ledger has told the player why it refused.
+  const SendResult sent = pets.diamonds().requestChangeDiamond(
       {.actId = position, .chgValue = wholeOf<int64_t>(count), .awardItems = std::move(extras)});
+  const std::optional<ClaimKey> claim = diamondClaimOf(position, award);
+  if (!claim) return;
+  sent ? pets.doubts().endKeptVideo(*claim) : pets.doubts().keepVideo(*claim);
 }
 
 void evolve(const PetPtr& pet) {
@@ -160,7 +178,8 @@ void PositionRewards::grantItem(AdPosition position, const AwardItem& item, cons
 }
 
 bool PositionRewards::isPaidFor(AdPosition position, const AwardRecord& record) const {
-  const std::optional<ClaimKey> claim = claimOf(position, record);
+  std::optional<ClaimKey> claim = claimOf(position, record);
+  if (!claim) claim = diamondClaimOf(position, record);
   return claim && gMgr->getPetManager().doubts().hasVideo(*claim);
 }
 

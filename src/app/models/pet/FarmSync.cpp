@@ -172,12 +172,12 @@ PetList rebuildRecords(const PetManager& pets, const std::vector<UploadedPet>& u
   return list;
 }
 
-void applyPulled(const PetManager& pets, const PulledData& pulled) {
+void applyPulled(const PetManager& pets, const PulledData& pulled, BalanceAsk ask) {
   if (const auto& reports = pulled.plunderMsgList; reports.readable) {
     pets.mailbox().setPlunderReports(reports.value.value_or(std::vector<MailData>{}));
   }
   if (pulled.fund) pets.activities().setHongzuanInvestData(*pulled.fund);
-  if (pulled.total) pets.diamonds().setTotalData(*pulled.total);
+  if (pulled.total) pets.diamonds().takeRecord(*pulled.total, ask);
   if (pulled.rdBox.readable) pets.activities().setRdBoxData(pulled.rdBox.value);
   if (pulled.rdDraw.readable) pets.activities().setRdDrawData(pulled.rdDraw.value);
   // Counts that the cash-out's limits are checked against, by a difference.
@@ -275,8 +275,9 @@ bool FarmSync::didDownloadComplete(const Json& data) {
 
 SendResult FarmSync::requestPullData() {
   pets_.mailbox().clearList();
-  return callServer<PulledData>(*this, "pullData", {}, [this](const auto& answer) {
-    if (answer.ok()) applyPulled(pets_, answer.data);
+  const BalanceAsk ask = pets_.diamonds().asking();
+  return callServer<PulledData>(*this, "pullData", {}, [this, ask](const auto& answer) {
+    if (answer.ok()) applyPulled(pets_, answer.data, ask);
     sendMsg(EVENT_RESPONSE_PULL_DATA, {answer.code});
   });
 }

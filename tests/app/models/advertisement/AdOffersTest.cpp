@@ -3,7 +3,9 @@
 #include "app/models/advertisement/AdTest.h"
 #include "app/models/advertisement/DiamondStoreGoods.h"
 #include "app/models/advertisement/OnlineReward.h"
+#include "app/models/pet/PetManager.h"
 #include "app/models/pet/battle/FightMode.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/utils/ZyTime.h"
 
 namespace lumora {
@@ -123,6 +125,51 @@ TEST_F(AdOffersTest, AVideosRewardItsCountAndItsCoolDownOutlastAKillRightAfterIt
     const int64_t restEnd =
         position == kAdPosFrog ? positions.getTaskCoolEndTime(position) : positions.getCoolEndTime(position, sub);
     EXPECT_GT(restEnd, clock.seconds());
+  }
+}
+
+// The same for the rewards that the diamond ledger pays, answered or, their reply lost, settled by the balances.
+TEST_F(AdOffersTest, ADiamondRewardItsCountAndItsCoolDownOutlastAKillRightAfterIt) {
+  loginWithPets({12, 20});
+  server.editAccount([](devserver::Account& account) { account.diamond = 1000; });
+  pets().diamonds().requestGetDiamond();
+  settle();
+  const struct {
+    DiamondChange change;
+    std::optional<int> sub;
+  } cases[] = {
+      {{.actId = kDiamondBuyGold, .chgValue = -10, .gold = 50}, {}},
+      {{.actId = kAdPosDiamondStore, .chgValue = 10, .awardItems = AwardItems{.gid = 101}}, 101},
+      {{.actId = kAdPosFrog, .chgValue = 15, .awardItems = AwardItems{.taskId = 1}}, 1},
+  };
+  for (const bool lost : {false, true}) {
+    for (const auto& [change, sub] : cases) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(change.actId) << (lost ? " lost" : ""));
+      const AdPosition position = change.actId == kDiamondBuyGold ? kAdPosRelieve : change.actId;
+      // Each case after the rest of the one before.
+      clock.advance(3600);
+      advance(2);
+      const double goldBefore = gold();
+      const int64_t diamondsBefore = server.account().diamond;
+      const int awarded = ads().positions().getAwardedCountById(position, sub);
+      if (lost) server.fail("chgDiamond", "lose-reply");
+      // As its dialog asks it: the spend is reported to the statistics.
+      ASSERT_TRUE(pets().diamonds().requestChangeDiamond(change, position));
+      settle();
+      advance(kFrame);
+      kill();
+      login();
+      AdPositions& positions = ads().positions();
+      EXPECT_EQ(server.account().diamond, diamondsBefore + change.chgValue);
+      EXPECT_EQ(pets().wallet().getDiamond(), server.account().diamond);
+      EXPECT_EQ(gold() - goldBefore, change.gold.value_or(0));
+      if (sub) {
+        EXPECT_EQ(positions.getAwardedCountById(position, sub), awarded + 1);
+      }
+      const int64_t restEnd =
+          position == kAdPosFrog ? positions.getTaskCoolEndTime(position) : positions.getCoolEndTime(position, sub);
+      EXPECT_GT(restEnd, clock.seconds());
+    }
   }
 }
 

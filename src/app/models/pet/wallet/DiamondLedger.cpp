@@ -66,6 +66,12 @@ SendResult DiamondLedger::requestChangeDiamond(DiamondChange change, std::option
   if (isSpending(change.actId) && statPosition) {
     gZySTMgr->stLERmbFuncActived(adStatId(*statPosition, statIndex), FuncStep::kPaidWithDiamonds);
   }
+  // Before the server has told the balance, a spend can be known neither affordable nor too dear.
+  if (change.chgValue < 0 && !pets_.wallet().isDiamondKnown()) {
+    addToastByConfigId(ToastId::kNetworkRetry);
+    askUntilTheyCome();
+    return {false, "钻石数量未知"};
+  }
   if (pets_.wallet().getDiamond() + change.chgValue < 0) {
     gModelUi->showDiamondNotenough(std::string(kTooFewDiamonds));
     return {false, kTooFewDiamonds};
@@ -145,22 +151,25 @@ void DiamondLedger::responseChangeDiamond(const DiamondChange& change, int code,
   sendMsg(EVENT_RESPONSE_CHANGE_DIAMOND, answer);
 }
 
+void DiamondLedger::takeRecord(const BalanceRecord& total, BalanceAsk ask) {
+  if (ask.changesSent != changesSent_) {
+    pets_.wallet().setTotalRedDiamond(total.rDiamond);
+  } else if (ask.settles) {
+    setTotalData(total);
+  } else {
+    takeBalances(total);
+  }
+}
+
 SendResult DiamondLedger::requestGetDiamond(LostReply lostReply) {
-  // A record asked before the last change went, or while it was on its way, may have been read before the server had
-  // it: it tells nothing of that change, and its diamonds may be older than those that the change's answer brought.
-  const int sentAfter = changesSent_;
-  const bool settles = !inFlight_;
+  const BalanceAsk ask = asking();
   const SendResult sent = callServer<BalanceRecord>(
       *this, "getDiamond", {},
-      [this, sentAfter, settles](const auto& answer) {
+      [this, ask](const auto& answer) {
         if (!answer.ok()) {
           askAgainLater();
-        } else if (sentAfter != changesSent_) {
-          pets_.wallet().setTotalRedDiamond(answer.data.rDiamond);
-        } else if (settles) {
-          setTotalData(answer.data);
         } else {
-          takeBalances(answer.data);
+          takeRecord(answer.data, ask);
         }
         if (answer.ok()) {
           wanted_ = false;
@@ -228,6 +237,9 @@ void DiamondLedger::dealWithChangeDiamond(const DiamondChange& change) {
   AdManager& ads = gMgr->getAdManager();
   const PetPtr pet = change.petId ? pets_.roster().getPetDataById(*change.petId) : nullptr;
   const AwardItems award = change.awardItems.value_or(AwardItems{});
+  // A video's claim answered after midnight, or settled on a later day, belongs to the day that it went: the new day's
+  // offers are whole.
+  const bool claimedToday = change.time == 0 || ZyTime::IsToday(change.time);
   switch (change.actId) {
     case kDiamondExgGold:
       if (change.exgData) wallet.goldReward(change.exgData->goldTotal);
@@ -260,11 +272,11 @@ void DiamondLedger::dealWithChangeDiamond(const DiamondChange& change) {
       if (pet) pet->hatchEndTime = 0;
       break;
     case kAdPosFrog:
-      ads.positions().addAwardedCountById(kAdPosFrog, award.taskId);
+      if (claimedToday) ads.positions().addAwardedCountById(kAdPosFrog, award.taskId);
       ads.positions().setAdTaskComplete(kAdPosFrog, award.taskId);
       break;
     case kAdPosDiamondStore:
-      if (award.gid) ads.store().didGotDiamondFromStore(*award.gid);
+      if (award.gid) ads.store().didGotDiamondFromStore(*award.gid, claimedToday);
       break;
     case kAdPosDraw:
       gMgr->getSignManager().signDrawSuccess(0);

@@ -45,6 +45,13 @@ struct DiamondEgg {
   int level = 0;
 };
 
+/// Where the changes stood as a record of the balances was asked: it tells of them only if none went after it.
+struct BalanceAsk {
+  int changesSent = 0;
+  /// No change was on its way, which the record might have been read before.
+  bool settles = true;
+};
+
 /// Sent after the effect of a confirmed change has been applied.
 inline constexpr Event<DiamondAnswer> EVENT_RESPONSE_CHANGE_DIAMOND{"responseChangeDiamond"};
 inline constexpr Event<Answer<BalanceRecord>> EVENT_RESPONSE_GET_DIAMOND{"responseGetDiamond"};
@@ -77,6 +84,12 @@ class DiamondLedger : public PetPart {
   /// what `same` finds in it. A thing that diamonds may yet pay for is bought no other way meanwhile.
   bool mayBePaying(AdPosition actId, const std::function<bool(const DiamondChange&)>& same = {}) const;
 
+  /// For a record of the balances that is about to be asked, such as the start's pull.
+  BalanceAsk asking() const { return {changesSent_, !inFlight_}; }
+  /// Takes a record asked at `ask`. One asked before the last change went, or while it was on its way, may have been
+  /// read before the server had it: it tells nothing of that change, and its diamonds may be older than those that the
+  /// change's answer brought.
+  void takeRecord(const BalanceRecord& total, BalanceAsk ask);
   /// Takes the balances, and settles a change whose reply never came.
   void setTotalData(const BalanceRecord& total);
   /// Applies the effect of a change that the server has confirmed.

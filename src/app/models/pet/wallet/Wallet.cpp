@@ -26,6 +26,7 @@ void Wallet::load() {
   trial_ = saved(petkey::kTrial);
   diamond_ = 0;
   redDiamond_ = 0;
+  diamondKnown_ = false;
   redDiamondKnown_ = false;
   consumed_ = pets_.save().getValueForKey(kConsumedData);
   pets_.guard().refreshCheckValue();
@@ -63,7 +64,10 @@ double Wallet::addTrial(double amount) {
 
 int64_t Wallet::addDiamond(int64_t amount) {
   pets_.guard().checkDataChanged();
+  // A change on the phone alone tells nothing of the server's balance.
+  const bool known = diamondKnown_;
   setTotalDiamond(diamond_ + amount);
+  diamondKnown_ = known;
   if (amount > 0) sendMsg(EVENT_ADD_DIAMOND);
   return diamond_;
 }
@@ -87,6 +91,7 @@ void Wallet::payLocalItems(const Items& items) {
 
 void Wallet::setTotalDiamond(std::optional<int64_t> balance) {
   const int64_t before = std::exchange(diamond_, balance.value_or(diamond_));
+  diamondKnown_ = diamondKnown_ || balance.has_value();
   pets_.guard().refreshCheckValue();
   if (diamond_ != before) sendMsg(EVENT_BALANCE_CHANGED);
 }

@@ -56,6 +56,9 @@ class Wallet : public PetPart {
   double getTrial() const { return trial_; }
   int64_t getDiamond() const { return diamond_; }
   int64_t getRedDiamond() const { return redDiamond_; }
+  /// Whether the server has told the diamond balance in this run; before that the figure is only a placeholder, and
+  /// nothing can be known to be too dear.
+  bool isDiamondKnown() const { return diamondKnown_; }
   /// The red-diamond balance once the server has told it in this run; before that the figure is only a placeholder.
   std::optional<int64_t> knownRedDiamond() const {
     return redDiamondKnown_ ? std::optional(redDiamond_) : std::nullopt;
@@ -97,6 +100,7 @@ class Wallet : public PetPart {
   double trial_ = 0;
   int64_t diamond_ = 0;
   int64_t redDiamond_ = 0;
+  bool diamondKnown_ = false;
   bool redDiamondKnown_ = false;
   ConsumedData consumed_;
 };

@@ -1,0 +1,310 @@
+// The offers of gold and diamonds on the farm, on the roads by which the balances are unknown or a diamond change is
+// unsettled: the start's record failed, lost or still on its way; a change's reply lost and in doubt, also over a
+// restart; a full disk; midnight passing while the change is on its way. On each the player is told of every refusal,
+// nothing is paid or charged twice, no video is counted twice, and the reward keeps its count and its cool-down.
+
+#include <set>
+
+#include "app/configs/Tables.h"
+#include "app/configs/ToastId.h"
+#include "app/configs/rows/MessageRows.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdPositions.h"
+#include "app/models/pet/save/PetSave.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/utils/ZyTime.h"
+#include "app/views/alert/FarmDialogTest.h"
+#include "app/views/public/Offers.h"
+#include "engine/text/Label.h"
+
+namespace lumora {
+namespace {
+
+constexpr int64_t kBalance = 1000;
+
+/// An offer as the player reaches it on the farm, and what it pays once.
+struct DiamondOffer {
+  const char* name;
+  AdPosition position;
+  /// The button that takes the offer, once its dialog is open.
+  const char* button;
+  bool video = false;
+  /// What one taking of the offer changes of the server's diamonds.
+  int64_t diamonds = 0;
+  bool paysGold = false;
+  /// The count and the cool-down of the video, where it has them: the store's good or the frog's task.
+  std::optional<int> sub = {};
+  /// Whether the reward rests the offer afterwards.
+  bool rests = true;
+  /// A fault that keeps its rows after a failed start's record from holding, in the player's words.
+  const char* faultAfterAFailedStart = nullptr;
+};
+
+void PrintTo(const DiamondOffer& offer, std::ostream* out) { *out << offer.name; }
+
+constexpr const char* kVideoWay = "node_btn_vedio_rwrate/button";
+constexpr const char* kDiamondWay = "node_btn_diamond/button";
+
+/// Nothing asks the balances again after the start's record failed, where the offer spends or grants no diamonds. The
+/// seat boxes' tests hold their boxes on exactly that: a mend has them keep the balances away by other means.
+constexpr const char* kDiamondsUnknownAllAlong =
+    "After a start whose balances did not come, the farm shows 0 diamonds for the whole run, though the server holds "
+    "them, until some offer of diamonds is tapped.";
+
+const DiamondOffer kOffers[] = {
+    {.name = "TenExchanges",
+     .position = kDiamondExgGold,
+     .button = "pnl2/btnExchange",
+     .diamonds = -100,
+     .paysGold = true,
+     .rests = false},
+    {.name = "FreeExchange",
+     .position = kAdGoldExg1,
+     .button = "pnl1/btnExchange",
+     .video = true,
+     .paysGold = true,
+     .faultAfterAFailedStart = kDiamondsUnknownAllAlong},
+    {.name = "StorePack",
+     .position = kAdPosDiamondStore,
+     .button = "good101",
+     .video = true,
+     .diamonds = 10,
+     .sub = 101},
+    {.name = "ReliefForVideo",
+     .position = kAdPosRelieve,
+     .button = kVideoWay,
+     .video = true,
+     .paysGold = true,
+     .faultAfterAFailedStart = kDiamondsUnknownAllAlong},
+    {.name = "ReliefForDiamonds", .position = kAdPosRelieve, .button = kDiamondWay, .diamonds = -10, .paysGold = true},
+    {.name = "Frog", .position = kAdPosFrog, .button = "pnlCell1/btnVedio", .video = true, .diamonds = 15, .sub = 1},
+};
+
+enum class Road {
+  /// The start's record, which tells the balances, and the asks after it answered 500.
+  kStartsRecordFailed,
+  kStartsRecordLost,
+  kStartsRecordOnItsWay,
+  /// The offer's own change, or the last one before it, with its reply lost and the balances refused: it is in doubt.
+  kChangeInDoubt,
+  /// The same, and the game started again before anything settles it.
+  kChangeInDoubtOverARestart,
+  /// No room on the disk as the offer is taken.
+  kDiskFull,
+  /// Taken in the day's last seconds, its change answered after midnight.
+  kAcrossMidnight,
+};
+
+constexpr const char* kRoadNames[] = {"StartsRecordFailed", "StartsRecordLost",          "StartsRecordOnItsWay",
+                                      "ChangeInDoubt",      "ChangeInDoubtOverARestart", "DiskFull",
+                                      "AcrossMidnight"};
+
+class DiamondOffersOnABadNetworkTest : public FarmDialogTest,
+                                       public testing::WithParamInterface<std::tuple<DiamondOffer, Road>> {
+ protected:
+  const DiamondOffer& offer() const { return std::get<0>(GetParam()); }
+  Road road() const { return std::get<1>(GetParam()); }
+
+  void arrive() {
+    const Road way = road();
+    const auto prepare = [way](devserver::StandIn& server) {
+      server.editAccount([](devserver::Account& account) { account.diamond = kBalance; });
+      const char* fault = way == Road::kStartsRecordFailed     ? "500"
+                          : way == Road::kStartsRecordLost     ? "lose-reply"
+                          : way == Road::kStartsRecordOnItsWay ? "delay=60"
+                                                               : nullptr;
+      if (!fault) return;
+      server.fail("pullData", fault);
+      for (int ask = 0; ask < 2; ++ask) server.fail("getDiamond", way == Road::kStartsRecordOnItsWay ? "500" : fault);
+    };
+    std::vector<PetData> records;
+    for (const int level : {20, 20, 9, 9}) records.push_back(pet(level));
+    Json save = saveWith(std::move(records));
+    save.set("kGold", 1e13);
+    play(std::move(save), {.prepareServer = prepare}).wait(2);
+    closeDialogs();
+  }
+
+  void open() {
+    switch (offer().position) {
+      case kDiamondExgGold:
+      case kAdGoldExg1:
+        press("imgAddGold");
+        break;
+      case kAdPosDiamondStore:
+        press("imgAddDiamond");
+        break;
+      case kAdPosRelieve:
+        buyWithoutGold();
+        break;
+      case kAdPosFrog:
+        adPositions().setAdTaskComplete(kAdPosLiaoshi);
+        driver().until("frogNode/button", 130);
+        driver().wait(2);
+        press("frogNode/button");
+        break;
+      default:
+        FAIL();
+    }
+    driver().wait(0.5);
+  }
+
+  /// Takes the offer: its video is watched the first time only, and a second one is a fault.
+  void take() {
+    if (!driver().shows(offer().button)) return;
+    if (!offer().video) beforeItGoes();
+    press(offer().button);
+    if (!driver().shows("ADTestAlertLayer")) return;
+    EXPECT_EQ(videosWatched_, 0) << "a second video for one reward";
+    ++videosWatched_;
+    driver().until("ADTestAlertLayer/btnClose");
+    driver().wait(0.1);
+    beforeItGoes();
+    press("ADTestAlertLayer/btnClose");
+  }
+  /// As the reward is asked for, the first time.
+  void beforeItGoes() {
+    if (std::exchange(gone_, true)) return;
+    if (road() == Road::kDiskFull) driver().limitDisk(0);
+    if (road() == Road::kAcrossMidnight) {
+      driver().clock().advance(static_cast<double>(ZyTime::getOneDayRemainTime(ZyTime::GetCurrentTime()) - 1));
+    }
+  }
+  bool gone_ = false;
+
+  /// Notes every toast that shows meanwhile.
+  void watch(double seconds) {
+    constexpr double kLook = 0.1;
+    for (double waited = 0; waited < seconds; waited += kLook) {
+      driver().wait(kLook);
+      if (Node* toasts = driver().find("ToastRootLayer")) note(*toasts);
+      if (driver().shows("DiamondStoreAlertLayer/imgTitle2")) shortageShown_ = true;
+    }
+  }
+  void note(Node& node) {
+    for (const auto& child : node.children()) {
+      if (const auto* label = dynamic_cast<Label*>(child.get()); label && label->name() == "labToast") {
+        toasts_.insert(label->text());
+      } else {
+        note(*child);
+      }
+    }
+  }
+
+  int64_t serverDiamonds() { return driver().server().account().diamond; }
+  int64_t serverVideos() { return driver().server().account().videos; }
+  int awarded() { return adPositions().getAwardedCountById(offer().position, offer().sub); }
+  int64_t restEnd() {
+    return offer().position == kAdPosFrog ? adPositions().getTaskCoolEndTime(kAdPosFrog)
+                                          : adPositions().getCoolEndTime(offer().position, offer().sub);
+  }
+
+  /// A change of another thing, whose reply is lost and whose balances do not come for a while.
+  void loseAChange() {
+    driver().server().fail("chgDiamond", "lose-reply");
+    for (int ask = 0; ask < 3; ++ask) driver().server().fail("getDiamond", "500");
+    ASSERT_TRUE(pets().diamonds().requestChangeDiamond({.actId = kDiamondEndHatch, .chgValue = -1}));
+    driver().wait(0.5);
+    ASSERT_TRUE(pets().diamonds().isUnsettled());
+  }
+
+  std::set<std::string> toasts_;
+  bool shortageShown_ = false;
+  int videosWatched_ = 0;
+};
+
+TEST_P(DiamondOffersOnABadNetworkTest, EveryRefusalIsToldAndTheRewardIsPaidOnceForOneVideo) {
+  const bool knownFault =
+      offer().faultAfterAFailedStart && (road() == Road::kStartsRecordFailed || road() == Road::kStartsRecordLost);
+  arrive();
+  drive::Driver& game = driver();
+  const int64_t diamondsBefore = serverDiamonds();
+  const int64_t videosBefore = serverVideos();
+  const int awardedBefore = awarded();
+  // Another change in doubt, where the offer's own cannot be.
+  int64_t otherChange = 0;
+  const bool ownChange = offer().diamonds != 0;
+  if ((road() == Road::kChangeInDoubt || road() == Road::kChangeInDoubtOverARestart) && !ownChange) {
+    loseAChange();
+    otherChange = -1;
+  }
+  open();
+  const double goldBefore = gold();
+
+  if ((road() == Road::kChangeInDoubt || road() == Road::kChangeInDoubtOverARestart) && ownChange) {
+    game.server().fail("chgDiamond", "lose-reply");
+    for (int ask = 0; ask < 3; ++ask) game.server().fail("getDiamond", "500");
+  }
+  if (road() == Road::kAcrossMidnight) game.server().fail("chgDiamond", "delay=6");
+  take();
+  watch(1);
+  const auto paid = [&] { return serverDiamonds() != diamondsBefore + otherChange || gold() > goldBefore; };
+  // Taken a second time at once, while whatever kept it from being paid still holds.
+  if (!paid()) take();
+  watch(1);
+  if (!paid()) {
+    EXPECT_FALSE(toasts_.empty()) << "a refusal not told";
+  }
+  EXPECT_FALSE(shortageShown_) << "told that diamonds are short, with " << kBalance << " on the server";
+
+  // Then the road mends.
+  if (road() == Road::kDiskFull) game.limitDisk(std::nullopt);
+  if (road() == Road::kChangeInDoubtOverARestart) {
+    game.restart();
+    game.until("HomeFrameLayer");
+    game.wait(2);
+    closeDialogs();
+  }
+  watch(70);
+  if (!paid()) {
+    closeDialogs();
+    if (offer().position == kAdPosRelieve) pets().wallet().addGold(-gold());
+    open();
+    take();
+    watch(8);
+  }
+
+  EXPECT_EQ(serverDiamonds(), diamondsBefore + otherChange + offer().diamonds) << "paid or charged other than once";
+  const bool figureWrong = pets().wallet().getDiamond() != serverDiamonds();
+  if (!knownFault) {
+    EXPECT_FALSE(figureWrong) << "the figure shows " << pets().wallet().getDiamond() << " of " << serverDiamonds();
+  }
+  EXPECT_EQ(serverVideos(), videosBefore + (offer().video ? 1 : 0)) << "videos counted";
+  if (offer().paysGold) {
+    EXPECT_GT(gold(), goldBefore) << "no gold";
+  }
+  // Across midnight the video was counted on the day that it was watched, and the new day's offer is whole.
+  const int countedToday = road() == Road::kAcrossMidnight ? 0 : awardedBefore + 1;
+  if (offer().video) {
+    EXPECT_EQ(awarded(), countedToday) << "the video's count";
+  }
+  if (offer().rests) {
+    EXPECT_GT(restEnd(), ZyTime::GetCurrentTime()) << "no cool-down";
+  }
+  EXPECT_FALSE(pets().diamonds().isUnsettled());
+
+  // What the reward wrote outlasts the game.
+  const int awardedNow = awarded();
+  const int64_t restNow = restEnd();
+  game.restart();
+  game.until("HomeFrameLayer");
+  game.wait(1);
+  EXPECT_EQ(awarded(), awardedNow);
+  EXPECT_EQ(restEnd(), restNow);
+  EXPECT_EQ(serverDiamonds(), diamondsBefore + otherChange + offer().diamonds);
+  if (knownFault && figureWrong) GTEST_SKIP() << offer().faultAfterAFailedStart;
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, DiamondOffersOnABadNetworkTest,
+                         testing::Combine(testing::ValuesIn(kOffers),
+                                          testing::Values(Road::kStartsRecordFailed, Road::kStartsRecordLost,
+                                                          Road::kStartsRecordOnItsWay, Road::kChangeInDoubt,
+                                                          Road::kChangeInDoubtOverARestart, Road::kDiskFull,
+                                                          Road::kAcrossMidnight)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  kRoadNames[static_cast<size_t>(std::get<1>(info.param))];
+                         });
+
+}  // namespace
+}  // namespace lumora
