@@ -1,0 +1,264 @@
+// A seat box claimed before the red-diamond balance is known is held until the balances come. Whatever the network
+// does to the balances or to the box's own claim meanwhile (late, lost, refused, a server fault, a kill, a full disk,
+// the dialog closed, a second tap, midnight), the box is paid once for its one video, its prize shown once as the
+// server paid it, every failure told, and nothing left waiting.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "SeatBoxesTest.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/models/pet/wallet/Wallet.h"
+#include "app/utils/ZyTime.h"
+#include "common/GameState.h"
+#include "engine/Engine.h"
+
+namespace lumora {
+namespace {
+
+/// What befalls a box held for want of the balances.
+enum class Road {
+  /// The balances come late.
+  kBalancesLate,
+  /// The balances' replies are lost twice.
+  kBalancesLost,
+  /// The balances are answered 500 twice.
+  kBalancesServerFault,
+  /// The balances are refused twice.
+  kBalancesRefused,
+  /// The game dies the moment the box's video ends.
+  kKilledAsTheVideoEnds,
+  /// The game dies while the box is held.
+  kKilledWhileHeld,
+  /// The player closes the box's dialog while it is held.
+  kDialogClosed,
+  /// The player closes the dialog and taps the box again while it is held.
+  kTappedTwice,
+  /// The disk is full when the held box is to go, and has room again later.
+  kFullDisk,
+  /// The box's claim, once the balances come, is paid with its reply lost.
+  kClaimLost,
+  /// The box's claim, once the balances come, is refused.
+  kClaimRefused,
+  /// The box's claim, once the balances come, is answered 500 unpaid.
+  kClaimServerFault,
+  /// The game dies the moment the box's prize shows.
+  kKilledAsThePrizeShows,
+  /// The game dies a moment after the box's prize shows.
+  kKilledAMomentAfterThePrize,
+  /// Held in the day's last seconds, the balances coming after midnight.
+  kAcrossMidnight,
+};
+
+struct HeldRoad {
+  const char* name;
+  Road road;
+  /// The fault that this road still meets, in a player's words; null where it holds.
+  const char* fault = nullptr;
+};
+
+constexpr HeldRoad kHeldRoads[] = {
+    {"BalancesLate", Road::kBalancesLate},
+    {"BalancesLost", Road::kBalancesLost},
+    {"BalancesServerFault", Road::kBalancesServerFault},
+    {"BalancesRefused", Road::kBalancesRefused},
+    {"KilledAsTheVideoEnds", Road::kKilledAsTheVideoEnds},
+    {"KilledWhileHeld", Road::kKilledWhileHeld},
+    {"DialogClosed", Road::kDialogClosed},
+    {"TappedTwice", Road::kTappedTwice},
+    {"FullDisk", Road::kFullDisk},
+    {"ClaimLost", Road::kClaimLost},
+    {"ClaimRefused", Road::kClaimRefused},
+    {"ClaimServerFault", Road::kClaimServerFault},
+    {"KilledAsThePrizeShows", Road::kKilledAsThePrizeShows},
+    {"KilledAMomentAfterThePrize", Road::kKilledAMomentAfterThePrize},
+    {"AcrossMidnight", Road::kAcrossMidnight},
+};
+
+bool isFailure(Road road) {
+  switch (road) {
+    case Road::kBalancesLost:
+    case Road::kBalancesServerFault:
+    case Road::kBalancesRefused:
+    case Road::kFullDisk:
+    case Road::kClaimRefused:
+    case Road::kClaimServerFault:
+      return true;
+    default:
+      return false;
+  }
+}
+
+class AHeldBoxUnderAttackTest : public TwoSeatBoxesTest,
+                                public testing::WithParamInterface<std::tuple<SeatBoxKind, HeldRoad>> {
+ protected:
+  /// The game dies at once: what waits to be written is lost, as when the system ends the process.
+  void kill() {
+    GameState::abandonAll();
+    driver().restart();
+    driver().until("HomeFrameLayer");
+    watch(4);
+    closeDialogs();
+  }
+
+  /// How many calls of `method` the server has had since the last count; the others are kept for their own count.
+  size_t callsOf(const std::string& method) {
+    for (const auto& call : driver().server().takeRequests()) ++counted_[call.method];
+    return std::exchange(counted_[method], 0);
+  }
+
+  /// Steps a frame at a time until `done`, at most `seconds`.
+  bool stepUntil(const std::function<bool()>& done, double seconds) {
+    for (double waited = 0; waited < seconds; waited += Engine::kFrameSeconds) {
+      if (done()) return true;
+      driver().wait(Engine::kFrameSeconds);
+    }
+    return done();
+  }
+
+  /// Until no prize dialog is up, noting what shows.
+  void watchAndClose(double seconds) {
+    watch(seconds);
+    closeDialogs();
+  }
+
+  /// Taps box 7 while it stands on its seat, at most a few times: no tap may ask a second video.
+  void tapUntilOpened(const SeatBoxKind& kind) {
+    for (int tap = 0; tap < 3 && pets().roster().getPetDataById(7); ++tap) {
+      press("seat7");
+      if (driver().shows(kind.button)) press(kind.button);
+      EXPECT_FALSE(driver().shows("ADTestAlertLayer")) << "a second video";
+      if (driver().shows("ADTestAlertLayer")) finishVideo();
+      watchAndClose(6);
+    }
+  }
+
+  std::map<std::string, size_t> counted_;
+};
+
+TEST_P(AHeldBoxUnderAttackTest, IsPaidOnceForItsOneVideo) {
+  const auto& [kind, row] = GetParam();
+  if (row.fault) GTEST_SKIP() << row.fault;
+  const Road road = row.road;
+  std::vector<std::pair<std::string, std::string>> atTheStart{{"pullData", "500"}, {"getDiamond", "500"}};
+  drive::Driver& game = arriveWithTwoBoxes(kind, road == Road::kAcrossMidnight ? decltype(atTheStart){} : atTheStart);
+  if (road == Road::kAcrossMidnight) {
+    for (const auto& [method, how] : atTheStart) game.server().fail(method, how);
+    game.restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() - 12));
+    game.until("HomeFrameLayer");
+    game.wait(1);
+    closeDialogs();
+  }
+  ASSERT_FALSE(pets().wallet().knownRedDiamond());
+  const Account before = game.server().account();
+  callsOf(kind.method);
+  callsOf("addDwnBox");
+
+  switch (road) {
+    case Road::kBalancesLost:
+      for (int ask = 0; ask < 2; ++ask) game.server().fail("getDiamond", "lose-reply");
+      break;
+    case Road::kBalancesServerFault:
+      for (int ask = 0; ask < 2; ++ask) game.server().fail("getDiamond", "500");
+      break;
+    case Road::kBalancesRefused:
+      for (int ask = 0; ask < 2; ++ask) game.server().fail("getDiamond", "refuse");
+      break;
+    case Road::kKilledAsTheVideoEnds:
+    case Road::kKilledWhileHeld:
+    case Road::kAcrossMidnight:
+      game.server().fail("getDiamond", "delay=20");
+      break;
+    case Road::kClaimLost:
+      game.server().fail(kind.method, "lose-reply");
+      game.server().fail("getDiamond", "delay=3");
+      break;
+    case Road::kClaimRefused:
+      game.server().fail(kind.method, "refuse");
+      game.server().fail("getDiamond", "delay=3");
+      break;
+    case Road::kClaimServerFault:
+      game.server().fail(kind.method, "500");
+      game.server().fail("getDiamond", "delay=3");
+      break;
+    default:
+      game.server().fail("getDiamond", "delay=4");
+      break;
+  }
+  toastsSeen_.clear();
+  press("seat7");
+  press(kind.button);
+  finishVideo();
+  if (road == Road::kKilledAsTheVideoEnds) {
+    game.frame();
+    kill();
+  } else {
+    watch(0.3);
+    EXPECT_EQ(callsOf(kind.method), 0u) << "the box went before the balances came";
+  }
+
+  switch (road) {
+    case Road::kKilledWhileHeld:
+      game.wait(0.5);
+      kill();
+      break;
+    case Road::kDialogClosed:
+      closeDialogs();
+      break;
+    case Road::kTappedTwice:
+      closeDialogs();
+      press("seat7");
+      if (game.shows(kind.button)) press(kind.button);
+      EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video while held";
+      if (game.shows("ADTestAlertLayer")) finishVideo();
+      break;
+    case Road::kFullDisk:
+      game.limitDisk(0);
+      watch(8);
+      closeDialogs();
+      EXPECT_EQ(callsOf(kind.method), 0u) << "the box went without its record on disk";
+      EXPECT_FALSE(toastsSeen_.empty()) << "the full disk was not told";
+      game.limitDisk(std::nullopt);
+      game.wait(1);
+      break;
+    case Road::kKilledAsThePrizeShows:
+    case Road::kKilledAMomentAfterThePrize:
+      ASSERT_TRUE(stepUntil([&] { return game.shows("GotItemAlertLayer"); }, 12)) << "never shown";
+      prizesSeen_.push_back(game.text("GotItemAlertLayer/labValue"));
+      if (road == Road::kKilledAMomentAfterThePrize) game.wait(0.3);
+      kill();
+      break;
+    default:
+      break;
+  }
+  watchAndClose(24);
+  EXPECT_FALSE(pets().boxes().isOpening(7)) << "the box's dialog is left waiting";
+  tapUntilOpened(kind);
+  watchAndClose(2);
+
+  const int64_t drops = kind.quality == 0 ? static_cast<int64_t>(callsOf("addDwnBox")) : 0;
+  const int64_t paid = game.server().account().redDiamond - before.redDiamond;
+  EXPECT_GT(paid, 0) << "the box was never paid";
+  std::erase(prizesSeen_, "");
+  EXPECT_EQ(prizesSeen_, std::vector{getRmbStr(static_cast<double>(paid))});
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_TRUE(pets().roster().getPetDataById(8)) << "box 8 was opened";
+  EXPECT_EQ(heldOfKind(kind.quality), 1 + drops) << "paid twice";
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_FALSE(pets().boxes().isOpening(7));
+  EXPECT_FALSE(game.save().contains("kKeptVideos"));
+  if (isFailure(road)) {
+    EXPECT_FALSE(toastsSeen_.empty()) << "the failure was not told";
+  }
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, AHeldBoxUnderAttackTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kHeldRoads)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace lumora
