@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "SeatBoxesTest.h"
+#include "app/configs/TaskId.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdTasks.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/Wallet.h"
@@ -90,8 +93,7 @@ bool isFailure(Road road) {
   }
 }
 
-class AHeldBoxUnderAttackTest : public TwoSeatBoxesTest,
-                                public testing::WithParamInterface<std::tuple<SeatBoxKind, HeldRoad>> {
+class HeldBoxFixture : public TwoSeatBoxesTest {
  protected:
   /// The game dies at once: what waits to be written is lost, as when the system ends the process.
   void kill() {
@@ -136,6 +138,9 @@ class AHeldBoxUnderAttackTest : public TwoSeatBoxesTest,
 
   std::map<std::string, size_t> counted_;
 };
+
+class AHeldBoxUnderAttackTest : public HeldBoxFixture,
+                                public testing::WithParamInterface<std::tuple<SeatBoxKind, HeldRoad>> {};
 
 TEST_P(AHeldBoxUnderAttackTest, IsPaidOnceForItsOneVideo) {
   const auto& [kind, row] = GetParam();
@@ -258,6 +263,140 @@ INSTANTIATE_TEST_SUITE_P(Claims, AHeldBoxUnderAttackTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kHeldRoads)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+/// A claim of a known amount whose doubt may end with nothing left to tell whether it paid.
+struct EndingUnknown {
+  const char* name;
+  const char* method;
+  /// Sends the claim.
+  void (*send)();
+  /// What goes before it, answered; none where null.
+  void (*first)() = nullptr;
+};
+
+void drawOnce() { gMgr->getPetManager().rewards().requestGetSignDrawAward(2); }
+
+constexpr EndingUnknown kEndingUnknown[] = {
+    {"DayTask", "recvDayTaskRw",
+     [] {
+       for (int step = 0; step < 2; ++step) gMgr->getAdManager().tasks().taskProgressUp(TaskId::kFrogRw);
+       gMgr->getPetManager().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
+     }},
+    {"Draw", "signIn2", drawOnce},
+    {"Doubling", "signInRetOpenAd2", [] { gMgr->getPetManager().rewards().requestSignAdAward(2, 1); }, drawOnce},
+};
+
+/// What befalls the balances that are to tell of the claim, while the box is held behind them.
+struct BehindRoad {
+  const char* name;
+  /// How the balances that the claim's loss asks, and the box's ask, fare.
+  const char* balances;
+  bool killedWhileHeld = false;
+  bool dialogClosed = false;
+  bool tappedTwice = false;
+  const char* fault = nullptr;
+};
+
+constexpr const char* kStaleBalances =
+    "the red-diamond figure drops back to what it was before the box once a late reply to an earlier ask of the "
+    "balances comes after the box's prize, and stays wrong";
+
+constexpr BehindRoad kBehindRoads[] = {
+    {"BalancesLate", "delay=6", false, false, false, kStaleBalances},
+    {"BalancesLost", "lose-reply"},
+    {"BalancesServerFault", "500"},
+    {"BalancesRefused", "refuse"},
+    {"KilledWhileHeld", "delay=20", true},
+    {"DialogClosed", "delay=6", false, true, false, kStaleBalances},
+    {"TappedTwice", "delay=6", false, true, true, kStaleBalances},
+};
+
+class ABoxBehindAClaimEndingUnknownTest
+    : public HeldBoxFixture,
+      public testing::WithParamInterface<std::tuple<SeatBoxKind, EndingUnknown, BehindRoad>> {};
+
+// The claim is paid with its reply lost; box 7 is claimed for its video before balances that tell of it have come,
+// and held. Whatever those balances meet, the box is paid once for its one video and shows its own prize, not the
+// claim's, and the claim is paid once.
+TEST_P(ABoxBehindAClaimEndingUnknownTest, ShowsItsOwnPrizeOnce) {
+  const auto& [kind, claim, road] = GetParam();
+  if (road.fault) GTEST_SKIP() << road.fault;
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  if (claim.first) {
+    claim.first();
+    game.wait(2);
+    closeDialogs();
+  }
+  const Account before = game.server().account();
+  callsOf("addDwnBox");
+  prizesSeen_.clear();
+  dialogsSeen_.clear();
+  game.server().fail(claim.method, "lose-reply");
+  for (int ask = 0; ask < 3; ++ask) game.server().fail("getDiamond", road.balances);
+  claim.send();
+  game.wait(0.5);
+  closeDialogs();
+  ASSERT_TRUE(pets().doubts().idInDoubt(claim.method));
+  const int64_t claimPaid = game.server().account().redDiamond - before.redDiamond;
+  ASSERT_GT(claimPaid, 0);
+
+  toastsSeen_.clear();
+  callsOf(kind.method);
+  press("seat7");
+  press(kind.button);
+  finishVideo();
+  watch(0.3);
+  EXPECT_EQ(callsOf(kind.method), 0u) << "the box went before the balances told of the claim";
+  if (road.killedWhileHeld) {
+    game.wait(0.5);
+    kill();
+  }
+  if (road.dialogClosed) closeDialogs();
+  if (road.tappedTwice) {
+    press("seat7");
+    if (game.shows(kind.button)) press(kind.button);
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video while held";
+    if (game.shows("ADTestAlertLayer")) finishVideo();
+  }
+  watchAndClose(24);
+  EXPECT_FALSE(pets().boxes().isOpening(7)) << "the box's dialog is left waiting";
+  tapUntilOpened(kind);
+  watchAndClose(2);
+
+  const int64_t drops = kind.quality == 0 ? static_cast<int64_t>(callsOf("addDwnBox")) : 0;
+  const int64_t boxPaid = game.server().account().redDiamond - before.redDiamond - claimPaid;
+  EXPECT_GT(boxPaid, 0) << "the box was never paid";
+  // The box's prize shows once; the claim's, found paid, may show once too, and nothing else does.
+  std::erase(prizesSeen_, "");
+  const std::string boxPrize = getRmbStr(static_cast<double>(boxPaid));
+  const std::string claimPrize = getRmbStr(static_cast<double>(claimPaid));
+  const auto shown = [&](const std::string& prize) { return std::ranges::count(prizesSeen_, prize); };
+  const int64_t theClaims = boxPrize == claimPrize ? 0 : shown(claimPrize);
+  EXPECT_GE(shown(boxPrize), 1) << "the box's prize, " << boxPrize << ", not shown";
+  EXPECT_LE(shown(boxPrize), boxPrize == claimPrize ? 2 : 1) << "the box's prize shown twice";
+  EXPECT_LE(theClaims, 1) << "the claim's prize, " << claimPrize << ", shown twice";
+  EXPECT_EQ(shown(boxPrize) + theClaims, static_cast<int64_t>(prizesSeen_.size()))
+      << "a prize that nothing paid, beside " << boxPrize << " and " << claimPrize << ": "
+      << testing::PrintToString(prizesSeen_);
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_TRUE(pets().roster().getPetDataById(8)) << "box 8 was opened";
+  EXPECT_EQ(heldOfKind(kind.quality), 1 + drops) << "paid twice";
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_FALSE(pets().boxes().isOpening(7));
+  if (std::string(road.balances) != "delay=6" && std::string(road.balances) != "delay=20") {
+    EXPECT_FALSE(toastsSeen_.empty()) << "the balances' failure was not told";
+  }
+  watch(8);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, ABoxBehindAClaimEndingUnknownTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kEndingUnknown),
+                                          testing::ValuesIn(kBehindRoads)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name +
+                                  std::get<2>(info.param).name;
                          });
 
 }  // namespace
