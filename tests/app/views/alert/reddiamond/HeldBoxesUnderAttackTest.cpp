@@ -298,18 +298,14 @@ struct BehindRoad {
   const char* fault = nullptr;
 };
 
-constexpr const char* kStaleBalances =
-    "the red-diamond figure drops back to what it was before the box once a late reply to an earlier ask of the "
-    "balances comes after the box's prize, and stays wrong";
-
 constexpr BehindRoad kBehindRoads[] = {
-    {"BalancesLate", "delay=6", false, false, false, kStaleBalances},
+    {"BalancesLate", "delay=6"},
     {"BalancesLost", "lose-reply"},
     {"BalancesServerFault", "500"},
     {"BalancesRefused", "refuse"},
     {"KilledWhileHeld", "delay=20", true},
-    {"DialogClosed", "delay=6", false, true, false, kStaleBalances},
-    {"TappedTwice", "delay=6", false, true, true, kStaleBalances},
+    {"DialogClosed", "delay=6", false, true},
+    {"TappedTwice", "delay=6", false, true, true},
 };
 
 class ABoxBehindAClaimEndingUnknownTest
