@@ -13,7 +13,10 @@
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/Wallet.h"
+#include "app/utils/MsgManager.h"
+#include "app/utils/NetworkManager.h"
 #include "app/utils/ZyTime.h"
+#include "app/views/alert/reddiamond/NewPetHongzuanAlertLayer.h"
 #include "common/GameState.h"
 #include "engine/Engine.h"
 
@@ -394,6 +397,100 @@ INSTANTIATE_TEST_SUITE_P(Claims, ABoxBehindAClaimEndingUnknownTest,
                            return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name +
                                   std::get<2>(info.param).name;
                          });
+
+}  // namespace
+}  // namespace lumora
+
+namespace lumora {
+namespace {
+
+/// How a send of the new level's packet fares.
+struct PacketRoad {
+  const char* name;
+  /// What meets the packet's claim from its dialog, which the player then closes: a server fault or a refusal leave
+  /// it unpaid, a lost reply paid.
+  const char* claim;
+  /// What meets the next start's pull, after which the packet goes by itself.
+  const char* pull;
+  /// What meets that send; the network comes back after it where it did not go.
+  const char* resend = nullptr;
+  const char* fault = nullptr;
+};
+
+std::vector<PacketRoad> packetRoads() {
+  std::vector<PacketRoad> rows;
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const char* claim : {"Refused", "ServerFault", "Lost"}) {
+      for (const char* pull : {"PullAnswered", "PullLost", "PullRefused", "PullServerFault", "PullLate"}) {
+        all.push_back(std::string(claim) + pull);
+      }
+    }
+    return all;
+  }();
+  size_t name = 0;
+  for (const char* claim : {"refuse", "500", "lose-reply"}) {
+    for (const char* pull : {"", "lose-reply", "refuse", "500", "delay=8"}) {
+      rows.push_back({names[name++].c_str(), claim, pull});
+    }
+  }
+  rows.push_back({"RefusedResendLost", "refuse", "", "lose-reply"});
+  rows.push_back({"RefusedResendServerFault", "refuse", "", "500"});
+  rows.push_back({"RefusedResendRefused", "refuse", "", "refuse"});
+  rows.push_back({"LostResendLost", "lose-reply", "", "lose-reply"});
+  return rows;
+}
+
+class APacketNoScreenOffersTest : public HeldBoxFixture, public testing::WithParamInterface<PacketRoad> {};
+
+// The new level's packet, claimed for its video, meets a refusal, a server fault or a lost reply, and the player
+// closes it. At the next start it goes by itself once the pull has answered, whatever the pull meets, and again when
+// the network is back after its own send failed: it is paid once for its one video, what it paid is shown once, and
+// nothing is left in doubt.
+TEST_P(APacketNoScreenOffersTest, IsPaidOnceAndShownOnce) {
+  const PacketRoad& road = GetParam();
+  if (road.fault) GTEST_SKIP() << road.fault;
+  drive::Driver& game = begin();
+  showNewPetHongzuanAlert(6);
+  game.wait(0.5);
+  const Account before = game.server().account();
+  game.server().fail("recvMergePetRw", road.claim);
+  toastsSeen_.clear();
+  watchVideo("btnRecv");
+  watch(3);
+  closeDialogs();
+  if (std::string(road.claim) != "lose-reply") {
+    EXPECT_FALSE(toastsSeen_.empty()) << "the failure was not told";
+  }
+  ASSERT_TRUE(pets().doubts().idInDoubt("recvMergePetRw"));
+  const bool paidFirst = game.server().account().redDiamond > before.redDiamond;
+  std::erase(prizesSeen_, "");
+  EXPECT_TRUE(prizesSeen_.empty()) << "shown before it was known paid";
+
+  if (*road.pull) game.server().fail("pullData", road.pull);
+  if (road.resend) game.server().fail("recvMergePetRw", road.resend);
+  game.restart();
+  game.until("HomeFrameLayer");
+  watchAndClose(12);
+  if (road.resend) {
+    sendMsg(EVENT_NETWORK_STATUS_CHANGE, {NetworkType::kWiFi});
+    watchAndClose(6);
+  }
+  watchAndClose(30);
+
+  const int64_t paid = game.server().account().redDiamond - before.redDiamond;
+  EXPECT_GT(paid, 0) << "never paid";
+  std::erase(prizesSeen_, "");
+  EXPECT_EQ(prizesSeen_, std::vector{getRmbStr(static_cast<double>(paid))}) << (paidFirst ? "paid at first" : "");
+  EXPECT_FALSE(pets().doubts().idInDoubt("recvMergePetRw"));
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  EXPECT_FALSE(game.save().contains("kKeptVideos"));
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, APacketNoScreenOffersTest, testing::ValuesIn(packetRoads()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lumora
