@@ -494,3 +494,110 @@ INSTANTIATE_TEST_SUITE_P(Claims, APacketNoScreenOffersTest, testing::ValuesIn(pa
 
 }  // namespace
 }  // namespace lumora
+
+namespace lumora {
+namespace {
+
+/// A claim tapped while a seat box is held for want of the balances.
+struct TappedBeside {
+  const char* name;
+  const char* method;
+  void (*send)();
+  /// Whether the claim is refused while the box is held, its button left to tap again; else it is held and goes by
+  /// itself.
+  bool refused;
+  /// What the server pays for it here.
+  int64_t pays;
+};
+
+constexpr TappedBeside kTappedBeside[] = {
+    {"DayTask", "recvDayTaskRw",
+     [] {
+       for (int step = 0; step < 2; ++step) gMgr->getAdManager().tasks().taskProgressUp(TaskId::kFrogRw);
+       gMgr->getPetManager().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
+     },
+     true, 100},
+    {"Draw", "signIn2", drawOnce, true, 800},
+    {"Merge", "rcWtMergePetRw",
+     [] {
+       PetManager& pets = gMgr->getPetManager();
+       pets.rewards().requestRecvMergePetReward(pets.roster().getTopPetLevel() - 1, 7);
+     },
+     false, 7},
+};
+
+/// What the box's claim meets once the balances have come.
+struct BoxFate {
+  const char* name;
+  const char* claim;
+  const char* fault = nullptr;
+};
+
+constexpr BoxFate kBoxFates[] = {{"BoxAnswered", ""}, {"BoxLost", "lose-reply"}, {"BoxServerFault", "500"}};
+
+class AClaimBesideAHeldBoxTest : public HeldBoxFixture,
+                                 public testing::WithParamInterface<std::tuple<SeatBoxKind, TappedBeside, BoxFate>> {};
+
+// Box 7 is claimed before the start's balances have come, and held. A claim tapped meanwhile waits for it, told so
+// where its button stays; once the box has gone and been judged, the claim goes. The box is paid once for its one
+// video and shows its own prize, the claim is paid once, and the figure is the server's.
+TEST_P(AClaimBesideAHeldBoxTest, WaitsAndIsPaidOnce) {
+  const auto& [kind, claim, fate] = GetParam();
+  if (fate.fault) GTEST_SKIP() << fate.fault;
+  drive::Driver& game = arriveWithTwoBoxes(kind, {{"pullData", "500"}, {"getDiamond", "500"}});
+  ASSERT_FALSE(pets().wallet().knownRedDiamond());
+  const Account before = game.server().account();
+  callsOf("addDwnBox");
+  game.server().fail("getDiamond", "delay=4");
+  if (*fate.claim) game.server().fail(kind.method, fate.claim);
+  press("seat7");
+  press(kind.button);
+  finishVideo();
+  watch(0.3);
+  ASSERT_EQ(callsOf(kind.method), 0u) << "the box was not held";
+  toastsSeen_.clear();
+  callsOf(claim.method);
+  claim.send();
+  watch(0.5);
+  EXPECT_EQ(callsOf(claim.method), 0u) << "went while the box was held";
+  if (claim.refused) {
+    EXPECT_TRUE(toastSeen("上一笔红钻操作尚未确认，请稍后再试"));
+  }
+  watchAndClose(20);
+  tapUntilOpened(kind);
+  if (claim.refused) {
+    claim.send();
+  }
+  watchAndClose(20);
+  EXPECT_EQ(callsOf(claim.method), 1u);
+
+  const int64_t drops = kind.quality == 0 ? static_cast<int64_t>(callsOf("addDwnBox")) : 0;
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_TRUE(pets().roster().getPetDataById(8)) << "box 8 was opened";
+  EXPECT_EQ(heldOfKind(kind.quality), 1 + drops) << "paid twice";
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  EXPECT_FALSE(pets().doubts().idInDoubt(kind.method));
+  EXPECT_FALSE(pets().doubts().idInDoubt(claim.method));
+  EXPECT_FALSE(game.save().contains("kHeldMerges"));
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  // The box's prize is what the server paid besides the claim, shown once; the claim's may show beside it.
+  std::erase(prizesSeen_, "");
+  const std::string boxPrize =
+      getRmbStr(static_cast<double>(game.server().account().redDiamond - before.redDiamond - claim.pays));
+  EXPECT_EQ(std::ranges::count(prizesSeen_, boxPrize), 1)
+      << boxPrize << " among " << testing::PrintToString(prizesSeen_);
+  std::erase(prizesSeen_, boxPrize);
+  std::erase(prizesSeen_, getRmbStr(static_cast<double>(claim.pays)));
+  EXPECT_TRUE(prizesSeen_.empty()) << "a prize that nothing paid";
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, AClaimBesideAHeldBoxTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kTappedBeside),
+                                          testing::ValuesIn(kBoxFates)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name +
+                                  std::get<2>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace lumora
