@@ -139,6 +139,13 @@ class HeldBoxFixture : public TwoSeatBoxesTest {
     }
   }
 
+  /// Notes the prize on the screen, unless watch() has noted its dialog already.
+  void notePrizeUp() {
+    if (std::ranges::none_of(dialogsSeen_, [](const auto& seen) { return bool(seen); })) {
+      prizesSeen_.push_back(driver().text("GotItemAlertLayer/labValue"));
+    }
+  }
+
   std::map<std::string, size_t> counted_;
 };
 
@@ -233,7 +240,7 @@ TEST_P(AHeldBoxUnderAttackTest, IsPaidOnceForItsOneVideo) {
     case Road::kKilledAsThePrizeShows:
     case Road::kKilledAMomentAfterThePrize:
       ASSERT_TRUE(stepUntil([&] { return game.shows("GotItemAlertLayer"); }, 12)) << "never shown";
-      prizesSeen_.push_back(game.text("GotItemAlertLayer/labValue"));
+      notePrizeUp();
       if (road == Road::kKilledAMomentAfterThePrize) game.wait(0.3);
       kill();
       break;
@@ -298,6 +305,12 @@ struct BehindRoad {
   bool killedWhileHeld = false;
   bool dialogClosed = false;
   bool tappedTwice = false;
+  /// The game dies the moment the box's video ends.
+  bool killedAsTheVideoEnds = false;
+  /// The disk is full once the video has ended, until the balances have come and gone.
+  bool fullDisk = false;
+  /// The game dies the moment the box's prize shows.
+  bool killedAsThePrizeShows = false;
   const char* fault = nullptr;
 };
 
@@ -309,6 +322,11 @@ constexpr BehindRoad kBehindRoads[] = {
     {"KilledWhileHeld", "delay=20", true},
     {"DialogClosed", "delay=6", false, true},
     {"TappedTwice", "delay=6", false, true, true},
+    {"KilledAsTheVideoEnds", "delay=20", false, false, false, true},
+    {"FullDisk", "delay=8", false, false, false, false, true},
+    {"KilledAsThePrizeShows", "delay=8", false, false, false, false, false, true},
+    // The balances tell of the claim before the box is tapped: it is not held.
+    {"ToldFirstKilledAsThePrizeShows", "delay=1", false, false, false, false, false, true},
 };
 
 class ABoxBehindAClaimEndingUnknownTest
@@ -345,8 +363,27 @@ TEST_P(ABoxBehindAClaimEndingUnknownTest, ShowsItsOwnPrizeOnce) {
   press("seat7");
   press(kind.button);
   finishVideo();
+  if (road.killedAsTheVideoEnds) {
+    game.frame();
+    kill();
+  }
   watch(0.3);
-  EXPECT_EQ(callsOf(kind.method), 0u) << "the box went before the balances told of the claim";
+  if (std::string_view(road.balances) != "delay=1") {
+    EXPECT_EQ(callsOf(kind.method), 0u) << "the box went before the balances told of the claim";
+  }
+  if (road.fullDisk) {
+    game.limitDisk(0);
+    watchAndClose(8);
+    EXPECT_EQ(callsOf(kind.method), 0u) << "the box went without its record on disk";
+    EXPECT_FALSE(toastsSeen_.empty()) << "the full disk was not told";
+    game.limitDisk(std::nullopt);
+    game.wait(1);
+  }
+  if (road.killedAsThePrizeShows) {
+    ASSERT_TRUE(stepUntil([&] { return game.shows("GotItemAlertLayer"); }, 12)) << "never shown";
+    notePrizeUp();
+    kill();
+  }
   if (road.killedWhileHeld) {
     game.wait(0.5);
     kill();
@@ -383,7 +420,7 @@ TEST_P(ABoxBehindAClaimEndingUnknownTest, ShowsItsOwnPrizeOnce) {
   EXPECT_EQ(heldOfKind(kind.quality), 1 + drops) << "paid twice";
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
   EXPECT_FALSE(pets().boxes().isOpening(7));
-  if (std::string(road.balances) != "delay=6" && std::string(road.balances) != "delay=20") {
+  if (!std::string_view(road.balances).starts_with("delay=")) {
     EXPECT_FALSE(toastsSeen_.empty()) << "the balances' failure was not told";
   }
   watch(8);
