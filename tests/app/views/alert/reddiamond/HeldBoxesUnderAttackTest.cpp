@@ -311,6 +311,8 @@ struct BehindRoad {
   bool fullDisk = false;
   /// The game dies the moment the box's prize shows.
   bool killedAsThePrizeShows = false;
+  /// The claim goes in the day's last seconds, and the balances come after midnight.
+  bool acrossMidnight = false;
   const char* fault = nullptr;
 };
 
@@ -327,6 +329,7 @@ constexpr BehindRoad kBehindRoads[] = {
     {"KilledAsThePrizeShows", "delay=8", false, false, false, false, false, true},
     // The balances tell of the claim before the box is tapped: it is not held.
     {"ToldFirstKilledAsThePrizeShows", "delay=1", false, false, false, false, false, true},
+    {"AcrossMidnight", "delay=20", false, false, false, false, false, false, true},
 };
 
 class ABoxBehindAClaimEndingUnknownTest
@@ -340,6 +343,12 @@ TEST_P(ABoxBehindAClaimEndingUnknownTest, ShowsItsOwnPrizeOnce) {
   const auto& [kind, claim, road] = GetParam();
   if (road.fault) GTEST_SKIP() << road.fault;
   drive::Driver& game = arriveWithTwoBoxes(kind);
+  if (road.acrossMidnight) {
+    game.restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() - 14));
+    game.until("HomeFrameLayer");
+    game.wait(1);
+    closeDialogs();
+  }
   if (claim.first) {
     claim.first();
     game.wait(2);
