@@ -647,3 +647,78 @@ INSTANTIATE_TEST_SUITE_P(Claims, AClaimBesideAHeldBoxTest,
 
 }  // namespace
 }  // namespace lumora
+
+namespace lumora {
+namespace {
+
+/// What befalls both boxes held for want of the balances.
+struct BothHeld {
+  const char* name;
+  const char* balances;
+  bool killed = false;
+  const char* fault = nullptr;
+};
+
+constexpr BothHeld kBothHeld[] = {
+    {"BalancesLate", "delay=6"},
+    {"BalancesLost", "lose-reply"},
+    {"BalancesServerFault", "500"},
+    {"KilledWhileHeld", "delay=20", true},
+};
+
+class TwoHeldBoxesTest : public HeldBoxFixture,
+                         public testing::WithParamInterface<std::tuple<SeatBoxKind, BothHeld>> {};
+
+// Boxes 7 and 8 are claimed one after the other before the start's balances have come, and both are held. Each goes
+// once for its own video and shows its own prize once, and the server opens both.
+TEST_P(TwoHeldBoxesTest, EachIsPaidOnceForItsVideo) {
+  const auto& [kind, road] = GetParam();
+  if (road.fault) GTEST_SKIP() << road.fault;
+  drive::Driver& game = arriveWithTwoBoxes(kind, {{"pullData", "500"}, {"getDiamond", "500"}});
+  ASSERT_FALSE(pets().wallet().knownRedDiamond());
+  const Account before = game.server().account();
+  callsOf("addDwnBox");
+  for (int ask = 0; ask < 2; ++ask) game.server().fail("getDiamond", road.balances);
+  for (const char* seat : {"seat7", "seat8"}) {
+    press(seat);
+    press(kind.button);
+    finishVideo();
+    watch(0.3);
+    closeDialogs();
+  }
+  EXPECT_EQ(callsOf(kind.method), 0u) << "a box went before the balances came";
+  if (road.killed) {
+    game.wait(0.5);
+    kill();
+  }
+  watchAndClose(24);
+  for (const int seat : {7, 8}) {
+    for (int tap = 0; tap < 3 && pets().roster().getPetDataById(seat); ++tap) {
+      press(this->seat(seat));
+      if (game.shows(kind.button)) press(kind.button);
+      EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video for box " << seat;
+      if (game.shows("ADTestAlertLayer")) finishVideo();
+      watchAndClose(6);
+    }
+  }
+  watchAndClose(2);
+  const int64_t drops = kind.quality == 0 ? static_cast<int64_t>(callsOf("addDwnBox")) : 0;
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_FALSE(pets().roster().getPetDataById(8));
+  EXPECT_EQ(heldOfKind(kind.quality), drops) << "a box left unpaid on the server";
+  EXPECT_EQ(game.server().account().videos, before.videos + 2);
+  std::erase(prizesSeen_, "");
+  EXPECT_EQ(prizesSeen_.size(), 2u) << testing::PrintToString(prizesSeen_);
+  EXPECT_FALSE(pets().boxes().isOpening(7));
+  EXPECT_FALSE(pets().boxes().isOpening(8));
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, TwoHeldBoxesTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kBothHeld)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace lumora
