@@ -1,7 +1,7 @@
-// A seat box claimed before the red-diamond balance is known is held until the balances come. Whatever the network
-// does to the balances or to the box's own claim meanwhile (late, lost, refused, a server fault, a kill, a full disk,
-// the dialog closed, a second tap, midnight), the box is paid once for its one video, its prize shown once as the
-// server paid it, every failure told, and nothing left waiting.
+// Seat boxes held for want of the balances, and the claims beside them, on a bad network. Whatever the network does
+// to the balances or to the claims (late, lost, refused, a server fault, a kill, a full disk, the dialog closed, a
+// second tap, midnight), each box is paid once for its one video, its prize shown once as the server paid it, the
+// claims beside it paid once, the figure the server's, every failure told, and nothing left waiting.
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "app/configs/TaskId.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdTasks.h"
+#include "app/models/pet/FarmSync.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/Wallet.h"
@@ -716,6 +717,62 @@ TEST_P(TwoHeldBoxesTest, EachIsPaidOnceForItsVideo) {
 
 INSTANTIATE_TEST_SUITE_P(Claims, TwoHeldBoxesTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kBothHeld)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace lumora
+
+namespace lumora {
+namespace {
+
+/// A record that tells the red-diamond balance, asked before a box's claim and answered after it.
+struct LateRecord {
+  const char* name;
+  void (*ask)();
+  const char* method;
+  const char* fault = nullptr;
+};
+
+constexpr LateRecord kLateRecords[] = {
+    {"Balances", [] { gMgr->getPetManager().diamonds().requestGetDiamond(); }, "getDiamond"},
+    {"Pull", [] { gMgr->getPetManager().sync().requestPullData(); }, "pullData"},
+};
+
+class ABoxBeforeALateRecordTest : public HeldBoxFixture,
+                                  public testing::WithParamInterface<std::tuple<SeatBoxKind, LateRecord>> {};
+
+// A record is asked, and its answer is late; box 7 is claimed for its video meanwhile and paid. The record, read by
+// the server before the box was paid, comes after the box's prize: the figure keeps the prize, and the box stays off
+// its seat.
+TEST_P(ABoxBeforeALateRecordTest, DoesNotSetTheFigureBack) {
+  const auto& [kind, record] = GetParam();
+  if (record.fault) GTEST_SKIP() << record.fault;
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  callsOf("addDwnBox");
+  game.server().fail(record.method, "delay=6");
+  record.ask();
+  game.wait(0.2);
+  press("seat7");
+  press(kind.button);
+  finishVideo();
+  watchAndClose(12);
+  tapUntilOpened(kind);
+  const int64_t drops = kind.quality == 0 ? static_cast<int64_t>(callsOf("addDwnBox")) : 0;
+  const int64_t paid = game.server().account().redDiamond - before.redDiamond;
+  EXPECT_GT(paid, 0);
+  std::erase(prizesSeen_, "");
+  EXPECT_EQ(prizesSeen_, std::vector{getRmbStr(static_cast<double>(paid))});
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1 + drops);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  expectSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, ABoxBeforeALateRecordTest,
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kLateRecords)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
