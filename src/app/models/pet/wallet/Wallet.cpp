@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/configs/Item.h"
+#include "app/models/CallOrder.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/save/TamperGuard.h"
@@ -28,6 +29,7 @@ void Wallet::load() {
   redDiamond_ = 0;
   diamondKnown_ = false;
   redDiamondKnown_ = false;
+  redDiamondCall_.reset();
   consumed_ = pets_.save().getValueForKey(kConsumedData);
   pets_.guard().refreshCheckValue();
 }
@@ -97,6 +99,11 @@ void Wallet::setTotalDiamond(std::optional<int64_t> balance) {
 }
 
 void Wallet::setTotalRedDiamond(std::optional<int64_t> balance) {
+  const std::optional<uint64_t> asked = callBeingAnswered();
+  if (balance && asked) {
+    if (redDiamondCall_ && *asked < *redDiamondCall_) return;
+    redDiamondCall_ = asked;
+  }
   const int64_t before = std::exchange(redDiamond_, balance.value_or(redDiamond_));
   redDiamondKnown_ = redDiamondKnown_ || balance.has_value();
   if (balance) pets_.doubts().balanceTold();

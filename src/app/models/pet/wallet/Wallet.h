@@ -81,6 +81,8 @@ class Wallet : public PetPart {
 
   /// A balance as the server tells it. Without one the old balance stays.
   void setTotalDiamond(std::optional<int64_t> balance);
+  /// So too, except from a reply to a call that went before the one whose answer told the balance held: the server
+  /// read it earlier, before what was paid since, and a late reply must not set the figure back.
   void setTotalRedDiamond(std::optional<int64_t> balance);
 
   /// These replace the value and nothing else, so the tamper guard will object.
@@ -102,6 +104,8 @@ class Wallet : public PetPart {
   int64_t redDiamond_ = 0;
   bool diamondKnown_ = false;
   bool redDiamondKnown_ = false;
+  /// The call whose answer told the red-diamond balance held, where a reply told it.
+  std::optional<uint64_t> redDiamondCall_;
   ConsumedData consumed_;
 };
 
