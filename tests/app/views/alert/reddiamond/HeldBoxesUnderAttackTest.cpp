@@ -61,8 +61,6 @@ enum class Road {
 struct HeldRoad {
   const char* name;
   Road road;
-  /// The fault that this road still meets, in a player's words; null where it holds.
-  const char* fault = nullptr;
 };
 
 constexpr HeldRoad kHeldRoads[] = {
@@ -155,7 +153,6 @@ class AHeldBoxUnderAttackTest : public HeldBoxFixture,
 
 TEST_P(AHeldBoxUnderAttackTest, IsPaidOnceForItsOneVideo) {
   const auto& [kind, row] = GetParam();
-  if (row.fault) GTEST_SKIP() << row.fault;
   const Road road = row.road;
   std::vector<std::pair<std::string, std::string>> atTheStart{{"pullData", "500"}, {"getDiamond", "500"}};
   drive::Driver& game = arriveWithTwoBoxes(kind, road == Road::kAcrossMidnight ? decltype(atTheStart){} : atTheStart);
@@ -272,9 +269,7 @@ TEST_P(AHeldBoxUnderAttackTest, IsPaidOnceForItsOneVideo) {
 
 INSTANTIATE_TEST_SUITE_P(Claims, AHeldBoxUnderAttackTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kHeldRoads)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-                         });
+                         kJoinedNames);
 
 /// A claim of a known amount whose doubt may end with nothing left to tell whether it paid.
 struct EndingUnknown {
@@ -314,7 +309,6 @@ struct BehindRoad {
   bool killedAsThePrizeShows = false;
   /// The claim goes in the day's last seconds, and the balances come after midnight.
   bool acrossMidnight = false;
-  const char* fault = nullptr;
 };
 
 constexpr BehindRoad kBehindRoads[] = {
@@ -342,7 +336,6 @@ class ABoxBehindAClaimEndingUnknownTest
 // claim's, and the claim is paid once.
 TEST_P(ABoxBehindAClaimEndingUnknownTest, ShowsItsOwnPrizeOnce) {
   const auto& [kind, claim, road] = GetParam();
-  if (road.fault) GTEST_SKIP() << road.fault;
   drive::Driver& game = arriveWithTwoBoxes(kind);
   if (road.acrossMidnight) {
     game.restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() - 14));
@@ -440,16 +433,7 @@ TEST_P(ABoxBehindAClaimEndingUnknownTest, ShowsItsOwnPrizeOnce) {
 INSTANTIATE_TEST_SUITE_P(Claims, ABoxBehindAClaimEndingUnknownTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kEndingUnknown),
                                           testing::ValuesIn(kBehindRoads)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name +
-                                  std::get<2>(info.param).name;
-                         });
-
-}  // namespace
-}  // namespace lumora
-
-namespace lumora {
-namespace {
+                         kJoinedNames);
 
 /// How a send of the new level's packet fares.
 struct PacketRoad {
@@ -461,7 +445,6 @@ struct PacketRoad {
   const char* pull;
   /// What meets that send; the network comes back after it where it did not go.
   const char* resend = nullptr;
-  const char* fault = nullptr;
 };
 
 std::vector<PacketRoad> packetRoads() {
@@ -496,7 +479,6 @@ class APacketNoScreenOffersTest : public HeldBoxFixture, public testing::WithPar
 // nothing is left in doubt.
 TEST_P(APacketNoScreenOffersTest, IsPaidOnceAndShownOnce) {
   const PacketRoad& road = GetParam();
-  if (road.fault) GTEST_SKIP() << road.fault;
   drive::Driver& game = begin();
   showNewPetHongzuanAlert(6);
   game.wait(0.5);
@@ -539,12 +521,6 @@ TEST_P(APacketNoScreenOffersTest, IsPaidOnceAndShownOnce) {
 INSTANTIATE_TEST_SUITE_P(Claims, APacketNoScreenOffersTest, testing::ValuesIn(packetRoads()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
-}  // namespace lumora
-
-namespace lumora {
-namespace {
-
 /// A claim tapped while a seat box is held for want of the balances.
 struct TappedBeside {
   const char* name;
@@ -577,7 +553,6 @@ constexpr TappedBeside kTappedBeside[] = {
 struct BoxFate {
   const char* name;
   const char* claim;
-  const char* fault = nullptr;
 };
 
 constexpr BoxFate kBoxFates[] = {{"BoxAnswered", ""}, {"BoxLost", "lose-reply"}, {"BoxServerFault", "500"}};
@@ -590,7 +565,6 @@ class AClaimBesideAHeldBoxTest : public HeldBoxFixture,
 // video and shows its own prize, the claim is paid once, and the figure is the server's.
 TEST_P(AClaimBesideAHeldBoxTest, WaitsAndIsPaidOnce) {
   const auto& [kind, claim, fate] = GetParam();
-  if (fate.fault) GTEST_SKIP() << fate.fault;
   drive::Driver& game = arriveWithTwoBoxes(kind, {{"pullData", "500"}, {"getDiamond", "500"}});
   ASSERT_FALSE(pets().wallet().knownRedDiamond());
   const Account before = game.server().account();
@@ -641,23 +615,13 @@ TEST_P(AClaimBesideAHeldBoxTest, WaitsAndIsPaidOnce) {
 INSTANTIATE_TEST_SUITE_P(Claims, AClaimBesideAHeldBoxTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kTappedBeside),
                                           testing::ValuesIn(kBoxFates)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name +
-                                  std::get<2>(info.param).name;
-                         });
-
-}  // namespace
-}  // namespace lumora
-
-namespace lumora {
-namespace {
+                         kJoinedNames);
 
 /// What befalls both boxes held for want of the balances.
 struct BothHeld {
   const char* name;
   const char* balances;
   bool killed = false;
-  const char* fault = nullptr;
 };
 
 constexpr BothHeld kBothHeld[] = {
@@ -674,7 +638,6 @@ class TwoHeldBoxesTest : public HeldBoxFixture,
 // once for its own video and shows its own prize once, and the server opens both.
 TEST_P(TwoHeldBoxesTest, EachIsPaidOnceForItsVideo) {
   const auto& [kind, road] = GetParam();
-  if (road.fault) GTEST_SKIP() << road.fault;
   drive::Driver& game = arriveWithTwoBoxes(kind, {{"pullData", "500"}, {"getDiamond", "500"}});
   ASSERT_FALSE(pets().wallet().knownRedDiamond());
   const Account before = game.server().account();
@@ -717,22 +680,13 @@ TEST_P(TwoHeldBoxesTest, EachIsPaidOnceForItsVideo) {
 
 INSTANTIATE_TEST_SUITE_P(Claims, TwoHeldBoxesTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kBothHeld)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-                         });
-
-}  // namespace
-}  // namespace lumora
-
-namespace lumora {
-namespace {
+                         kJoinedNames);
 
 /// A record that tells the red-diamond balance, asked before a box's claim and answered after it.
 struct LateRecord {
   const char* name;
   void (*ask)();
   const char* method;
-  const char* fault = nullptr;
 };
 
 constexpr LateRecord kLateRecords[] = {
@@ -748,7 +702,6 @@ class ABoxBeforeALateRecordTest : public HeldBoxFixture,
 // its seat.
 TEST_P(ABoxBeforeALateRecordTest, DoesNotSetTheFigureBack) {
   const auto& [kind, record] = GetParam();
-  if (record.fault) GTEST_SKIP() << record.fault;
   drive::Driver& game = arriveWithTwoBoxes(kind);
   const Account before = game.server().account();
   callsOf("addDwnBox");
@@ -773,9 +726,7 @@ TEST_P(ABoxBeforeALateRecordTest, DoesNotSetTheFigureBack) {
 
 INSTANTIATE_TEST_SUITE_P(Claims, ABoxBeforeALateRecordTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kLateRecords)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-                         });
+                         kJoinedNames);
 
 }  // namespace
 }  // namespace lumora

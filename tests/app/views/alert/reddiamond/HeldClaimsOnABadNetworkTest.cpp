@@ -182,9 +182,7 @@ TEST_P(ABoxBehindADayTaskOnItsWayTest, GoesOnceForItsOneVideo) {
 
 INSTANTIATE_TEST_SUITE_P(Claims, ABoxBehindADayTaskOnItsWayTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kTaskRoads)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-                         });
+                         kJoinedNames);
 
 /// Where the game dies on the road of a box found paid after its dialog has gone.
 enum class KillPoint {
@@ -278,9 +276,7 @@ TEST_P(AKeptPrizeThroughAKillTest, IsShownOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Claims, AKeptPrizeThroughAKillTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kKilledAway)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-                         });
+                         kJoinedNames);
 
 /// Where a box held behind a day task on its way is when the task's late answer comes.
 enum class AnsweredWhere {
@@ -355,9 +351,7 @@ TEST_P(ABoxBehindADayTaskAnsweredLateTest, GoesOnceAndIsShownOnceOnTheFarm) {
 
 INSTANTIATE_TEST_SUITE_P(Claims, ABoxBehindADayTaskAnsweredLateTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kAnswered)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-                         });
+                         kJoinedNames);
 
 /// What comes on top of box 7's tap while the claim that the tap sends again is on its way.
 enum class AlsoAsked {
@@ -443,10 +437,7 @@ TEST_P(AnUnofferedClaimSentAgainTest, GoesOnceAndIsShownOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, AnUnofferedClaimSentAgainTest,
-                         testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kAlso)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-                         });
+                         testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kAlso)), kJoinedNames);
 
 }  // namespace
 }  // namespace lumora

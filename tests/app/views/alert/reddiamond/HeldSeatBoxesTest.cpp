@@ -419,9 +419,7 @@ TEST_P(ABoxFoundPaidAwayFromTheFarmTest, IsShownOnceOnTheFarm) {
 
 INSTANTIATE_TEST_SUITE_P(Claims, ABoxFoundPaidAwayFromTheFarmTest,
                          testing::Combine(testing::ValuesIn(kSeatBoxKinds), testing::ValuesIn(kFoundPaid)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-                         });
+                         kJoinedNames);
 
 }  // namespace
 }  // namespace lumora

@@ -1,6 +1,9 @@
 // A fixture for the boxes on seats, which the server counts by kind and opens by that count.
 #pragma once
 
+#include <string>
+#include <tuple>
+
 #include "RedDiamondTest.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Cashout.h"
@@ -22,6 +25,11 @@ struct SeatBoxKind {
 inline constexpr SeatBoxKind kSeatBoxKinds[] = {
     {"SkyDrop", 0, "btnVedio", "rcDwnBox"},
     {"RefineOfQuality3", 3, "node_btn_vedio_upfree/button", "rcLhBox"},
+};
+
+/// Names a row of a combined table by the names of its parts, one after the other.
+inline constexpr auto kJoinedNames = [](const auto& info) {
+  return std::apply([](const auto&... part) { return (std::string(part.name) + ...); }, info.param);
 };
 
 /// Two boxes of one kind on seats 7 and 8, both reported to the server.
