@@ -2,7 +2,6 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -693,7 +692,11 @@ constexpr PrizeInDoubt seatBox() {
           },
           [](PrizesTest& test) {
             EXPECT_FALSE(gMgr->getPetManager().roster().getPetDataById(7));
-            EXPECT_EQ(test.heldOfKind(kSeatBoxKinds[kKind].quality), 1);
+            // The server holds the boxes of the kind that the farm shows: box 8, and any dropped since.
+            const PetList pets = gMgr->getPetManager().roster().getPetDatas(false);
+            EXPECT_EQ(test.heldOfKind(kSeatBoxKinds[kKind].quality), std::ranges::count_if(pets, [](const PetPtr& pet) {
+                        return pet->isBox() && pet->quality == kSeatBoxKinds[kKind].quality;
+                      }));
           },
           [](PrizesTest& test) {
             test.press("seat7");
@@ -896,13 +899,12 @@ struct KnownFirstRow {
   PrizeFate fate;
   KnownSettled road;
   LossRecord record;
-  /// The fault that the row still meets, as a player sees it; the row is skipped until it is mended.
-  const char* fault = nullptr;
 };
 
 void PrintTo(const KnownFirstRow& row, std::ostream* out) {
   *out << row.known.name << " then " << row.other.name << ", " << kPrizeFateNames.at(static_cast<size_t>(row.fate))
-       << ", " << kKnownSettledNames.at(static_cast<size_t>(row.road));
+       << ", " << kKnownSettledNames.at(static_cast<size_t>(row.road))
+       << (row.record == LossRecord::kFailed ? "" : ", its record on its way");
 }
 
 class AClaimAfterAKnownAmountInDoubtTest : public PrizesTest, public testing::WithParamInterface<KnownFirstRow> {};
@@ -912,8 +914,7 @@ class AClaimAfterAKnownAmountInDoubtTest : public PrizesTest, public testing::Wi
 // once for its one video at most, each prize is shown once as the server paid it, the known amount never in the
 // other's prize, every failure is told, and nothing is left in doubt.
 TEST_P(AClaimAfterAKnownAmountInDoubtTest, EachIsCountedOnce) {
-  const auto& [known, other, fate, road, record, fault] = GetParam();
-  if (fault) GTEST_SKIP() << fault;
+  const auto& [known, other, fate, road, record] = GetParam();
   other.arrive(*this);
   drive::Driver& game = driver();
   known.prepare(game);
@@ -944,6 +945,12 @@ TEST_P(AClaimAfterAKnownAmountInDoubtTest, EachIsCountedOnce) {
   if (fate == PrizeFate::kRefused) game.server().fail(other.method, "500");
   other.claim(*this);
   watch(6);
+  // A wheel that turns to its prize cannot be closed until it stops: the player waits for it.
+  for (int waited = 0;
+       waited < 30 && game.shows("HongzuanDrawAlertLayer/btnClose") && !isEnabled("HongzuanDrawAlertLayer/btnClose");
+       ++waited) {
+    watch(0.5);
+  }
   if (fate != PrizeFate::kAnswered) {
     EXPECT_FALSE(toastsSeen_.empty()) << "the other claim's failure untold";
   }
@@ -951,7 +958,12 @@ TEST_P(AClaimAfterAKnownAmountInDoubtTest, EachIsCountedOnce) {
 
   const int64_t beforeTheRoad = game.server().account().redDiamond;
   if (road == KnownSettled::kAfterARestart) {
-    restartOnTheFarm();
+    // What the start shows is watched before the farm's greetings are closed.
+    game.restart();
+    game.until("HomeFrameLayer");
+    watch(2);
+    closeDialogs();
+    game.wait(0.5);
     // One that no screen offers goes by itself at the start.
     if (!known.unoffered) known.claim();
   } else if (road == KnownSettled::kByItsRecord) {
@@ -960,8 +972,9 @@ TEST_P(AClaimAfterAKnownAmountInDoubtTest, EachIsCountedOnce) {
     known.claim();
   }
   watch(4);
+  // The start's records may settle it before the farm is up.
   if (road != KnownSettled::kAnsweredOnItsRetry && road != KnownSettled::kAfterARestart) {
-    EXPECT_TRUE(toastSeen(std::string(kEarlierClaimPaidText)));
+    EXPECT_TRUE(toastSeen(std::string(kEarlierClaimPaidText))) << "found paid untold";
   }
   EXPECT_FALSE(pets().doubts().idInDoubt(known.method)) << "the known claim left in doubt";
   if (road == KnownSettled::kAnsweredOnItsRetry) knownPaid = game.server().account().redDiamond - beforeTheRoad;
@@ -989,11 +1002,12 @@ TEST_P(AClaimAfterAKnownAmountInDoubtTest, EachIsCountedOnce) {
   SCOPED_TRACE(fmt::format("the known claim paid {}, the other {}; shown: {}", knownPaid, otherPaid,
                            fmt::join(prizesSeen_, ", ")));
   EXPECT_GT(otherPaid, 0) << "the other unpaid";
-  EXPECT_EQ(std::ranges::count(prizesSeen_, prizeText(otherPaid)), 1) << "the other's prize shown once";
+  EXPECT_GE(std::ranges::count(prizesSeen_, prizeText(otherPaid)), 1) << "the other's prize not shown";
+  std::multiset<std::string> paid{prizeText(otherPaid), prizeText(knownPaid)};
   for (const std::string& prize : prizesSeen_) {
-    if (prize == prizeText(otherPaid)) continue;
-    EXPECT_EQ(prize, prizeText(knownPaid)) << "shown, not paid";
-    EXPECT_EQ(std::ranges::count(prizesSeen_, prize), 1) << prize << " shown twice";
+    const auto found = paid.find(prize);
+    EXPECT_NE(found, paid.end()) << prize << " shown, not paid or shown twice";
+    if (found != paid.end()) paid.erase(found);
   }
   EXPECT_EQ(held(), after.redDiamond);
   EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(held()), ""));
@@ -1005,50 +1019,6 @@ std::string knownFirstName(const KnownFirstRow& row) {
          kPrizeFateNames.at(static_cast<size_t>(row.fate)) + kKnownSettledNames.at(static_cast<size_t>(row.road)) +
          (row.record == LossRecord::kFailed ? "" : "WhileItsRecordIsOnItsWay");
 }
-
-/// A sky-drop box refused or lost while another claim waited, then the game started again.
-constexpr const char* kSkyDropAfterARestart =
-    "after a restart, a sky-drop box whose claim failed while another red-diamond claim was unconfirmed leaves the "
-    "farm when it is tapped again, and the server still holds it: the box was never paid";
-/// The red-diamond box or the wheel lost while another claim waited, then the game started again.
-constexpr const char* kPrizeAfterARestart =
-    "after a restart, the red-diamond box's or the wheel's prize, paid while another red-diamond claim was "
-    "unconfirmed, is never shown";
-/// The red-diamond box lost while another claim waited for its retry, the balances after that one still on their way.
-constexpr const char* kPrizeWhileTheBalancesAreLate =
-    "the red-diamond box's or the wheel's prize, paid while another red-diamond claim was unconfirmed and the balances "
-    "were slow, is never shown once that claim is settled";
-
-/// The rows that still fail, by name, and why.
-const std::map<std::string, const char*, std::less<>> kKnownFirstFaults = [] {
-  std::map<std::string, const char*, std::less<>> faults;
-  for (const char* known : {"ACashout", "ADayTask", "AFundDay", "AMail", "ANewLevelPacket", "AnInviteAchievement",
-                            "TheDoubling", "TheSignInDraw", "TheTwoDayReward"}) {
-    for (const char* fate : {"Lost", "Refused"}) {
-      for (const char* late : {"", "WhileItsRecordIsOnItsWay"}) {
-        faults[fmt::format("{}ThenSkyDrop{}SettledAfterARestart{}", known, fate, late)] = kSkyDropAfterARestart;
-      }
-    }
-  }
-  faults["AFundDayThenRefineOfQuality3LostSettledAfterARestartWhileItsRecordIsOnItsWay"] = kSkyDropAfterARestart;
-  for (const char* name : {"AFundDayThenRedDiamondBoxLostSettledAfterARestartWhileItsRecordIsOnItsWay",
-                           "AFundDayThenRedDiamondWheelLostSettledAfterARestartWhileItsRecordIsOnItsWay",
-                           "TheDoublingThenRedDiamondBoxLostSettledAfterARestartWhileItsRecordIsOnItsWay",
-                           "TheSignInDrawThenRedDiamondBoxLostSettledAfterARestartWhileItsRecordIsOnItsWay",
-                           "TheSignInDrawThenRedDiamondWheelLostSettledAfterARestartWhileItsRecordIsOnItsWay",
-                           "TheTwoDayRewardThenRedDiamondBoxLostSettledAfterARestartWhileItsRecordIsOnItsWay",
-                           "TheTwoDayRewardThenRedDiamondWheelLostSettledAfterARestartWhileItsRecordIsOnItsWay"}) {
-    faults[name] = kPrizeAfterARestart;
-  }
-  for (const char* name : {"ADayTaskThenRedDiamondBoxLostAnsweredOnItsRetryWhileItsRecordIsOnItsWay",
-                           "ANewLevelPacketThenRedDiamondBoxLostAnsweredOnItsRetryWhileItsRecordIsOnItsWay",
-                           "AnInviteAchievementThenRedDiamondBoxLostAnsweredOnItsRetryWhileItsRecordIsOnItsWay",
-                           "TheDoublingThenRedDiamondBoxLostAnsweredOnItsRetryWhileItsRecordIsOnItsWay",
-                           "AMailThenRedDiamondWheelLostSettledByItsRecordWhileItsRecordIsOnItsWay"}) {
-    faults[name] = kPrizeWhileTheBalancesAreLate;
-  }
-  return faults;
-}();
 
 /// Every claim of a known amount that a lost reply leaves in doubt, first, with every claim whose prize only the
 /// balances tell, on each fate of that one and each road of the first; the record after the first's failure fails in
@@ -1064,11 +1034,7 @@ std::vector<KnownFirstRow> knownFirstRows() {
           if (road == KnownSettled::kByItsRecord && !known.record) continue;
           if (road == KnownSettled::kAnsweredOnItsRetry && !known.faultInDoubt) continue;
           const LossRecord record = rows.size() % 2 == 0 ? LossRecord::kFailed : LossRecord::kOnItsWay;
-          KnownFirstRow row{known, other, fate, road, record};
-          if (const auto fault = kKnownFirstFaults.find(knownFirstName(row)); fault != kKnownFirstFaults.end()) {
-            row.fault = fault->second;
-          }
-          rows.push_back(row);
+          rows.push_back({known, other, fate, road, record});
         }
       }
     }
