@@ -77,6 +77,9 @@ void PaidSince::balancesCame(bool ok) {
     claim.held = claim.due && claim.balance && pets_.doubts().unsettledSince(claim.recordedAfter);
     if (claim.held) claim.due = false;
   }
+  // Balances asked before a prize was found paid tell nothing of it, and their answer may have ended the ask that
+  // finding it made: newer ones are asked, until they come.
+  const bool older = std::ranges::any_of(waiting_, [](const Waiting& claim) { return !claim.due && !claim.held; });
   // One at a time: what one rise paid is shown once, for the first claim that it tells of, and every other claim,
   // here or in doubt, counts from beyond it. A listener may send another claim meanwhile, which waits for the next.
   const auto due = [](const Waiting& claim) { return claim.due; };
@@ -101,6 +104,7 @@ void PaidSince::balancesCame(bool ok) {
     }
     claim.show(paid);
   }
+  if (older) pets_.diamonds().askUntilTheyCome();
 }
 
 }  // namespace lumora
