@@ -431,6 +431,13 @@ bool ClaimDoubts::waitsFor(const ClaimKey& key, const ClaimKey& otherKey) const 
          (!other->inBalancesAfter || doubt->recordedAfter < *other->inBalancesAfter);
 }
 
+bool ClaimDoubts::unsettledSince(const std::optional<CallPlace>& recordedAfter) const {
+  return std::ranges::any_of(doubts_, [&](const Doubt& other) {
+    return other.inDoubt && (other.asSent.pays.value_or(0) != 0 || other.asSent.paysUnknown) &&
+           (!other.inBalancesAfter || !recordedAfter || *recordedAfter < *other.inBalancesAfter);
+  });
+}
+
 void ClaimDoubts::balanceTold() {
   for (Doubt& doubt : doubts_) {
     if ((doubt.asSent.pays || doubt.asSent.paysUnknown) && doubt.inDoubt && !doubt.inBalancesAfter &&
@@ -445,7 +452,12 @@ void ClaimDoubts::tellOfPayments(PaidSince& waiting) {
 }
 
 void ClaimDoubts::erase(const ClaimKey& key) {
-  if (std::erase_if(doubts_, [&](const Doubt& doubt) { return doubt.key == key; }) > 0) save();
+  if (std::erase_if(doubts_, [&](const Doubt& doubt) { return doubt.key == key; }) == 0) return;
+  save();
+  // A prize held behind this claim may be shown now: balances asked from here hold whatever settled it.
+  if (std::ranges::any_of(waitingPrizes_, [](const PaidSince* waiting) { return waiting->holdsForAnother(); })) {
+    pets_.diamonds().askUntilTheyCome();
+  }
 }
 
 void ClaimDoubts::save() {

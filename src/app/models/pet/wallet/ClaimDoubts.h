@@ -186,6 +186,9 @@ class ClaimDoubts : public PetPart {
   bool othersUnsettled(const ClaimKey& key) const;
   /// Whether `other` is one of those, for `key`.
   bool waitsFor(const ClaimKey& key, const ClaimKey& other) const;
+  /// The same for a prize found paid that waits for the balances, by where its figure was recorded (unknown: before
+  /// every call): until such a claim is settled, a rise from that figure may hold its payment or its price.
+  bool unsettledSince(const std::optional<CallPlace>& recordedAfter) const;
   /// The server has told the red-diamond balance: a claim whose latest send came back before it was asked is in that
   /// balance if it was paid, and so in every balance that a claim sent from now on records.
   void balanceTold();

@@ -59,13 +59,27 @@ void PaidSince::paidUnknown(const std::function<bool(const CallPlace&)>& which) 
   }
 }
 
+bool PaidSince::holdsForAnother() const {
+  return std::ranges::any_of(waiting_, [](const Waiting& claim) { return claim.held; });
+}
+
 void PaidSince::balancesCame(bool ok) {
   // The ledger asks again until they come.
   if (!ok) return;
   const std::optional<uint64_t> asked = callBeingAnswered();
   // Finding the claim paid asked for the balances as the last call before it waited: any asked earlier may be older
   // than the payment.
-  for (Waiting& claim : waiting_) claim.due = !asked || *asked >= claim.after;
+  for (Waiting& claim : waiting_) {
+    claim.due = !asked || *asked >= claim.after;
+    // Another claim in doubt may have paid or taken its known amount beyond the figure: the rise would hold it, and
+    // shown now, the prize would be that claim's too, or be lessened by its price. It waits for that claim's settling,
+    // which asks the balances again.
+    claim.held = claim.due && claim.balance && pets_.doubts().unsettledSince(claim.recordedAfter);
+    if (claim.held) claim.due = false;
+  }
+  // Balances asked before a prize was found paid tell nothing of it, and their answer may have ended the ask that
+  // finding it made: newer ones are asked, until they come.
+  const bool older = std::ranges::any_of(waiting_, [](const Waiting& claim) { return !claim.due && !claim.held; });
   // One at a time: what one rise paid is shown once, for the first claim that it tells of, and every other claim,
   // here or in doubt, counts from beyond it. A listener may send another claim meanwhile, which waits for the next.
   const auto due = [](const Waiting& claim) { return claim.due; };
@@ -90,6 +104,7 @@ void PaidSince::balancesCame(bool ok) {
     }
     claim.show(paid);
   }
+  if (older) pets_.diamonds().askUntilTheyCome();
 }
 
 }  // namespace lumora

@@ -34,6 +34,9 @@ class PaidSince : public PetPart {
   /// The store has been read again, as after a restore or another player's login: what waited is on disk for that
   /// store, or gone with the player, and is dropped here.
   void forgetWaiting() { waiting_.clear(); }
+  /// Whether a prize whose balances have come waits still, behind another claim in doubt that the figure it counts
+  /// from does not hold (`ClaimDoubts::unsettledSince`): shown now, that claim's payment or price would be in it.
+  bool holdsForAnother() const;
 
  private:
   void balancesCame(bool ok);
@@ -47,6 +50,8 @@ class PaidSince : public PetPart {
     std::function<void(std::optional<int64_t>)> show;
     /// Told by the balances being read.
     bool due = false;
+    /// Told by balances that came, and held behind another claim in doubt.
+    bool held = false;
   };
   std::vector<Waiting> waiting_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "SeatBoxesTest.h"
 #include "app/models/Managers.h"
@@ -494,6 +495,8 @@ struct KnownAmount {
   bool waitsForTheBoxes = false;
   /// Whether no screen offers it again once its dialog is closed, so that the game sends it by itself.
   bool unoffered = false;
+  /// Whether the server's own failure leaves it in doubt; a mail's is a plain refusal, and the mail stays to be taken.
+  bool faultInDoubt = true;
 };
 
 /// Its reply is lost, and neither the balances nor the record that the loss asks at once tell of it.
@@ -568,7 +571,8 @@ const KnownAmount kKnownAmounts[] = {
      [] { gMgr->getPetManager().cashout().requestWxCashout(99, 1); },
      [] { gMgr->getPetManager().cashout().requestRedPacketPullData(); }},
     {"AndAMail", "rcMailAttachment", sendRedDiamondMail, claimRedDiamondMail,
-     [] { gMgr->getPetManager().mailbox().requestPullMails(); }, "pullMails"},
+     [] { gMgr->getPetManager().mailbox().requestPullMails(); }, "pullMails", /*doubted=*/true,
+     /*waitsForTheBoxes=*/false, /*unoffered=*/false, /*faultInDoubt=*/false},
     {"AndADayTask",
      "recvDayTaskRw",
      [](drive::Driver&) {
@@ -668,6 +672,8 @@ struct PrizeInDoubt {
   void (*openAgain)(PrizesTest&);
   /// Whether the server holds it as paid, and the screen what it shows after.
   void (*paid)(PrizesTest&);
+  /// Claims it for its video, as a player does, with no fault of its own.
+  void (*claim)(PrizesTest&) = nullptr;
 };
 
 template <size_t kKind>
@@ -686,7 +692,15 @@ constexpr PrizeInDoubt seatBox() {
           },
           [](PrizesTest& test) {
             EXPECT_FALSE(gMgr->getPetManager().roster().getPetDataById(7));
-            EXPECT_EQ(test.heldOfKind(kSeatBoxKinds[kKind].quality), 1);
+            // The server holds the boxes of the kind that the farm shows: box 8, and any dropped since.
+            const PetList pets = gMgr->getPetManager().roster().getPetDatas(false);
+            EXPECT_EQ(test.heldOfKind(kSeatBoxKinds[kKind].quality), std::ranges::count_if(pets, [](const PetPtr& pet) {
+                        return pet->isBox() && pet->quality == kSeatBoxKinds[kKind].quality;
+                      }));
+          },
+          [](PrizesTest& test) {
+            test.press("seat7");
+            test.watchVideo(kSeatBoxKinds[kKind].button);
           }};
 }
 
@@ -712,7 +726,11 @@ constexpr PrizeInDoubt timedActivity(const char* name, const char* method) {
             test.press("btnVideo");
             EXPECT_FALSE(test.driver().shows("ADTestAlertLayer")) << "a second video";
           },
-          [](PrizesTest& test) { EXPECT_EQ((test.driver().server().account().*kActivity).left, 9); }};
+          [](PrizesTest& test) { EXPECT_EQ((test.driver().server().account().*kActivity).left, 9); },
+          [](PrizesTest& test) {
+            test.press(kBox ? "nodeRdBox/button" : "nodeRdDraw/button");
+            test.watchVideo("btnVideo");
+          }};
 }
 
 class AKnownAmountWhileAClaimIsInDoubtTest
@@ -856,6 +874,176 @@ std::vector<std::tuple<PrizeInDoubt, KnownAmount, KnownRoad>> knownAmountRows() 
 
 INSTANTIATE_TEST_SUITE_P(Claims, AKnownAmountWhileAClaimIsInDoubtTest, testing::ValuesIn(knownAmountRows()),
                          knownAmountName);
+
+/// How the claim whose prize only the balances tell fares, made while a claim of a known amount is in doubt: answered,
+/// paid with its reply lost and then settled by the balances or its record, or answered 500 unpaid and sent again.
+enum class PrizeFate { kAnswered, kLostThenSettled, kRefused };
+
+constexpr std::array kPrizeFateNames{"Answered", "Lost", "Refused"};
+
+/// How the claim of a known amount left in doubt first is settled after the other: its send answered 500 unpaid and
+/// its retry answered, its reply lost and its retry answered "done already", or its record; or the game started again,
+/// after which its retry, or the game's own send where no screen offers it, settles it.
+enum class KnownSettled { kAnsweredOnItsRetry, kFoundDoneByItsRetry, kByItsRecord, kAfterARestart };
+
+constexpr std::array kKnownSettledNames{"AnsweredOnItsRetry", "FoundDoneByItsRetry", "SettledByItsRecord",
+                                        "SettledAfterARestart"};
+
+/// What the balances, and the record that the loss asks, do after the known claim's failure: refused, or still on their
+/// way as the other claim goes.
+enum class LossRecord { kFailed, kOnItsWay };
+
+struct KnownFirstRow {
+  KnownAmount known;
+  PrizeInDoubt other;
+  PrizeFate fate;
+  KnownSettled road;
+  LossRecord record;
+};
+
+void PrintTo(const KnownFirstRow& row, std::ostream* out) {
+  *out << row.known.name << " then " << row.other.name << ", " << kPrizeFateNames.at(static_cast<size_t>(row.fate))
+       << ", " << kKnownSettledNames.at(static_cast<size_t>(row.road))
+       << (row.record == LossRecord::kFailed ? "" : ", its record on its way");
+}
+
+class AClaimAfterAKnownAmountInDoubtTest : public PrizesTest, public testing::WithParamInterface<KnownFirstRow> {};
+
+// The other way round: a claim of a known amount is left in doubt first, and a claim whose prize only the balances tell
+// is then made, and answered, lost or refused; the first is settled after it on one of its roads. Each claim is paid
+// once for its one video at most, each prize is shown once as the server paid it, the known amount never in the
+// other's prize, every failure is told, and nothing is left in doubt.
+TEST_P(AClaimAfterAKnownAmountInDoubtTest, EachIsCountedOnce) {
+  const auto& [known, other, fate, road, record] = GetParam();
+  other.arrive(*this);
+  drive::Driver& game = driver();
+  known.prepare(game);
+  game.wait(1);
+  // A draw made without its dialog is shown on the farm.
+  closeDialogs();
+  game.wait(0.5);
+  closeDialogs();
+  calls(other.method);
+  prizesSeen_.clear();
+  const Account before = game.server().account();
+
+  const char* const ofTheLoss = record == LossRecord::kFailed ? "refuse" : "delay=4";
+  game.server().fail(known.method, road == KnownSettled::kAnsweredOnItsRetry ? "500" : "lose-reply");
+  game.server().fail("getDiamond", ofTheLoss);
+  if (known.askedOnLoss) game.server().fail(known.askedOnLoss, ofTheLoss);
+  toastsSeen_.clear();
+  known.claim();
+  watch(0.5);
+  ASSERT_TRUE(pets().doubts().idInDoubt(known.method));
+  EXPECT_FALSE(toastsSeen_.empty()) << "the known claim's failure untold";
+  closeDialogs();
+  // Paid with its reply lost, the server holds its amount; answered 500, its retry pays it.
+  int64_t knownPaid = game.server().account().redDiamond - before.redDiamond;
+
+  toastsSeen_.clear();
+  if (fate == PrizeFate::kLostThenSettled) game.server().fail(other.method, "lose-reply");
+  if (fate == PrizeFate::kRefused) game.server().fail(other.method, "500");
+  other.claim(*this);
+  watch(6);
+  // A wheel that turns to its prize cannot be closed until it stops: the player waits for it.
+  for (int waited = 0;
+       waited < 30 && game.shows("HongzuanDrawAlertLayer/btnClose") && !isEnabled("HongzuanDrawAlertLayer/btnClose");
+       ++waited) {
+    watch(0.5);
+  }
+  if (fate != PrizeFate::kAnswered) {
+    EXPECT_FALSE(toastsSeen_.empty()) << "the other claim's failure untold";
+  }
+  closeDialogs();
+
+  const int64_t beforeTheRoad = game.server().account().redDiamond;
+  if (road == KnownSettled::kAfterARestart) {
+    // What the start shows is watched before the farm's greetings are closed.
+    game.restart();
+    game.until("HomeFrameLayer");
+    watch(2);
+    closeDialogs();
+    game.wait(0.5);
+    // One that no screen offers goes by itself at the start.
+    if (!known.unoffered) known.claim();
+  } else if (road == KnownSettled::kByItsRecord) {
+    known.record();
+  } else {
+    known.claim();
+  }
+  watch(4);
+  // The start's records may settle it before the farm is up.
+  if (road != KnownSettled::kAnsweredOnItsRetry && road != KnownSettled::kAfterARestart) {
+    EXPECT_TRUE(toastSeen(std::string(kEarlierClaimPaidText))) << "found paid untold";
+  }
+  EXPECT_FALSE(pets().doubts().idInDoubt(known.method)) << "the known claim left in doubt";
+  if (road == KnownSettled::kAnsweredOnItsRetry) knownPaid = game.server().account().redDiamond - beforeTheRoad;
+  ASSERT_NE(knownPaid, 0) << "the server did nothing";
+  closeDialogs();
+
+  // The other's retry, where it is left: it goes without a second video.
+  if (fate != PrizeFate::kAnswered) {
+    other.openAgain(*this);
+    watch(8);
+    closeDialogs();
+  }
+  watch(8);
+  closeDialogs();
+
+  const Account after = game.server().account();
+  other.paid(*this);
+  EXPECT_FALSE(pets().doubts().idInDoubt(other.method));
+  EXPECT_FALSE(pets().doubts().idInDoubt(known.method));
+  EXPECT_EQ(after.videos, before.videos + 1) << "a second video";
+  EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
+  // The other's prize is the rise less what the known claim paid, or a cash-out took: its own and no more, shown
+  // once; the known amount is shown once at most.
+  const int64_t otherPaid = after.redDiamond - before.redDiamond - knownPaid;
+  SCOPED_TRACE(fmt::format("the known claim paid {}, the other {}; shown: {}", knownPaid, otherPaid,
+                           fmt::join(prizesSeen_, ", ")));
+  EXPECT_GT(otherPaid, 0) << "the other unpaid";
+  EXPECT_GE(std::ranges::count(prizesSeen_, prizeText(otherPaid)), 1) << "the other's prize not shown";
+  std::multiset<std::string> paid{prizeText(otherPaid), prizeText(knownPaid)};
+  for (const std::string& prize : prizesSeen_) {
+    const auto found = paid.find(prize);
+    EXPECT_NE(found, paid.end()) << prize << " shown, not paid or shown twice";
+    if (found != paid.end()) paid.erase(found);
+  }
+  EXPECT_EQ(held(), after.redDiamond);
+  EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(held()), ""));
+  expectSettled();
+}
+
+std::string knownFirstName(const KnownFirstRow& row) {
+  return std::string(row.known.name).substr(3) + "Then" + row.other.name +
+         kPrizeFateNames.at(static_cast<size_t>(row.fate)) + kKnownSettledNames.at(static_cast<size_t>(row.road)) +
+         (row.record == LossRecord::kFailed ? "" : "WhileItsRecordIsOnItsWay");
+}
+
+/// Every claim of a known amount that a lost reply leaves in doubt, first, with every claim whose prize only the
+/// balances tell, on each fate of that one and each road of the first; the record after the first's failure fails in
+/// one row and is on its way in the next.
+std::vector<KnownFirstRow> knownFirstRows() {
+  std::vector<KnownFirstRow> rows;
+  for (const KnownAmount& known : kKnownAmounts) {
+    if (!known.doubted) continue;
+    for (const PrizeInDoubt& other : kPrizesInDoubt) {
+      for (const PrizeFate fate : {PrizeFate::kAnswered, PrizeFate::kLostThenSettled, PrizeFate::kRefused}) {
+        for (const KnownSettled road : {KnownSettled::kAnsweredOnItsRetry, KnownSettled::kFoundDoneByItsRetry,
+                                        KnownSettled::kByItsRecord, KnownSettled::kAfterARestart}) {
+          if (road == KnownSettled::kByItsRecord && !known.record) continue;
+          if (road == KnownSettled::kAnsweredOnItsRetry && !known.faultInDoubt) continue;
+          const LossRecord record = rows.size() % 2 == 0 ? LossRecord::kFailed : LossRecord::kOnItsWay;
+          rows.push_back({known, other, fate, road, record});
+        }
+      }
+    }
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, AClaimAfterAKnownAmountInDoubtTest, testing::ValuesIn(knownFirstRows()),
+                         [](const auto& info) { return knownFirstName(info.param); });
 
 /// How the claim that the game sends again by itself fares as it goes: refused with the network lost, after which the
 /// next tap or the network's return sends it again, or paid earlier and its reply lost once more.
