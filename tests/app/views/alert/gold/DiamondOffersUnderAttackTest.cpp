@@ -81,14 +81,9 @@ struct AttackRoad {
   std::set<std::string> faultyOffers = {};
 };
 
-/// The store's pack and the frog's task: a video watched, the diamonds sent and failed.
-constexpr const char* kVideoLostWithItsDiamonds =
-    "I watched the video for the diamonds, the network failed them, and taking them again made me watch a second "
-    "video; the server counts two videos for one pack.";
-
 const AttackRoad kRoads[] = {
-    {"ChangeRefused", Road::kChangeRefused, kVideoLostWithItsDiamonds, {"StorePack", "Frog"}},
-    {"ChangeFails", Road::kChangeFails, kVideoLostWithItsDiamonds, {"StorePack", "Frog"}},
+    {"ChangeRefused", Road::kChangeRefused},
+    {"ChangeFails", Road::kChangeFails},
     {"LateAndClosed", Road::kLateAndClosed},
     {"KilledOnItsWay", Road::kKilledOnItsWay},
     {"KilledAfterTheReward", Road::kKilledAfterTheReward},
