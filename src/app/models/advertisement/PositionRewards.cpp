@@ -54,16 +54,18 @@ std::optional<ClaimKey> claimOf(AdPosition position, const AwardRecord& record) 
 }
 
 /// The diamonds that a video of the store or the frog asks of the ledger, one claim for each good or task: a video
-/// watched for one that could not go, for want of room or network, pays for its next send.
-std::optional<ClaimKey> diamondClaimOf(AdPosition position, const AwardRecord& record) {
+/// watched for one that did not pay, for want of room or network or for a failure of the server, pays for its next
+/// send.
+std::optional<ClaimKey> diamondClaimOf(AdPosition position, std::optional<int> gid, std::optional<int> taskId) {
   constexpr int64_t kClaimsPerPosition = 1000;
-  const auto* award = std::get_if<ItemsAward>(&record);
-  if (!award) return std::nullopt;
-  const std::optional<int> sub = position == kAdPosDiamondStore ? award->gid
-                                 : position == kAdPosFrog       ? award->taskId
-                                                                : std::nullopt;
+  const std::optional<int> sub = position == kAdPosDiamondStore ? gid : position == kAdPosFrog ? taskId : std::nullopt;
   if (!sub) return std::nullopt;
   return ClaimKey{"chgDiamond", static_cast<int64_t>(position) * kClaimsPerPosition + *sub};
+}
+std::optional<ClaimKey> diamondClaimOf(AdPosition position, const AwardRecord& record) {
+  const auto* award = std::get_if<ItemsAward>(&record);
+  if (!award) return std::nullopt;
+  return diamondClaimOf(position, award->gid, award->taskId);
 }
 
 /// For the positions whose reward the server decides without being told more.
@@ -106,12 +108,12 @@ void requestDiamonds(AdPosition position, double count, const ItemsAward& award)
   AwardItems extras{.taskId = award.taskId, .gid = award.gid};
   for (const AwardItem& item : award.items) extras.items.push_back({item.id, item.count});
   PetManager& pets = gMgr->getPetManager();
+  // Kept until the diamonds are paid, whether they could not go, failed or were found unpaid once their reply was
+  // lost; written with the change's key, so that a kill keeps it too.
+  if (const std::optional<ClaimKey> claim = diamondClaimOf(position, award)) pets.doubts().keepVideo(*claim);
   // The ledger has told the player why it refused.
-  const SendResult sent = pets.diamonds().requestChangeDiamond(
+  pets.diamonds().requestChangeDiamond(
       {.actId = position, .chgValue = wholeOf<int64_t>(count), .awardItems = std::move(extras)});
-  const std::optional<ClaimKey> claim = diamondClaimOf(position, award);
-  if (!claim) return;
-  sent ? pets.doubts().endKeptVideo(*claim) : pets.doubts().keepVideo(*claim);
 }
 
 void evolve(const PetPtr& pet) {
@@ -175,6 +177,11 @@ void PositionRewards::grantItem(AdPosition position, const AwardItem& item, cons
       evolve(item.petData);
       break;
   }
+}
+
+void PositionRewards::diamondsPaid(AdPosition position, const AwardItems& award) {
+  if (const std::optional<ClaimKey> claim = diamondClaimOf(position, award.gid, award.taskId))
+    gMgr->getPetManager().doubts().endKeptVideo(*claim);
 }
 
 bool PositionRewards::isPaidFor(AdPosition position, const AwardRecord& record) const {

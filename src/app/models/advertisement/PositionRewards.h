@@ -11,6 +11,7 @@
 namespace lumora {
 
 class AdPositions;
+struct AwardItems;
 
 struct AdAward : Answer<Reward> {
   AdPosition positionId{};
@@ -35,6 +36,8 @@ class PositionRewards {
   void getPositionAward(AdPosition position);
   /// The video was watched for that claim already, and its reply was lost: it is claimed again without one.
   bool isPaidFor(AdPosition position, const AwardRecord& record) const;
+  /// The diamonds of a video of the store or the frog are paid, or found paid earlier: its video pays for nothing more.
+  static void diamondsPaid(AdPosition position, const AwardItems& award);
 
   /// These start the cool-downs of the gold relief and of the egg store's video.
   void receiptRelieve();

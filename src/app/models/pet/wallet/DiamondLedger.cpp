@@ -142,6 +142,7 @@ void DiamondLedger::responseChangeDiamond(const DiamondChange& change, int code,
       break;
     case kAlreadyDrawn:
       clearPending();
+      PositionRewards::diamondsPaid(change.actId, change.awardItems.value_or(AwardItems{}));
       break;
     default:
       addToastByConfigId(ToastId::kNetworkRetry);
@@ -271,10 +272,12 @@ void DiamondLedger::dealWithChangeDiamond(const DiamondChange& change) {
       if (pet) pet->hatchEndTime = 0;
       break;
     case kAdPosFrog:
+      PositionRewards::diamondsPaid(change.actId, award);
       if (claimedToday) ads.positions().addAwardedCountById(kAdPosFrog, award.taskId);
       ads.positions().setAdTaskComplete(kAdPosFrog, award.taskId);
       break;
     case kAdPosDiamondStore:
+      PositionRewards::diamondsPaid(change.actId, award);
       if (award.gid) ads.store().didGotDiamondFromStore(*award.gid, claimedToday);
       break;
     case kAdPosDraw:

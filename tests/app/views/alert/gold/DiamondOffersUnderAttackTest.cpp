@@ -1,0 +1,254 @@
+// The offers of gold and diamonds on the farm, taken by a player whose network fails them at every step: the change
+// refused unread or answered 500, its reply late while the dialog is closed, the game killed while the change is on
+// its way and a moment after its reward shows, the button tapped twice at once. On each the player is told of every
+// refusal, nothing is paid or charged twice, no video is counted twice, and the reward keeps its count and its
+// cool-down across a restart.
+
+#include <set>
+
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdPositions.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/utils/ZyTime.h"
+#include "app/views/alert/FarmDialogTest.h"
+#include "app/views/public/Offers.h"
+#include "common/GameState.h"
+#include "engine/text/Label.h"
+
+namespace lumora {
+namespace {
+
+constexpr int64_t kBalance = 1000;
+
+/// An offer as the player reaches it on the farm, and what it pays once.
+struct DiamondOffer {
+  const char* name;
+  AdPosition position;
+  /// The button that takes the offer, once its dialog is open.
+  const char* button;
+  bool video = false;
+  /// What one taking of the offer changes of the server's diamonds.
+  int64_t diamonds = 0;
+  bool paysGold = false;
+  /// The count and the cool-down of the video, where it has them: the store's good or the frog's task.
+  std::optional<int> sub = {};
+  /// Whether the reward rests the offer afterwards.
+  bool rests = true;
+};
+
+void PrintTo(const DiamondOffer& offer, std::ostream* out) { *out << offer.name; }
+
+const DiamondOffer kOffers[] = {
+    {.name = "TenExchanges",
+     .position = kDiamondExgGold,
+     .button = "pnl2/btnExchange",
+     .diamonds = -100,
+     .paysGold = true,
+     .rests = false},
+    {.name = "StorePack",
+     .position = kAdPosDiamondStore,
+     .button = "good101",
+     .video = true,
+     .diamonds = 10,
+     .sub = 101},
+    {.name = "ReliefForDiamonds",
+     .position = kAdPosRelieve,
+     .button = "node_btn_diamond/button",
+     .diamonds = -10,
+     .paysGold = true},
+    {.name = "Frog", .position = kAdPosFrog, .button = "pnlCell1/btnVedio", .video = true, .diamonds = 15, .sub = 1},
+};
+
+enum class Road {
+  /// The change dropped unread, then answered 500.
+  kChangeRefused,
+  kChangeFails,
+  /// The change's reply late, and the offer's dialog closed meanwhile.
+  kLateAndClosed,
+  /// The game killed while the change is on its way, the server having paid it.
+  kKilledOnItsWay,
+  /// The game killed a moment after the reward shows.
+  kKilledAfterTheReward,
+  /// The button tapped twice in one moment, the change on its way a while.
+  kTappedTwice,
+};
+
+struct AttackRoad {
+  const char* name;
+  Road road;
+  /// A fault that this road finds in some offers, in the player's words; the rows of those offers skip.
+  const char* fault = nullptr;
+  std::set<std::string> faultyOffers = {};
+};
+
+const AttackRoad kRoads[] = {
+    {"ChangeRefused", Road::kChangeRefused},
+    {"ChangeFails", Road::kChangeFails},
+    {"LateAndClosed", Road::kLateAndClosed},
+    {"KilledOnItsWay", Road::kKilledOnItsWay},
+    {"KilledAfterTheReward", Road::kKilledAfterTheReward},
+    {"TappedTwice", Road::kTappedTwice},
+};
+
+class DiamondOffersUnderAttackTest : public FarmDialogTest,
+                                     public testing::WithParamInterface<std::tuple<DiamondOffer, AttackRoad>> {
+ protected:
+  const DiamondOffer& offer() const { return std::get<0>(GetParam()); }
+  Road road() const { return std::get<1>(GetParam()).road; }
+  bool faulty() const {
+    const AttackRoad& way = std::get<1>(GetParam());
+    return way.fault && way.faultyOffers.contains(offer().name);
+  }
+
+  void arrive() {
+    const auto prepare = [](devserver::StandIn& server) {
+      server.editAccount([](devserver::Account& account) { account.diamond = kBalance; });
+    };
+    std::vector<PetData> records;
+    for (const int level : {20, 20, 9, 9}) records.push_back(pet(level));
+    Json save = saveWith(std::move(records));
+    save.set("kGold", 1e13);
+    play(std::move(save), {.prepareServer = prepare}).wait(2);
+    closeDialogs();
+  }
+
+  void open() {
+    switch (offer().position) {
+      case kDiamondExgGold:
+        press("imgAddGold");
+        break;
+      case kAdPosDiamondStore:
+        press("imgAddDiamond");
+        break;
+      case kAdPosRelieve:
+        buyWithoutGold();
+        break;
+      case kAdPosFrog:
+        adPositions().setAdTaskComplete(kAdPosLiaoshi);
+        driver().until("frogNode/button", 130);
+        driver().wait(2);
+        press("frogNode/button");
+        break;
+      default:
+        FAIL();
+    }
+    driver().wait(0.5);
+  }
+
+  /// Takes the offer, watching its video where one is asked: more than one for one reward is a fault.
+  void take(bool twice = false) {
+    if (!driver().shows(offer().button)) return;
+    if (twice) {
+      driver().doubleTap(offer().button);
+      driver().wait(0.3);
+    } else {
+      press(offer().button);
+    }
+    if (!driver().shows("ADTestAlertLayer")) return;
+    ++videosWatched_;
+    driver().until("ADTestAlertLayer/btnClose");
+    driver().wait(0.1);
+    if (twice) {
+      driver().doubleTap("ADTestAlertLayer/btnClose");
+      driver().wait(0.3);
+    } else {
+      press("ADTestAlertLayer/btnClose");
+    }
+  }
+
+  void watch(double seconds) {
+    constexpr double kLook = 0.1;
+    for (double waited = 0; waited < seconds; waited += kLook) {
+      driver().wait(kLook);
+      if (Node* toasts = driver().find("ToastRootLayer")) note(*toasts);
+    }
+  }
+  void note(Node& node) {
+    for (const auto& child : node.children()) {
+      if (const auto* label = dynamic_cast<Label*>(child.get()); label && label->name() == "labToast") {
+        toasts_.insert(label->text());
+      } else {
+        note(*child);
+      }
+    }
+  }
+
+  void kill() {
+    GameState::abandonAll();
+    driver().restart();
+    driver().until("HomeFrameLayer");
+    driver().wait(2);
+    closeDialogs();
+  }
+
+  int64_t serverDiamonds() { return driver().server().account().diamond; }
+  int64_t serverVideos() { return driver().server().account().videos; }
+  int awarded() { return adPositions().getAwardedCountById(offer().position, offer().sub); }
+  int64_t restEnd() {
+    return offer().position == kAdPosFrog ? adPositions().getTaskCoolEndTime(kAdPosFrog)
+                                          : adPositions().getCoolEndTime(offer().position, offer().sub);
+  }
+
+  std::set<std::string> toasts_;
+  int videosWatched_ = 0;
+};
+
+TEST_P(DiamondOffersUnderAttackTest, EachRefusalIsToldAndTheRewardIsPaidOnceForOneVideo) {
+  arrive();
+  drive::Driver& game = driver();
+  const int64_t diamondsBefore = serverDiamonds();
+  const int64_t videosBefore = serverVideos();
+  const int awardedBefore = awarded();
+  open();
+  const double goldBefore = gold();
+
+  if (road() == Road::kChangeRefused) game.server().fail("chgDiamond", "refuse");
+  if (road() == Road::kChangeFails) game.server().fail("chgDiamond", "500");
+  if (road() == Road::kLateAndClosed || road() == Road::kKilledOnItsWay) game.server().fail("chgDiamond", "delay=6");
+  if (road() == Road::kTappedTwice) game.server().fail("chgDiamond", "delay=1");
+  take(road() == Road::kTappedTwice);
+  if (road() == Road::kKilledOnItsWay) {
+    game.wait(0.2);
+    kill();
+  }
+  if (road() == Road::kLateAndClosed) {
+    game.wait(0.2);
+    closeDialogs();
+  }
+  watch(road() == Road::kKilledAfterTheReward ? 0.4 : 2);
+  if (road() == Road::kKilledAfterTheReward) kill();
+  const auto paid = [&] { return serverDiamonds() != diamondsBefore || gold() > goldBefore; };
+  if (!paid()) {
+    EXPECT_FALSE(toasts_.empty()) << "a refusal not told";
+  }
+  watch(70);
+  if (!paid() && gold() <= goldBefore) {
+    // The player tries again, as a told refusal asks.
+    closeDialogs();
+    if (offer().position == kAdPosRelieve) pets().wallet().addGold(-gold());
+    open();
+    take();
+    watch(8);
+  }
+
+  if (faulty()) GTEST_SKIP() << std::get<1>(GetParam()).fault;
+  EXPECT_EQ(serverDiamonds(), diamondsBefore + offer().diamonds) << "paid or charged other than once";
+  EXPECT_EQ(pets().wallet().getDiamond(), serverDiamonds()) << "the figure";
+  EXPECT_EQ(videosWatched_, offer().video ? 1 : 0) << "videos asked of the player";
+  EXPECT_EQ(serverVideos(), videosBefore + (offer().video ? 1 : 0)) << "videos counted";
+  if (offer().video) {
+    EXPECT_EQ(awarded(), awardedBefore + 1) << "the video's count";
+  }
+  if (offer().rests) {
+    EXPECT_GT(restEnd(), ZyTime::GetCurrentTime()) << "no cool-down";
+  }
+  EXPECT_FALSE(pets().diamonds().isUnsettled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, DiamondOffersUnderAttackTest,
+                         testing::Combine(testing::ValuesIn(kOffers), testing::ValuesIn(kRoads)), [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace lumora
