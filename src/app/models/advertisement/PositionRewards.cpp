@@ -62,6 +62,7 @@ std::optional<ClaimKey> diamondClaimOf(AdPosition position, std::optional<int> g
   if (!sub) return std::nullopt;
   return ClaimKey{"chgDiamond", static_cast<int64_t>(position) * kClaimsPerPosition + *sub};
 }
+
 std::optional<ClaimKey> diamondClaimOf(AdPosition position, const AwardRecord& record) {
   const auto* award = std::get_if<ItemsAward>(&record);
   if (!award) return std::nullopt;
@@ -180,8 +181,9 @@ void PositionRewards::grantItem(AdPosition position, const AwardItem& item, cons
 }
 
 void PositionRewards::diamondsPaid(AdPosition position, const AwardItems& award) {
-  if (const std::optional<ClaimKey> claim = diamondClaimOf(position, award.gid, award.taskId))
+  if (const std::optional<ClaimKey> claim = diamondClaimOf(position, award.gid, award.taskId)) {
     gMgr->getPetManager().doubts().endKeptVideo(*claim);
+  }
 }
 
 bool PositionRewards::isPaidFor(AdPosition position, const AwardRecord& record) const {
