@@ -32,10 +32,13 @@ enum class Befalls {
   kKilledWhileHeld,
   /// The game is started again while the prize is held.
   kRestarted,
+  /// Midnight passes while the prize is held; the game starts again on the new day, and the known claim is settled by
+  /// its record where it has one.
+  kAcrossMidnight,
 };
 
-constexpr std::array kBefallsNames{"FoundDoneByItsRetry", "SettledByItsRecord", "RefusedForTheRun", "KilledWhileHeld",
-                                   "Restarted"};
+constexpr std::array kBefallsNames{"FoundDoneByItsRetry", "SettledByItsRecord", "RefusedForTheRun",
+                                   "KilledWhileHeld",     "Restarted",          "AcrossMidnight"};
 
 struct HeldRow {
   KnownAmount known;
@@ -155,6 +158,18 @@ TEST_P(HeldPrizeTest, IsShownOnceWhenTheKnownClaimSettles) {
       restart();
       if (!known.unoffered) known.claim();
       break;
+    case Befalls::kAcrossMidnight:
+      game.clock().advance(static_cast<double>(ZyTime::getOneDayRemainTime(ZyTime::GetCurrentTime()) - 1));
+      watch(3);
+      closeDialogs();
+      restart();
+      // A day's task is offered no more on the next day: the game settles yesterday's claim by itself.
+      if (known.record) {
+        known.record();
+      } else if (!known.unoffered && known.method != std::string_view("recvDayTaskRw")) {
+        known.claim();
+      }
+      break;
   }
   watch(6);
   closeDialogs();
@@ -171,7 +186,8 @@ TEST_P(HeldPrizeTest, IsShownOnceWhenTheKnownClaimSettles) {
 
   const Account after = game.server().account();
   for (const PrizeInDoubt* each : prizes) {
-    each->paid(*this);
+    // The new day gives the box and the wheel their whole count again: the payment is told by the figures below.
+    if (befalls != Befalls::kAcrossMidnight) each->paid(*this);
     EXPECT_FALSE(pets().doubts().idInDoubt(each->method));
   }
   EXPECT_EQ(after.videos, before.videos + static_cast<int64_t>(prizes.size())) << "a second video";
@@ -197,10 +213,16 @@ std::vector<HeldRow> heldRows() {
   for (const KnownAmount& known : kKnownAmounts) {
     if (!known.doubted) continue;
     for (const PrizeInDoubt& prize : {kPrizesInDoubt[2], kPrizesInDoubt[3]}) {
-      for (const Befalls befalls : {Befalls::kFoundDoneByItsRetry, Befalls::kSettledByItsRecord,
-                                    Befalls::kRefusedForTheRun, Befalls::kKilledWhileHeld, Befalls::kRestarted}) {
+      for (const Befalls befalls :
+           {Befalls::kFoundDoneByItsRetry, Befalls::kSettledByItsRecord, Befalls::kRefusedForTheRun,
+            Befalls::kKilledWhileHeld, Befalls::kRestarted, Befalls::kAcrossMidnight}) {
         if (befalls == Befalls::kSettledByItsRecord && !known.record) continue;
-        rows.push_back({known, prize, befalls});
+        const bool dayTaskOverMidnight =
+            befalls == Befalls::kAcrossMidnight && known.method == std::string_view("recvDayTaskRw");
+        rows.push_back({known, prize, befalls, nullptr,
+                        dayTaskOverMidnight ? "a day task claimed just before midnight, its reply lost, stays in doubt "
+                                              "for good once the next day has begun"
+                                            : nullptr});
       }
     }
     // The box and the wheel both held behind it.
