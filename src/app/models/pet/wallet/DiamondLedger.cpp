@@ -28,8 +28,9 @@ namespace lumora {
 namespace {
 
 constexpr int kAlreadyDrawn = 100;
-/// The first pause before the balances are asked for again; each failure doubles it, up to the longest.
+/// The pauses before the balances are asked for again, from the first to the longest.
 constexpr double kFirstAskAgainDelay = 2;
+constexpr double kLongestAskAgainDelay = 60;
 constexpr std::string_view kTooFewDiamonds = "钻石不足";
 
 void deliverEgg(EggShop& eggs, int level) {
