@@ -234,14 +234,7 @@ TEST_P(BadNetworkSeatBoxTest, ADayTasksLostRiseDoesNotPayTheBoxInDoubt) {
 TEST_P(BadNetworkSeatBoxTest, AnAchievementsLostRiseDoesNotPayTheBoxInDoubt) {
   const SeatBoxKind& kind = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
-  game.server().editAccount([](Account& account) {
-    account = {.pid = account.pid + 1,
-               .uuid = "好友1",
-               .udid = "好友1",
-               .name = "好友1",
-               .levelSeen = 10,
-               .invitation = {.code = "好友1", .parentPid = account.pid, .acceptedAt = 1}};
-  });
+  game.server().editAccount(aFriendInvited);
   pets().invitations().requestGetInviteData();
   game.wait(1);
   const auto& achievements = pets().invitations().getInviteAchieveDatas();

@@ -736,16 +736,6 @@ void bound(devserver::Account& account) {
   account.walletsBound = true;
 }
 
-void invited(devserver::Account& account) {
-  const devserver::Account player = account;
-  account = {.pid = player.pid + 1,
-             .uuid = "好友1",
-             .udid = "好友1",
-             .name = "好友1",
-             .levelSeen = 10,
-             .invitation = {.code = "好友1", .parentPid = player.pid, .acceptedAt = 1}};
-}
-
 /// An activity's cash-out to a bound wallet, from the amount that `fill` gives the activity. Its record, which a lost
 /// reply asks at once, shows the withdrawal made: the claim goes once either way. The farm's entry to it waits for the
 /// start's record.
@@ -954,7 +944,7 @@ const Claim kClaims[] = {
      .method = "rcInviteAchieve",
      .open =
          [](auto& test) {
-           test.game().server().editAccount(invited);
+           test.game().server().editAccount(aFriendInvited);
            test.press("btnProfile");
            // Until the achievements of the login are stale; the profile's own ask may show a claim found paid.
            test.watchFor(121);

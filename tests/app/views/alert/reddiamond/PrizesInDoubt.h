@@ -135,15 +135,7 @@ const KnownAmount kKnownAmounts[] = {
      /*waitsForTheBoxes=*/true},
     {"AndAnInviteAchievement", "rcInviteAchieve",
      [](drive::Driver& game) {
-       game.server().editAccount([](devserver::Account& account) {
-         const devserver::Account player = account;
-         account = {.pid = player.pid + 1,
-                    .uuid = "好友1",
-                    .udid = "好友1",
-                    .name = "好友1",
-                    .levelSeen = 10,
-                    .invitation = {.code = "好友1", .parentPid = player.pid, .acceptedAt = 1}};
-       });
+       game.server().editAccount(aFriendInvited);
        gMgr->getPetManager().invitations().requestGetInviteData();
      },
      [] { gMgr->getPetManager().invitations().requestRecInviteAchieve(1, 5); }},

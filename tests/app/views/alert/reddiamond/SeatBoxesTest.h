@@ -32,6 +32,18 @@ inline constexpr auto kJoinedNames = [](const auto& info) {
   return std::apply([](const auto&... part) { return (std::string(part.name) + ...); }, info.param);
 };
 
+/// Makes the account one that the player invited, a friend of level 10, so that the player's invitation achievements
+/// are due.
+inline void aFriendInvited(devserver::Account& account) {
+  const devserver::Account player = account;
+  account = {.pid = player.pid + 1,
+             .uuid = "好友1",
+             .udid = "好友1",
+             .name = "好友1",
+             .levelSeen = 10,
+             .invitation = {.code = "好友1", .parentPid = player.pid, .acceptedAt = 1}};
+}
+
 /// Two boxes of one kind on seats 7 and 8, both reported to the server.
 class TwoSeatBoxesTest : public RedDiamondTest {
  protected:
