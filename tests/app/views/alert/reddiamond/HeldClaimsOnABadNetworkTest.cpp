@@ -41,15 +41,6 @@ class HeldClaimsTest : public TwoSeatBoxesTest {
     return std::exchange(counted_[method], 0);
   }
 
-  /// Back on the farm through the sign-in dialog that a start shows first, noting what shows.
-  void backOnTheFarmAfterTheSignIn() {
-    driver().until("SignNewAlertLayer");
-    watch(3);
-    driver().back();
-    watch(6);
-    closeDialogs();
-  }
-
   /// The sky-drop boxes that have fallen since the count began: the server holds them too.
   int64_t drops(const SeatBoxKind& kind) {
     const auto dropped = static_cast<int64_t>(callsOf("addDwnBox"));

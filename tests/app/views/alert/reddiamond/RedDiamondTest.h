@@ -46,6 +46,15 @@ class RedDiamondTest : public FarmTest {
     return driver();
   }
 
+  /// Back on the farm through the sign-in dialog that a start shows first, noting what shows.
+  void backOnTheFarmAfterTheSignIn() {
+    driver().until("SignNewAlertLayer");
+    watch(3);
+    driver().back();
+    watch(6);
+    closeDialogs();
+  }
+
   static int64_t held() { return pets().wallet().getRedDiamond(); }
 
   /// Waits `seconds`, noting every toast that shows meanwhile and the prize of every got-items dialog that comes up,
