@@ -81,15 +81,8 @@ TEST_P(BadNetworkSeatBoxTest, ABoxWaitingForAPacketThatNoDialogOffersHasItSentAg
   const SeatBoxKind& kind = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
   const Account before = game.server().account();
-  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
-  game.server().fail("recvMergePetRw", "lose-reply");
-  game.server().fail("getDiamond", "refuse");
-  pets().rewards().requestRecvMergePetRw(6, 5, true);
-  game.wait(3);
-  closeDialogs();
-  ASSERT_TRUE(pets().doubts().idInDoubt("recvMergePetRw"));
-  const int64_t packet = game.server().account().redDiamond - before.redDiamond;
-  ASSERT_GT(packet, 0);
+  int64_t packet = 0;
+  ASSERT_NO_FATAL_FAILURE(leaveAnUnofferedPacketBehindSeven(kind, packet));
 
   press("seat7");
   press(kind.button);

@@ -376,15 +376,8 @@ TEST_P(AnUnofferedClaimSentAgainTest, GoesOnceAndIsShownOnce) {
   const auto& [kind, also] = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
   const Account before = game.server().account();
-  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
-  game.server().fail("recvMergePetRw", "lose-reply");
-  game.server().fail("getDiamond", "refuse");
-  pets().rewards().requestRecvMergePetRw(6, 5, true);
-  game.wait(3);
-  closeDialogs();
-  ASSERT_TRUE(pets().doubts().idInDoubt("recvMergePetRw"));
-  const int64_t packetPaid = game.server().account().redDiamond - before.redDiamond;
-  ASSERT_GT(packetPaid, 0);
+  int64_t packetPaid = 0;
+  ASSERT_NO_FATAL_FAILURE(leaveAnUnofferedPacketBehindSeven(kind, packetPaid));
   callsOf("recvMergePetRw");
 
   game.server().fail("recvMergePetRw", "delay=3");

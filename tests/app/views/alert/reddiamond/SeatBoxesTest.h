@@ -7,7 +7,9 @@
 #include "RedDiamondTest.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Cashout.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/utils/NumberText.h"
 #include "devserver/StandIn.h"
@@ -120,6 +122,21 @@ class TwoSeatBoxesTest : public RedDiamondTest {
     driver().wait(2.5);
     closeDialogs();
     ASSERT_TRUE(pets().roster().getPetDataById(7));
+  }
+
+  /// Box 7 is left in doubt, answered 500 unpaid; then the new level's packet is paid with its reply lost and its
+  /// dialog closed, so that no screen offers it again. `paid` is what the server paid for the packet.
+  void leaveAnUnofferedPacketBehindSeven(const SeatBoxKind& kind, int64_t& paid) {
+    const int64_t before = driver().server().account().redDiamond;
+    ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+    driver().server().fail("recvMergePetRw", "lose-reply");
+    driver().server().fail("getDiamond", "refuse");
+    pets().rewards().requestRecvMergePetRw(6, 5, true);
+    driver().wait(3);
+    closeDialogs();
+    ASSERT_TRUE(pets().doubts().idInDoubt("recvMergePetRw"));
+    paid = driver().server().account().redDiamond - before;
+    ASSERT_GT(paid, 0);
   }
 
   /// Box 7's reward shows `prize` and is dismissed: the box has gone from its seat and from the server, paid for with
