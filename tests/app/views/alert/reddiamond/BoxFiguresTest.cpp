@@ -31,13 +31,7 @@ TEST_P(BoxBeforeTheBalancesLostTest, ALostBoxClaimedBeforeTheBalancesIsNotPaidTw
   EXPECT_GT(firstPaid, 0);
   EXPECT_EQ(heldOfKind(kind.quality), 1);
   // Tap it again.
-  if (pets().roster().getPetDataById(7)) {
-    press("seat7");
-    game.wait(0.5);
-    if (game.shows(kind.button)) press(kind.button);
-    game.wait(3);
-    closeDialogs();
-  }
+  tapSevenAgain(kind, 3);
   EXPECT_EQ(heldOfKind(kind.quality), 1) << "paid twice: the retry opened box 8";
   EXPECT_TRUE(pets().roster().getPetDataById(8));
   EXPECT_EQ(calls(kind.method).size(), 1u);
@@ -46,12 +40,6 @@ TEST_P(BoxBeforeTheBalancesLostTest, ALostBoxClaimedBeforeTheBalancesIsNotPaidTw
 
 INSTANTIATE_TEST_SUITE_P(Claims, BoxBeforeTheBalancesLostTest, testing::ValuesIn(kSeatBoxKinds),
                          [](const auto& info) { return std::string(info.param.name); });
-
-}  // namespace
-}  // namespace lumora
-
-namespace lumora {
-namespace {
 
 /// Two seat boxes, and the sign-in draw, whose doubt ends unknown once the day has turned.
 class BoxBesideTheDrawTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {
@@ -102,14 +90,7 @@ TEST_P(BoxBesideAnEarlierDaysDrawTest, AnEarlierDaysDrawEndedByTodaysDrawDoesNot
 
   const int64_t beforeBox = game.server().account().redDiamond;
   prizesSeen_.clear();
-  if (pets().roster().getPetDataById(7)) {
-    press("seat7");
-    game.wait(0.5);
-    if (game.shows(kind.button)) press(kind.button);
-    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
-    watch(5);
-    closeDialogs();
-  }
+  tapSevenAgain(kind, 5);
   const int64_t boxPaid = game.server().account().redDiamond - beforeBox;
   EXPECT_GT(boxPaid, 0) << "the box left its seat unpaid; prizes shown: " << ::testing::PrintToString(prizesSeen_);
   EXPECT_EQ(heldOfKind(kind.quality), 1);
@@ -162,13 +143,7 @@ TEST_P(BoxBesideAForgottenDoublingTest, ADoublingEndedByALaterDrawDoesNotPayTheB
 
   const int64_t beforeBox = game.server().account().redDiamond;
   prizesSeen_.clear();
-  if (pets().roster().getPetDataById(7)) {
-    press("seat7");
-    game.wait(0.5);
-    if (game.shows(kind.button)) press(kind.button);
-    watch(5);
-    closeDialogs();
-  }
+  tapSevenAgain(kind, 5);
   const int64_t boxPaid = game.server().account().redDiamond - beforeBox;
   EXPECT_GT(boxPaid, 0) << "the box left its seat unpaid; prizes shown: " << ::testing::PrintToString(prizesSeen_)
                         << ", the doubling paid " << doublingPaid;
@@ -179,12 +154,6 @@ TEST_P(BoxBesideAForgottenDoublingTest, ADoublingEndedByALaterDrawDoesNotPayTheB
 
 INSTANTIATE_TEST_SUITE_P(Claims, BoxBesideAForgottenDoublingTest, testing::ValuesIn(kSeatBoxKinds),
                          [](const auto& info) { return std::string(info.param.name); });
-
-}  // namespace
-}  // namespace lumora
-
-namespace lumora {
-namespace {
 
 /// A box held in memory, and one claim whose amount the game does not know.
 struct HeldBoxBesideAnUnknownAmount {
@@ -246,14 +215,7 @@ TEST_P(HeldBoxOffTheNetworkTest, AHeldBoxWhoseBalancesCannotComeIsToldAndFreed) 
   closeDialogs();
   game.wait(20);
   closeDialogs();
-  if (pets().roster().getPetDataById(7)) {
-    press("seat7");
-    game.wait(0.5);
-    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
-    if (game.shows(kind.button)) press(kind.button);
-    watch(3);
-    closeDialogs();
-  }
+  tapSevenAgain(kind, 3);
   EXPECT_FALSE(pets().roster().getPetDataById(7));
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
   EXPECT_EQ(held(), game.server().account().redDiamond);

@@ -139,6 +139,19 @@ class TwoSeatBoxesTest : public RedDiamondTest {
     ASSERT_GT(paid, 0);
   }
 
+  /// Taps box 7 again where it is still on its seat, and takes its claim where its dialog offers it, noting what shows
+  /// for `seconds`: no second video is asked.
+  void tapSevenAgain(const SeatBoxKind& kind, double seconds) {
+    if (!pets().roster().getPetDataById(7)) return;
+    press("seat7");
+    driver().wait(0.5);
+    EXPECT_FALSE(driver().shows("ADTestAlertLayer")) << "a second video";
+    if (driver().shows(kind.button)) press(kind.button);
+    EXPECT_FALSE(driver().shows("ADTestAlertLayer")) << "a second video";
+    watch(seconds);
+    closeDialogs();
+  }
+
   /// Box 7's reward shows `prize` and is dismissed: the box has gone from its seat and from the server, paid for with
   /// the one video watched since `before`.
   void expectSevenPaidOnce(const SeatBoxKind& kind, int64_t prize, const Account& before) {
