@@ -653,16 +653,7 @@ class AClaimAfterAKnownAmountInDoubtTest : public PrizesTest, public testing::Wi
 // other's prize, every failure is told, and nothing is left in doubt.
 TEST_P(AClaimAfterAKnownAmountInDoubtTest, EachIsCountedOnce) {
   const auto& [known, other, fate, road, record] = GetParam();
-  other.arrive(*this);
-  drive::Driver& game = driver();
-  known.prepare(game);
-  game.wait(1);
-  // A draw made without its dialog is shown on the farm.
-  closeDialogs();
-  game.wait(0.5);
-  closeDialogs();
-  calls(other.method);
-  prizesSeen_.clear();
+  drive::Driver& game = arriveForBoth(other, known);
   const Account before = game.server().account();
 
   const char* const ofTheLoss = record == LossRecord::kFailed ? "refuse" : "delay=4";

@@ -76,15 +76,7 @@ class HeldPrizeTest : public PrizesTest, public testing::WithParamInterface<Held
 TEST_P(HeldPrizeTest, IsShownOnceWhenTheKnownClaimSettles) {
   const auto& [known, prize, befalls, second, fault] = GetParam();
   if (fault) GTEST_SKIP() << fault;
-  prize.arrive(*this);
-  drive::Driver& game = driver();
-  known.prepare(game);
-  game.wait(1);
-  closeDialogs();
-  game.wait(0.5);
-  closeDialogs();
-  calls(prize.method);
-  prizesSeen_.clear();
+  drive::Driver& game = arriveForBoth(prize, known);
   const Account before = game.server().account();
 
   // The known claim is paid with its reply lost, and nothing tells of it.

@@ -187,9 +187,15 @@ inline bool hasRoad(const KnownAmount& claim, KnownRoad road) {
 /// What a prize of `amount` red diamonds shows.
 inline std::string prizeText(int64_t amount) { return getRmbStr(static_cast<double>(amount)); }
 
+struct PrizeInDoubt;
+
 /// The steps of the claims below, for the tables that drive them.
 class PrizesTest : public TwoSeatBoxesTest {
  public:
+  /// Arrives where `prize` is claimed, with `known` made ready to claim: the dialogs that greet the player closed, and
+  /// the calls of `prize` and the prizes shown counted from here.
+  drive::Driver& arriveForBoth(const PrizeInDoubt& prize, const KnownAmount& known);
+
   using TwoSeatBoxesTest::arriveWithTwoBoxes;
   using TwoSeatBoxesTest::begin;
   using TwoSeatBoxesTest::closeDialogs;
@@ -273,6 +279,20 @@ constexpr PrizeInDoubt timedActivity(const char* name, const char* method) {
             test.press(kBox ? "nodeRdBox/button" : "nodeRdDraw/button");
             test.watchVideo("btnVideo");
           }};
+}
+
+inline drive::Driver& PrizesTest::arriveForBoth(const PrizeInDoubt& prize, const KnownAmount& known) {
+  prize.arrive(*this);
+  drive::Driver& game = driver();
+  known.prepare(game);
+  game.wait(1);
+  // A draw made without its dialog is shown on the farm.
+  closeDialogs();
+  game.wait(0.5);
+  closeDialogs();
+  calls(prize.method);
+  prizesSeen_.clear();
+  return game;
 }
 
 const PrizeInDoubt kPrizesInDoubt[] = {
