@@ -660,12 +660,7 @@ TEST_P(AClaimAfterAKnownAmountInDoubtTest, EachIsCountedOnce) {
   game.server().fail(known.method, road == KnownSettled::kAnsweredOnItsRetry ? "500" : "lose-reply");
   game.server().fail("getDiamond", ofTheLoss);
   if (known.askedOnLoss) game.server().fail(known.askedOnLoss, ofTheLoss);
-  toastsSeen_.clear();
-  known.claim();
-  watch(0.5);
-  ASSERT_TRUE(pets().doubts().idInDoubt(known.method));
-  EXPECT_FALSE(toastsSeen_.empty()) << "the known claim's failure untold";
-  closeDialogs();
+  ASSERT_NO_FATAL_FAILURE(claimIntoDoubt(known));
   // Paid with its reply lost, the server holds its amount; answered 500, its retry pays it.
   int64_t knownPaid = game.server().account().redDiamond - before.redDiamond;
 

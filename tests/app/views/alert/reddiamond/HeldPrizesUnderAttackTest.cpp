@@ -83,12 +83,7 @@ TEST_P(HeldPrizeTest, IsShownOnceWhenTheKnownClaimSettles) {
   game.server().fail(known.method, "lose-reply");
   game.server().fail("getDiamond", "refuse");
   if (known.askedOnLoss) game.server().fail(known.askedOnLoss, "refuse");
-  toastsSeen_.clear();
-  known.claim();
-  watch(0.5);
-  ASSERT_TRUE(pets().doubts().idInDoubt(known.method));
-  EXPECT_FALSE(toastsSeen_.empty()) << "the known claim's failure untold";
-  closeDialogs();
+  ASSERT_NO_FATAL_FAILURE(claimIntoDoubt(known));
   const int64_t knownPaid = game.server().account().redDiamond - before.redDiamond;
   ASSERT_NE(knownPaid, 0) << "the server did nothing";
 

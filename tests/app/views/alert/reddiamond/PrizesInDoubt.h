@@ -196,6 +196,17 @@ class PrizesTest : public TwoSeatBoxesTest {
   /// the calls of `prize` and the prizes shown counted from here.
   drive::Driver& arriveForBoth(const PrizeInDoubt& prize, const KnownAmount& known);
 
+  /// Claims `known`, its send meeting the faults made ready for it: it is left in doubt, its failure told, and its
+  /// dialogs closed.
+  void claimIntoDoubt(const KnownAmount& known) {
+    toastsSeen_.clear();
+    known.claim();
+    watch(0.5);
+    ASSERT_TRUE(pets().doubts().idInDoubt(known.method));
+    EXPECT_FALSE(toastsSeen_.empty()) << "the known claim's failure untold";
+    closeDialogs();
+  }
+
   using TwoSeatBoxesTest::arriveWithTwoBoxes;
   using TwoSeatBoxesTest::begin;
   using TwoSeatBoxesTest::closeDialogs;
