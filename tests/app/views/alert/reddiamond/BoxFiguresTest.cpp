@@ -60,6 +60,16 @@ class BoxBesideTheDrawTest : public TwoSeatBoxesTest, public testing::WithParamI
     driver().wait(3);
     closeDialogs();
   }
+
+  /// Starts the game again 5 s into the next day, the pulls of the farm's record refused, and closes what greets the
+  /// player.
+  void restartTheNextDayWithoutARecord() {
+    for (int i = 0; i < 6; ++i) driver().server().fail("pullData", "refuse");
+    driver().restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5));
+    driver().until("HomeFrameLayer");
+    driver().wait(3);
+    closeDialogs();
+  }
 };
 
 using BoxBesideAnEarlierDaysDrawTest = BoxBesideTheDrawTest;
@@ -77,11 +87,7 @@ TEST_P(BoxBesideAnEarlierDaysDrawTest, AnEarlierDaysDrawEndedByTodaysDrawDoesNot
   ASSERT_GT(drawPaid, 0);
   ASSERT_TRUE(pets().roster().getPetDataById(7));
 
-  for (int i = 0; i < 6; ++i) game.server().fail("pullData", "refuse");
-  game.restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5));
-  game.until("HomeFrameLayer");
-  game.wait(3);
-  closeDialogs();
+  restartTheNextDayWithoutARecord();
   ASSERT_TRUE(pets().doubts().idInDoubt("signIn2")) << "ended by a record already";
   pets().rewards().requestGetSignDrawAward(3);
   game.wait(3);
@@ -121,13 +127,9 @@ TEST_P(BoxBesideAForgottenDoublingTest, ADoublingEndedByALaterDrawDoesNotPayTheB
   const int64_t doublingPaid = game.server().account().redDiamond - beforeDoubling;
   ASSERT_GT(doublingPaid, 0);
 
-  for (int i = 0; i < 6; ++i) game.server().fail("pullData", "refuse");
   // The start sends the doubling again by itself, whatever the pull's answer: refused, it stays in doubt.
   game.server().fail("signInRetOpenAd2", "refuse");
-  game.restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5));
-  game.until("HomeFrameLayer");
-  game.wait(3);
-  closeDialogs();
+  restartTheNextDayWithoutARecord();
   ASSERT_TRUE(pets().doubts().idInDoubt("signInRetOpenAd2")) << "settled already";
   pets().rewards().requestGetSignDrawAward(3);
   game.wait(3);
