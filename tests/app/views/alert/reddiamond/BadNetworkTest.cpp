@@ -406,8 +406,7 @@ TEST_P(BadNetworkSeatBoxTest, AMergesClaimThatWaitsOutlivesAKill) {
   EXPECT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, BadNetworkSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, BadNetworkSeatBoxTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 class BadNetworkPrizeTest : public TwoSeatBoxesTest {};
 

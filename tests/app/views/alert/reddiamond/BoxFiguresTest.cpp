@@ -38,8 +38,7 @@ TEST_P(BoxBeforeTheBalancesLostTest, ALostBoxClaimedBeforeTheBalancesIsNotPaidTw
   EXPECT_EQ(held(), game.server().account().redDiamond);
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, BoxBeforeTheBalancesLostTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, BoxBeforeTheBalancesLostTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 /// Two seat boxes, and the sign-in draw, whose doubt ends unknown once the day has turned.
 class BoxBesideTheDrawTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {
@@ -104,8 +103,7 @@ TEST_P(BoxBesideAnEarlierDaysDrawTest, AnEarlierDaysDrawEndedByTodaysDrawDoesNot
   EXPECT_EQ(held(), game.server().account().redDiamond);
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, BoxBesideAnEarlierDaysDrawTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, BoxBesideAnEarlierDaysDrawTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 using BoxBesideAForgottenDoublingTest = BoxBesideTheDrawTest;
 
@@ -154,8 +152,7 @@ TEST_P(BoxBesideAForgottenDoublingTest, ADoublingEndedByALaterDrawDoesNotPayTheB
   EXPECT_EQ(held(), game.server().account().redDiamond);
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, BoxBesideAForgottenDoublingTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, BoxBesideAForgottenDoublingTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 /// A box held in memory, and one claim whose amount the game does not know.
 struct HeldBoxBesideAnUnknownAmount {
@@ -223,8 +220,7 @@ TEST_P(HeldBoxOffTheNetworkTest, AHeldBoxWhoseBalancesCannotComeIsToldAndFreed) 
   EXPECT_EQ(held(), game.server().account().redDiamond);
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, HeldBoxOffTheNetworkTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, HeldBoxOffTheNetworkTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 }  // namespace
 }  // namespace lumora

@@ -611,8 +611,7 @@ TEST_P(OfferedClaimTest, APullWhileItsDialogIsOpenLeavesTheClaimToTheDialog) {
   EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, OfferedClaimTest, testing::ValuesIn(kOfferedClaims),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, OfferedClaimTest, testing::ValuesIn(kOfferedClaims), kRowName);
 
 /// How the game comes to send a claim in doubt again by itself: at the next start, when the network is back, or both,
 /// the network coming back while the start's send is on its way and after its answer.
@@ -1153,8 +1152,7 @@ const Claim kClaims[] = {
      .savedFirst = false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Claims, ClaimRetriesTest, testing::ValuesIn(kClaims),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, ClaimRetriesTest, testing::ValuesIn(kClaims), kRowName);
 
 /// The rows of the table that have a road.
 std::vector<Claim> claimsWhere(const std::function<bool(const Claim&)>& has) {
@@ -1328,8 +1326,7 @@ TEST_P(RepeatedClaimAfterARestartTest, ALostClaimIsSettledByTheRecordOfTheNextSt
   EXPECT_EQ(held(), after.redDiamond);
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimAfterARestartTest, testing::ValuesIn(kRepeated),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimAfterARestartTest, testing::ValuesIn(kRepeated), kRowName);
 
 class RepeatedClaimBalancesLostTest : public LostRepeatedClaimTest, public testing::WithParamInterface<Repeated> {
  protected:
@@ -1415,8 +1412,7 @@ TEST_P(RepeatedClaimBalancesLostTest, APrizeOfDataThatIsGoneIsNotShownWithTheNex
   EXPECT_FALSE(game.save().contains("kPrizesToShow"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimBalancesLostTest, testing::ValuesIn(kRepeated),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimBalancesLostTest, testing::ValuesIn(kRepeated), kRowName);
 
 class SignDrawInDoubtTest : public RedDiamondTest {
  protected:
@@ -1673,8 +1669,7 @@ TEST_P(TwoSeatBoxesInDoubtTest, ARiseOfTheBalancesPaysOneBoxInDoubtAndNotTheOthe
   expectSettled();
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, TwoSeatBoxesInDoubtTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, TwoSeatBoxesInDoubtTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 class SeatBoxWhileACashoutGoesTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {};
 
@@ -1705,8 +1700,7 @@ TEST_P(SeatBoxWhileACashoutGoesTest, ACashoutAnsweredSinceDoesNotHideTheBoxsPriz
   expectSettled();
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileACashoutGoesTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileACashoutGoesTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 /// What pays red diamonds while a seat box waits for the balances: the other box of its kind, claimed after its own
 /// video, a merge, a mail, or the sign-in draw.

@@ -71,8 +71,7 @@ TEST_P(SeatBoxBalancesTest, EachTapWhoseBalancesFailIsTold) {
   expectSettled();
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxBalancesTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxBalancesTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 /// How the start's record of the balances fares: refused, or still on its way.
 enum class StartsRecord { kFailed, kOnItsWay };
@@ -936,8 +935,7 @@ TEST_P(APrizeFromABalanceAfterTheFundTest, IsShownPaidWithoutAFigure) {
   expectSettled();
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, APrizeFromABalanceAfterTheFundTest, testing::ValuesIn(kPrizesFromABalance),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, APrizeFromABalanceAfterTheFundTest, testing::ValuesIn(kPrizesFromABalance), kRowName);
 
 class APrizeWaitingWhileTheFundIsBoughtTest : public PrizesTest, public testing::WithParamInterface<PrizeInDoubt> {};
 
@@ -984,7 +982,7 @@ TEST_P(APrizeWaitingWhileTheFundIsBoughtTest, IsShownPaidWithoutAFigure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, APrizeWaitingWhileTheFundIsBoughtTest, testing::ValuesIn(kPrizesFromABalance),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kRowName);
 
 class APrizeWaitingWhileACashoutIsFoundPaidTest : public PrizesTest,
                                                   public testing::WithParamInterface<PrizeInDoubt> {};
@@ -1024,8 +1022,7 @@ TEST_P(APrizeWaitingWhileACashoutIsFoundPaidTest, CountsNoPriceThatItsFigureHeld
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, APrizeWaitingWhileACashoutIsFoundPaidTest,
-                         testing::Values(kPrizesInDoubt[2], kPrizesInDoubt[3]),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(kPrizesInDoubt[2], kPrizesInDoubt[3]), kRowName);
 
 class AClaimThatCannotBeSavedTest;
 

@@ -323,8 +323,7 @@ TEST_P(HeldSeatBoxTest, AMergeHeldBehindABoxGoesAfterAKill) {
   expectSettled();
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, HeldSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, HeldSeatBoxTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 /// Where the farm is when balances find box 7 paid, its dialog gone, and whether the game is killed before the farm
 /// shows it.

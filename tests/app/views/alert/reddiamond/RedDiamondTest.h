@@ -16,6 +16,9 @@
 
 namespace lumora {
 
+/// Names a row of a table by its own name.
+inline constexpr auto kRowName = [](const auto& info) { return std::string(info.param.name); };
+
 class RedDiamondTest : public FarmTest {
  protected:
   using Account = devserver::Account;
@@ -48,8 +51,8 @@ class RedDiamondTest : public FarmTest {
     return driver();
   }
 
-  /// Taps the draw in the sign-in dialog, its send meeting `fault`, which leaves it in doubt; `before` is the account as
-  /// it was, and the prizes are counted from there.
+  /// Taps the draw in the sign-in dialog, its send meeting `fault`, which leaves it in doubt; `before` is the account
+  /// as it was, and the prizes are counted from there.
   void drawIntoDoubt(const char* fault, Account& before) {
     watch(kLook);
     prizesSeen_.clear();

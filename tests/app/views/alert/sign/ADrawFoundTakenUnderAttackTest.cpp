@@ -92,8 +92,7 @@ TEST_P(ADrawFoundTakenUnderAttackTest, ShowsWhatItPaidOnce) {
   EXPECT_EQ(calls("signIn2").size(), 1u) << "the draw sent again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, ADrawFoundTakenUnderAttackTest, testing::ValuesIn(kRoads),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Draws, ADrawFoundTakenUnderAttackTest, testing::ValuesIn(kRoads), kRowName);
 
 }  // namespace
 }  // namespace lumora

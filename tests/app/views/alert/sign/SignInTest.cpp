@@ -143,8 +143,7 @@ const DrawFoundTaken kDrawsFoundTaken[] = {
     {"OfDiamondsOnTheFarm", kRedDiamondsOff, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Draws, ADrawFoundTakenTest, testing::ValuesIn(kDrawsFoundTaken),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Draws, ADrawFoundTakenTest, testing::ValuesIn(kDrawsFoundTaken), kRowName);
 
 // The draw is answered 500 unpaid, and a record whose sign day has not moved shows it not taken: nothing shows, and
 // nothing is left in doubt.
