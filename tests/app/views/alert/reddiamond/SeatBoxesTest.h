@@ -29,6 +29,13 @@ inline constexpr SeatBoxKind kSeatBoxKinds[] = {
     {"RefineOfQuality3", 3, "node_btn_vedio_upfree/button", "rcLhBox"},
 };
 
+/// One way of a dimension of a table, and the name that the rows take from it.
+template <typename Way>
+struct Named {
+  const char* name;
+  Way way;
+};
+
 /// Names a row of a combined table by the names of its parts, one after the other.
 inline constexpr auto kJoinedNames = [](const auto& info) {
   return std::apply([](const auto&... part) { return (std::string(part.name) + ...); }, info.param);
