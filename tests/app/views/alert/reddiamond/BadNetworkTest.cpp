@@ -96,11 +96,7 @@ TEST_P(BadNetworkSeatBoxTest, ABoxWaitingForAPacketThatNoDialogOffersHasItSentAg
   EXPECT_FALSE(pets().doubts().idInDoubt("recvMergePetRw"));
   ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
 
-  openAgainWithoutAVideo(kind, "seat7");
-  const int64_t prize = game.server().account().redDiamond - before.redDiamond - packet;
-  EXPECT_GT(prize, 0);
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
-  dismissReward();
+  openSevenForItsPrize(kind, before.redDiamond + packet);
   EXPECT_FALSE(pets().roster().getPetDataById(7));
   EXPECT_EQ(heldOfKind(kind.quality), 1);
   expectSettled();
@@ -131,11 +127,7 @@ TEST_P(BadNetworkSeatBoxTest, ABoxWaitsForTheBalancesAfterAMergesLostReply) {
   closeDialogs();
   ASSERT_TRUE(pets().roster().getPetDataById(7));
 
-  openAgainWithoutAVideo(kind, "seat7");
-  const int64_t prize = game.server().account().redDiamond - before.redDiamond - kMergePays;
-  EXPECT_GT(prize, 0);
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
-  dismissReward();
+  openSevenForItsPrize(kind, before.redDiamond + kMergePays);
   EXPECT_FALSE(pets().roster().getPetDataById(7));
   EXPECT_EQ(heldOfKind(kind.quality), 1);
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
@@ -279,11 +271,7 @@ TEST_P(BadNetworkSeatBoxTest, AThrowWhoseReplyIsLostWaitsForTheBoxInDoubt) {
   ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
 
   const int64_t beforeBox = game.server().account().redDiamond;
-  openAgainWithoutAVideo(kind, "seat7");
-  const int64_t prize = game.server().account().redDiamond - beforeBox;
-  EXPECT_GT(prize, 0);
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
-  dismissReward();
+  openSevenForItsPrize(kind, beforeBox);
   EXPECT_EQ(heldOfKind(kind.quality), 1);
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
   expectSettled();

@@ -1758,11 +1758,7 @@ TEST_P(SeatBoxWhileAnotherPaysTest, RedDiamondsThatAnotherClaimPaidDoNotPayTheBo
   ASSERT_EQ(held(), game.server().account().redDiamond);
 
   closeDialogs();
-  openAgainWithoutAVideo(kind, "seat7");
-  const int64_t prize = game.server().account().redDiamond - before.redDiamond - otherPaid;
-  EXPECT_GT(prize, 0) << "removed unpaid";
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
-  dismissReward();
+  openSevenForItsPrize(kind, before.redDiamond + otherPaid);
   EXPECT_FALSE(pets().roster().getPetDataById(7));
   EXPECT_EQ(heldOfKind(kind.quality), other == OtherPayment::kTheOtherBox ? 0 : 1);
 

@@ -396,11 +396,7 @@ TEST_P(AnUnofferedClaimSentAgainTest, GoesOnceAndIsShownOnce) {
   forgetPrizes();
 
   ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
-  openAgainWithoutAVideo(kind, "seat7");
-  const int64_t prize = game.server().account().redDiamond - before.redDiamond - packetPaid;
-  EXPECT_GT(prize, 0);
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
-  dismissReward();
+  openSevenForItsPrize(kind, before.redDiamond + packetPaid);
   watch(2);
   EXPECT_TRUE(prizesSeen_.empty()) << "shown again";
   EXPECT_FALSE(pets().roster().getPetDataById(7));

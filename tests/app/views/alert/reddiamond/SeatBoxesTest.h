@@ -182,14 +182,21 @@ class TwoSeatBoxesTest : public RedDiamondTest {
     driver().until("GotItemAlertLayer", 3);
   }
 
+  /// Opens box 7 again without a second video, and dismisses its reward, which shows a prize: what the server has paid
+  /// beyond `redBefore` red diamonds. Returns the prize.
+  int64_t openSevenForItsPrize(const SeatBoxKind& kind, int64_t redBefore) {
+    openAgainWithoutAVideo(kind, "seat7");
+    const int64_t prize = driver().server().account().redDiamond - redBefore;
+    EXPECT_GT(prize, 0) << "paid nothing";
+    EXPECT_EQ(driver().text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+    dismissReward();
+    return prize;
+  }
+
   /// Opens box 7 again without a second video: its reward shows what the server paid for it since, and the box has
   /// gone from its seat and from the server.
   void openSevenByItsRetry(const SeatBoxKind& kind) {
-    const int64_t before = driver().server().account().redDiamond;
-    openAgainWithoutAVideo(kind, "seat7");
-    EXPECT_EQ(driver().text("GotItemAlertLayer/labValue"),
-              getRmbStr(static_cast<double>(driver().server().account().redDiamond - before)));
-    dismissReward();
+    openSevenForItsPrize(kind, driver().server().account().redDiamond);
     EXPECT_FALSE(pets().roster().getPetDataById(7));
     EXPECT_EQ(heldOfKind(kind.quality), 1);
   }
