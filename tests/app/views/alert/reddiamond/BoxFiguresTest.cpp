@@ -69,6 +69,20 @@ class BoxBesideTheDrawTest : public TwoSeatBoxesTest, public testing::WithParamI
     driver().wait(3);
     closeDialogs();
   }
+
+  /// Box 7, left unpaid, is tapped again: it is paid and leaves its seat and the server, and the figure is the
+  /// server's. `context` tells more of the road where it is not.
+  void expectSevenPaidByItsNextTap(const SeatBoxKind& kind, const std::string& context = "") {
+    const int64_t beforeBox = driver().server().account().redDiamond;
+    prizesSeen_.clear();
+    tapSevenAgain(kind, 5);
+    const int64_t boxPaid = driver().server().account().redDiamond - beforeBox;
+    EXPECT_GT(boxPaid, 0) << "the box left its seat unpaid; prizes shown: " << ::testing::PrintToString(prizesSeen_)
+                          << context;
+    EXPECT_EQ(heldOfKind(kind.quality), 1);
+    EXPECT_FALSE(pets().roster().getPetDataById(7));
+    EXPECT_EQ(held(), driver().server().account().redDiamond);
+  }
 };
 
 using BoxBesideAnEarlierDaysDrawTest = BoxBesideTheDrawTest;
@@ -93,14 +107,7 @@ TEST_P(BoxBesideAnEarlierDaysDrawTest, AnEarlierDaysDrawEndedByTodaysDrawDoesNot
   closeDialogs();
   ASSERT_FALSE(pets().doubts().idInDoubt("signIn2"));
 
-  const int64_t beforeBox = game.server().account().redDiamond;
-  prizesSeen_.clear();
-  tapSevenAgain(kind, 5);
-  const int64_t boxPaid = game.server().account().redDiamond - beforeBox;
-  EXPECT_GT(boxPaid, 0) << "the box left its seat unpaid; prizes shown: " << ::testing::PrintToString(prizesSeen_);
-  EXPECT_EQ(heldOfKind(kind.quality), 1);
-  EXPECT_FALSE(pets().roster().getPetDataById(7));
-  EXPECT_EQ(held(), game.server().account().redDiamond);
+  expectSevenPaidByItsNextTap(kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, BoxBesideAnEarlierDaysDrawTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
@@ -141,15 +148,7 @@ TEST_P(BoxBesideAForgottenDoublingTest, ADoublingEndedByALaterDrawDoesNotPayTheB
   closeDialogs();
   ASSERT_FALSE(pets().doubts().idInDoubt("signInRetOpenAd2"));
 
-  const int64_t beforeBox = game.server().account().redDiamond;
-  prizesSeen_.clear();
-  tapSevenAgain(kind, 5);
-  const int64_t boxPaid = game.server().account().redDiamond - beforeBox;
-  EXPECT_GT(boxPaid, 0) << "the box left its seat unpaid; prizes shown: " << ::testing::PrintToString(prizesSeen_)
-                        << ", the doubling paid " << doublingPaid;
-  EXPECT_EQ(heldOfKind(kind.quality), 1);
-  EXPECT_FALSE(pets().roster().getPetDataById(7));
-  EXPECT_EQ(held(), game.server().account().redDiamond);
+  expectSevenPaidByItsNextTap(kind, ", the doubling paid " + std::to_string(doublingPaid));
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, BoxBesideAForgottenDoublingTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
