@@ -26,12 +26,9 @@ constexpr DiamondOffer withAFaultAfterAFailedStart(DiamondOffer offer, const cha
 }
 
 const DiamondOffer kOffers[] = {
-    kTenExchanges,
-    withAFaultAfterAFailedStart(kFreeExchange, kDiamondsUnknownAllAlong),
-    kStorePack,
-    withAFaultAfterAFailedStart(kReliefForVideo, kDiamondsUnknownAllAlong),
-    kReliefForDiamonds,
-    kFrog,
+    kTenExchanges,      withAFaultAfterAFailedStart(kFreeExchange, kDiamondsUnknownAllAlong),
+    kStorePack,         withAFaultAfterAFailedStart(kReliefForVideo, kDiamondsUnknownAllAlong),
+    kReliefForDiamonds, kFrog,
 };
 
 enum class Road {
