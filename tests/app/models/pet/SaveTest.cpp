@@ -29,7 +29,14 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
-using SaveTest = PetTest;
+class SaveTest : public PetTest {
+ protected:
+  /// Sends the claim, which goes, and loses its reply: it is left in doubt with what it knew as it went.
+  void sendAndLose(const ClaimKey& key, AsSent asSent = {}) {
+    ASSERT_TRUE(pets().doubts().send(key, asSent, [] { return SendResult{}; }));
+    pets().doubts().settle(key, Reply::kTransportFailure, {});
+  }
+};
 
 TEST_F(SaveTest, ARecordChangedInPlaceIsSavedWithAnyKey) {
   const PetPtr pet = roster().getPet(3);
@@ -167,18 +174,14 @@ TEST_F(SaveTest, AClaimInDoubtKeepsWhatItKnewAsItWentAcrossAKill) {
 // recorded before a balance told of it, read back after a kill: a box's figure that did not hold the task's payment
 // would take it for the box's prize. A figure recorded since holds it, and is kept.
 TEST_F(SaveTest, AnEarlierDaysTaskEndedUnsentVoidsOnlyTheFiguresRecordedBeforeTheBalancesToldOfIt) {
-  const auto goes = [] { return SendResult{}; };
   const ClaimKey before{"rcDwnBox", 7};
   const ClaimKey task{"recvDayTaskRw", 8};
   const ClaimKey since{"rcLhBox", 9};
   wallet().setTotalRedDiamond(1000);
-  ASSERT_TRUE(pets().doubts().send(before, goes));
-  pets().doubts().settle(before, Reply::kTransportFailure, {});
-  ASSERT_TRUE(pets().doubts().send(task, {.pays = 100}, goes));
-  pets().doubts().settle(task, Reply::kTransportFailure, {});
+  ASSERT_NO_FATAL_FAILURE(sendAndLose(before));
+  ASSERT_NO_FATAL_FAILURE(sendAndLose(task, {.pays = 100}));
   wallet().setTotalRedDiamond(1100);
-  ASSERT_TRUE(pets().doubts().send(since, goes));
-  pets().doubts().settle(since, Reply::kTransportFailure, {});
+  ASSERT_NO_FATAL_FAILURE(sendAndLose(since));
   killAndRestart();
   ASSERT_EQ(pets().doubts().asSent(before)->redDiamond, 1000);
 
@@ -202,27 +205,23 @@ struct EndedUnknown {
   bool ofYesterday = false;
 };
 
-class ADoubtEndedUnknownTest : public PetTest, public testing::WithParamInterface<EndedUnknown> {};
+class ADoubtEndedUnknownTest : public SaveTest, public testing::WithParamInterface<EndedUnknown> {};
 
 // Each ends as an earlier day's task does, also after a kill: the figures recorded before a balance told of it are
 // left unknown, and a box's figure that did not hold its payment does not take it for the box's prize. A figure
 // recorded since holds it, and is kept.
 TEST_P(ADoubtEndedUnknownTest, VoidsOnlyTheFiguresRecordedBeforeTheBalancesToldOfIt) {
-  const auto goes = [] { return SendResult{}; };
   const EndedUnknown& ended = GetParam();
   const ClaimKey claim = ended.claim();
   const ClaimKey before{"rcDwnBox", 7};
   const ClaimKey since{"rcLhBox", 9};
   wallet().setTotalRedDiamond(1000);
-  ASSERT_TRUE(pets().doubts().send(before, goes));
-  pets().doubts().settle(before, Reply::kTransportFailure, {});
+  ASSERT_NO_FATAL_FAILURE(sendAndLose(before));
   AsSent asSent = ended.asSent;
   if (ended.ofYesterday) asSent.day = ZyTime::GetToday() - 1;
-  ASSERT_TRUE(pets().doubts().send(claim, asSent, goes));
-  pets().doubts().settle(claim, Reply::kTransportFailure, {});
+  ASSERT_NO_FATAL_FAILURE(sendAndLose(claim, asSent));
   wallet().setTotalRedDiamond(1800);
-  ASSERT_TRUE(pets().doubts().send(since, goes));
-  pets().doubts().settle(since, Reply::kTransportFailure, {});
+  ASSERT_NO_FATAL_FAILURE(sendAndLose(since));
   killAndRestart();
   ASSERT_EQ(pets().doubts().asSent(before)->redDiamond, 1000);
 

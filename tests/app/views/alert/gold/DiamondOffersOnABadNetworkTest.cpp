@@ -3,47 +3,15 @@
 // restart; a full disk; midnight passing while the change is on its way. On each the player is told of every refusal,
 // nothing is paid or charged twice, no video is counted twice, and the reward keeps its count and its cool-down.
 
-#include <set>
-
+#include "DiamondOffersTest.h"
 #include "app/configs/Tables.h"
 #include "app/configs/ToastId.h"
 #include "app/configs/rows/MessageRows.h"
-#include "app/models/advertisement/AdManager.h"
-#include "app/models/advertisement/AdPositions.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
-#include "app/utils/ZyTime.h"
-#include "app/views/alert/FarmDialogTest.h"
-#include "app/views/public/Offers.h"
-#include "engine/text/Label.h"
 
 namespace lumora {
 namespace {
-
-constexpr int64_t kBalance = 1000;
-
-/// An offer as the player reaches it on the farm, and what it pays once.
-struct DiamondOffer {
-  const char* name;
-  AdPosition position;
-  /// The button that takes the offer, once its dialog is open.
-  const char* button;
-  bool video = false;
-  /// What one taking of the offer changes of the server's diamonds.
-  int64_t diamonds = 0;
-  bool paysGold = false;
-  /// The count and the cool-down of the video, where it has them: the store's good or the frog's task.
-  std::optional<int> sub = {};
-  /// Whether the reward rests the offer afterwards.
-  bool rests = true;
-  /// A fault that keeps its rows after a failed start's record from holding, in the player's words.
-  const char* faultAfterAFailedStart = nullptr;
-};
-
-void PrintTo(const DiamondOffer& offer, std::ostream* out) { *out << offer.name; }
-
-constexpr const char* kVideoWay = "node_btn_vedio_rwrate/button";
-constexpr const char* kDiamondWay = "node_btn_diamond/button";
 
 /// Nothing asks the balances again after the start's record failed, where the offer spends or grants no diamonds. The
 /// seat boxes' tests hold their boxes on exactly that: a mend has them keep the balances away by other means.
@@ -51,33 +19,16 @@ constexpr const char* kDiamondsUnknownAllAlong =
     "After a start whose balances did not come, the farm shows 0 diamonds for the whole run, though the server holds "
     "them, until some offer of diamonds is tapped.";
 
+/// `offer`, whose rows after a failed start's record skip for `fault`.
+constexpr DiamondOffer withAFaultAfterAFailedStart(DiamondOffer offer, const char* fault) {
+  offer.faultAfterAFailedStart = fault;
+  return offer;
+}
+
 const DiamondOffer kOffers[] = {
-    {.name = "TenExchanges",
-     .position = kDiamondExgGold,
-     .button = "pnl2/btnExchange",
-     .diamonds = -100,
-     .paysGold = true,
-     .rests = false},
-    {.name = "FreeExchange",
-     .position = kAdGoldExg1,
-     .button = "pnl1/btnExchange",
-     .video = true,
-     .paysGold = true,
-     .faultAfterAFailedStart = kDiamondsUnknownAllAlong},
-    {.name = "StorePack",
-     .position = kAdPosDiamondStore,
-     .button = "good101",
-     .video = true,
-     .diamonds = 10,
-     .sub = 101},
-    {.name = "ReliefForVideo",
-     .position = kAdPosRelieve,
-     .button = kVideoWay,
-     .video = true,
-     .paysGold = true,
-     .faultAfterAFailedStart = kDiamondsUnknownAllAlong},
-    {.name = "ReliefForDiamonds", .position = kAdPosRelieve, .button = kDiamondWay, .diamonds = -10, .paysGold = true},
-    {.name = "Frog", .position = kAdPosFrog, .button = "pnlCell1/btnVedio", .video = true, .diamonds = 15, .sub = 1},
+    kTenExchanges,      withAFaultAfterAFailedStart(kFreeExchange, kDiamondsUnknownAllAlong),
+    kStorePack,         withAFaultAfterAFailedStart(kReliefForVideo, kDiamondsUnknownAllAlong),
+    kReliefForDiamonds, kFrog,
 };
 
 enum class Road {
@@ -99,16 +50,15 @@ constexpr const char* kRoadNames[] = {"StartsRecordFailed", "StartsRecordLost", 
                                       "ChangeInDoubt",      "ChangeInDoubtOverARestart", "DiskFull",
                                       "AcrossMidnight"};
 
-class DiamondOffersOnABadNetworkTest : public FarmDialogTest,
+class DiamondOffersOnABadNetworkTest : public DiamondOffersTest,
                                        public testing::WithParamInterface<std::tuple<DiamondOffer, Road>> {
  protected:
-  const DiamondOffer& offer() const { return std::get<0>(GetParam()); }
+  const DiamondOffer& offer() const override { return std::get<0>(GetParam()); }
   Road road() const { return std::get<1>(GetParam()); }
 
   void arrive() {
     const Road way = road();
-    const auto prepare = [way](devserver::StandIn& server) {
-      server.editAccount([](devserver::Account& account) { account.diamond = kBalance; });
+    DiamondOffersTest::arrive([way](devserver::StandIn& server) {
       const char* fault = way == Road::kStartsRecordFailed     ? "500"
                           : way == Road::kStartsRecordLost     ? "lose-reply"
                           : way == Road::kStartsRecordOnItsWay ? "delay=60"
@@ -116,37 +66,7 @@ class DiamondOffersOnABadNetworkTest : public FarmDialogTest,
       if (!fault) return;
       server.fail("pullData", fault);
       for (int ask = 0; ask < 2; ++ask) server.fail("getDiamond", way == Road::kStartsRecordOnItsWay ? "500" : fault);
-    };
-    std::vector<PetData> records;
-    for (const int level : {20, 20, 9, 9}) records.push_back(pet(level));
-    Json save = saveWith(std::move(records));
-    save.set("kGold", 1e13);
-    play(std::move(save), {.prepareServer = prepare}).wait(2);
-    closeDialogs();
-  }
-
-  void open() {
-    switch (offer().position) {
-      case kDiamondExgGold:
-      case kAdGoldExg1:
-        press("imgAddGold");
-        break;
-      case kAdPosDiamondStore:
-        press("imgAddDiamond");
-        break;
-      case kAdPosRelieve:
-        buyWithoutGold();
-        break;
-      case kAdPosFrog:
-        adPositions().setAdTaskComplete(kAdPosLiaoshi);
-        driver().until("frogNode/button", 130);
-        driver().wait(2);
-        press("frogNode/button");
-        break;
-      default:
-        FAIL();
-    }
-    driver().wait(0.5);
+    });
   }
 
   /// Takes the offer: its video is watched the first time only, and a second one is a fault.
@@ -172,33 +92,6 @@ class DiamondOffersOnABadNetworkTest : public FarmDialogTest,
   }
   bool gone_ = false;
 
-  /// Notes every toast that shows meanwhile.
-  void watch(double seconds) {
-    constexpr double kLook = 0.1;
-    for (double waited = 0; waited < seconds; waited += kLook) {
-      driver().wait(kLook);
-      if (Node* toasts = driver().find("ToastRootLayer")) note(*toasts);
-      if (driver().shows("DiamondStoreAlertLayer/imgTitle2")) shortageShown_ = true;
-    }
-  }
-  void note(Node& node) {
-    for (const auto& child : node.children()) {
-      if (const auto* label = dynamic_cast<Label*>(child.get()); label && label->name() == "labToast") {
-        toasts_.insert(label->text());
-      } else {
-        note(*child);
-      }
-    }
-  }
-
-  int64_t serverDiamonds() { return driver().server().account().diamond; }
-  int64_t serverVideos() { return driver().server().account().videos; }
-  int awarded() { return adPositions().getAwardedCountById(offer().position, offer().sub); }
-  int64_t restEnd() {
-    return offer().position == kAdPosFrog ? adPositions().getTaskCoolEndTime(kAdPosFrog)
-                                          : adPositions().getCoolEndTime(offer().position, offer().sub);
-  }
-
   /// A change of another thing, whose reply is lost and whose balances do not come for a while.
   void loseAChange() {
     driver().server().fail("chgDiamond", "lose-reply");
@@ -207,10 +100,6 @@ class DiamondOffersOnABadNetworkTest : public FarmDialogTest,
     driver().wait(0.5);
     ASSERT_TRUE(pets().diamonds().isUnsettled());
   }
-
-  std::set<std::string> toasts_;
-  bool shortageShown_ = false;
-  int videosWatched_ = 0;
 };
 
 TEST_P(DiamondOffersOnABadNetworkTest, EveryRefusalIsToldAndTheRewardIsPaidOnceForOneVideo) {

@@ -4,60 +4,14 @@
 // refusal, nothing is paid or charged twice, no video is counted twice, and the reward keeps its count and its
 // cool-down across a restart.
 
-#include <set>
-
-#include "app/models/advertisement/AdManager.h"
-#include "app/models/advertisement/AdPositions.h"
+#include "DiamondOffersTest.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
-#include "app/utils/ZyTime.h"
-#include "app/views/alert/FarmDialogTest.h"
-#include "app/views/public/Offers.h"
 #include "common/GameState.h"
-#include "engine/text/Label.h"
 
 namespace lumora {
 namespace {
 
-constexpr int64_t kBalance = 1000;
-
-/// An offer as the player reaches it on the farm, and what it pays once.
-struct DiamondOffer {
-  const char* name;
-  AdPosition position;
-  /// The button that takes the offer, once its dialog is open.
-  const char* button;
-  bool video = false;
-  /// What one taking of the offer changes of the server's diamonds.
-  int64_t diamonds = 0;
-  bool paysGold = false;
-  /// The count and the cool-down of the video, where it has them: the store's good or the frog's task.
-  std::optional<int> sub = {};
-  /// Whether the reward rests the offer afterwards.
-  bool rests = true;
-};
-
-void PrintTo(const DiamondOffer& offer, std::ostream* out) { *out << offer.name; }
-
-const DiamondOffer kOffers[] = {
-    {.name = "TenExchanges",
-     .position = kDiamondExgGold,
-     .button = "pnl2/btnExchange",
-     .diamonds = -100,
-     .paysGold = true,
-     .rests = false},
-    {.name = "StorePack",
-     .position = kAdPosDiamondStore,
-     .button = "good101",
-     .video = true,
-     .diamonds = 10,
-     .sub = 101},
-    {.name = "ReliefForDiamonds",
-     .position = kAdPosRelieve,
-     .button = "node_btn_diamond/button",
-     .diamonds = -10,
-     .paysGold = true},
-    {.name = "Frog", .position = kAdPosFrog, .button = "pnlCell1/btnVedio", .video = true, .diamonds = 15, .sub = 1},
-};
+const DiamondOffer kOffers[] = {kTenExchanges, kStorePack, kReliefForDiamonds, kFrog};
 
 enum class Road {
   /// The change dropped unread, then answered 500.
@@ -90,49 +44,14 @@ const AttackRoad kRoads[] = {
     {"TappedTwice", Road::kTappedTwice},
 };
 
-class DiamondOffersUnderAttackTest : public FarmDialogTest,
+class DiamondOffersUnderAttackTest : public DiamondOffersTest,
                                      public testing::WithParamInterface<std::tuple<DiamondOffer, AttackRoad>> {
  protected:
-  const DiamondOffer& offer() const { return std::get<0>(GetParam()); }
+  const DiamondOffer& offer() const override { return std::get<0>(GetParam()); }
   Road road() const { return std::get<1>(GetParam()).road; }
   bool faulty() const {
     const AttackRoad& way = std::get<1>(GetParam());
     return way.fault && way.faultyOffers.contains(offer().name);
-  }
-
-  void arrive() {
-    const auto prepare = [](devserver::StandIn& server) {
-      server.editAccount([](devserver::Account& account) { account.diamond = kBalance; });
-    };
-    std::vector<PetData> records;
-    for (const int level : {20, 20, 9, 9}) records.push_back(pet(level));
-    Json save = saveWith(std::move(records));
-    save.set("kGold", 1e13);
-    play(std::move(save), {.prepareServer = prepare}).wait(2);
-    closeDialogs();
-  }
-
-  void open() {
-    switch (offer().position) {
-      case kDiamondExgGold:
-        press("imgAddGold");
-        break;
-      case kAdPosDiamondStore:
-        press("imgAddDiamond");
-        break;
-      case kAdPosRelieve:
-        buyWithoutGold();
-        break;
-      case kAdPosFrog:
-        adPositions().setAdTaskComplete(kAdPosLiaoshi);
-        driver().until("frogNode/button", 130);
-        driver().wait(2);
-        press("frogNode/button");
-        break;
-      default:
-        FAIL();
-    }
-    driver().wait(0.5);
   }
 
   /// Takes the offer, watching its video where one is asked: more than one for one reward is a fault.
@@ -156,23 +75,6 @@ class DiamondOffersUnderAttackTest : public FarmDialogTest,
     }
   }
 
-  void watch(double seconds) {
-    constexpr double kLook = 0.1;
-    for (double waited = 0; waited < seconds; waited += kLook) {
-      driver().wait(kLook);
-      if (Node* toasts = driver().find("ToastRootLayer")) note(*toasts);
-    }
-  }
-  void note(Node& node) {
-    for (const auto& child : node.children()) {
-      if (const auto* label = dynamic_cast<Label*>(child.get()); label && label->name() == "labToast") {
-        toasts_.insert(label->text());
-      } else {
-        note(*child);
-      }
-    }
-  }
-
   void kill() {
     GameState::abandonAll();
     driver().restart();
@@ -180,17 +82,6 @@ class DiamondOffersUnderAttackTest : public FarmDialogTest,
     driver().wait(2);
     closeDialogs();
   }
-
-  int64_t serverDiamonds() { return driver().server().account().diamond; }
-  int64_t serverVideos() { return driver().server().account().videos; }
-  int awarded() { return adPositions().getAwardedCountById(offer().position, offer().sub); }
-  int64_t restEnd() {
-    return offer().position == kAdPosFrog ? adPositions().getTaskCoolEndTime(kAdPosFrog)
-                                          : adPositions().getCoolEndTime(offer().position, offer().sub);
-  }
-
-  std::set<std::string> toasts_;
-  int videosWatched_ = 0;
 };
 
 TEST_P(DiamondOffersUnderAttackTest, EachRefusalIsToldAndTheRewardIsPaidOnceForOneVideo) {

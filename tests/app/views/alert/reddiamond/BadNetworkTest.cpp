@@ -81,15 +81,8 @@ TEST_P(BadNetworkSeatBoxTest, ABoxWaitingForAPacketThatNoDialogOffersHasItSentAg
   const SeatBoxKind& kind = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
   const Account before = game.server().account();
-  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
-  game.server().fail("recvMergePetRw", "lose-reply");
-  game.server().fail("getDiamond", "refuse");
-  pets().rewards().requestRecvMergePetRw(6, 5, true);
-  game.wait(3);
-  closeDialogs();
-  ASSERT_TRUE(pets().doubts().idInDoubt("recvMergePetRw"));
-  const int64_t packet = game.server().account().redDiamond - before.redDiamond;
-  ASSERT_GT(packet, 0);
+  int64_t packet = 0;
+  ASSERT_NO_FATAL_FAILURE(leaveAnUnofferedPacketBehindSeven(kind, packet));
 
   press("seat7");
   press(kind.button);
@@ -103,11 +96,7 @@ TEST_P(BadNetworkSeatBoxTest, ABoxWaitingForAPacketThatNoDialogOffersHasItSentAg
   EXPECT_FALSE(pets().doubts().idInDoubt("recvMergePetRw"));
   ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
 
-  openAgainWithoutAVideo(kind, "seat7");
-  const int64_t prize = game.server().account().redDiamond - before.redDiamond - packet;
-  EXPECT_GT(prize, 0);
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
-  dismissReward();
+  openSevenForItsPrize(kind, before.redDiamond + packet);
   EXPECT_FALSE(pets().roster().getPetDataById(7));
   EXPECT_EQ(heldOfKind(kind.quality), 1);
   expectSettled();
@@ -138,11 +127,7 @@ TEST_P(BadNetworkSeatBoxTest, ABoxWaitsForTheBalancesAfterAMergesLostReply) {
   closeDialogs();
   ASSERT_TRUE(pets().roster().getPetDataById(7));
 
-  openAgainWithoutAVideo(kind, "seat7");
-  const int64_t prize = game.server().account().redDiamond - before.redDiamond - kMergePays;
-  EXPECT_GT(prize, 0);
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
-  dismissReward();
+  openSevenForItsPrize(kind, before.redDiamond + kMergePays);
   EXPECT_FALSE(pets().roster().getPetDataById(7));
   EXPECT_EQ(heldOfKind(kind.quality), 1);
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
@@ -234,14 +219,7 @@ TEST_P(BadNetworkSeatBoxTest, ADayTasksLostRiseDoesNotPayTheBoxInDoubt) {
 TEST_P(BadNetworkSeatBoxTest, AnAchievementsLostRiseDoesNotPayTheBoxInDoubt) {
   const SeatBoxKind& kind = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
-  game.server().editAccount([](Account& account) {
-    account = {.pid = account.pid + 1,
-               .uuid = "好友1",
-               .udid = "好友1",
-               .name = "好友1",
-               .levelSeen = 10,
-               .invitation = {.code = "好友1", .parentPid = account.pid, .acceptedAt = 1}};
-  });
+  game.server().editAccount(aFriendInvited);
   pets().invitations().requestGetInviteData();
   game.wait(1);
   const auto& achievements = pets().invitations().getInviteAchieveDatas();
@@ -293,11 +271,7 @@ TEST_P(BadNetworkSeatBoxTest, AThrowWhoseReplyIsLostWaitsForTheBoxInDoubt) {
   ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
 
   const int64_t beforeBox = game.server().account().redDiamond;
-  openAgainWithoutAVideo(kind, "seat7");
-  const int64_t prize = game.server().account().redDiamond - beforeBox;
-  EXPECT_GT(prize, 0);
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
-  dismissReward();
+  openSevenForItsPrize(kind, beforeBox);
   EXPECT_EQ(heldOfKind(kind.quality), 1);
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
   expectSettled();
@@ -420,8 +394,7 @@ TEST_P(BadNetworkSeatBoxTest, AMergesClaimThatWaitsOutlivesAKill) {
   EXPECT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, BadNetworkSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, BadNetworkSeatBoxTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 class BadNetworkPrizeTest : public TwoSeatBoxesTest {};
 

@@ -31,27 +31,14 @@ TEST_P(BoxBeforeTheBalancesLostTest, ALostBoxClaimedBeforeTheBalancesIsNotPaidTw
   EXPECT_GT(firstPaid, 0);
   EXPECT_EQ(heldOfKind(kind.quality), 1);
   // Tap it again.
-  if (pets().roster().getPetDataById(7)) {
-    press("seat7");
-    game.wait(0.5);
-    if (game.shows(kind.button)) press(kind.button);
-    game.wait(3);
-    closeDialogs();
-  }
+  tapSevenAgain(kind, 3);
   EXPECT_EQ(heldOfKind(kind.quality), 1) << "paid twice: the retry opened box 8";
   EXPECT_TRUE(pets().roster().getPetDataById(8));
   EXPECT_EQ(calls(kind.method).size(), 1u);
   EXPECT_EQ(held(), game.server().account().redDiamond);
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, BoxBeforeTheBalancesLostTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-}  // namespace
-}  // namespace lumora
-
-namespace lumora {
-namespace {
+INSTANTIATE_TEST_SUITE_P(Claims, BoxBeforeTheBalancesLostTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 /// Two seat boxes, and the sign-in draw, whose doubt ends unknown once the day has turned.
 class BoxBesideTheDrawTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {
@@ -72,6 +59,30 @@ class BoxBesideTheDrawTest : public TwoSeatBoxesTest, public testing::WithParamI
     driver().wait(3);
     closeDialogs();
   }
+
+  /// Starts the game again 5 s into the next day, the pulls of the farm's record refused, and closes what greets the
+  /// player.
+  void restartTheNextDayWithoutARecord() {
+    for (int i = 0; i < 6; ++i) driver().server().fail("pullData", "refuse");
+    driver().restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5));
+    driver().until("HomeFrameLayer");
+    driver().wait(3);
+    closeDialogs();
+  }
+
+  /// Box 7, left unpaid, is tapped again: it is paid and leaves its seat and the server, and the figure is the
+  /// server's. `context` tells more of the road where it is not.
+  void expectSevenPaidByItsNextTap(const SeatBoxKind& kind, const std::string& context = "") {
+    const int64_t beforeBox = driver().server().account().redDiamond;
+    prizesSeen_.clear();
+    tapSevenAgain(kind, 5);
+    const int64_t boxPaid = driver().server().account().redDiamond - beforeBox;
+    EXPECT_GT(boxPaid, 0) << "the box left its seat unpaid; prizes shown: " << ::testing::PrintToString(prizesSeen_)
+                          << context;
+    EXPECT_EQ(heldOfKind(kind.quality), 1);
+    EXPECT_FALSE(pets().roster().getPetDataById(7));
+    EXPECT_EQ(held(), driver().server().account().redDiamond);
+  }
 };
 
 using BoxBesideAnEarlierDaysDrawTest = BoxBesideTheDrawTest;
@@ -89,36 +100,17 @@ TEST_P(BoxBesideAnEarlierDaysDrawTest, AnEarlierDaysDrawEndedByTodaysDrawDoesNot
   ASSERT_GT(drawPaid, 0);
   ASSERT_TRUE(pets().roster().getPetDataById(7));
 
-  for (int i = 0; i < 6; ++i) game.server().fail("pullData", "refuse");
-  game.restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5));
-  game.until("HomeFrameLayer");
-  game.wait(3);
-  closeDialogs();
+  restartTheNextDayWithoutARecord();
   ASSERT_TRUE(pets().doubts().idInDoubt("signIn2")) << "ended by a record already";
   pets().rewards().requestGetSignDrawAward(3);
   game.wait(3);
   closeDialogs();
   ASSERT_FALSE(pets().doubts().idInDoubt("signIn2"));
 
-  const int64_t beforeBox = game.server().account().redDiamond;
-  prizesSeen_.clear();
-  if (pets().roster().getPetDataById(7)) {
-    press("seat7");
-    game.wait(0.5);
-    if (game.shows(kind.button)) press(kind.button);
-    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
-    watch(5);
-    closeDialogs();
-  }
-  const int64_t boxPaid = game.server().account().redDiamond - beforeBox;
-  EXPECT_GT(boxPaid, 0) << "the box left its seat unpaid; prizes shown: " << ::testing::PrintToString(prizesSeen_);
-  EXPECT_EQ(heldOfKind(kind.quality), 1);
-  EXPECT_FALSE(pets().roster().getPetDataById(7));
-  EXPECT_EQ(held(), game.server().account().redDiamond);
+  expectSevenPaidByItsNextTap(kind);
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, BoxBesideAnEarlierDaysDrawTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, BoxBesideAnEarlierDaysDrawTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 using BoxBesideAForgottenDoublingTest = BoxBesideTheDrawTest;
 
@@ -140,13 +132,9 @@ TEST_P(BoxBesideAForgottenDoublingTest, ADoublingEndedByALaterDrawDoesNotPayTheB
   const int64_t doublingPaid = game.server().account().redDiamond - beforeDoubling;
   ASSERT_GT(doublingPaid, 0);
 
-  for (int i = 0; i < 6; ++i) game.server().fail("pullData", "refuse");
   // The start sends the doubling again by itself, whatever the pull's answer: refused, it stays in doubt.
   game.server().fail("signInRetOpenAd2", "refuse");
-  game.restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5));
-  game.until("HomeFrameLayer");
-  game.wait(3);
-  closeDialogs();
+  restartTheNextDayWithoutARecord();
   ASSERT_TRUE(pets().doubts().idInDoubt("signInRetOpenAd2")) << "settled already";
   pets().rewards().requestGetSignDrawAward(3);
   game.wait(3);
@@ -160,31 +148,10 @@ TEST_P(BoxBesideAForgottenDoublingTest, ADoublingEndedByALaterDrawDoesNotPayTheB
   closeDialogs();
   ASSERT_FALSE(pets().doubts().idInDoubt("signInRetOpenAd2"));
 
-  const int64_t beforeBox = game.server().account().redDiamond;
-  prizesSeen_.clear();
-  if (pets().roster().getPetDataById(7)) {
-    press("seat7");
-    game.wait(0.5);
-    if (game.shows(kind.button)) press(kind.button);
-    watch(5);
-    closeDialogs();
-  }
-  const int64_t boxPaid = game.server().account().redDiamond - beforeBox;
-  EXPECT_GT(boxPaid, 0) << "the box left its seat unpaid; prizes shown: " << ::testing::PrintToString(prizesSeen_)
-                        << ", the doubling paid " << doublingPaid;
-  EXPECT_EQ(heldOfKind(kind.quality), 1);
-  EXPECT_FALSE(pets().roster().getPetDataById(7));
-  EXPECT_EQ(held(), game.server().account().redDiamond);
+  expectSevenPaidByItsNextTap(kind, ", the doubling paid " + std::to_string(doublingPaid));
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, BoxBesideAForgottenDoublingTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-}  // namespace
-}  // namespace lumora
-
-namespace lumora {
-namespace {
+INSTANTIATE_TEST_SUITE_P(Claims, BoxBesideAForgottenDoublingTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 /// A box held in memory, and one claim whose amount the game does not know.
 struct HeldBoxBesideAnUnknownAmount {
@@ -246,21 +213,13 @@ TEST_P(HeldBoxOffTheNetworkTest, AHeldBoxWhoseBalancesCannotComeIsToldAndFreed) 
   closeDialogs();
   game.wait(20);
   closeDialogs();
-  if (pets().roster().getPetDataById(7)) {
-    press("seat7");
-    game.wait(0.5);
-    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
-    if (game.shows(kind.button)) press(kind.button);
-    watch(3);
-    closeDialogs();
-  }
+  tapSevenAgain(kind, 3);
   EXPECT_FALSE(pets().roster().getPetDataById(7));
   EXPECT_EQ(game.server().account().videos, before.videos + 1);
   EXPECT_EQ(held(), game.server().account().redDiamond);
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, HeldBoxOffTheNetworkTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, HeldBoxOffTheNetworkTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 }  // namespace
 }  // namespace lumora

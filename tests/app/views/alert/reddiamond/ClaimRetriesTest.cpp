@@ -611,8 +611,7 @@ TEST_P(OfferedClaimTest, APullWhileItsDialogIsOpenLeavesTheClaimToTheDialog) {
   EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, OfferedClaimTest, testing::ValuesIn(kOfferedClaims),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, OfferedClaimTest, testing::ValuesIn(kOfferedClaims), kRowName);
 
 /// How the game comes to send a claim in doubt again by itself: at the next start, when the network is back, or both,
 /// the network coming back while the start's send is on its way and after its answer.
@@ -734,16 +733,6 @@ void bound(devserver::Account& account) {
   account.videos = 5;
   account.levelSeen = 12;
   account.walletsBound = true;
-}
-
-void invited(devserver::Account& account) {
-  const devserver::Account player = account;
-  account = {.pid = player.pid + 1,
-             .uuid = "好友1",
-             .udid = "好友1",
-             .name = "好友1",
-             .levelSeen = 10,
-             .invitation = {.code = "好友1", .parentPid = player.pid, .acceptedAt = 1}};
 }
 
 /// An activity's cash-out to a bound wallet, from the amount that `fill` gives the activity. Its record, which a lost
@@ -954,7 +943,7 @@ const Claim kClaims[] = {
      .method = "rcInviteAchieve",
      .open =
          [](auto& test) {
-           test.game().server().editAccount(invited);
+           test.game().server().editAccount(aFriendInvited);
            test.press("btnProfile");
            // Until the achievements of the login are stale; the profile's own ask may show a claim found paid.
            test.watchFor(121);
@@ -1163,8 +1152,7 @@ const Claim kClaims[] = {
      .savedFirst = false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Claims, ClaimRetriesTest, testing::ValuesIn(kClaims),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, ClaimRetriesTest, testing::ValuesIn(kClaims), kRowName);
 
 /// The rows of the table that have a road.
 std::vector<Claim> claimsWhere(const std::function<bool(const Claim&)>& has) {
@@ -1338,8 +1326,7 @@ TEST_P(RepeatedClaimAfterARestartTest, ALostClaimIsSettledByTheRecordOfTheNextSt
   EXPECT_EQ(held(), after.redDiamond);
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimAfterARestartTest, testing::ValuesIn(kRepeated),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimAfterARestartTest, testing::ValuesIn(kRepeated), kRowName);
 
 class RepeatedClaimBalancesLostTest : public LostRepeatedClaimTest, public testing::WithParamInterface<Repeated> {
  protected:
@@ -1425,8 +1412,7 @@ TEST_P(RepeatedClaimBalancesLostTest, APrizeOfDataThatIsGoneIsNotShownWithTheNex
   EXPECT_FALSE(game.save().contains("kPrizesToShow"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimBalancesLostTest, testing::ValuesIn(kRepeated),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, RepeatedClaimBalancesLostTest, testing::ValuesIn(kRepeated), kRowName);
 
 class SignDrawInDoubtTest : public RedDiamondTest {
  protected:
@@ -1683,8 +1669,7 @@ TEST_P(TwoSeatBoxesInDoubtTest, ARiseOfTheBalancesPaysOneBoxInDoubtAndNotTheOthe
   expectSettled();
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, TwoSeatBoxesInDoubtTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, TwoSeatBoxesInDoubtTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 class SeatBoxWhileACashoutGoesTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {};
 
@@ -1715,8 +1700,7 @@ TEST_P(SeatBoxWhileACashoutGoesTest, ACashoutAnsweredSinceDoesNotHideTheBoxsPriz
   expectSettled();
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileACashoutGoesTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxWhileACashoutGoesTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 /// What pays red diamonds while a seat box waits for the balances: the other box of its kind, claimed after its own
 /// video, a merge, a mail, or the sign-in draw.
@@ -1774,11 +1758,7 @@ TEST_P(SeatBoxWhileAnotherPaysTest, RedDiamondsThatAnotherClaimPaidDoNotPayTheBo
   ASSERT_EQ(held(), game.server().account().redDiamond);
 
   closeDialogs();
-  openAgainWithoutAVideo(kind, "seat7");
-  const int64_t prize = game.server().account().redDiamond - before.redDiamond - otherPaid;
-  EXPECT_GT(prize, 0) << "removed unpaid";
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
-  dismissReward();
+  openSevenForItsPrize(kind, before.redDiamond + otherPaid);
   EXPECT_FALSE(pets().roster().getPetDataById(7));
   EXPECT_EQ(heldOfKind(kind.quality), other == OtherPayment::kTheOtherBox ? 0 : 1);
 

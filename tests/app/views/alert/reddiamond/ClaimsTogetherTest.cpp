@@ -71,8 +71,7 @@ TEST_P(SeatBoxBalancesTest, EachTapWhoseBalancesFailIsTold) {
   expectSettled();
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxBalancesTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, SeatBoxBalancesTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 /// How the start's record of the balances fares: refused, or still on its way.
 enum class StartsRecord { kFailed, kOnItsWay };
@@ -653,28 +652,14 @@ class AClaimAfterAKnownAmountInDoubtTest : public PrizesTest, public testing::Wi
 // other's prize, every failure is told, and nothing is left in doubt.
 TEST_P(AClaimAfterAKnownAmountInDoubtTest, EachIsCountedOnce) {
   const auto& [known, other, fate, road, record] = GetParam();
-  other.arrive(*this);
-  drive::Driver& game = driver();
-  known.prepare(game);
-  game.wait(1);
-  // A draw made without its dialog is shown on the farm.
-  closeDialogs();
-  game.wait(0.5);
-  closeDialogs();
-  calls(other.method);
-  prizesSeen_.clear();
+  drive::Driver& game = arriveForBoth(other, known);
   const Account before = game.server().account();
 
   const char* const ofTheLoss = record == LossRecord::kFailed ? "refuse" : "delay=4";
   game.server().fail(known.method, road == KnownSettled::kAnsweredOnItsRetry ? "500" : "lose-reply");
   game.server().fail("getDiamond", ofTheLoss);
   if (known.askedOnLoss) game.server().fail(known.askedOnLoss, ofTheLoss);
-  toastsSeen_.clear();
-  known.claim();
-  watch(0.5);
-  ASSERT_TRUE(pets().doubts().idInDoubt(known.method));
-  EXPECT_FALSE(toastsSeen_.empty()) << "the known claim's failure untold";
-  closeDialogs();
+  ASSERT_NO_FATAL_FAILURE(claimIntoDoubt(known));
   // Paid with its reply lost, the server holds its amount; answered 500, its retry pays it.
   int64_t knownPaid = game.server().account().redDiamond - before.redDiamond;
 
@@ -950,8 +935,7 @@ TEST_P(APrizeFromABalanceAfterTheFundTest, IsShownPaidWithoutAFigure) {
   expectSettled();
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, APrizeFromABalanceAfterTheFundTest, testing::ValuesIn(kPrizesFromABalance),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, APrizeFromABalanceAfterTheFundTest, testing::ValuesIn(kPrizesFromABalance), kRowName);
 
 class APrizeWaitingWhileTheFundIsBoughtTest : public PrizesTest, public testing::WithParamInterface<PrizeInDoubt> {};
 
@@ -998,7 +982,7 @@ TEST_P(APrizeWaitingWhileTheFundIsBoughtTest, IsShownPaidWithoutAFigure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, APrizeWaitingWhileTheFundIsBoughtTest, testing::ValuesIn(kPrizesFromABalance),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kRowName);
 
 class APrizeWaitingWhileACashoutIsFoundPaidTest : public PrizesTest,
                                                   public testing::WithParamInterface<PrizeInDoubt> {};
@@ -1038,8 +1022,7 @@ TEST_P(APrizeWaitingWhileACashoutIsFoundPaidTest, CountsNoPriceThatItsFigureHeld
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, APrizeWaitingWhileACashoutIsFoundPaidTest,
-                         testing::Values(kPrizesInDoubt[2], kPrizesInDoubt[3]),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(kPrizesInDoubt[2], kPrizesInDoubt[3]), kRowName);
 
 class AClaimThatCannotBeSavedTest;
 

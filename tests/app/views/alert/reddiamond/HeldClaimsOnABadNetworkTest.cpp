@@ -41,15 +41,6 @@ class HeldClaimsTest : public TwoSeatBoxesTest {
     return std::exchange(counted_[method], 0);
   }
 
-  /// Back on the farm through the sign-in dialog that a start shows first, noting what shows.
-  void backOnTheFarmAfterTheSignIn() {
-    driver().until("SignNewAlertLayer");
-    watch(3);
-    driver().back();
-    watch(6);
-    closeDialogs();
-  }
-
   /// The sky-drop boxes that have fallen since the count began: the server holds them too.
   int64_t drops(const SeatBoxKind& kind) {
     const auto dropped = static_cast<int64_t>(callsOf("addDwnBox"));
@@ -81,10 +72,7 @@ enum class TaskFate {
   kLateOnAFullDisk,
 };
 
-struct TaskRoad {
-  const char* name;
-  TaskFate fate;
-};
+using TaskRoad = Named<TaskFate>;
 
 constexpr TaskRoad kTaskRoads[] = {
     {"Late", TaskFate::kLate},
@@ -107,26 +95,26 @@ TEST_P(ABoxBehindADayTaskOnItsWayTest, GoesOnceForItsOneVideo) {
   drive::Driver& game = arriveWithTwoBoxes(kind);
   const Account before = game.server().account();
   finishFrogTask();
-  game.server().fail("recvDayTaskRw", road.fate == TaskFate::kServerFault ? "500" : "delay=10");
+  game.server().fail("recvDayTaskRw", road.way == TaskFate::kServerFault ? "500" : "delay=10");
   callsOf(kind.method);
   pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
   game.wait(0.2);
   press("seat7");
   watchVideo(kind.button);
-  const bool killedAtOnce = road.fate == TaskFate::kLateAndKilledAtOnce;
+  const bool killedAtOnce = road.way == TaskFate::kLateAndKilledAtOnce;
   if (!killedAtOnce) game.wait(0.3);
-  const bool taskPays = road.fate != TaskFate::kServerFault;
+  const bool taskPays = road.way != TaskFate::kServerFault;
   if (taskPays) {
     EXPECT_EQ(callsOf(kind.method), 0u) << "the box went while the task was on its way";
   }
 
-  if (road.fate == TaskFate::kLateAndTappedTwice) {
+  if (road.way == TaskFate::kLateAndTappedTwice) {
     closeDialogs();
     press("seat7");
     press(kind.button);
     EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
   }
-  if (road.fate == TaskFate::kLateOnAFullDisk) {
+  if (road.way == TaskFate::kLateOnAFullDisk) {
     game.limitDisk(0);
     toastsSeen_.clear();
     watch(12);
@@ -141,7 +129,7 @@ TEST_P(ABoxBehindADayTaskOnItsWayTest, GoesOnceForItsOneVideo) {
     press(kind.button);
     EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
   }
-  if (road.fate == TaskFate::kLateAndKilled || killedAtOnce) {
+  if (road.way == TaskFate::kLateAndKilled || killedAtOnce) {
     kill();
     game.until("HomeFrameLayer");
     watch(4);
@@ -159,7 +147,7 @@ TEST_P(ABoxBehindADayTaskOnItsWayTest, GoesOnceForItsOneVideo) {
   EXPECT_GT(boxPaid, 0) << "the box was never paid";
   // The task's answer shows its own reward, where it came in this run.
   std::multiset<std::string> shown{getRmbStr(static_cast<double>(boxPaid))};
-  if (road.fate == TaskFate::kLate || road.fate == TaskFate::kLateAndTappedTwice) {
+  if (road.way == TaskFate::kLate || road.way == TaskFate::kLateAndTappedTwice) {
     shown.insert(getRmbStr(static_cast<double>(kTaskPays)));
   }
   EXPECT_EQ(std::multiset<std::string>(prizesSeen_.begin(), prizesSeen_.end()), shown);
@@ -170,7 +158,7 @@ TEST_P(ABoxBehindADayTaskOnItsWayTest, GoesOnceForItsOneVideo) {
 
   // A task whose answer never came, or came as a server fault, is offered still: its claim again settles it, paid
   // once in all.
-  if (road.fate == TaskFate::kLateAndKilled || killedAtOnce || road.fate == TaskFate::kServerFault) {
+  if (road.way == TaskFate::kLateAndKilled || killedAtOnce || road.way == TaskFate::kServerFault) {
     const int64_t beforeRetry = game.server().account().redDiamond;
     pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
     watch(3);
@@ -196,10 +184,7 @@ enum class KillPoint {
   kShownOnTheFarm,
 };
 
-struct KilledAway {
-  const char* name;
-  KillPoint point;
-};
+using KilledAway = Named<KillPoint>;
 
 constexpr KilledAway kKilledAway[] = {
     {"JustFoundPaid", KillPoint::kJustFoundPaid},
@@ -240,16 +225,16 @@ TEST_P(AKeptPrizeThroughAKillTest, IsShownOnce) {
   const auto killAsItShows = [&] {
     ASSERT_TRUE(stepUntil([&] { return game.shows("GotItemAlertLayer"); }, 12)) << "never shown";
     prizesSeen_.push_back(game.text("GotItemAlertLayer/labValue"));
-    if (road.point == KillPoint::kAMomentAfterItShows) game.wait(0.5);
+    if (road.way == KillPoint::kAMomentAfterItShows) game.wait(0.5);
     kill();
   };
-  if (road.point == KillPoint::kShownOnTheFarm) {
+  if (road.way == KillPoint::kShownOnTheFarm) {
     ASSERT_NO_FATAL_FAILURE(killAsItShows());
   } else {
     press("btnTower");
     game.until("TowerScene", 3);
     ASSERT_TRUE(stepUntil([] { return !pets().roster().getPetDataById(7); }, 12)) << "never found paid";
-    if (road.point == KillPoint::kJustFoundPaid) {
+    if (road.way == KillPoint::kJustFoundPaid) {
       kill();
     } else {
       game.back();
@@ -286,10 +271,7 @@ enum class AnsweredWhere {
   kAfterMidnight,
 };
 
-struct Answered {
-  const char* name;
-  AnsweredWhere where;
-};
+using Answered = Named<AnsweredWhere>;
 
 constexpr Answered kAnswered[] = {
     {"OnTheTower", AnsweredWhere::kOnTheTower},
@@ -305,7 +287,7 @@ class ABoxBehindADayTaskAnsweredLateTest : public HeldClaimsTest,
 TEST_P(ABoxBehindADayTaskAnsweredLateTest, GoesOnceAndIsShownOnceOnTheFarm) {
   const auto& [kind, road] = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
-  if (road.where == AnsweredWhere::kAfterMidnight) {
+  if (road.way == AnsweredWhere::kAfterMidnight) {
     game.restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() - 16));
     game.until("HomeFrameLayer");
     game.wait(2);
@@ -326,7 +308,7 @@ TEST_P(ABoxBehindADayTaskAnsweredLateTest, GoesOnceAndIsShownOnceOnTheFarm) {
   EXPECT_EQ(callsOf(kind.method), 0u) << "the box went while the task was on its way";
   const int64_t taskPaid = game.server().account().redDiamond - before.redDiamond;
   size_t sent = 0;
-  if (road.where == AnsweredWhere::kOnTheTower) {
+  if (road.way == AnsweredWhere::kOnTheTower) {
     closeDialogs();
     press("btnTower");
     game.until("TowerScene", 3);
@@ -363,10 +345,7 @@ enum class AlsoAsked {
   kPulled,
 };
 
-struct Also {
-  const char* name;
-  AlsoAsked asked;
-};
+using Also = Named<AlsoAsked>;
 
 constexpr Also kAlso[] = {
     {"TappedAgain", AlsoAsked::kTappedAgain},
@@ -385,15 +364,8 @@ TEST_P(AnUnofferedClaimSentAgainTest, GoesOnceAndIsShownOnce) {
   const auto& [kind, also] = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
   const Account before = game.server().account();
-  ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
-  game.server().fail("recvMergePetRw", "lose-reply");
-  game.server().fail("getDiamond", "refuse");
-  pets().rewards().requestRecvMergePetRw(6, 5, true);
-  game.wait(3);
-  closeDialogs();
-  ASSERT_TRUE(pets().doubts().idInDoubt("recvMergePetRw"));
-  const int64_t packetPaid = game.server().account().redDiamond - before.redDiamond;
-  ASSERT_GT(packetPaid, 0);
+  int64_t packetPaid = 0;
+  ASSERT_NO_FATAL_FAILURE(leaveAnUnofferedPacketBehindSeven(kind, packetPaid));
   callsOf("recvMergePetRw");
 
   game.server().fail("recvMergePetRw", "delay=3");
@@ -402,7 +374,7 @@ TEST_P(AnUnofferedClaimSentAgainTest, GoesOnceAndIsShownOnce) {
   EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video";
   watch(0.5);
   closeDialogs();
-  switch (also.asked) {
+  switch (also.way) {
     case AlsoAsked::kTappedAgain:
       press("seat7");
       press(kind.button);
@@ -424,11 +396,7 @@ TEST_P(AnUnofferedClaimSentAgainTest, GoesOnceAndIsShownOnce) {
   forgetPrizes();
 
   ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
-  openAgainWithoutAVideo(kind, "seat7");
-  const int64_t prize = game.server().account().redDiamond - before.redDiamond - packetPaid;
-  EXPECT_GT(prize, 0);
-  EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
-  dismissReward();
+  openSevenForItsPrize(kind, before.redDiamond + packetPaid);
   watch(2);
   EXPECT_TRUE(prizesSeen_.empty()) << "shown again";
   EXPECT_FALSE(pets().roster().getPetDataById(7));

@@ -76,27 +76,14 @@ class HeldPrizeTest : public PrizesTest, public testing::WithParamInterface<Held
 TEST_P(HeldPrizeTest, IsShownOnceWhenTheKnownClaimSettles) {
   const auto& [known, prize, befalls, second, fault] = GetParam();
   if (fault) GTEST_SKIP() << fault;
-  prize.arrive(*this);
-  drive::Driver& game = driver();
-  known.prepare(game);
-  game.wait(1);
-  closeDialogs();
-  game.wait(0.5);
-  closeDialogs();
-  calls(prize.method);
-  prizesSeen_.clear();
+  drive::Driver& game = arriveForBoth(prize, known);
   const Account before = game.server().account();
 
   // The known claim is paid with its reply lost, and nothing tells of it.
   game.server().fail(known.method, "lose-reply");
   game.server().fail("getDiamond", "refuse");
   if (known.askedOnLoss) game.server().fail(known.askedOnLoss, "refuse");
-  toastsSeen_.clear();
-  known.claim();
-  watch(0.5);
-  ASSERT_TRUE(pets().doubts().idInDoubt(known.method));
-  EXPECT_FALSE(toastsSeen_.empty()) << "the known claim's failure untold";
-  closeDialogs();
+  ASSERT_NO_FATAL_FAILURE(claimIntoDoubt(known));
   const int64_t knownPaid = game.server().account().redDiamond - before.redDiamond;
   ASSERT_NE(knownPaid, 0) << "the server did nothing";
 

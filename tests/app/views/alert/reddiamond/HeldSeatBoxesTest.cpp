@@ -314,11 +314,7 @@ TEST_P(HeldSeatBoxTest, AMergeHeldBehindABoxGoesAfterAKill) {
   ASSERT_EQ(game.server().account().redDiamond, before.redDiamond + sevenPaid) << "the merge went behind the box";
 
   game.restart();
-  game.until("SignNewAlertLayer");
-  watch(3);
-  game.back();
-  watch(6);
-  closeDialogs();
+  backOnTheFarmAfterTheSignIn();
   EXPECT_EQ(game.server().account().redDiamond, before.redDiamond + sevenPaid + kMergePays);
   EXPECT_EQ(prizesSeen_, std::vector{getRmbStr(static_cast<double>(sevenPaid))});
   EXPECT_FALSE(pets().roster().getPetDataById(7));
@@ -327,8 +323,7 @@ TEST_P(HeldSeatBoxTest, AMergeHeldBehindABoxGoesAfterAKill) {
   expectSettled();
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, HeldSeatBoxTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, HeldSeatBoxTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 /// Where the farm is when balances find box 7 paid, its dialog gone, and whether the game is killed before the farm
 /// shows it.
@@ -347,17 +342,7 @@ constexpr FoundPaid kFoundPaid[] = {
 };
 
 class ABoxFoundPaidAwayFromTheFarmTest : public TwoSeatBoxesTest,
-                                         public testing::WithParamInterface<std::tuple<SeatBoxKind, FoundPaid>> {
- protected:
-  /// Comes back to the farm through the sign-in dialog, which the start shows first, noting what shows.
-  void backOnTheFarmAfterTheSignIn() {
-    driver().until("SignNewAlertLayer");
-    watch(3);
-    driver().back();
-    watch(6);
-    closeDialogs();
-  }
-};
+                                         public testing::WithParamInterface<std::tuple<SeatBoxKind, FoundPaid>> {};
 
 // Box 7 is paid with its reply lost or late, its dialog closed, and the balances find it paid while the farm is not up
 // to show it: as the game starts, before the home screen listens, or while the player is on the tower. Its prize is

@@ -135,15 +135,7 @@ const KnownAmount kKnownAmounts[] = {
      /*waitsForTheBoxes=*/true},
     {"AndAnInviteAchievement", "rcInviteAchieve",
      [](drive::Driver& game) {
-       game.server().editAccount([](devserver::Account& account) {
-         const devserver::Account player = account;
-         account = {.pid = player.pid + 1,
-                    .uuid = "好友1",
-                    .udid = "好友1",
-                    .name = "好友1",
-                    .levelSeen = 10,
-                    .invitation = {.code = "好友1", .parentPid = player.pid, .acceptedAt = 1}};
-       });
+       game.server().editAccount(aFriendInvited);
        gMgr->getPetManager().invitations().requestGetInviteData();
      },
      [] { gMgr->getPetManager().invitations().requestRecInviteAchieve(1, 5); }},
@@ -195,9 +187,26 @@ inline bool hasRoad(const KnownAmount& claim, KnownRoad road) {
 /// What a prize of `amount` red diamonds shows.
 inline std::string prizeText(int64_t amount) { return getRmbStr(static_cast<double>(amount)); }
 
+struct PrizeInDoubt;
+
 /// The steps of the claims below, for the tables that drive them.
 class PrizesTest : public TwoSeatBoxesTest {
  public:
+  /// Arrives where `prize` is claimed, with `known` made ready to claim: the dialogs that greet the player closed, and
+  /// the calls of `prize` and the prizes shown counted from here.
+  drive::Driver& arriveForBoth(const PrizeInDoubt& prize, const KnownAmount& known);
+
+  /// Claims `known`, its send meeting the faults made ready for it: it is left in doubt, its failure told, and its
+  /// dialogs closed.
+  void claimIntoDoubt(const KnownAmount& known) {
+    toastsSeen_.clear();
+    known.claim();
+    watch(0.5);
+    ASSERT_TRUE(pets().doubts().idInDoubt(known.method));
+    EXPECT_FALSE(toastsSeen_.empty()) << "the known claim's failure untold";
+    closeDialogs();
+  }
+
   using TwoSeatBoxesTest::arriveWithTwoBoxes;
   using TwoSeatBoxesTest::begin;
   using TwoSeatBoxesTest::closeDialogs;
@@ -281,6 +290,20 @@ constexpr PrizeInDoubt timedActivity(const char* name, const char* method) {
             test.press(kBox ? "nodeRdBox/button" : "nodeRdDraw/button");
             test.watchVideo("btnVideo");
           }};
+}
+
+inline drive::Driver& PrizesTest::arriveForBoth(const PrizeInDoubt& prize, const KnownAmount& known) {
+  prize.arrive(*this);
+  drive::Driver& game = driver();
+  known.prepare(game);
+  game.wait(1);
+  // A draw made without its dialog is shown on the farm.
+  closeDialogs();
+  game.wait(0.5);
+  closeDialogs();
+  calls(prize.method);
+  prizesSeen_.clear();
+  return game;
 }
 
 const PrizeInDoubt kPrizesInDoubt[] = {

@@ -7,12 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/utils/NumberText.h"
 #include "app/views/alert/gold/GotItemAlertLayer.h"
 #include "app/views/home/FarmTest.h"
 #include "devserver/Account.h"
 #include "engine/text/Label.h"
 
 namespace lumora {
+
+/// Names a row of a table by its own name.
+inline constexpr auto kRowName = [](const auto& info) { return std::string(info.param.name); };
 
 class RedDiamondTest : public FarmTest {
  protected:
@@ -44,6 +49,35 @@ class RedDiamondTest : public FarmTest {
     closeDialogs();
     driver().wait(0.5);
     return driver();
+  }
+
+  /// Taps the draw in the sign-in dialog, its send meeting `fault`, which leaves it in doubt; `before` is the account
+  /// as it was, and the prizes are counted from there.
+  void drawIntoDoubt(const char* fault, Account& before) {
+    watch(kLook);
+    prizesSeen_.clear();
+    before = driver().server().account();
+    driver().server().fail("signIn2", fault);
+    press("btnDraw");
+    watch(2);
+    ASSERT_TRUE(pets().doubts().idInDoubt("signIn2"));
+  }
+  /// What the draw's prize shows of what the server has paid since `before`: red diamonds, or diamonds where those are
+  /// off.
+  std::string drawPrizeSince(const Account& before) {
+    const Account& after = driver().server().account();
+    const int64_t red = after.redDiamond - before.redDiamond;
+    return red > 0 ? getRmbStr(static_cast<double>(red))
+                   : getNumberStr(static_cast<double>(after.diamond - before.diamond));
+  }
+
+  /// Back on the farm through the sign-in dialog that a start shows first, noting what shows.
+  void backOnTheFarmAfterTheSignIn() {
+    driver().until("SignNewAlertLayer");
+    watch(3);
+    driver().back();
+    watch(6);
+    closeDialogs();
   }
 
   static int64_t held() { return pets().wallet().getRedDiamond(); }

@@ -7,7 +7,9 @@
 #include "RedDiamondTest.h"
 #include "app/models/pet/farm/Roster.h"
 #include "app/models/pet/reddiamond/Cashout.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/reddiamond/SeatBoxes.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/utils/NumberText.h"
 #include "devserver/StandIn.h"
@@ -27,10 +29,29 @@ inline constexpr SeatBoxKind kSeatBoxKinds[] = {
     {"RefineOfQuality3", 3, "node_btn_vedio_upfree/button", "rcLhBox"},
 };
 
+/// One way of a dimension of a table, and the name that the rows take from it.
+template <typename Way>
+struct Named {
+  const char* name;
+  Way way;
+};
+
 /// Names a row of a combined table by the names of its parts, one after the other.
 inline constexpr auto kJoinedNames = [](const auto& info) {
   return std::apply([](const auto&... part) { return (std::string(part.name) + ...); }, info.param);
 };
+
+/// Makes the account one that the player invited, a friend of level 10, so that the player's invitation achievements
+/// are due.
+inline void aFriendInvited(devserver::Account& account) {
+  const devserver::Account player = account;
+  account = {.pid = player.pid + 1,
+             .uuid = "好友1",
+             .udid = "好友1",
+             .name = "好友1",
+             .levelSeen = 10,
+             .invitation = {.code = "好友1", .parentPid = player.pid, .acceptedAt = 1}};
+}
 
 /// Two boxes of one kind on seats 7 and 8, both reported to the server.
 class TwoSeatBoxesTest : public RedDiamondTest {
@@ -110,6 +131,34 @@ class TwoSeatBoxesTest : public RedDiamondTest {
     ASSERT_TRUE(pets().roster().getPetDataById(7));
   }
 
+  /// Box 7 is left in doubt, answered 500 unpaid; then the new level's packet is paid with its reply lost and its
+  /// dialog closed, so that no screen offers it again. `paid` is what the server paid for the packet.
+  void leaveAnUnofferedPacketBehindSeven(const SeatBoxKind& kind, int64_t& paid) {
+    const int64_t before = driver().server().account().redDiamond;
+    ASSERT_NO_FATAL_FAILURE(leaveSevenInDoubt(kind, "500"));
+    driver().server().fail("recvMergePetRw", "lose-reply");
+    driver().server().fail("getDiamond", "refuse");
+    pets().rewards().requestRecvMergePetRw(6, 5, true);
+    driver().wait(3);
+    closeDialogs();
+    ASSERT_TRUE(pets().doubts().idInDoubt("recvMergePetRw"));
+    paid = driver().server().account().redDiamond - before;
+    ASSERT_GT(paid, 0);
+  }
+
+  /// Taps box 7 again where it is still on its seat, and takes its claim where its dialog offers it, noting what shows
+  /// for `seconds`: no second video is asked.
+  void tapSevenAgain(const SeatBoxKind& kind, double seconds) {
+    if (!pets().roster().getPetDataById(7)) return;
+    press("seat7");
+    driver().wait(0.5);
+    EXPECT_FALSE(driver().shows("ADTestAlertLayer")) << "a second video";
+    if (driver().shows(kind.button)) press(kind.button);
+    EXPECT_FALSE(driver().shows("ADTestAlertLayer")) << "a second video";
+    watch(seconds);
+    closeDialogs();
+  }
+
   /// Box 7's reward shows `prize` and is dismissed: the box has gone from its seat and from the server, paid for with
   /// the one video watched since `before`.
   void expectSevenPaidOnce(const SeatBoxKind& kind, int64_t prize, const Account& before) {
@@ -133,14 +182,21 @@ class TwoSeatBoxesTest : public RedDiamondTest {
     driver().until("GotItemAlertLayer", 3);
   }
 
+  /// Opens box 7 again without a second video, and dismisses its reward, which shows a prize: what the server has paid
+  /// beyond `redBefore` red diamonds. Returns the prize.
+  int64_t openSevenForItsPrize(const SeatBoxKind& kind, int64_t redBefore) {
+    openAgainWithoutAVideo(kind, "seat7");
+    const int64_t prize = driver().server().account().redDiamond - redBefore;
+    EXPECT_GT(prize, 0) << "paid nothing";
+    EXPECT_EQ(driver().text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(prize)));
+    dismissReward();
+    return prize;
+  }
+
   /// Opens box 7 again without a second video: its reward shows what the server paid for it since, and the box has
   /// gone from its seat and from the server.
   void openSevenByItsRetry(const SeatBoxKind& kind) {
-    const int64_t before = driver().server().account().redDiamond;
-    openAgainWithoutAVideo(kind, "seat7");
-    EXPECT_EQ(driver().text("GotItemAlertLayer/labValue"),
-              getRmbStr(static_cast<double>(driver().server().account().redDiamond - before)));
-    dismissReward();
+    openSevenForItsPrize(kind, driver().server().account().redDiamond);
     EXPECT_FALSE(pets().roster().getPetDataById(7));
     EXPECT_EQ(heldOfKind(kind.quality), 1);
   }

@@ -86,8 +86,7 @@ TEST_P(BoxBehindALostCashoutTest, ABoxWaitingForACashoutIsSettledWithoutTheCasho
   EXPECT_EQ(held(), game.server().account().redDiamond);
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, BoxBehindALostCashoutTest, testing::ValuesIn(kSeatBoxKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Claims, BoxBehindALostCashoutTest, testing::ValuesIn(kSeatBoxKinds), kRowName);
 
 }  // namespace
 }  // namespace lumora

@@ -54,24 +54,13 @@ class ADrawFoundTakenUnderAttackTest : public RedDiamondTest, public testing::Wi
     driver().restart(secondsLater);
     driver().until("HomeFrameLayer", 30);
   }
-  std::string shown(const devserver::Account& before) {
-    const devserver::Account& after = driver().server().account();
-    const int64_t red = after.redDiamond - before.redDiamond;
-    return red > 0 ? getRmbStr(static_cast<double>(red))
-                   : getNumberStr(static_cast<double>(after.diamond - before.diamond));
-  }
 };
 
 TEST_P(ADrawFoundTakenUnderAttackTest, ShowsWhatItPaidOnce) {
   drive::Driver& game = arrive();
-  watch(kLook);
-  prizesSeen_.clear();
-  const Account before = game.server().account();
-  game.server().fail("signIn2", "lose-reply");
-  press("btnDraw");
-  watch(2);
-  ASSERT_TRUE(pets().doubts().idInDoubt("signIn2"));
-  const std::string paid = shown(before);
+  Account before;
+  ASSERT_NO_FATAL_FAILURE(drawIntoDoubt("lose-reply", before));
+  const std::string paid = drawPrizeSince(before);
 
   switch (road()) {
     case Road::kKilledAtOnce:
@@ -103,8 +92,7 @@ TEST_P(ADrawFoundTakenUnderAttackTest, ShowsWhatItPaidOnce) {
   EXPECT_EQ(calls("signIn2").size(), 1u) << "the draw sent again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, ADrawFoundTakenUnderAttackTest, testing::ValuesIn(kRoads),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Draws, ADrawFoundTakenUnderAttackTest, testing::ValuesIn(kRoads), kRowName);
 
 }  // namespace
 }  // namespace lumora

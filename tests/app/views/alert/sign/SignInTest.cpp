@@ -117,22 +117,13 @@ class ADrawFoundTakenTest : public RedDiamondTest, public testing::WithParamInte
 // that rise later do not show it again.
 TEST_P(ADrawFoundTakenTest, ShowsWhatItPaidOnce) {
   drive::Driver& game = arrive([](Account&) {}, GetParam().rules);
-  watch(kLook);
-  prizesSeen_.clear();
-  const Account before = game.server().account();
-  game.server().fail("signIn2", "lose-reply");
-  press("btnDraw");
-  watch(2);
-  ASSERT_TRUE(pets().doubts().idInDoubt("signIn2"));
+  Account before;
+  ASSERT_NO_FATAL_FAILURE(drawIntoDoubt("lose-reply", before));
   if (!GetParam().dialogUp) closeDialogs();
 
   pets().sync().requestPullData();
   watch(10);
-  const Account& after = game.server().account();
-  const int64_t red = after.redDiamond - before.redDiamond;
-  EXPECT_THAT(prizesSeen_,
-              testing::ElementsAre(red > 0 ? getRmbStr(static_cast<double>(red))
-                                           : getNumberStr(static_cast<double>(after.diamond - before.diamond))));
+  EXPECT_THAT(prizesSeen_, testing::ElementsAre(drawPrizeSince(before)));
   EXPECT_FALSE(pets().doubts().idInDoubt("signIn2"));
   EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
   closeDialogs();
@@ -152,20 +143,14 @@ const DrawFoundTaken kDrawsFoundTaken[] = {
     {"OfDiamondsOnTheFarm", kRedDiamondsOff, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Draws, ADrawFoundTakenTest, testing::ValuesIn(kDrawsFoundTaken),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Draws, ADrawFoundTakenTest, testing::ValuesIn(kDrawsFoundTaken), kRowName);
 
 // The draw is answered 500 unpaid, and a record whose sign day has not moved shows it not taken: nothing shows, and
 // nothing is left in doubt.
 TEST_F(SignInTest, ADrawInDoubtThatARecordShowsNotTakenShowsNothing) {
   drive::Driver& game = arrive();
-  watch(kLook);
-  prizesSeen_.clear();
-  const Account before = game.server().account();
-  game.server().fail("signIn2", "500");
-  press("btnDraw");
-  watch(2);
-  ASSERT_TRUE(pets().doubts().idInDoubt("signIn2"));
+  Account before;
+  ASSERT_NO_FATAL_FAILURE(drawIntoDoubt("500", before));
   closeDialogs();
 
   pets().sync().requestPullData();
