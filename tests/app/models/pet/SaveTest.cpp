@@ -198,8 +198,8 @@ struct EndedUnknown {
   std::function<ClaimKey()> claim;
   AsSent asSent;
   std::function<void()> end;
-  /// Sent yesterday.
-  bool ofYesterday = false;
+  /// Sent on the day before it ends: the day turns after the restart, whose record would have ended it already.
+  bool endsNextDay = false;
 };
 
 class ADoubtEndedUnknownTest : public PetTest, public testing::WithParamInterface<EndedUnknown> {};
@@ -217,7 +217,6 @@ TEST_P(ADoubtEndedUnknownTest, VoidsOnlyTheFiguresRecordedBeforeTheBalancesToldO
   ASSERT_TRUE(pets().doubts().send(before, goes));
   pets().doubts().settle(before, Reply::kTransportFailure, {});
   AsSent asSent = ended.asSent;
-  if (ended.ofYesterday) asSent.day = ZyTime::GetToday() - 1;
   ASSERT_TRUE(pets().doubts().send(claim, asSent, goes));
   pets().doubts().settle(claim, Reply::kTransportFailure, {});
   wallet().setTotalRedDiamond(1800);
@@ -226,6 +225,7 @@ TEST_P(ADoubtEndedUnknownTest, VoidsOnlyTheFiguresRecordedBeforeTheBalancesToldO
   killAndRestart();
   ASSERT_EQ(pets().doubts().asSent(before)->redDiamond, 1000);
 
+  if (ended.endsNextDay) clock.advance(static_cast<double>(ZyTime::getTodayRemainTime()));
   ended.end();
   EXPECT_FALSE(pets().doubts().inDoubt(claim));
   EXPECT_FALSE(pets().doubts().asSent(before)->redDiamond) << "ended as unpaid";
@@ -241,8 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
                        return ClaimKey{"signIn2", 2};
                      },
                      {.pays = 800},
-                     [] { gMgr->getPetManager().doubts().endEarlierDays("signIn2"); },
-                     /*ofYesterday=*/true},
+                     [] { gMgr->getPetManager().doubts().endEarlierDays(/*byItsRecord=*/true); },
+                     /*endsNextDay=*/true},
         // A doubling of the latest draw, once a record shows a later one.
         EndedUnknown{"ADoublingOfAnEarlierDraw",
                      &RedDiamondRewards::signAdClaim,
