@@ -243,6 +243,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {.pays = 800},
                      [] { gMgr->getPetManager().doubts().endEarlierDays(/*byItsRecord=*/true); },
                      /*endsNextDay=*/true},
+        // Yesterday's day task, which no record shows, ended at the start of the next day.
+        EndedUnknown{"AnEarlierDaysTask",
+                     [] {
+                       return ClaimKey{"recvDayTaskRw", 8};
+                     },
+                     {.pays = 100},
+                     [] { gMgr->getPetManager().doubts().endEarlierDays(/*byItsRecord=*/false); },
+                     /*endsNextDay=*/true},
         // A doubling of the latest draw, once a record shows a later one.
         EndedUnknown{"ADoublingOfAnEarlierDraw",
                      &RedDiamondRewards::signAdClaim,
@@ -256,6 +264,32 @@ INSTANTIATE_TEST_SUITE_P(
                      {.pays = 500},
                      [] { gMgr->getSignManager().activity().setSignActEndTime(ZyTime::GetCurrentTime() - 1); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A draw of an earlier day waits for the record that may show it, and a day task for nothing; neither ends on its day,
+// nor while it is on its way.
+TEST_F(SaveTest, AnEarlierDaysDoubtEndsOnlyByItsOwnRoad) {
+  const auto goes = [] { return SendResult{}; };
+  const ClaimKey draw{"signIn2", 2};
+  const ClaimKey task{"recvDayTaskRw", 8};
+  const ClaimKey onItsWay{"recvDayTaskRw", 6};
+  for (const ClaimKey& claim : {draw, task}) {
+    ASSERT_TRUE(pets().doubts().send(claim, {.pays = 100}, goes));
+    pets().doubts().settle(claim, Reply::kTransportFailure, {});
+  }
+  ASSERT_TRUE(pets().doubts().send(onItsWay, {.pays = 100}, goes));
+  for (const bool byItsRecord : {false, true}) pets().doubts().endEarlierDays(byItsRecord);
+  EXPECT_TRUE(pets().doubts().inDoubt(draw)) << "ended on its day";
+  EXPECT_TRUE(pets().doubts().inDoubt(task)) << "ended on its day";
+
+  clock.advance(static_cast<double>(ZyTime::getTodayRemainTime()));
+  pets().doubts().endEarlierDays(/*byItsRecord=*/true);
+  EXPECT_TRUE(pets().doubts().inDoubt(task)) << "a day task ended by a record that does not show it";
+  EXPECT_FALSE(pets().doubts().inDoubt(draw));
+  pets().doubts().endEarlierDays(/*byItsRecord=*/false);
+  EXPECT_FALSE(pets().doubts().inDoubt(task));
+  EXPECT_EQ(pets().doubts().unsettledOf("recvDayTaskRw"), std::vector{onItsWay})
+      << "one on its way is left to its answer";
+}
 
 TEST_F(SaveTest, AClaimThatDidNotGoIsForgottenUnlessItWasInDoubt) {
   const auto refused = [] { return SendResult::refused(); };
