@@ -12,6 +12,7 @@
 #include "app/models/pet/save/TamperGuard.h"
 #include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/social/Mailbox.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/st/STManager.h"
 #include "app/network/HttpClient.h"
@@ -337,6 +338,9 @@ void LoginManager::didLoginSuccess() {
 
 void LoginManager::pullServerState() {
   PetManager& pets = gMgr->getPetManager();
+  // A day's task of an earlier day in doubt, which no record shows and no screen offers now, ends at the start: its
+  // payment is told by the balances, whether the pull comes or not.
+  pets.doubts().endEarlierDays(/*byItsRecord=*/false);
   pets.sync().requestPullData();
   pets.mailbox().requestPullMails();
 }

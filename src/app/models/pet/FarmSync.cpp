@@ -191,6 +191,9 @@ void applyPulled(const PetManager& pets, const PulledData& pulled, BalanceAsk as
     sign.getSignInfo().rdSignDay = pulled.sign.day;
     pets.rewards().takeSignDay(*pulled.sign.day);
   }
+  // The record has told of the draws that it shows: one of an earlier day can no longer go as it went, and nothing
+  // else will tell of it.
+  pets.doubts().endEarlierDays(/*byItsRecord=*/true);
   if (pulled.sign.total) sign.activity().setSignCount(*pulled.sign.total);
   if (pulled.sign.activityEnd) sign.activity().setSignActEndTime(*pulled.sign.activityEnd);
   if (pulled.wd.freeTaskEnd) gMgr->getWumkRdManager().setWumkActEndTime(*pulled.wd.freeTaskEnd);

@@ -201,8 +201,8 @@ struct EndedUnknown {
   std::function<ClaimKey()> claim;
   AsSent asSent;
   std::function<void()> end;
-  /// Sent yesterday.
-  bool ofYesterday = false;
+  /// Sent on the day before it ends: the day turns after the restart, whose record would have ended it already.
+  bool endsNextDay = false;
 };
 
 class ADoubtEndedUnknownTest : public SaveTest, public testing::WithParamInterface<EndedUnknown> {};
@@ -218,13 +218,13 @@ TEST_P(ADoubtEndedUnknownTest, VoidsOnlyTheFiguresRecordedBeforeTheBalancesToldO
   wallet().setTotalRedDiamond(1000);
   ASSERT_NO_FATAL_FAILURE(sendAndLose(before));
   AsSent asSent = ended.asSent;
-  if (ended.ofYesterday) asSent.day = ZyTime::GetToday() - 1;
   ASSERT_NO_FATAL_FAILURE(sendAndLose(claim, asSent));
   wallet().setTotalRedDiamond(1800);
   ASSERT_NO_FATAL_FAILURE(sendAndLose(since));
   killAndRestart();
   ASSERT_EQ(pets().doubts().asSent(before)->redDiamond, 1000);
 
+  if (ended.endsNextDay) clock.advance(static_cast<double>(ZyTime::getTodayRemainTime()));
   ended.end();
   EXPECT_FALSE(pets().doubts().inDoubt(claim));
   EXPECT_FALSE(pets().doubts().asSent(before)->redDiamond) << "ended as unpaid";
@@ -240,8 +240,16 @@ INSTANTIATE_TEST_SUITE_P(
                        return ClaimKey{"signIn2", 2};
                      },
                      {.pays = 800},
-                     [] { gMgr->getPetManager().doubts().endEarlierDays("signIn2"); },
-                     /*ofYesterday=*/true},
+                     [] { gMgr->getPetManager().doubts().endEarlierDays(/*byItsRecord=*/true); },
+                     /*endsNextDay=*/true},
+        // Yesterday's day task, which no record shows, ended at the start of the next day.
+        EndedUnknown{"AnEarlierDaysTask",
+                     [] {
+                       return ClaimKey{"recvDayTaskRw", 8};
+                     },
+                     {.pays = 100},
+                     [] { gMgr->getPetManager().doubts().endEarlierDays(/*byItsRecord=*/false); },
+                     /*endsNextDay=*/true},
         // A doubling of the latest draw, once a record shows a later one.
         EndedUnknown{"ADoublingOfAnEarlierDraw",
                      &RedDiamondRewards::signAdClaim,
@@ -255,6 +263,29 @@ INSTANTIATE_TEST_SUITE_P(
                      {.pays = 500},
                      [] { gMgr->getSignManager().activity().setSignActEndTime(ZyTime::GetCurrentTime() - 1); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A draw of an earlier day waits for the record that may show it, and a day task for nothing; neither ends on its day,
+// nor while it is on its way.
+TEST_F(SaveTest, AnEarlierDaysDoubtEndsOnlyByItsOwnRoad) {
+  const auto goes = [] { return SendResult{}; };
+  const ClaimKey draw{"signIn2", 2};
+  const ClaimKey task{"recvDayTaskRw", 8};
+  const ClaimKey onItsWay{"recvDayTaskRw", 6};
+  for (const ClaimKey& claim : {draw, task}) ASSERT_NO_FATAL_FAILURE(sendAndLose(claim, {.pays = 100}));
+  ASSERT_TRUE(pets().doubts().send(onItsWay, {.pays = 100}, goes));
+  for (const bool byItsRecord : {false, true}) pets().doubts().endEarlierDays(byItsRecord);
+  EXPECT_TRUE(pets().doubts().inDoubt(draw)) << "ended on its day";
+  EXPECT_TRUE(pets().doubts().inDoubt(task)) << "ended on its day";
+
+  clock.advance(static_cast<double>(ZyTime::getTodayRemainTime()));
+  pets().doubts().endEarlierDays(/*byItsRecord=*/true);
+  EXPECT_TRUE(pets().doubts().inDoubt(task)) << "a day task ended by a record that does not show it";
+  EXPECT_FALSE(pets().doubts().inDoubt(draw));
+  pets().doubts().endEarlierDays(/*byItsRecord=*/false);
+  EXPECT_FALSE(pets().doubts().inDoubt(task));
+  EXPECT_EQ(pets().doubts().unsettledOf("recvDayTaskRw"), std::vector{onItsWay})
+      << "one on its way is left to its answer";
+}
 
 TEST_F(SaveTest, AClaimThatDidNotGoIsForgottenUnlessItWasInDoubt) {
   const auto refused = [] { return SendResult::refused(); };

@@ -262,7 +262,7 @@ SendResult RedDiamondRewards::sendLevelPacket(int level, int multiple, bool newP
 SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
   // A draw whose reply was lost is drawn again as it was, on its day: the server may have paid that slot. On a later
   // day the server pays a draw anew, for the slot that the wheel picks.
-  pets_.doubts().endEarlierDays(kDrawClaim);
+  pets_.doubts().endEarlierDays(/*byItsRecord=*/true);
   slot = static_cast<int>(pets_.doubts().idInDoubt(kDrawClaim).value_or(slot));
   const ClaimKey claim{std::string(kDrawClaim), slot};
   // Its doubt ends unknown once the day has turned: it must not come between a seat box's figure and its balances.
@@ -477,12 +477,7 @@ SendResult RedDiamondRewards::requestRecvTaskRw(TaskId id, TaskType type) {
   const ClaimKey claim{std::string(method), static_cast<int64_t>(id)};
   // A day's claim whose reply was lost can no longer go as it went once the task is done again on a later day: the
   // server pays this one as that day's, whose record it marks.
-  const std::optional<int64_t> sentOn = pets_.doubts().asSent(claim).value_or(AsSent{}).day;
-  if (type == TaskType::kDaily && sentOn && *sentOn < ZyTime::GetToday() && isDue(id)) {
-    const std::vector<ClaimKey> waiting = pets_.doubts().waitingForARetry(method);
-    // Whether that one was paid nothing tells now: a figure recorded before the balances told of it counts without it.
-    if (std::ranges::find(waiting, claim) != waiting.end()) pets_.doubts().endUnsendable(claim);
-  }
+  if (type == TaskType::kDaily && isDue(id)) pets_.doubts().endEarlierDays(/*byItsRecord=*/false);
   // A day's task can be sent again on its day only: its doubt must not come between a seat box's figure and the
   // balances that are to judge it, for once the day has turned nothing would settle it, and the box would wait for
   // good. It waits for the boxes, as a claim of an unknown amount does.

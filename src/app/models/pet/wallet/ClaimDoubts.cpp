@@ -1,6 +1,7 @@
 #include "app/models/pet/wallet/ClaimDoubts.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <utility>
 
@@ -55,6 +56,14 @@ struct SavedPrize {
     field("recordedAfter", asCount(self.recordedAfter));
   }
 };
+
+/// A claim that the server pays once a day, whatever was sent: on another day the same send is a new claim.
+struct PaidOnceADay {
+  std::string_view method;
+  /// Whether a record of the server's shows it paid, which is read before its doubt ends.
+  bool shownByARecord;
+};
+constexpr std::array kPaidOnceADay{PaidOnceADay{"recvDayTaskRw", false}, PaidOnceADay{"signIn2", true}};
 
 constexpr Key<std::vector<SavedDoubt>> kClaimsInDoubt{"kClaimsInDoubt"};
 constexpr Key<std::vector<SavedPrize>> kPrizesToShow{"kPrizesToShow"};
@@ -241,13 +250,16 @@ std::vector<ClaimKey> ClaimDoubts::waitingForARetry(std::string_view method) con
   return keys;
 }
 
-void ClaimDoubts::endEarlierDays(std::string_view method) {
+void ClaimDoubts::endEarlierDays(bool byItsRecord) {
   const int64_t today = ZyTime::GetToday();
   std::vector<Doubt> ended;
   for (const Doubt& doubt : doubts_) {
-    if (doubt.key.method == method && doubt.onTheWay == 0 && doubt.asSent.day && *doubt.asSent.day < today) {
-      ended.push_back(doubt);
-    }
+    const auto kind = std::ranges::find(kPaidOnceADay, doubt.key.method, &PaidOnceADay::method);
+    if (kind == kPaidOnceADay.end() || doubt.onTheWay > 0 || !doubt.asSent.day || *doubt.asSent.day >= today) continue;
+    if (kind->shownByARecord != byItsRecord) continue;
+    // A record asked before its latest send came back may not hold it yet: a later one tells of it.
+    if (byItsRecord && !recordTellsOf(doubt)) continue;
+    ended.push_back(doubt);
   }
   for (const Doubt& doubt : ended) endWithoutItsOutcome(doubt);
 }
@@ -343,6 +355,8 @@ void ClaimDoubts::endWithoutItsOutcome(Doubt ended) {
   // Paid or not, no balance will tell: a figure recorded before the balances held it counts from nothing known.
   ended.asSent.paysUnknown = true;
   paidUnanswered(ended);
+  // Whatever it paid is in the server's balances alone, which the figures show once they come.
+  pets_.diamonds().askUntilTheyCome();
 }
 
 bool ClaimDoubts::balancesYetToTell(std::string_view method) const {

@@ -142,9 +142,13 @@ class ClaimDoubts : public PetPart {
   std::vector<ClaimKey> unsettledOf(std::string_view method) const;
   /// The claims of that method in doubt that are not on their way, which a retry may send again.
   std::vector<ClaimKey> waitingForARetry(std::string_view method) const;
-  /// Ends the doubts of that method sent on an earlier day than today: a claim that the server pays once a day is a
-  /// new claim when it goes on another, and can no longer be sent as it went. Each ends as `endUnsendable` ends one.
-  void endEarlierDays(std::string_view method);
+  /// Ends the doubts sent on an earlier day than today of the claims that the server pays once a day (a day's task,
+  /// the sign-in draw): on another day the same send is a new claim, so that such a doubt can no longer be sent as it
+  /// went. Each ends as `endUnsendable` ends one, once nothing can tell of it any more: with `byItsRecord`, those that
+  /// a record shows, as the pull's sign day shows a draw, the record being read and telling of them; without, those
+  /// that no record shows, as a day's task, at the next start or as the task is claimed again on its own day. One on
+  /// its way is left to its answer.
+  void endEarlierDays(bool byItsRecord);
   /// Reads the answer to a claim. `doneCodes` are the server's words for "claimed already". A lost reply and
   /// kServerFault put the claim in doubt; another refusal of a claim in doubt keeps it there.
   Outcome settle(const ClaimKey& key, int code, std::initializer_list<int> doneCodes);

@@ -35,10 +35,20 @@ enum class Befalls {
   /// Midnight passes while the prize is held; the game starts again on the new day, and the known claim is settled by
   /// its record where it has one.
   kAcrossMidnight,
+  /// As across midnight, but the game dies on the new day before anything waiting is written.
+  kKilledAcrossMidnight,
+  /// As across midnight, but the new day's first record of the farm is refused.
+  kAcrossMidnightItsRecordLost,
 };
 
-constexpr std::array kBefallsNames{"FoundDoneByItsRetry", "SettledByItsRecord", "RefusedForTheRun",
-                                   "KilledWhileHeld",     "Restarted",          "AcrossMidnight"};
+constexpr std::array kBefallsNames{
+    "FoundDoneByItsRetry", "SettledByItsRecord", "RefusedForTheRun",     "KilledWhileHeld",
+    "Restarted",           "AcrossMidnight",     "KilledAcrossMidnight", "AcrossMidnightItsRecordLost"};
+
+bool crossesMidnight(Befalls befalls) {
+  return befalls == Befalls::kAcrossMidnight || befalls == Befalls::kKilledAcrossMidnight ||
+         befalls == Befalls::kAcrossMidnightItsRecordLost;
+}
 
 struct HeldRow {
   KnownAmount known;
@@ -146,10 +156,13 @@ TEST_P(HeldPrizeTest, IsShownOnceWhenTheKnownClaimSettles) {
       if (!known.unoffered) known.claim();
       break;
     case Befalls::kAcrossMidnight:
+    case Befalls::kKilledAcrossMidnight:
+    case Befalls::kAcrossMidnightItsRecordLost:
       game.clock().advance(static_cast<double>(ZyTime::getOneDayRemainTime(ZyTime::GetCurrentTime()) - 1));
       watch(3);
       closeDialogs();
-      restart();
+      if (befalls == Befalls::kAcrossMidnightItsRecordLost) game.server().fail("pullData", "refuse");
+      befalls == Befalls::kKilledAcrossMidnight ? kill() : restart();
       // A day's task is offered no more on the next day: the game settles yesterday's claim by itself.
       if (known.record) {
         known.record();
@@ -174,7 +187,7 @@ TEST_P(HeldPrizeTest, IsShownOnceWhenTheKnownClaimSettles) {
   const Account after = game.server().account();
   for (const PrizeInDoubt* each : prizes) {
     // The new day gives the box and the wheel their whole count again: the payment is told by the figures below.
-    if (befalls != Befalls::kAcrossMidnight) each->paid(*this);
+    if (!crossesMidnight(befalls)) each->paid(*this);
     EXPECT_FALSE(pets().doubts().idInDoubt(each->method));
   }
   EXPECT_EQ(after.videos, before.videos + static_cast<int64_t>(prizes.size())) << "a second video";
@@ -202,14 +215,10 @@ std::vector<HeldRow> heldRows() {
     for (const PrizeInDoubt& prize : {kPrizesInDoubt[2], kPrizesInDoubt[3]}) {
       for (const Befalls befalls :
            {Befalls::kFoundDoneByItsRetry, Befalls::kSettledByItsRecord, Befalls::kRefusedForTheRun,
-            Befalls::kKilledWhileHeld, Befalls::kRestarted, Befalls::kAcrossMidnight}) {
+            Befalls::kKilledWhileHeld, Befalls::kRestarted, Befalls::kAcrossMidnight, Befalls::kKilledAcrossMidnight,
+            Befalls::kAcrossMidnightItsRecordLost}) {
         if (befalls == Befalls::kSettledByItsRecord && !known.record) continue;
-        const bool dayTaskOverMidnight =
-            befalls == Befalls::kAcrossMidnight && known.method == std::string_view("recvDayTaskRw");
-        rows.push_back({known, prize, befalls, nullptr,
-                        dayTaskOverMidnight ? "a day task claimed just before midnight, its reply lost, stays in doubt "
-                                              "for good once the next day has begun"
-                                            : nullptr});
+        rows.push_back({known, prize, befalls});
       }
     }
     // The box and the wheel both held behind it.
