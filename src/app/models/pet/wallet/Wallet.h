@@ -79,10 +79,11 @@ class Wallet : public PetPart {
   /// Pays the gold and the trial coins among the items; all else is the server's to pay.
   void payLocalItems(const Items& items);
 
-  /// A balance as the server tells it. Without one the old balance stays.
+  /// A balance as the server tells it. Without one the old balance stays, and so it does for a reply to a call that
+  /// went before the one whose answer told the balance held: the server read it earlier, before what was paid or spent
+  /// since, and a late reply must not set the figure back.
   void setTotalDiamond(std::optional<int64_t> balance);
-  /// So too, except from a reply to a call that went before the one whose answer told the balance held: the server
-  /// read it earlier, before what was paid since, and a late reply must not set the figure back.
+  /// So too for the red diamonds.
   void setTotalRedDiamond(std::optional<int64_t> balance);
 
   /// These replace the value and nothing else, so the tamper guard will object.
@@ -96,6 +97,7 @@ class Wallet : public PetPart {
 
  private:
   bool add(double& currency, Key<double> key, double amount);
+  void showDiamond(int64_t figure);
 
   double gold_ = 0;
   double storage_ = 0;
@@ -104,7 +106,8 @@ class Wallet : public PetPart {
   int64_t redDiamond_ = 0;
   bool diamondKnown_ = false;
   bool redDiamondKnown_ = false;
-  /// The call whose answer told the red-diamond balance held, where a reply told it.
+  /// The calls whose answers told the balances held, where a reply told them.
+  std::optional<uint64_t> diamondCall_;
   std::optional<uint64_t> redDiamondCall_;
   ConsumedData consumed_;
 };
