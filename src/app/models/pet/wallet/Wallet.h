@@ -59,6 +59,9 @@ class Wallet : public PetPart {
   /// Whether the server has told the diamond balance in this run; before that the figure is only a placeholder, and
   /// nothing can be known to be too dear.
   bool isDiamondKnown() const { return diamondKnown_; }
+  /// Whether a price in diamonds is known to be more than the player holds. While the balance is unknown no price is:
+  /// a spend then waits for the balance, and is not sent to the store for diamonds that the server may hold.
+  bool isTooDear(int64_t price) const { return diamondKnown_ && diamond_ < price; }
   /// The red-diamond balance once the server has told it in this run; before that the figure is only a placeholder.
   std::optional<int64_t> knownRedDiamond() const {
     return redDiamondKnown_ ? std::optional(redDiamond_) : std::nullopt;
