@@ -21,6 +21,7 @@
 #include "app/models/pet/save/SaveKeys.h"
 #include "app/models/pet/social/Invitations.h"
 #include "app/models/pet/social/Mailbox.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/st/STManager.h"
 #include "app/uikit/dialog/AlertRootLayer.h"
@@ -116,6 +117,7 @@ void HomeController::onEnterTransitionFinish() {
   // From now on the farm shows what claims pay after their dialogs have gone.
   pets().activities().setFarmUp(true);
   for (const Items& prize : pets().activities().takeUnshownPrizes()) app->showGainAward(prize);
+  if (pets().doubts().takePaidEarlierForTheFarm()) showToast(std::string(kEarlierClaimPaidText));
   production.stopOnlineScoreSchedule();
 
   if (gParamsManager->getServiceLevel() == kStrict && !getValue(kAgreeSrvAndSct)) showXieyiAlert();

@@ -47,9 +47,9 @@ void showRate(const Node& layout, const AdOptionParams& params) {
 }
 
 void setRichValue(Node& layout, int64_t price) {
-  const bool affordable = gMgr->getPetManager().wallet().getDiamond() >= price;
+  const bool tooDear = gMgr->getPetManager().wallet().isTooDear(price);
   layout.add<ImgValueNode>(layout, ImgValueNode::Options{.iconFirst = false})
-      ->setValue(std::to_string(price), affordable ? ValueLook{} : kUnaffordableLook);
+      ->setValue(std::to_string(price), tooDear ? kUnaffordableLook : ValueLook{});
 }
 
 // It gathers speed as it falls, like a stamp.

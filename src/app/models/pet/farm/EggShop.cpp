@@ -84,7 +84,7 @@ int64_t EggShop::getDiamondPrice(int level) const {
 
 bool EggShop::isCanBuyByGold(int level) const { return getGoldPrice(level).price <= pets_.wallet().getGold(); }
 
-bool EggShop::isCanBuyByDiamond(int level) const { return getDiamondPrice(level) <= pets_.wallet().getDiamond(); }
+bool EggShop::isCanBuyByDiamond(int level) const { return !pets_.wallet().isTooDear(getDiamondPrice(level)); }
 
 EggOffer EggShop::getBestBuyData() {
   if (rotationRow_ > 0 && rotationRow_ <= std::ssize(rotation_)) return rotation_[rotationRow_ - 1];

@@ -57,6 +57,7 @@ class EggShop : public PetPart {
   EggOffer getGoldPrice(int level) const;
   int64_t getDiamondPrice(int level) const;
   bool isCanBuyByGold(int level) const;
+  /// Not while the diamond balance is unknown: no price is known to be too dear then.
   bool isCanBuyByDiamond(int level) const;
   /// The egg that gives the most for its gold. Once no price can rise any more, the levels take turns.
   EggOffer getBestBuyData();

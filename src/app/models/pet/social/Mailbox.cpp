@@ -229,7 +229,7 @@ void Mailbox::answerClaim(const MailData& mail, const Items& items, bool sentBef
   } else if (answer.code == kAlreadyTaken && sentBefore) {
     // The reply of an earlier claim was lost: the server paid its part then, and this is the game's.
     if (settleClaim(mail.id) && !told) {
-      addToast(std::string(kEarlierClaimPaidText));
+      pets_.doubts().tellPaidEarlier();
       pets_.diamonds().askUntilTheyCome();
     }
   } else if (answer.code == Reply::kTransportFailure) {
@@ -273,7 +273,7 @@ void Mailbox::settleFromList(const std::vector<MailData>& serverMails, int64_t p
       settleClaim(claim.id);
       showFoundTaken(*found);
       if (pets_.doubts().recordShows(mailClaim(claim.id), true)) continue;
-      addToast(std::string(kEarlierClaimPaidText));
+      pets_.doubts().tellPaidEarlier();
       // The server paid its part when it took the mail, and only it knows the balances since.
       pets_.diamonds().askUntilTheyCome();
     } else if (listedAfterTheClaim && std::ranges::any_of(serverMails, sameId)) {

@@ -8,6 +8,7 @@
 #include "app/models/ModelUi.h"
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetManager.h"
+#include "app/models/pet/farm/Production.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/PaidSince.h"
@@ -329,9 +330,17 @@ bool ClaimDoubts::settledOnDisk(const Doubt& settled) {
 void ClaimDoubts::paidEarlier() {
   // The figures that the payment moved for the other claims reach the disk with it, before its prize shows.
   pets_.save().flush();
-  addToast(std::string(kEarlierClaimPaidText));
+  tellPaidEarlier();
   // The server paid it then, and only it knows the balances since.
   pets_.diamonds().askUntilTheyCome();
+}
+
+void ClaimDoubts::tellPaidEarlier() {
+  if (!pets_.production().getEnterHomeTime() && !gModelUi->isHomeScene()) {
+    paidEarlierForTheFarm_ = true;
+    return;
+  }
+  addToast(std::string(kEarlierClaimPaidText));
 }
 
 void ClaimDoubts::forget(const ClaimKey& key) {

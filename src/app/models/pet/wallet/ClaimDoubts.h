@@ -205,6 +205,12 @@ class ClaimDoubts : public PetPart {
   /// once the balances come; given once.
   std::vector<AsSent> takeRestoredPrizes() { return std::exchange(restoredPrizes_, {}); }
 
+  /// Tells the player that a claim was found paid without its answer. Found by the records of the start, on its screens
+  /// before the farm has first come up in this run, it waits for the farm: those screens go before it could be read.
+  void tellPaidEarlier();
+  /// Whether a telling waits for the farm; true once, however many claims the start found paid.
+  bool takePaidEarlierForTheFarm() { return std::exchange(paidEarlierForTheFarm_, false); }
+
  private:
   struct Doubt {
     ClaimKey key;
@@ -267,6 +273,7 @@ class ClaimDoubts : public PetPart {
   std::vector<Kept> keptVideos_;
   /// The latest claim that did not go, and what it was to record.
   std::optional<Kept> unsaved_;
+  bool paidEarlierForTheFarm_ = false;
 };
 
 }  // namespace lumora

@@ -218,7 +218,7 @@ void DiamondLedger::setTotalData(const BalanceRecord& total) {
   const bool applied = !total.actKey.empty() && total.actKey == pendingKey_;
   clearPending();
   if (!applied) return;
-  addToast(std::string(kEarlierClaimPaidText));
+  pets_.doubts().tellPaidEarlier();
   const DiamondChange change = fromJsonOr<DiamondChange>(Json::parse(total.actKey).value_or(Json()));
   dealWithChangeDiamond(change);
   // The screens carry it out as they would its answer: a dialog that waits for it shows what it bought.

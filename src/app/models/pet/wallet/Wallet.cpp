@@ -15,6 +15,17 @@ namespace {
 
 constexpr Key<ConsumedData> kConsumedData{"consumeddata"};
 
+/// Whether a balance told now may replace the figure held, whose telling call is `held`: not from a reply to a call
+/// that went before that one, as the server read it earlier, before what was paid or spent since. A reply that may
+/// tell it becomes the new mark; outside any reply the mark stays.
+bool toldLater(std::optional<uint64_t>& held) {
+  const std::optional<uint64_t> asked = callBeingAnswered();
+  if (!asked) return true;
+  if (held && *asked < *held) return false;
+  held = asked;
+  return true;
+}
+
 }  // namespace
 
 void Wallet::load() {
@@ -29,6 +40,7 @@ void Wallet::load() {
   redDiamond_ = 0;
   diamondKnown_ = false;
   redDiamondKnown_ = false;
+  diamondCall_.reset();
   redDiamondCall_.reset();
   consumed_ = pets_.save().getValueForKey(kConsumedData);
   pets_.guard().refreshCheckValue();
@@ -66,10 +78,8 @@ double Wallet::addTrial(double amount) {
 
 int64_t Wallet::addDiamond(int64_t amount) {
   pets_.guard().checkDataChanged();
-  // A change on the phone alone tells nothing of the server's balance.
-  const bool known = diamondKnown_;
-  setTotalDiamond(diamond_ + amount);
-  diamondKnown_ = known;
+  // A change on the phone alone tells nothing of the server's balance, and is no reply to set aside as late.
+  showDiamond(diamond_ + amount);
   if (amount > 0) sendMsg(EVENT_ADD_DIAMOND);
   return diamond_;
 }
@@ -92,18 +102,19 @@ void Wallet::payLocalItems(const Items& items) {
 }
 
 void Wallet::setTotalDiamond(std::optional<int64_t> balance) {
-  const int64_t before = std::exchange(diamond_, balance.value_or(diamond_));
+  if (balance && !toldLater(diamondCall_)) return;
   diamondKnown_ = diamondKnown_ || balance.has_value();
+  showDiamond(balance.value_or(diamond_));
+}
+
+void Wallet::showDiamond(int64_t figure) {
+  const int64_t before = std::exchange(diamond_, figure);
   pets_.guard().refreshCheckValue();
   if (diamond_ != before) sendMsg(EVENT_BALANCE_CHANGED);
 }
 
 void Wallet::setTotalRedDiamond(std::optional<int64_t> balance) {
-  const std::optional<uint64_t> asked = callBeingAnswered();
-  if (balance && asked) {
-    if (redDiamondCall_ && *asked < *redDiamondCall_) return;
-    redDiamondCall_ = asked;
-  }
+  if (balance && !toldLater(redDiamondCall_)) return;
   const int64_t before = std::exchange(redDiamond_, balance.value_or(redDiamond_));
   redDiamondKnown_ = redDiamondKnown_ || balance.has_value();
   if (balance) pets_.doubts().balanceTold();

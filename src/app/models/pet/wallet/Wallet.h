@@ -59,6 +59,9 @@ class Wallet : public PetPart {
   /// Whether the server has told the diamond balance in this run; before that the figure is only a placeholder, and
   /// nothing can be known to be too dear.
   bool isDiamondKnown() const { return diamondKnown_; }
+  /// Whether a price in diamonds is known to be more than the player holds. While the balance is unknown no price is:
+  /// a spend then waits for the balance, and is not sent to the store for diamonds that the server may hold.
+  bool isTooDear(int64_t price) const { return diamondKnown_ && diamond_ < price; }
   /// The red-diamond balance once the server has told it in this run; before that the figure is only a placeholder.
   std::optional<int64_t> knownRedDiamond() const {
     return redDiamondKnown_ ? std::optional(redDiamond_) : std::nullopt;
@@ -79,10 +82,11 @@ class Wallet : public PetPart {
   /// Pays the gold and the trial coins among the items; all else is the server's to pay.
   void payLocalItems(const Items& items);
 
-  /// A balance as the server tells it. Without one the old balance stays.
+  /// A balance as the server tells it. Without one the old balance stays, and so it does for a reply to a call that
+  /// went before the one whose answer told the balance held: the server read it earlier, before what was paid or spent
+  /// since, and a late reply must not set the figure back.
   void setTotalDiamond(std::optional<int64_t> balance);
-  /// So too, except from a reply to a call that went before the one whose answer told the balance held: the server
-  /// read it earlier, before what was paid since, and a late reply must not set the figure back.
+  /// So too for the red diamonds.
   void setTotalRedDiamond(std::optional<int64_t> balance);
 
   /// These replace the value and nothing else, so the tamper guard will object.
@@ -96,6 +100,7 @@ class Wallet : public PetPart {
 
  private:
   bool add(double& currency, Key<double> key, double amount);
+  void showDiamond(int64_t figure);
 
   double gold_ = 0;
   double storage_ = 0;
@@ -104,7 +109,8 @@ class Wallet : public PetPart {
   int64_t redDiamond_ = 0;
   bool diamondKnown_ = false;
   bool redDiamondKnown_ = false;
-  /// The call whose answer told the red-diamond balance held, where a reply told it.
+  /// The calls whose answers told the balances held, where a reply told them.
+  std::optional<uint64_t> diamondCall_;
   std::optional<uint64_t> redDiamondCall_;
   ConsumedData consumed_;
 };

@@ -185,7 +185,7 @@ void TrialBufferAlertLayer::reloadHeld() {
 }
 
 void TrialBufferAlertLayer::reloadDiamond() {
-  const bool tooDear = buff_.dPrice > gMgr->getPetManager().wallet().getDiamond();
+  const bool tooDear = gMgr->getPetManager().wallet().isTooDear(buff_.dPrice);
   diamondPrice_->setValue(" " + std::to_string(buff_.dPrice),
                           tooDear ? ValueLook{kTooDearColor, TextOutline{kWhite, 2}} : ValueLook{});
 }

@@ -51,8 +51,7 @@ int64_t PetHatchingAlertLayer::calCompleteDiamond() const {
 void PetHatchingAlertLayer::reloadView() {
   const int64_t price = calCompleteDiamond();
   if (price == 0) return hide();
-  const bool affordable = gMgr->getPetManager().wallet().getDiamond() >= price;
-  price_->setValue(std::to_string(price), affordable ? ValueLook{} : kTooDear);
+  price_->setValue(std::to_string(price), gMgr->getPetManager().wallet().isTooDear(price) ? kTooDear : ValueLook{});
 }
 
 void PetHatchingAlertLayer::lvUpOnClicked() {

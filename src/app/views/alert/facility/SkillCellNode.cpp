@@ -64,7 +64,7 @@ void SkillCellNode::refreshView() { startsAll() ? reloadStartAll() : reloadSkill
 
 void SkillCellNode::reloadStartAll() {
   const PetManager& pets = gMgr->getPetManager();
-  const bool affordable = pets.wallet().getDiamond() >= skillConfig_.dCost;
+  const bool affordable = !pets.wallet().isTooDear(skillConfig_.dCost);
   Label& cost = view<Label>(*this, "labValue");
   cost.setText(std::to_string(skillConfig_.dCost));
   cost.setTextColor(affordable ? costLook_.color : kTooDearColor);

@@ -59,10 +59,10 @@ void GoldExchangeAlertLayer::onEnterTransitionFinish() {
 }
 
 void GoldExchangeAlertLayer::reloadView() {
-  const int64_t diamonds = gMgr->getPetManager().wallet().getDiamond();
+  const Wallet& wallet = gMgr->getPetManager().wallet();
   for (const DealPanel* panel : {&single_, &ten_}) {
     const int64_t price = panel->deal.price();
-    panel->price->setValue(std::to_string(price), diamonds < price ? kTooDearLook : ValueLook{});
+    panel->price->setValue(std::to_string(price), wallet.isTooDear(price) ? kTooDearLook : ValueLook{});
   }
   reloadFreeOffer();
 }

@@ -94,8 +94,9 @@ void GoodsBuyAlertLayer::evaluateLimits() {
     info_ += "装备部位：" + *item->partName + "\n装备魅力：" + item->evaluation.value_or("0");
   }
   if (!buyable) return;
-  const int64_t diamonds = gMgr->getPetManager().wallet().getDiamond();
-  if (diamonds >= price) return;
+  const Wallet& wallet = gMgr->getPetManager().wallet();
+  if (!wallet.isTooDear(price)) return;
+  const int64_t diamonds = wallet.getDiamond();
   payGoods_ = gMgr->getGoodsManager().getGoodsWithDeltaDiamond(price - diamonds);
   if (!payGoods_) return;
   hintColor_ = kRefusalColor;
