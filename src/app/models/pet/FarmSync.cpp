@@ -278,6 +278,9 @@ SendResult FarmSync::requestPullData() {
   const BalanceAsk ask = pets_.diamonds().asking();
   return callServer<PulledData>(*this, "pullData", {}, [this, ask](const auto& answer) {
     if (answer.ok()) applyPulled(pets_, answer.data, ask);
+    // Without it the diamond balance is a placeholder, shown on the farm and refusing every spend: asked until it
+    // comes.
+    if (!answer.ok() && !pets_.wallet().isDiamondKnown()) pets_.diamonds().askUntilTheyCome();
     sendMsg(EVENT_RESPONSE_PULL_DATA, {answer.code});
   });
 }

@@ -36,20 +36,12 @@ struct DiamondOffer {
   std::optional<int> sub = {};
   /// Whether the reward rests the offer afterwards.
   bool rests = true;
-  /// A fault that keeps its rows after a failed start's record from holding, in the player's words.
-  const char* faultAfterAFailedStart = nullptr;
 };
 
 void PrintTo(const DiamondOffer& offer, std::ostream* out) { *out << offer.name; }
 
 constexpr const char* kVideoWay = "node_btn_vedio_rwrate/button";
 constexpr const char* kDiamondWay = "node_btn_diamond/button";
-
-/// Nothing asks the balances again after the start's record failed, where the offer spends or grants no diamonds. The
-/// seat boxes' tests hold their boxes on exactly that: a mend has them keep the balances away by other means.
-constexpr const char* kDiamondsUnknownAllAlong =
-    "After a start whose balances did not come, the farm shows 0 diamonds for the whole run, though the server holds "
-    "them, until some offer of diamonds is tapped.";
 
 const DiamondOffer kOffers[] = {
     {.name = "TenExchanges",
@@ -58,24 +50,14 @@ const DiamondOffer kOffers[] = {
      .diamonds = -100,
      .paysGold = true,
      .rests = false},
-    {.name = "FreeExchange",
-     .position = kAdGoldExg1,
-     .button = "pnl1/btnExchange",
-     .video = true,
-     .paysGold = true,
-     .faultAfterAFailedStart = kDiamondsUnknownAllAlong},
+    {.name = "FreeExchange", .position = kAdGoldExg1, .button = "pnl1/btnExchange", .video = true, .paysGold = true},
     {.name = "StorePack",
      .position = kAdPosDiamondStore,
      .button = "good101",
      .video = true,
      .diamonds = 10,
      .sub = 101},
-    {.name = "ReliefForVideo",
-     .position = kAdPosRelieve,
-     .button = kVideoWay,
-     .video = true,
-     .paysGold = true,
-     .faultAfterAFailedStart = kDiamondsUnknownAllAlong},
+    {.name = "ReliefForVideo", .position = kAdPosRelieve, .button = kVideoWay, .video = true, .paysGold = true},
     {.name = "ReliefForDiamonds", .position = kAdPosRelieve, .button = kDiamondWay, .diamonds = -10, .paysGold = true},
     {.name = "Frog", .position = kAdPosFrog, .button = "pnlCell1/btnVedio", .video = true, .diamonds = 15, .sub = 1},
 };
@@ -214,8 +196,6 @@ class DiamondOffersOnABadNetworkTest : public FarmDialogTest,
 };
 
 TEST_P(DiamondOffersOnABadNetworkTest, EveryRefusalIsToldAndTheRewardIsPaidOnceForOneVideo) {
-  const bool knownFault =
-      offer().faultAfterAFailedStart && (road() == Road::kStartsRecordFailed || road() == Road::kStartsRecordLost);
   arrive();
   drive::Driver& game = driver();
   const int64_t diamondsBefore = serverDiamonds();
@@ -265,10 +245,7 @@ TEST_P(DiamondOffersOnABadNetworkTest, EveryRefusalIsToldAndTheRewardIsPaidOnceF
   }
 
   EXPECT_EQ(serverDiamonds(), diamondsBefore + otherChange + offer().diamonds) << "paid or charged other than once";
-  const bool figureWrong = pets().wallet().getDiamond() != serverDiamonds();
-  if (!knownFault) {
-    EXPECT_FALSE(figureWrong) << "the figure shows " << pets().wallet().getDiamond() << " of " << serverDiamonds();
-  }
+  EXPECT_EQ(pets().wallet().getDiamond(), serverDiamonds()) << "the figure";
   EXPECT_EQ(serverVideos(), videosBefore + (offer().video ? 1 : 0)) << "videos counted";
   if (offer().paysGold) {
     EXPECT_GT(gold(), goldBefore) << "no gold";
@@ -292,7 +269,6 @@ TEST_P(DiamondOffersOnABadNetworkTest, EveryRefusalIsToldAndTheRewardIsPaidOnceF
   EXPECT_EQ(awarded(), awardedNow);
   EXPECT_EQ(restEnd(), restNow);
   EXPECT_EQ(serverDiamonds(), diamondsBefore + otherChange + offer().diamonds);
-  if (knownFault && figureWrong) GTEST_SKIP() << offer().faultAfterAFailedStart;
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, DiamondOffersOnABadNetworkTest,

@@ -61,8 +61,8 @@ class APrizeRestoredAfterAKillTest : public RedDiamondTest, public testing::With
   }
 };
 
-// After the kill the start's pull is answered 500, so the farm starts without it; the balances come later, as the
-// home asks them. The prize that waited is shown then, once, and not left on disk for some later start, whose
+// After the kill the start's pull is answered 500, so the farm starts without it; the balances come later, once the
+// network lets them. The prize that waited is shown then, once, and not left on disk for some later start, whose
 // balances would count what else this run paid as its prize.
 TEST_P(APrizeRestoredAfterAKillTest, IsShownWhenTheBalancesComeThoughTheStartsPullFailed) {
   const Drawn& kind = GetParam();
@@ -70,8 +70,10 @@ TEST_P(APrizeRestoredAfterAKillTest, IsShownWhenTheBalancesComeThoughTheStartsPu
   const Account before = killWhileThePrizeWaits(kind);
 
   game.server().fail("pullData", "500");
+  game.server().failUntilLifted("getDiamond", "500");
   restartOnTheFarm();
   ASSERT_FALSE(game.shows("GotItemAlertLayer"));
+  game.server().lift("getDiamond");
   pets().diamonds().requestGetDiamond();
   expectShownOnce(kind, before);
 }
@@ -113,6 +115,9 @@ TEST_P(APrizeRestoredAfterAKillTest, IsNotCarriedToAnotherPlayer) {
 
 INSTANTIATE_TEST_SUITE_P(Claims, APrizeRestoredAfterAKillTest, testing::ValuesIn(kDrawn), drawnName);
 
+/// The longest pause between two asks of the balances that the game makes by itself.
+constexpr int kLongestAskAgain = 60;
+
 class APrizeRestoredBesideASeatBoxTest : public TwoSeatBoxesTest,
                                          public testing::WithParamInterface<std::tuple<SeatBoxKind, Drawn>> {};
 
@@ -134,14 +139,18 @@ TEST_P(APrizeRestoredBesideASeatBoxTest, CountsFromBeyondWhatTheSeatBoxPaid) {
   ASSERT_GT(otherPaid, 0);
 
   game.server().fail("pullData", "500");
+  game.server().failUntilLifted("getDiamond", "500");
   restartOnTheFarm();
   ASSERT_FALSE(game.shows("GotItemAlertLayer"));
   const int64_t beforeBox = game.server().account().redDiamond;
   prizesSeen_.clear();
   press("seat7");
   watchVideo(kind.button);
+  watch(0.5);
+  ASSERT_TRUE(calls(kind.method).empty()) << "the box was not held";
   // The box's claim waits for the balances, the red diamonds unknown: their rise is the prize that waited, and the box
   // goes once they have come, to show its own. Each is shown once, only its part.
+  letTheBalancesCome(kLongestAskAgain);
   watch(10);
   const int64_t boxPaid = game.server().account().redDiamond - beforeBox;
   ASSERT_GT(boxPaid, 0);
