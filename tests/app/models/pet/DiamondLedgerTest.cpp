@@ -18,9 +18,6 @@ namespace {
 
 using testing::Contains;
 
-/// The longest pause between two asks of the balances.
-constexpr double kLongestAskAgain = 60;
-
 /// Starts with 100 diamonds, 10 of which buy 500 gold.
 class DiamondLedgerTest : public PetTest {
  protected:
@@ -140,7 +137,7 @@ TEST_F(DiamondLedgerTest, AKeyFromAnEarlierRunIsSettledBeforeANewChange) {
   // The tap is told why it is refused, and that the ask it made was lost.
   EXPECT_THAT(host.toastIds, testing::ElementsAre(ToastId::kChangeDiamondRequesting, ToastId::kNetworkRetry));
   server.lift("getDiamond");
-  advance(kLongestAskAgain);
+  advance(kLongestAskAgainDelay);
   settle();
   EXPECT_TRUE(buyGold());
   expectPurchases(2);
@@ -177,7 +174,7 @@ TEST_F(DiamondLedgerTest, AStartWhoseBalancesDidNotComeAsksThemUntilTheyCome) {
     settle();
     EXPECT_FALSE(wallet().isDiamondKnown());
     // No tap asks them: the farm would show 0 for the whole run.
-    advance(kLongestAskAgain);
+    advance(kLongestAskAgainDelay);
     settle();
     EXPECT_TRUE(wallet().isDiamondKnown());
     EXPECT_EQ(wallet().getDiamond(), 100);

@@ -10,9 +10,6 @@
 namespace lumora {
 namespace {
 
-/// The longest pause between two asks of the balances that the game makes by itself.
-constexpr int kLongestAskAgain = 60;
-
 class BoxBeforeTheBalancesLostTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {};
 
 // Box 7 is claimed while the balance is unknown, and paid with its reply lost. Its retry must not open box 8.
@@ -28,7 +25,7 @@ TEST_P(BoxBeforeTheBalancesLostTest, ALostBoxClaimedBeforeTheBalancesIsNotPaidTw
   watch(1);
   ASSERT_TRUE(calls(kind.method).empty()) << "the box was not held";
   // Held until the balances come, it goes by itself; the balances' failure is told.
-  letTheBalancesCome(kLongestAskAgain);
+  letTheBalancesCome(kLongestAskAgainDelay);
   watch(3);
   EXPECT_TRUE(toastSeen(tryLaterText(500)));
   closeDialogs();
@@ -221,7 +218,7 @@ TEST_P(HeldBoxTest, AClaimOfAnUnknownAmountWaitsForAHeldBox) {
   // Still while the balances that judge it are on their way.
   game.server().lift("getDiamond");
   game.server().fail("getDiamond", "delay=12");
-  for (int second = 0; second < kLongestAskAgain && calls("getDiamond").empty(); ++second) game.wait(1);
+  for (int second = 0; second < kLongestAskAgainDelay && calls("getDiamond").empty(); ++second) game.wait(1);
   game.wait(6);
   EXPECT_TRUE(pets().boxes().boxesWaitFor({claim})) << claim << " may go while the balances are on their way";
   letTheBalancesCome(12);
@@ -253,7 +250,7 @@ TEST_P(HeldBoxOffTheNetworkTest, AHeldBoxWhoseBalancesCannotComeIsToldAndFreed) 
   EXPECT_FALSE(pets().boxes().isOpening(7)) << "the dialog waits without a word";
   EXPECT_TRUE(calls(kind.method).empty());
   closeDialogs();
-  letTheBalancesCome(kLongestAskAgain);
+  letTheBalancesCome(kLongestAskAgainDelay);
   game.wait(3);
   closeDialogs();
   if (pets().roster().getPetDataById(7)) {

@@ -115,9 +115,6 @@ TEST_P(APrizeRestoredAfterAKillTest, IsNotCarriedToAnotherPlayer) {
 
 INSTANTIATE_TEST_SUITE_P(Claims, APrizeRestoredAfterAKillTest, testing::ValuesIn(kDrawn), drawnName);
 
-/// The longest pause between two asks of the balances that the game makes by itself.
-constexpr int kLongestAskAgain = 60;
-
 class APrizeRestoredBesideASeatBoxTest : public TwoSeatBoxesTest,
                                          public testing::WithParamInterface<std::tuple<SeatBoxKind, Drawn>> {};
 
@@ -150,7 +147,7 @@ TEST_P(APrizeRestoredBesideASeatBoxTest, CountsFromBeyondWhatTheSeatBoxPaid) {
   ASSERT_TRUE(calls(kind.method).empty()) << "the box was not held";
   // The box's claim waits for the balances, the red diamonds unknown: their rise is the prize that waited, and the box
   // goes once they have come, to show its own. Each is shown once, only its part.
-  letTheBalancesCome(kLongestAskAgain);
+  letTheBalancesCome(kLongestAskAgainDelay);
   watch(10);
   const int64_t boxPaid = game.server().account().redDiamond - beforeBox;
   ASSERT_GT(boxPaid, 0);
