@@ -33,10 +33,23 @@ void Faults::add(std::string_view method, Fault fault) {
   waiting_[std::string(method)].push_back(fault);
 }
 
+void Faults::keep(std::string_view method, Fault fault) {
+  const std::scoped_lock lock(mutex_);
+  kept_.insert_or_assign(std::string(method), fault);
+}
+
+void Faults::lift(std::string_view method) {
+  const std::scoped_lock lock(mutex_);
+  if (const auto kept = kept_.find(method); kept != kept_.end()) kept_.erase(kept);
+}
+
 Fault Faults::take(std::string_view method) {
   const std::scoped_lock lock(mutex_);
   const auto queue = waiting_.find(method);
-  if (queue == waiting_.end() || queue->second.empty()) return {};
+  if (queue == waiting_.end() || queue->second.empty()) {
+    const auto kept = kept_.find(method);
+    return kept != kept_.end() ? kept->second : Fault{};
+  }
   const Fault fault = queue->second.front();
   queue->second.pop_front();
   return fault;

@@ -31,6 +31,9 @@ class Faults {
   explicit Faults(const Clock& clock) : clock_(clock) {}
 
   void add(std::string_view method, Fault fault);
+  /// Every call of `method` meets `fault` once those added for it one by one are met, until lifted.
+  void keep(std::string_view method, Fault fault);
+  void lift(std::string_view method);
   /// Of kind kNone when none is waiting.
   Fault take(std::string_view method);
 
@@ -45,6 +48,7 @@ class Faults {
   mutable std::mutex mutex_;
   mutable std::condition_variable wake_;
   std::map<std::string, std::deque<Fault>, std::less<>> waiting_;
+  std::map<std::string, Fault, std::less<>> kept_;
   std::multiset<double> releaseTimes_;
   bool stopped_ = false;
 };

@@ -118,6 +118,14 @@ bool StandIn::fail(std::string_view method, std::string_view how) {
   return fault.has_value();
 }
 
+bool StandIn::failUntilLifted(std::string_view method, std::string_view how) {
+  const auto fault = Fault::parse(how);
+  if (fault) impl_->routes().faults.keep(method, *fault);
+  return fault.has_value();
+}
+
+void StandIn::lift(std::string_view method) { impl_->routes().faults.lift(method); }
+
 size_t StandIn::heldReplies() const { return impl_->routes().faults.held(); }
 void StandIn::forgetHeldReplies() { impl_->routes().faults.forgetHeld(); }
 

@@ -83,6 +83,10 @@ class StandIn {
   /// methods there are "log", "share", "channel" (the channel document) and the name of any other fetched file; for
   /// the last three a result code is the HTTP status. False when `how` is none of these.
   bool fail(std::string_view method, std::string_view how);
+  /// Every call of `method` meets `how` until lift(), once those ordered with fail() are met: for a test that keeps a
+  /// server away for as long as it needs, however often the game asks meanwhile. False when `how` is none of these.
+  bool failUntilLifted(std::string_view method, std::string_view how);
+  void lift(std::string_view method);
   /// The delayed replies whose time has not come. Whoever stops a clock while replies are on their way must let it
   /// run for these.
   size_t heldReplies() const;

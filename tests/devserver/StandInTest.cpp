@@ -318,6 +318,18 @@ TEST_F(StandInTest, EachFaultMeetsOneCall) {
   EXPECT_FALSE(server->fail("openAd", "delay=soon"));
 }
 
+TEST_F(StandInTest, AFaultKeptUntilLiftedMeetsEveryCallAfterThoseOrderedOneByOne) {
+  ASSERT_TRUE(server->failUntilLifted("getDiamond", "500"));
+  ASSERT_TRUE(server->fail("getDiamond", "refuse"));
+  EXPECT_EQ(call("getDiamond").code, kNoReply) << "the one ordered first";
+  for (int ask = 0; ask < 3; ++ask) EXPECT_EQ(call("getDiamond").code, 500) << ask;
+  EXPECT_EQ(call("pullData").code, 0) << "another method";
+  server->lift("getDiamond");
+  EXPECT_EQ(call("getDiamond").code, 0);
+  EXPECT_FALSE(server->failUntilLifted("getDiamond", "delay=soon"));
+  EXPECT_EQ(call("getDiamond").code, 0);
+}
+
 TEST_F(StandInTest, HoldsADelayedReplyUntilTheClockHasMovedOrTheServerStops) {
   const auto delayedCall = [&] {
     server->fail("ht", "delay=3");

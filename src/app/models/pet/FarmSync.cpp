@@ -28,9 +28,14 @@
 #include "app/utils/ZyTime.h"
 #include "base/Bounded.h"
 #include "base/JsonFields.h"
+#include "base/Runtime.h"
 
 namespace lumora {
 namespace {
+
+/// The first pause before a failed pull goes again; each failure doubles it, up to the longest, as the balances' asks.
+constexpr double kFirstPullAgainDelay = 2;
+constexpr double kLongestPullAgainDelay = kLongestAskAgainDelay;
 
 /// Purchases further below the top level no longer matter, and are not uploaded.
 constexpr int kUploadedEggLevels = 20;
@@ -278,10 +283,56 @@ bool FarmSync::didDownloadComplete(const Json& data) {
 
 SendResult FarmSync::requestPullData() {
   pets_.mailbox().clearList();
+  return pull(LostReply::kTold);
+}
+
+bool FarmSync::claimsWaitForThePull() const {
+  const ClaimDoubts& doubts = pets_.doubts();
+  // A draw sent before any record had told the sign day is settled by its retry, not by this record.
+  const auto toldBySignDay = [&](const ClaimKey& key) {
+    const auto asSent = doubts.asSent(key);
+    return asSent && asSent->step;
+  };
+  if (std::ranges::any_of(doubts.inDoubtOf("signIn2"), toldBySignDay) || doubts.inDoubt({"realNameAuth"})) return true;
+  // The fund's dialog is opened by no screen, which would ask its record.
+  if (doubts.inDoubt({"buyFund"}) || !doubts.inDoubtOf("recvFundItem").empty()) return true;
+  const Activities& activities = pets_.activities();
+  return (!activities.getRdBoxData() && !doubts.inDoubtOf("rcRdBox").empty()) ||
+         (!activities.getRdDrawData() && !doubts.inDoubtOf("rcRdDraw").empty());
+}
+
+SendResult FarmSync::pull(LostReply lostReply) {
   const BalanceAsk ask = pets_.diamonds().asking();
-  return callServer<PulledData>(*this, "pullData", {}, [this, ask](const auto& answer) {
-    if (answer.ok()) applyPulled(pets_, answer.data, ask);
-    sendMsg(EVENT_RESPONSE_PULL_DATA, {answer.code});
+  ++pullsOnTheirWay_;
+  const SendResult sent = callServer<PulledData>(
+      *this, "pullData", {},
+      [this, ask](const auto& answer) {
+        --pullsOnTheirWay_;
+        if (answer.ok()) {
+          pullAgainDelay_ = 0;
+          applyPulled(pets_, answer.data, ask);
+        } else {
+          pullAgainLater();
+        }
+        // Without it the diamond balance is a placeholder, shown on the farm and refusing every spend: asked until it
+        // comes.
+        if (!answer.ok() && !pets_.wallet().isDiamondKnown()) pets_.diamonds().askUntilTheyCome();
+        sendMsg(EVENT_RESPONSE_PULL_DATA, {answer.code});
+      },
+      lostReply);
+  if (!sent) {
+    --pullsOnTheirWay_;
+    pullAgainLater();
+  }
+  return sent;
+}
+
+void FarmSync::pullAgainLater() {
+  if (pullAgain_.pending() || !claimsWaitForThePull()) return;
+  pullAgainDelay_ = std::clamp(pullAgainDelay_ * 2, kFirstPullAgainDelay, kLongestPullAgainDelay);
+  pullAgain_ = runtime().scheduler.after(*this, pullAgainDelay_, [this] {
+    // One on its way asks again by itself should it fail.
+    if (pullsOnTheirWay_ == 0 && claimsWaitForThePull()) pull(LostReply::kQuiet);
   });
 }
 

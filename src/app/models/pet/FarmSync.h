@@ -3,6 +3,7 @@
 
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetPart.h"
+#include "base/Scheduler.h"
 
 namespace lumora {
 
@@ -28,8 +29,22 @@ class FarmSync : public PetPart {
   /// answers false: nothing is restored from it.
   bool didDownloadComplete(const Json& data);
 
-  /// Fetches what the server owns: balances, plunder reports, activities, the ID card.
+  /// Fetches what the server owns: balances, plunder reports, activities, the ID card. One that fails is asked again,
+  /// less and less often, while a claim waits in doubt that only this record ends.
   SendResult requestPullData();
+  /// Whether a claim is in doubt that only this record ends: the sign-in draw, whose sign day it tells, the
+  /// attestation, whose card it tells, the fund's, and the timed activities' claims while their own records are not
+  /// held.
+  bool claimsWaitForThePull() const;
+
+ private:
+  /// The same, as it goes again by itself: quiet, and the mail list left as it is, for it may be up on the screen.
+  SendResult pull(LostReply lostReply);
+  void pullAgainLater();
+
+  Timer pullAgain_;
+  double pullAgainDelay_ = 0;
+  int pullsOnTheirWay_ = 0;
 };
 
 }  // namespace lumora

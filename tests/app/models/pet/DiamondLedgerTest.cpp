@@ -125,17 +125,19 @@ TEST_F(DiamondLedgerTest, AGameKilledBeforeTheEffectWasSavedGetsItAgain) {
 
 TEST_F(DiamondLedgerTest, AKeyFromAnEarlierRunIsSettledBeforeANewChange) {
   buyGoldLeftInDoubt();
+  // The failed start asks the balances by itself: they stay away until the tap.
   server.fail("pullData", "refuse");
+  server.failUntilLifted("getDiamond", "refuse");
   killAndRestart();
 
   host.toastIds.clear();
-  server.fail("getDiamond", "refuse");
   EXPECT_EQ(ledger().requestChangeDiamond({.actId = kAdPosOnline, .chgValue = 5}).message,
             "上次钻石请求尚未处理完成！！");
   settle();
   // The tap is told why it is refused, and that the ask it made was lost.
   EXPECT_THAT(host.toastIds, testing::ElementsAre(ToastId::kChangeDiamondRequesting, ToastId::kNetworkRetry));
-  advance(2);
+  server.lift("getDiamond");
+  advance(kLongestAskAgainDelay);
   settle();
   EXPECT_TRUE(buyGold());
   expectPurchases(2);
@@ -163,6 +165,23 @@ TEST_F(DiamondLedgerTest, AChangeInDoubtAsksForTheBalanceLessAndLessOftenUntilOn
   }
 }
 
+TEST_F(DiamondLedgerTest, AStartWhoseBalancesDidNotComeAsksThemUntilTheyCome) {
+  for (const char* fault : {"500", "refuse", "lose-reply"}) {
+    SCOPED_TRACE(fault);
+    server.fail("pullData", fault);
+    for (int ask = 0; ask < 3; ++ask) server.fail("getDiamond", fault);
+    killAndRestart();
+    settle();
+    EXPECT_FALSE(wallet().isDiamondKnown());
+    // No tap asks them: the farm would show 0 for the whole run.
+    advance(kLongestAskAgainDelay);
+    settle();
+    EXPECT_TRUE(wallet().isDiamondKnown());
+    EXPECT_EQ(wallet().getDiamond(), 100);
+    EXPECT_EQ(ui.dataErrors, 0);
+  }
+}
+
 TEST_F(DiamondLedgerTest, ABalanceThatCannotBeSentIsAskedForAgainToo) {
   buyGoldLeftInDoubt();
   const std::string address = std::exchange(gHttpClient->PlayerUrl, "");
@@ -184,12 +203,14 @@ TEST_F(DiamondLedgerTest, CoinsBuyNoBuffThatAChangeOfAnEarlierRunMayYetPayFor) {
       {.actId = kDiamondBuyTrial, .chgValue = -50, .bought = true, .buffId = kClothToScissors}));
   settle();
   server.fail("pullData", "refuse");
+  server.failUntilLifted("getDiamond", "refuse");
   killAndRestart();
 
   Tower& tower = pets().tower();
   wallet().addTrial(20000);
   EXPECT_EQ(tower.buyTrialBuff(kScissorsToCloth, BuffPayment::kTrialCoins), BuffPurchase::kBeingPaid);
   EXPECT_EQ(tower.buyTrialBuff(kMoreAttack, BuffPayment::kTrialCoins), BuffPurchase::kBought) << "another group";
+  server.lift("getDiamond");
   ledger().requestGetDiamond();
   settle();
   EXPECT_EQ(tower.getTrialBoughtCount(kClothToScissors), 1);

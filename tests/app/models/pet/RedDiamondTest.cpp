@@ -18,6 +18,7 @@
 #include "app/models/pet/reddiamond/SeatBoxes.h"
 #include "app/models/pet/save/SaveKeys.h"
 #include "app/models/pet/social/Invitations.h"
+#include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/sign/SignManager.h"
@@ -473,6 +474,58 @@ TEST_F(RedDiamondTest, ARecordAskedBeforeAClaimWentLeavesItInDoubt) {
     EXPECT_EQ(std::ranges::count(host.toasts, "上次联网请求成功了！"), told ? 1 : 0);
     EXPECT_EQ(std::ranges::count(server.takeRequests(), method, &devserver::RecordedCall::method), 1);
     EXPECT_EQ(server.account().redDiamond, paid);
+  }
+}
+
+// A claim in doubt that only the start's record ends, the game killed as it went: the next start's record is answered
+// 500 and then lost, and is asked again, less and less often, until it comes. Each claim is settled once without going
+// again, nothing more is asked once the record has come, and the mails listed meanwhile stay listed.
+TEST_F(RedDiamondTest, AStartsRecordThatFailsIsAskedUntilItSettlesTheClaimsThatWaitForIt) {
+  fillTheActivities();
+  struct Claim {
+    std::string_view method;
+    std::function<void()> send;
+    std::function<bool()> done;
+  };
+  const Claim claims[] = {
+      {"signIn2", [&] { pets().rewards().requestGetSignDrawAward(2); },
+       [] { return getTodayValue(petkey::kTodayDrawed); }},
+      {"realNameAuth", [&] { pets().flags().requestAttest("我", "110101199001011234"); },
+       [&] { return pets().flags().getPlayerIDCard().has_value(); }},
+      {"buyFund", [&] { pets().activities().requestHongzuanInvest(); },
+       [&] { return pets().activities().getHongzuanInvestData().buyed == 1; }},
+      // Its first day, due once the fund is bought.
+      {"recvFundItem", [&] { pets().activities().requestGetHongzuanbonus(1); },
+       [&] { return pets().activities().getInvestConfigs().front().status == FundStatus::kPaid; }},
+      // The box and the wheel hold no record of their own after a start whose record failed.
+      {"rcRdBox", [&] { pets().activities().requestRecRdBoxRw(); },
+       [&] { return pets().activities().getRdBoxData().has_value(); }},
+      {"rcRdDraw", [&] { pets().activities().requestRecRdDrawRw(); },
+       [&] { return pets().activities().getRdDrawData().has_value(); }},
+  };
+  for (const auto& [method, send, done] : claims) {
+    SCOPED_TRACE(method);
+    server.takeRequests();
+    send();
+    kill();
+    ASSERT_TRUE(pets().doubts().idInDoubt(method)) << "not in doubt after the kill";
+    server.fail("pullData", "500");
+    server.fail("pullData", "lose-reply");
+    login();
+    ASSERT_TRUE(pets().doubts().idInDoubt(method));
+    const auto mails = pets().mailbox().getMailDatas();
+    ASSERT_TRUE(mails);
+
+    advance(3 * kLongestAskAgainDelay);
+    EXPECT_FALSE(pets().doubts().idInDoubt(method));
+    EXPECT_TRUE(done());
+    const auto calls = server.takeRequests();
+    EXPECT_EQ(std::ranges::count(calls, method, &devserver::RecordedCall::method), 1) << "sent again";
+    EXPECT_GE(std::ranges::count(calls, "pullData", &devserver::RecordedCall::method), 3);
+    ASSERT_TRUE(pets().mailbox().getMailDatas()) << "the list emptied by a pull asked again";
+    for (const MailData& mail : *mails) EXPECT_TRUE(pets().mailbox().findMail(mail)) << mail.title;
+    advance(2 * kLongestAskAgainDelay);
+    EXPECT_EQ(std::ranges::count(server.takeRequests(), "pullData", &devserver::RecordedCall::method), 0);
   }
 }
 

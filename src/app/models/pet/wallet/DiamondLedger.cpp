@@ -28,9 +28,8 @@ namespace lumora {
 namespace {
 
 constexpr int kAlreadyDrawn = 100;
-/// The pauses before the balances are asked for again, from the first to the longest.
+/// The first pause before the balances are asked for again; each failure doubles it, up to the longest.
 constexpr double kFirstAskAgainDelay = 2;
-constexpr double kLongestAskAgainDelay = 60;
 constexpr std::string_view kTooFewDiamonds = "钻石不足";
 
 void deliverEgg(EggShop& eggs, int level) {

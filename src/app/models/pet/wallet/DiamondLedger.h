@@ -61,6 +61,9 @@ inline constexpr Event<DiamondEgg> EVENT_DIAMOND_BUY_EGG{"event_diamond_buy_egg"
 /// A change's key is on disk before the change is sent, and stays there until its fate is known. When the reply is
 /// lost, the next balance record tells whether the server applied that key; if so, the effect is replayed from it.
 /// The balances are asked for again, less and less often, until one comes: no screen waits for a tap that asks.
+/// The longest pause, in seconds, before balances that failed to come are asked for again.
+inline constexpr double kLongestAskAgainDelay = 60;
+
 class DiamondLedger : public PetPart {
  public:
   using PetPart::PetPart;

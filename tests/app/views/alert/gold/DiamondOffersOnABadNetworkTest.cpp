@@ -13,22 +13,8 @@
 namespace lumora {
 namespace {
 
-/// Nothing asks the balances again after the start's record failed, where the offer spends or grants no diamonds. The
-/// seat boxes' tests hold their boxes on exactly that: a mend has them keep the balances away by other means.
-constexpr const char* kDiamondsUnknownAllAlong =
-    "After a start whose balances did not come, the farm shows 0 diamonds for the whole run, though the server holds "
-    "them, until some offer of diamonds is tapped.";
-
-/// `offer`, whose rows after a failed start's record skip for `fault`.
-constexpr DiamondOffer withAFaultAfterAFailedStart(DiamondOffer offer, const char* fault) {
-  offer.faultAfterAFailedStart = fault;
-  return offer;
-}
-
 const DiamondOffer kOffers[] = {
-    kTenExchanges,      withAFaultAfterAFailedStart(kFreeExchange, kDiamondsUnknownAllAlong),
-    kStorePack,         withAFaultAfterAFailedStart(kReliefForVideo, kDiamondsUnknownAllAlong),
-    kReliefForDiamonds, kFrog,
+    kTenExchanges, kFreeExchange, kStorePack, kReliefForVideo, kReliefForDiamonds, kFrog,
 };
 
 enum class Road {
@@ -103,8 +89,6 @@ class DiamondOffersOnABadNetworkTest : public DiamondOffersTest,
 };
 
 TEST_P(DiamondOffersOnABadNetworkTest, EveryRefusalIsToldAndTheRewardIsPaidOnceForOneVideo) {
-  const bool knownFault =
-      offer().faultAfterAFailedStart && (road() == Road::kStartsRecordFailed || road() == Road::kStartsRecordLost);
   arrive();
   drive::Driver& game = driver();
   const int64_t diamondsBefore = serverDiamonds();
@@ -154,10 +138,7 @@ TEST_P(DiamondOffersOnABadNetworkTest, EveryRefusalIsToldAndTheRewardIsPaidOnceF
   }
 
   EXPECT_EQ(serverDiamonds(), diamondsBefore + otherChange + offer().diamonds) << "paid or charged other than once";
-  const bool figureWrong = pets().wallet().getDiamond() != serverDiamonds();
-  if (!knownFault) {
-    EXPECT_FALSE(figureWrong) << "the figure shows " << pets().wallet().getDiamond() << " of " << serverDiamonds();
-  }
+  EXPECT_EQ(pets().wallet().getDiamond(), serverDiamonds()) << "the figure";
   EXPECT_EQ(serverVideos(), videosBefore + (offer().video ? 1 : 0)) << "videos counted";
   if (offer().paysGold) {
     EXPECT_GT(gold(), goldBefore) << "no gold";
@@ -181,7 +162,6 @@ TEST_P(DiamondOffersOnABadNetworkTest, EveryRefusalIsToldAndTheRewardIsPaidOnceF
   EXPECT_EQ(awarded(), awardedNow);
   EXPECT_EQ(restEnd(), restNow);
   EXPECT_EQ(serverDiamonds(), diamondsBefore + otherChange + offer().diamonds);
-  if (knownFault && figureWrong) GTEST_SKIP() << offer().faultAfterAFailedStart;
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, DiamondOffersOnABadNetworkTest,

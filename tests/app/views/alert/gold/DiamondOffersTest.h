@@ -36,8 +36,6 @@ struct DiamondOffer {
   std::optional<int> sub = {};
   /// Whether the reward rests the offer afterwards.
   bool rests = true;
-  /// A fault that keeps its rows after a failed start's record from holding, in the player's words.
-  const char* faultAfterAFailedStart = nullptr;
 };
 
 void PrintTo(const DiamondOffer& offer, std::ostream* out) { *out << offer.name; }

@@ -15,16 +15,18 @@ class BoxBeforeTheBalancesLostTest : public TwoSeatBoxesTest, public testing::Wi
 // Box 7 is claimed while the balance is unknown, and paid with its reply lost. Its retry must not open box 8.
 TEST_P(BoxBeforeTheBalancesLostTest, ALostBoxClaimedBeforeTheBalancesIsNotPaidTwice) {
   const SeatBoxKind& kind = GetParam();
-  drive::Driver& game = arriveWithTwoBoxes(kind, {{"pullData", "500"}, {"getDiamond", "500"}, {"getDiamond", "500"}},
-                                           [](Account& account) { account.redDiamond = 500; });
+  drive::Driver& game = arriveWithTwoBoxesBeforeTheBalances(kind, [](Account& account) { account.redDiamond = 500; });
   ASSERT_FALSE(pets().wallet().knownRedDiamond());
   const Account before = game.server().account();
   game.server().fail(kind.method, "lose-reply");
   press("seat7");
   toastsSeen_.clear();
   watchVideo(kind.button);
-  watch(6);
+  watch(1);
+  ASSERT_TRUE(calls(kind.method).empty()) << "the box was not held";
   // Held until the balances come, it goes by itself; the balances' failure is told.
+  letTheBalancesCome(kLongestAskAgainDelay);
+  watch(3);
   EXPECT_TRUE(toastSeen(tryLaterText(500)));
   closeDialogs();
   const int64_t firstPaid = game.server().account().redDiamond - before.redDiamond;
@@ -173,16 +175,21 @@ class HeldBoxTest : public TwoSeatBoxesTest, public testing::WithParamInterface<
 // game does not know must wait for it: its rise would be taken for the box's prize, or its price void the box's figure.
 TEST_P(HeldBoxTest, AClaimOfAnUnknownAmountWaitsForAHeldBox) {
   const auto& [kind, claim] = GetParam();
-  drive::Driver& game = arriveWithTwoBoxes(kind, {{"pullData", "500"}, {"getDiamond", "500"}});
-  ASSERT_FALSE(pets().wallet().knownRedDiamond());
-  game.server().fail("getDiamond", "delay=12");
+  drive::Driver& game = arriveWithTwoBoxesBeforeTheBalances(kind);
   EXPECT_FALSE(pets().boxes().boxesWaitFor({claim}));
   press("seat7");
   watchVideo(kind.button);
   game.wait(0.5);
   ASSERT_TRUE(calls(kind.method).empty()) << "the box was not held";
   EXPECT_TRUE(pets().boxes().boxesWaitFor({claim})) << claim << " may go while the box is held";
-  watch(14);
+  // Still while the balances that judge it are on their way.
+  game.server().lift("getDiamond");
+  game.server().fail("getDiamond", "delay=12");
+  for (int second = 0; second < kLongestAskAgainDelay && calls("getDiamond").empty(); ++second) game.wait(1);
+  game.wait(6);
+  EXPECT_TRUE(pets().boxes().boxesWaitFor({claim})) << claim << " may go while the balances are on their way";
+  letTheBalancesCome(12);
+  watch(3);
   closeDialogs();
   EXPECT_FALSE(pets().boxes().boxesWaitFor({claim}));
   EXPECT_EQ(held(), game.server().account().redDiamond);
@@ -197,10 +204,9 @@ class HeldBoxOffTheNetworkTest : public TwoSeatBoxesTest, public testing::WithPa
 // the dialog is freed. Once the network is back, the box goes without a second video.
 TEST_P(HeldBoxOffTheNetworkTest, AHeldBoxWhoseBalancesCannotComeIsToldAndFreed) {
   const SeatBoxKind& kind = GetParam();
-  drive::Driver& game = arriveWithTwoBoxes(kind, {{"pullData", "500"}, {"getDiamond", "500"}});
-  ASSERT_FALSE(pets().wallet().knownRedDiamond());
+  drive::Driver& game = arriveWithTwoBoxesBeforeTheBalances(kind);
   const Account before = game.server().account();
-  game.server().fail("getDiamond", "refuse");
+  game.server().failUntilLifted("getDiamond", "refuse");
   press("seat7");
   toastsSeen_.clear();
   calls("getDiamond");
@@ -211,7 +217,8 @@ TEST_P(HeldBoxOffTheNetworkTest, AHeldBoxWhoseBalancesCannotComeIsToldAndFreed) 
   EXPECT_FALSE(pets().boxes().isOpening(7)) << "the dialog waits without a word";
   EXPECT_TRUE(calls(kind.method).empty());
   closeDialogs();
-  game.wait(20);
+  letTheBalancesCome(kLongestAskAgainDelay);
+  game.wait(3);
   closeDialogs();
   tapSevenAgain(kind, 3);
   EXPECT_FALSE(pets().roster().getPetDataById(7));

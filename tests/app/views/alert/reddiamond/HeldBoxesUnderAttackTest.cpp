@@ -151,13 +151,51 @@ class HeldBoxFixture : public TwoSeatBoxesTest {
 class AHeldBoxUnderAttackTest : public HeldBoxFixture,
                                 public testing::WithParamInterface<std::tuple<SeatBoxKind, HeldRoad>> {};
 
+/// What the balances and the box's claim meet once the balances are let come, by the road.
+void orderTheRoad(devserver::StandIn& server, const SeatBoxKind& kind, Road road) {
+  switch (road) {
+    case Road::kBalancesLost:
+      for (int ask = 0; ask < 2; ++ask) server.fail("getDiamond", "lose-reply");
+      break;
+    case Road::kBalancesServerFault:
+      for (int ask = 0; ask < 2; ++ask) server.fail("getDiamond", "500");
+      break;
+    case Road::kBalancesRefused:
+      for (int ask = 0; ask < 2; ++ask) server.fail("getDiamond", "refuse");
+      break;
+    case Road::kKilledAsTheVideoEnds:
+    case Road::kKilledWhileHeld:
+    case Road::kAcrossMidnight:
+      server.fail("getDiamond", "delay=20");
+      break;
+    case Road::kClaimLost:
+      server.fail(kind.method, "lose-reply");
+      server.fail("getDiamond", "delay=3");
+      break;
+    case Road::kClaimRefused:
+      server.fail(kind.method, "refuse");
+      server.fail("getDiamond", "delay=3");
+      break;
+    case Road::kClaimServerFault:
+      server.fail(kind.method, "500");
+      server.fail("getDiamond", "delay=3");
+      break;
+    default:
+      server.fail("getDiamond", "delay=4");
+      break;
+  }
+}
+
+// The balances fail until box 7 has been claimed and held; then the road's faults are ordered and the balances let
+// come, by the asks that the game makes of itself.
 TEST_P(AHeldBoxUnderAttackTest, IsPaidOnceForItsOneVideo) {
   const auto& [kind, row] = GetParam();
   const Road road = row.road;
-  std::vector<std::pair<std::string, std::string>> atTheStart{{"pullData", "500"}, {"getDiamond", "500"}};
-  drive::Driver& game = arriveWithTwoBoxes(kind, road == Road::kAcrossMidnight ? decltype(atTheStart){} : atTheStart);
+  drive::Driver& game =
+      road == Road::kAcrossMidnight ? arriveWithTwoBoxes(kind) : arriveWithTwoBoxesBeforeTheBalances(kind);
   if (road == Road::kAcrossMidnight) {
-    for (const auto& [method, how] : atTheStart) game.server().fail(method, how);
+    game.server().fail("pullData", "500");
+    game.server().failUntilLifted("getDiamond", "500");
     game.restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() - 12));
     game.until("HomeFrameLayer");
     game.wait(1);
@@ -168,47 +206,23 @@ TEST_P(AHeldBoxUnderAttackTest, IsPaidOnceForItsOneVideo) {
   callsOf(kind.method);
   callsOf("addDwnBox");
 
-  switch (road) {
-    case Road::kBalancesLost:
-      for (int ask = 0; ask < 2; ++ask) game.server().fail("getDiamond", "lose-reply");
-      break;
-    case Road::kBalancesServerFault:
-      for (int ask = 0; ask < 2; ++ask) game.server().fail("getDiamond", "500");
-      break;
-    case Road::kBalancesRefused:
-      for (int ask = 0; ask < 2; ++ask) game.server().fail("getDiamond", "refuse");
-      break;
-    case Road::kKilledAsTheVideoEnds:
-    case Road::kKilledWhileHeld:
-    case Road::kAcrossMidnight:
-      game.server().fail("getDiamond", "delay=20");
-      break;
-    case Road::kClaimLost:
-      game.server().fail(kind.method, "lose-reply");
-      game.server().fail("getDiamond", "delay=3");
-      break;
-    case Road::kClaimRefused:
-      game.server().fail(kind.method, "refuse");
-      game.server().fail("getDiamond", "delay=3");
-      break;
-    case Road::kClaimServerFault:
-      game.server().fail(kind.method, "500");
-      game.server().fail("getDiamond", "delay=3");
-      break;
-    default:
-      game.server().fail("getDiamond", "delay=4");
-      break;
-  }
-  toastsSeen_.clear();
+  const auto letTheRoadCome = [&] {
+    orderTheRoad(game.server(), kind, road);
+    game.server().lift("getDiamond");
+    toastsSeen_.clear();
+  };
   press("seat7");
   press(kind.button);
   finishVideo();
   if (road == Road::kKilledAsTheVideoEnds) {
+    letTheRoadCome();
     game.frame();
     kill();
   } else {
     watch(0.3);
     EXPECT_EQ(callsOf(kind.method), 0u) << "the box went before the balances came";
+    ASSERT_TRUE(pets().roster().getPetDataById(7)) << "the box was not held";
+    letTheRoadCome();
   }
 
   switch (road) {
@@ -228,6 +242,9 @@ TEST_P(AHeldBoxUnderAttackTest, IsPaidOnceForItsOneVideo) {
       break;
     case Road::kFullDisk:
       game.limitDisk(0);
+      for (double second = 0; second < kLongestAskAgainDelay && !pets().wallet().knownRedDiamond(); ++second) {
+        watch(1);
+      }
       watch(8);
       closeDialogs();
       EXPECT_EQ(callsOf(kind.method), 0u) << "the box went without its record on disk";
@@ -237,7 +254,8 @@ TEST_P(AHeldBoxUnderAttackTest, IsPaidOnceForItsOneVideo) {
       break;
     case Road::kKilledAsThePrizeShows:
     case Road::kKilledAMomentAfterThePrize:
-      ASSERT_TRUE(stepUntil([&] { return game.shows("GotItemAlertLayer"); }, 12)) << "never shown";
+      ASSERT_TRUE(stepUntil([&] { return game.shows("GotItemAlertLayer"); }, 12 + kLongestAskAgainDelay))
+          << "never shown";
       notePrizeUp();
       if (road == Road::kKilledAMomentAfterThePrize) game.wait(0.3);
       kill();
@@ -245,7 +263,8 @@ TEST_P(AHeldBoxUnderAttackTest, IsPaidOnceForItsOneVideo) {
     default:
       break;
   }
-  watchAndClose(24);
+  // Each failed ask of the balances doubles the pause before the next, up to the longest.
+  watchAndClose(24 + 2 * kLongestAskAgainDelay);
   EXPECT_FALSE(pets().boxes().isOpening(7)) << "the box's dialog is left waiting";
   tapUntilOpened(kind);
   watchAndClose(2);
@@ -565,11 +584,9 @@ class AClaimBesideAHeldBoxTest : public HeldBoxFixture,
 // video and shows its own prize, the claim is paid once, and the figure is the server's.
 TEST_P(AClaimBesideAHeldBoxTest, WaitsAndIsPaidOnce) {
   const auto& [kind, claim, fate] = GetParam();
-  drive::Driver& game = arriveWithTwoBoxes(kind, {{"pullData", "500"}, {"getDiamond", "500"}});
-  ASSERT_FALSE(pets().wallet().knownRedDiamond());
+  drive::Driver& game = arriveWithTwoBoxesBeforeTheBalances(kind);
   const Account before = game.server().account();
   callsOf("addDwnBox");
-  game.server().fail("getDiamond", "delay=4");
   if (*fate.claim) game.server().fail(kind.method, fate.claim);
   press("seat7");
   press(kind.button);
@@ -584,7 +601,9 @@ TEST_P(AClaimBesideAHeldBoxTest, WaitsAndIsPaidOnce) {
   if (claim.refused) {
     EXPECT_TRUE(toastSeen("上一笔红钻操作尚未确认，请稍后再试"));
   }
-  watchAndClose(20);
+  game.server().fail("getDiamond", "delay=4");
+  game.server().lift("getDiamond");
+  watchAndClose(20 + kLongestAskAgainDelay);
   tapUntilOpened(kind);
   if (claim.refused) {
     claim.send();
@@ -638,11 +657,9 @@ class TwoHeldBoxesTest : public HeldBoxFixture,
 // once for its own video and shows its own prize once, and the server opens both.
 TEST_P(TwoHeldBoxesTest, EachIsPaidOnceForItsVideo) {
   const auto& [kind, road] = GetParam();
-  drive::Driver& game = arriveWithTwoBoxes(kind, {{"pullData", "500"}, {"getDiamond", "500"}});
-  ASSERT_FALSE(pets().wallet().knownRedDiamond());
+  drive::Driver& game = arriveWithTwoBoxesBeforeTheBalances(kind);
   const Account before = game.server().account();
   callsOf("addDwnBox");
-  for (int ask = 0; ask < 2; ++ask) game.server().fail("getDiamond", road.balances);
   for (const char* seat : {"seat7", "seat8"}) {
     press(seat);
     press(kind.button);
@@ -651,11 +668,13 @@ TEST_P(TwoHeldBoxesTest, EachIsPaidOnceForItsVideo) {
     closeDialogs();
   }
   EXPECT_EQ(callsOf(kind.method), 0u) << "a box went before the balances came";
+  for (int ask = 0; ask < 2; ++ask) game.server().fail("getDiamond", road.balances);
+  game.server().lift("getDiamond");
   if (road.killed) {
     game.wait(0.5);
     kill();
   }
-  watchAndClose(24);
+  watchAndClose(24 + 2 * kLongestAskAgainDelay);
   for (const int seat : {7, 8}) {
     for (int tap = 0; tap < 3 && pets().roster().getPetDataById(seat); ++tap) {
       press(this->seat(seat));

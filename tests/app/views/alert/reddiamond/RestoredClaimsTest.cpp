@@ -61,8 +61,8 @@ class APrizeRestoredAfterAKillTest : public RedDiamondTest, public testing::With
   }
 };
 
-// After the kill the start's pull is answered 500, so the farm starts without it; the balances come later, as the
-// home asks them. The prize that waited is shown then, once, and not left on disk for some later start, whose
+// After the kill the start's pull is answered 500, so the farm starts without it; the balances come later, once the
+// network lets them. The prize that waited is shown then, once, and not left on disk for some later start, whose
 // balances would count what else this run paid as its prize.
 TEST_P(APrizeRestoredAfterAKillTest, IsShownWhenTheBalancesComeThoughTheStartsPullFailed) {
   const Drawn& kind = GetParam();
@@ -70,8 +70,10 @@ TEST_P(APrizeRestoredAfterAKillTest, IsShownWhenTheBalancesComeThoughTheStartsPu
   const Account before = killWhileThePrizeWaits(kind);
 
   game.server().fail("pullData", "500");
+  game.server().failUntilLifted("getDiamond", "500");
   restartOnTheFarm();
   ASSERT_FALSE(game.shows("GotItemAlertLayer"));
+  game.server().lift("getDiamond");
   pets().diamonds().requestGetDiamond();
   expectShownOnce(kind, before);
 }
@@ -134,14 +136,18 @@ TEST_P(APrizeRestoredBesideASeatBoxTest, CountsFromBeyondWhatTheSeatBoxPaid) {
   ASSERT_GT(otherPaid, 0);
 
   game.server().fail("pullData", "500");
+  game.server().failUntilLifted("getDiamond", "500");
   restartOnTheFarm();
   ASSERT_FALSE(game.shows("GotItemAlertLayer"));
   const int64_t beforeBox = game.server().account().redDiamond;
   prizesSeen_.clear();
   press("seat7");
   watchVideo(kind.button);
+  watch(0.5);
+  ASSERT_TRUE(calls(kind.method).empty()) << "the box was not held";
   // The box's claim waits for the balances, the red diamonds unknown: their rise is the prize that waited, and the box
   // goes once they have come, to show its own. Each is shown once, only its part.
+  letTheBalancesCome(kLongestAskAgainDelay);
   watch(10);
   const int64_t boxPaid = game.server().account().redDiamond - beforeBox;
   ASSERT_GT(boxPaid, 0);
@@ -165,8 +171,9 @@ class ASeatBoxAfterAKillTest : public TwoSeatBoxesTest,
                                public testing::WithParamInterface<std::tuple<SeatBoxKind, Drawn, const char*>> {};
 
 // The box or the wheel meets `fault` with its record refused, and the game is killed: its claim is in doubt from disk,
-// and the next start's pull is answered 500. Box 7 tapped then waits, says so, and asks the record, which settles
-// the other (paid, its prize shown once; unpaid, its video kept). The seat box's next tap goes without a second video.
+// and the next start's pull is answered 500 until box 7 has been tapped. The box then waits, says so, and asks the
+// record, which settles the other once it comes (paid, its prize shown once; unpaid, its video kept). The seat box's
+// next tap goes without a second video.
 TEST_P(ASeatBoxAfterAKillTest, WaitsForTheRecordOfTheOtherAndGoesOnceItCame) {
   const auto& [kind, other, fault] = GetParam();
   const bool lost = std::string_view(fault) == "lose-reply";
@@ -180,7 +187,8 @@ TEST_P(ASeatBoxAfterAKillTest, WaitsForTheRecordOfTheOtherAndGoesOnceItCame) {
   game.wait(2.5);
   closeDialogs();
 
-  game.server().fail("pullData", "500");
+  // The pull, which the game asks again by itself while the other waits for it, fails until the box is held.
+  game.server().failUntilLifted("pullData", "500");
   restartOnTheFarm();
   ASSERT_TRUE(pets().doubts().idInDoubt(other.method)) << "settled by the start";
   game.server().takeRequests();
@@ -190,11 +198,17 @@ TEST_P(ASeatBoxAfterAKillTest, WaitsForTheRecordOfTheOtherAndGoesOnceItCame) {
   game.wait(0.3);
   EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
   ASSERT_TRUE(pets().roster().getPetDataById(7));
+  game.server().lift("pullData");
   if (lost) {
-    game.until("GotItemAlertLayer", 10);
+    game.until("GotItemAlertLayer", 10 + kLongestAskAgainDelay);
     const int64_t paid = game.server().account().redDiamond - before.redDiamond;
     EXPECT_EQ(game.text("GotItemAlertLayer/labValue"), getRmbStr(static_cast<double>(paid)));
     dismissReward();
+  } else {
+    // Unpaid, it is shown not made by the pull that goes again after the pause that has grown meanwhile.
+    for (double second = 0; second < kLongestAskAgainDelay && pets().doubts().idInDoubt(other.method); ++second) {
+      game.wait(1);
+    }
   }
   game.wait(2);
   closeDialogs();

@@ -60,6 +60,30 @@ class TwoSeatBoxesTest : public RedDiamondTest {
   drive::Driver& arriveWithTwoBoxes(
       const SeatBoxKind& kind, std::vector<std::pair<std::string, std::string>> faults = {},
       std::function<void(Account&)> edit = [](Account&) {}) {
+    return arriveWithTwoBoxesMeeting(kind, std::move(faults), std::move(edit));
+  }
+
+  /// After a start whose pull failed, every ask of the balances fails with 500 until the test lets them come, however
+  /// often the game asks meanwhile.
+  drive::Driver& arriveWithTwoBoxesBeforeTheBalances(
+      const SeatBoxKind& kind, std::function<void(Account&)> edit = [](Account&) {}) {
+    drive::Driver& game = arriveWithTwoBoxesMeeting(kind, {{"pullData", "500"}}, std::move(edit), {"getDiamond"});
+    EXPECT_FALSE(pets().wallet().knownRedDiamond());
+    return game;
+  }
+
+  /// Lifts the balances' failure: the asks that the game makes by itself bring them, after the pause that has grown
+  /// meanwhile. `watched` seconds at most.
+  void letTheBalancesCome(double watched) {
+    driver().server().lift("getDiamond");
+    for (double second = 0; second < watched && !pets().wallet().knownRedDiamond(); ++second) watch(1);
+    EXPECT_TRUE(pets().wallet().knownRedDiamond()) << "the balances never came";
+  }
+
+  drive::Driver& arriveWithTwoBoxesMeeting(const SeatBoxKind& kind,
+                                           std::vector<std::pair<std::string, std::string>> faults,
+                                           std::function<void(Account&)> edit,
+                                           std::vector<std::string> failingUntilLifted = {}) {
     Json farm = fixture("mid.json");
     auto records = fromJson<PetList>(farm["mypetdatas"]).value();
     for (const size_t index : {6, 7}) {
@@ -67,7 +91,8 @@ class TwoSeatBoxesTest : public RedDiamondTest {
       records[index]->quality = kind.quality;
     }
     farm.set("mypetdatas", toJson(records));
-    drive::Driver& game = faults.empty() ? arrive(edit, "{}", farm) : arriveMeeting(faults, edit, farm);
+    drive::Driver& game =
+        faults.empty() ? arrive(edit, "{}", farm) : arriveMeeting(faults, edit, farm, failingUntilLifted);
     if (faults.empty()) game.back();
     game.wait(0.3);
     for (const int seat : {7, 8}) {
@@ -82,10 +107,13 @@ class TwoSeatBoxesTest : public RedDiamondTest {
   }
 
   drive::Driver& arriveMeeting(std::vector<std::pair<std::string, std::string>> faults,
-                               std::function<void(Account&)> edit, Json farm) {
-    const auto prepare = [faults = std::move(faults), edit = std::move(edit)](devserver::StandIn& server) {
+                               std::function<void(Account&)> edit, Json farm,
+                               std::vector<std::string> failingUntilLifted = {}) {
+    const auto prepare = [faults = std::move(faults), edit = std::move(edit),
+                          failing = std::move(failingUntilLifted)](devserver::StandIn& server) {
       server.editAccount(edit);
       for (const auto& [method, how] : faults) server.fail(method, how);
+      for (const std::string& method : failing) server.failUntilLifted(method, "500");
     };
     start({.farm = std::move(farm), .prepareServer = prepare}).until("HomeFrameLayer");
     driver().wait(1);

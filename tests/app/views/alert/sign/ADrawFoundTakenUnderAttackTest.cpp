@@ -27,18 +27,13 @@ enum class Road {
 struct DrawRoad {
   const char* name;
   Road road;
-  /// A fault that the road finds, in the player's words; its row skips.
-  const char* fault = nullptr;
 };
 
 void PrintTo(const DrawRoad& road, std::ostream* out) { *out << road.name; }
 
 const DrawRoad kRoads[] = {
     {"KilledAtOnce", Road::kKilledAtOnce},
-    {"KilledAndTheRecordFailing", Road::kKilledAndTheRecordFailing,
-     "My draw was paid as the game died; at the next start the network failed the farm's record twice, and for more "
-     "than a minute after the farm showed 0.00元 against what the server holds, the draw's prize never showed and "
-     "the draw stayed in doubt: nothing asked again."},
+    {"KilledAndTheRecordFailing", Road::kKilledAndTheRecordFailing},
     {"KilledAfterItsPrize", Road::kKilledAfterItsPrize},
     {"KilledOverMidnight", Road::kKilledOverMidnight},
 };
@@ -81,11 +76,11 @@ TEST_P(ADrawFoundTakenUnderAttackTest, ShowsWhatItPaidOnce) {
       kill(static_cast<double>(kSecondsPerDay));
       break;
   }
-  watch(8);
+  // A record that comes while the sign-in is up turns its wheel, which shows the prize once it stops.
+  watch(16);
   closeDialogs();
   pets().sync().requestPullData();
   watch(70);
-  if (GetParam().fault) GTEST_SKIP() << GetParam().fault;
   EXPECT_THAT(prizesSeen_, testing::ElementsAre(paid)) << "what the draw paid, shown once";
   EXPECT_FALSE(pets().doubts().idInDoubt("signIn2"));
   EXPECT_EQ(held(), game.server().account().redDiamond);
