@@ -192,14 +192,17 @@ void applyPulled(const PetManager& pets, const PulledData& pulled, BalanceAsk as
   }
 
   SignManager& sign = gMgr->getSignManager();
-  if (pulled.sign.day) {
+  // A pull asked before the last draw was answered shows the sign as it stood before that draw, which set it since: the
+  // claims keyed by the sign day, as the draw's doubling, would be looked for under the day before.
+  const bool olderThanTheDraw = sign.olderThanTheLastDraw();
+  if (pulled.sign.day && !olderThanTheDraw) {
     sign.getSignInfo().rdSignDay = pulled.sign.day;
     pets.rewards().takeSignDay(*pulled.sign.day);
   }
   // The record has told of the draws that it shows: one of an earlier day can no longer go as it went, and nothing
   // else will tell of it.
   pets.doubts().endEarlierDays(/*byItsRecord=*/true);
-  if (pulled.sign.total) sign.activity().setSignCount(*pulled.sign.total);
+  if (pulled.sign.total && !olderThanTheDraw) sign.activity().setSignCount(*pulled.sign.total);
   if (pulled.sign.activityEnd) sign.activity().setSignActEndTime(*pulled.sign.activityEnd);
   if (pulled.wd.freeTaskEnd) gMgr->getWumkRdManager().setWumkActEndTime(*pulled.wd.freeTaskEnd);
 

@@ -47,6 +47,7 @@ void SignManager::clearLocalData() {
 }
 
 void SignManager::signDrawSuccess(int signDay) {
+  drawAnswered_.answered();
   setTodayValue(petkey::kTodayDrawed, true);
   SignInfo& info = getSignInfo();
   ++info.totalTimes;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/models/CallOrder.h"
 #include "app/models/ManagerBase.h"
 #include "app/models/ServerCall.h"
 #include "app/models/pet/Reward.h"
@@ -80,6 +81,9 @@ class SignManager : public ManagerBase {
 
   /// The server has accepted today's draw.
   void signDrawSuccess(int signDay);
+  /// Whether the record being read was asked before the last draw was answered: the sign day and count that it shows
+  /// may be older than that draw's, and must not set them back.
+  bool olderThanTheLastDraw() const { return drawAnswered_.olderThanAnswer(); }
   bool boolTodayIsSignAction() const;
   /// For the home screen's red point.
   int getSignUnreadNum();
@@ -113,6 +117,7 @@ class SignManager : public ManagerBase {
   SignInfo signInfo_;
   bool isDidGetSignInfo_ = false;
   bool signAlertShowed_ = false;
+  AnswerMark drawAnswered_;
 };
 
 }  // namespace lumora

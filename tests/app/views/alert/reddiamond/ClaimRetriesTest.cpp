@@ -176,13 +176,20 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
   using RedDiamondTest::seat;
   using RedDiamondTest::watch;
   using RedDiamondTest::watchVideo;
-  /// `faults` are met by the calls of the start, such as the pull that tells the balances.
+  /// `faults` are met by the calls of the start, such as the pull that tells the balances; by every call of their
+  /// method until lifted, where `untilLifted`.
   void begin(const std::function<void(Account&)>& edit, const std::vector<PetData>& pets,
-             std::vector<std::pair<std::string, std::string>> faults = {}) {
+             std::vector<std::pair<std::string, std::string>> faults = {}, bool untilLifted = false) {
     if (!faults.empty()) {
-      const auto prepare = [faults = std::move(faults), edit](devserver::StandIn& server) {
+      const auto prepare = [faults = std::move(faults), edit, untilLifted](devserver::StandIn& server) {
         server.editAccount(edit);
-        for (const auto& [method, how] : faults) server.fail(method, how);
+        for (const auto& [method, how] : faults) {
+          if (untilLifted) {
+            server.failUntilLifted(method, how);
+          } else {
+            server.fail(method, how);
+          }
+        }
       };
       start({.farm = pets.empty() ? fixture("mid.json") : saveWith(pets), .prepareServer = prepare})
           .until("HomeFrameLayer");
@@ -209,6 +216,8 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
   /// Whether the disk is full once the claim's video closes, or for one without a video, as it is sent.
   bool fullAtTheVideo_ = false;
   bool balanceUnknownAsItWent_ = false;
+  /// Runs as soon as the claim's first send has gone, where a row needs it.
+  std::function<void()> afterTheSend_;
 
   Held server() {
     const Account& account = driver().server().account();
@@ -278,6 +287,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     // As the claim went, after its video.
     const std::optional<AsSent> asSent = pets().doubts().asSent({claim.method});
     balanceUnknownAsItWent_ = asSent && !asSent->redDiamond;
+    if (afterTheSend_) afterTheSend_();
     if (then == Then::kRestart) {
       watch(1);
       restartWatching();
@@ -701,8 +711,17 @@ INSTANTIATE_TEST_SUITE_P(
 /// is lost. Nothing that the game held before the record is taken for what the claim paid.
 void ClaimRetriesTest::sentBeforeTheStartsRecord(const std::string& fault) {
   const Claim& claim = GetParam();
-  begin(claim.account, claim.pets, {{"pullData", fault}, {"getDiamond", fault}, {"getDiamond", fault}});
+  // However often the game asks meanwhile, the records that tell the balances fail, or are still on their way, until
+  // the claim has gone; only the claim's own road may tell them before it goes, as the draw does for its doubling.
+  begin(claim.account, claim.pets, {{"pullData", fault}, {"getDiamond", fault}}, /*untilLifted=*/true);
   ASSERT_FALSE(pets().wallet().knownRedDiamond());
+  afterTheSend_ = [this, late = fault.starts_with("delay")] {
+    if (late) {
+      EXPECT_GT(driver().server().heldReplies(), 0u) << "the start's record came before the claim went";
+    }
+    driver().server().lift("pullData");
+    driver().server().lift("getDiamond");
+  };
   claimAfter("lose-reply");
 }
 
@@ -718,7 +737,7 @@ TEST_P(ClaimBeforeTheStartsRecordTest, ALostReplyWhileTheStartsRecordWasLostIsPa
 }
 
 TEST_P(ClaimBeforeTheStartsRecordTest, ALostReplyWhileTheStartsRecordIsOnItsWayIsPaidOnce) {
-  sentBeforeTheStartsRecord("delay=4");
+  sentBeforeTheStartsRecord("delay=25");
 }
 
 void fundBought(devserver::Account& account) {
