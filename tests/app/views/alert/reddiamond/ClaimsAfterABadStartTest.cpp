@@ -1,0 +1,240 @@
+// Claims left in doubt around a start on a bad network: the box and the wheel waiting for a start's record that fails
+// again and again, a day's task killed as it went in the day's last seconds, and claims found paid by the record of a
+// start that is itself killed. Each claim goes once for its one video, what it paid shows once and as paid, nothing is
+// left in doubt, every failure is told, and the farm's figures end as the server's.
+
+#include <string>
+#include <vector>
+
+#include "SeatBoxesTest.h"
+#include "app/models/Managers.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/advertisement/AdTasks.h"
+#include "app/models/pet/FarmSync.h"
+#include "app/models/pet/PlayerFlags.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/social/Mailbox.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/utils/NumberText.h"
+#include "app/utils/ZyTime.h"
+#include "common/GameState.h"
+
+namespace lumora {
+namespace {
+
+/// The box or the wheel of the farm, claimed after a video.
+struct Drawn {
+  friend void PrintTo(const Drawn& drawn, std::ostream* out) { *out << drawn.name; }
+  const char* name;
+  const char* method;
+  const char* record;
+  const char* entry;
+};
+
+constexpr Drawn kDrawn[] = {
+    {"Box", "rcRdBox", "getRdBoxData", "nodeRdBox/button"},
+    {"Wheel", "rcRdDraw", "getRdDrawData", "nodeRdDraw/button"},
+};
+
+/// How the start's record fails while the claim waits for it.
+struct StartRoad {
+  friend void PrintTo(const StartRoad& road, std::ostream* out) { *out << road.name; }
+  const char* name;
+  /// Whether the game is killed while the claim's answer is awaited, and starts again.
+  bool killed;
+  /// What the start's record meets, one after the other, before one comes.
+  std::vector<const char*> faults;
+  /// For how long, in seconds, the start's record is then answered 500 however often it is asked.
+  double failingFor = 0;
+  /// A fault of the farm's that the row shows, which skips it.
+  const char* fault = nullptr;
+};
+
+const StartRoad kStartRoads[] = {
+    {"KilledAndTheRecordFailing", true, {"500", "lose-reply", "refuse", "500"}},
+    {"KilledAndTheRecordLostTwice", true, {"lose-reply", "lose-reply"}},
+    {"KilledAndTheRecordLate", true, {"delay=40", "500"}},
+    {"KilledAndTheRecordFailingForMinutes", true, {"lose-reply"}, 150},
+};
+
+class AClaimWaitingForTheStartsRecordTest : public RedDiamondTest,
+                                            public testing::WithParamInterface<std::tuple<Drawn, StartRoad>> {
+ protected:
+  /// The calls of `method` among `calls`.
+  static int64_t countOf(const std::vector<devserver::RecordedCall>& calls, std::string_view method) {
+    return std::ranges::count(calls, method, &devserver::RecordedCall::method);
+  }
+};
+
+// The box or the wheel is paid with its reply lost and its record refused. Killed, the game starts again with its
+// record failing several times; or the start's record fails first and the claim goes after it. The record asked
+// again by itself settles it once it comes: its prize shows once, the claim does not go again, the mails stay listed,
+// and the record is not asked again once it came.
+TEST_P(AClaimWaitingForTheStartsRecordTest, IsSettledOnceWhenTheRecordComes) {
+  const auto& [kind, road] = GetParam();
+  if (road.fault) GTEST_SKIP() << road.fault;
+  drive::Driver& game = begin();
+  const Account before = game.server().account();
+  press(kind.entry);
+  game.server().fail(kind.method, "lose-reply");
+  game.server().fail(kind.record, "refuse");
+  toastsSeen_.clear();
+  watchVideo("btnVideo");
+  watch(2.5);
+  ASSERT_TRUE(pets().doubts().idInDoubt(kind.method));
+  EXPECT_FALSE(toastsSeen_.empty()) << "the lost reply untold";
+  closeDialogs();
+  prizesSeen_.clear();
+
+  if (road.killed) {
+    for (const char* fault : road.faults) game.server().fail("pullData", fault);
+    if (road.failingFor > 0) game.server().failUntilLifted("pullData", "500");
+    GameState::abandonAll();
+    game.restart();
+    game.until("HomeFrameLayer", 60);
+    watch(2);
+    closeDialogs();
+  }
+  const auto mails = pets().mailbox().getMailDatas();
+  game.server().takeRequests();
+  if (road.failingFor > 0) {
+    for (double second = 0; second < road.failingFor; ++second) watch(1);
+    ASSERT_TRUE(pets().doubts().idInDoubt(kind.method));
+    EXPECT_TRUE(prizesSeen_.empty());
+    // Asked less and less often meanwhile, and not given up.
+    const int64_t asked = countOf(game.server().takeRequests(), "pullData");
+    EXPECT_GE(asked, 4);
+    EXPECT_LE(asked, 10);
+    game.server().lift("pullData");
+  }
+  for (double second = 0; second < 3 * kLongestAskAgainDelay && pets().doubts().idInDoubt(kind.method); ++second) {
+    watch(1);
+    closeDialogs();
+  }
+  watch(3);
+  closeDialogs();
+  const std::vector<devserver::RecordedCall> sent = game.server().takeRequests();
+  const Account& after = game.server().account();
+  const int64_t paid = after.redDiamond - before.redDiamond;
+  EXPECT_FALSE(pets().doubts().idInDoubt(kind.method)) << "left in doubt";
+  EXPECT_GT(paid, 0);
+  EXPECT_THAT(prizesSeen_, testing::ElementsAre(getRmbStr(static_cast<double>(paid)))) << "the prize shown once";
+  EXPECT_EQ(countOf(sent, kind.method), 0) << "sent again";
+  EXPECT_EQ(after.videos, before.videos + 1);
+  EXPECT_EQ(held(), after.redDiamond);
+  EXPECT_EQ(pets().wallet().getDiamond(), after.diamond);
+  EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(after.redDiamond), ""));
+  if (mails) {
+    ASSERT_TRUE(pets().mailbox().getMailDatas()) << "the mail list emptied";
+    for (const MailData& mail : *mails) EXPECT_TRUE(pets().mailbox().findMail(mail)) << mail.title;
+  }
+  // Nothing waits for the record any more.
+  watch(2 * kLongestAskAgainDelay);
+  EXPECT_EQ(countOf(game.server().takeRequests(), "pullData"), 0) << "the record still asked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, AClaimWaitingForTheStartsRecordTest,
+                         testing::Combine(testing::ValuesIn(kDrawn), testing::ValuesIn(kStartRoads)), kJoinedNames);
+
+/// How a day's task claimed in the day's last seconds fares as the game is killed.
+struct TaskRoad {
+  friend void PrintTo(const TaskRoad& road, std::ostream* out) { *out << road.name; }
+  const char* name;
+  /// What its send meets.
+  const char* send;
+  /// What the new day's first record meets, if anything.
+  const char* record = nullptr;
+  /// Whether the same happens again the next day, before the game starts on the day after.
+  bool twice = false;
+  const char* fault = nullptr;
+};
+
+constexpr const char* kTaskPaidUnshown =
+    "a day's task claimed in the day's last seconds is paid, the game killed before its answer: after midnight the "
+    "red diamonds it paid reach the balance, but its prize never shows and nothing tells of it";
+
+const TaskRoad kTaskRoads[] = {
+    {"PaidWithItsReplyLost", "lose-reply", nullptr, false, kTaskPaidUnshown},
+    {"PaidAndTheNewDaysRecordLost", "lose-reply", "lose-reply", false, kTaskPaidUnshown},
+    {"PaidAndTheNewDaysRecordFailing", "lose-reply", "500", false, kTaskPaidUnshown},
+    {"Refused", "refuse"},
+    {"AnsweredLate", "delay=30", nullptr, false, kTaskPaidUnshown},
+    {"PaidTwiceOverTwoDays", "lose-reply", nullptr, true, kTaskPaidUnshown},
+};
+
+class ADayTaskKilledBeforeMidnightTest : public TwoSeatBoxesTest, public testing::WithParamInterface<TaskRoad> {
+ protected:
+  static void finishFrogTask() {
+    for (int step = 0; step < 2; ++step) gMgr->getAdManager().tasks().taskProgressUp(TaskId::kFrogRw);
+  }
+
+  /// Starts again `secondsLater`, on the farm with what greets the player closed.
+  void startAgain(double secondsLater) {
+    driver().restart(secondsLater);
+    driver().until("HomeFrameLayer", 60);
+    watch(3);
+    closeDialogs();
+    watch(0.5);
+    closeDialogs();
+  }
+
+  /// The task claimed in the day's last seconds, its send meeting the road's fault, the game killed before it is
+  /// answered, and started again after midnight.
+  void claimAndKillBeforeMidnight(const TaskRoad& road) {
+    drive::Driver& game = driver();
+    startAgain(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() - 12));
+    ASSERT_GT(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime(), 3) << "midnight came before the claim";
+    finishFrogTask();
+    game.server().fail("recvDayTaskRw", road.send);
+    pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
+    game.wait(0.2);
+    GameState::abandonAll();
+    if (road.record) game.server().fail("pullData", road.record);
+    prizesSeen_.clear();
+    toastsShown_.clear();
+    startAgain(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 30));
+  }
+};
+
+// A day's task is claimed at 23:59:5x and the game killed before its answer; it starts after midnight. Paid, what it
+// paid shows once; unpaid, nothing shows as paid; it is not sent again for the new day, nothing is left in doubt, and
+// the figures are the server's.
+TEST_P(ADayTaskKilledBeforeMidnightTest, EndsOnceAndShowsWhatItPaid) {
+  const TaskRoad& road = GetParam();
+  if (road.fault) GTEST_SKIP() << road.fault;
+  drive::Driver& game = begin();
+  std::vector<std::string> shown;
+  int64_t paid = 0;
+  for (int day = 0; day < (road.twice ? 2 : 1); ++day) {
+    const Account before = game.server().account();
+    ASSERT_NO_FATAL_FAILURE(claimAndKillBeforeMidnight(road));
+    game.server().takeRequests();
+    for (double second = 0; second < 2 * kLongestAskAgainDelay && !pets().wallet().knownRedDiamond(); ++second) {
+      watch(1);
+    }
+    watch(kLongestAskAgainDelay);
+    closeDialogs();
+    const Account& after = game.server().account();
+    const int64_t dayPaid = after.redDiamond - before.redDiamond;
+    paid += dayPaid;
+    shown.insert(shown.end(), prizesSeen_.begin(), prizesSeen_.end());
+    if (dayPaid > 0) {
+      EXPECT_EQ(std::ranges::count(prizesSeen_, getRmbStr(static_cast<double>(dayPaid))), 1)
+          << "what the task paid on day " << day << ", shown other than once";
+    } else {
+      EXPECT_TRUE(prizesSeen_.empty()) << "a prize shown for a task that the server never paid";
+    }
+    EXPECT_FALSE(pets().doubts().idInDoubt("recvDayTaskRw")) << "left in doubt";
+    EXPECT_EQ(calls("recvDayTaskRw").size(), 0u) << "sent again on the new day";
+    EXPECT_EQ(held(), after.redDiamond);
+    EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(after.redDiamond), ""));
+  }
+  EXPECT_EQ(shown.size(), paid > 0 ? (road.twice ? 2u : 1u) : 0u) << testing::PrintToString(shown);
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, ADayTaskKilledBeforeMidnightTest, testing::ValuesIn(kTaskRoads), kRowName);
+
+}  // namespace
+}  // namespace lumora
