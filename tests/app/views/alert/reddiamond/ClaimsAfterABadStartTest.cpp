@@ -236,5 +236,83 @@ TEST_P(ADayTaskKilledBeforeMidnightTest, EndsOnceAndShowsWhatItPaid) {
 
 INSTANTIATE_TEST_SUITE_P(Tasks, ADayTaskKilledBeforeMidnightTest, testing::ValuesIn(kTaskRoads), kRowName);
 
+/// Claims that the start's record shows paid, sent as the game is killed.
+struct FoundPaid {
+  friend void PrintTo(const FoundPaid& road, std::ostream* out) { *out << road.name; }
+  const char* name;
+  /// The diamond change, and with it the attestation.
+  bool twoClaims;
+  /// How often the game is killed again once the start's record has found them paid, before the farm is up.
+  int killsBeforeTheFarm;
+  const char* fault = nullptr;
+};
+
+constexpr const char* kToldOnTheFarmLost =
+    "a claim found paid by the start's record, the game killed before the farm is up: after the next start the "
+    "player is never told that it went through";
+
+const FoundPaid kFoundPaid[] = {
+    {"OneClaim", false, 0},
+    {"TwoClaims", true, 0},
+    {"KilledBeforeTheFarm", false, 1, kToldOnTheFarmLost},
+    {"TwoClaimsKilledTwiceBeforeTheFarm", true, 2, kToldOnTheFarmLost},
+};
+
+class PaidEarlierAfterAKillTest : public RedDiamondTest, public testing::WithParamInterface<FoundPaid> {
+ protected:
+  /// Starts again, and waits until the farm is up, noting the toasts; with `killFound`, kills the game as soon as the
+  /// start's record has found the claims paid, if the farm is not up by then. Whether it was killed so.
+  bool startAgain(bool killFound) {
+    driver().restart();
+    for (int look = 0; look < 300 && !driver().shows("HomeFrameLayer"); ++look) {
+      driver().wait(kLook);
+      if (Node* toasts = driver().find("ToastRootLayer")) noteToasts(*toasts);
+      if (killFound && gMgr && !driver().shows("HomeFrameLayer") && !pets().diamonds().isUnsettled()) {
+        GameState::abandonAll();
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+// A diamond change, alone or with the attestation, is on its way as the game is killed; the next start's record finds
+// them paid, and the game may be killed again before the farm is up. The player is told once on the farm, however
+// many claims were found paid, and nothing is left unsettled.
+TEST_P(PaidEarlierAfterAKillTest, IsToldOnceOnTheFarm) {
+  const FoundPaid& road = GetParam();
+  if (road.fault) GTEST_SKIP() << road.fault;
+  drive::Driver& game = begin([](Account& account) { account.diamond = 100; });
+  pets().diamonds().requestGetDiamond();
+  game.wait(1);
+  game.server().fail("chgDiamond", "delay=60");
+  pets().diamonds().requestChangeDiamond({.actId = kDiamondBuyGold, .chgValue = -10, .gold = 500});
+  if (road.twoClaims) {
+    game.server().fail("realNameAuth", "delay=60");
+    pets().flags().requestAttest("我", "110101199001011234");
+  }
+  game.wait(0.2);
+  GameState::abandonAll();
+  toastsShown_.clear();
+  int kills = 0;
+  while (startAgain(kills < road.killsBeforeTheFarm)) ++kills;
+  ASSERT_EQ(kills, road.killsBeforeTheFarm) << "the farm came up before the record";
+  ASSERT_TRUE(game.shows("HomeFrameLayer"));
+  watch(4);
+  closeDialogs();
+  watch(1);
+  EXPECT_EQ(timesShown(std::string(kEarlierClaimPaidText)), 1) << "told other than once";
+  EXPECT_FALSE(pets().diamonds().isUnsettled());
+  EXPECT_FALSE(pets().doubts().idInDoubt("realNameAuth"));
+  EXPECT_EQ(pets().wallet().getDiamond(), game.server().account().diamond);
+  // The attestation pays its diamonds too.
+  EXPECT_EQ(game.server().account().diamond, road.twoClaims ? 190 : 90) << "a claim made other than once";
+  if (road.twoClaims) {
+    EXPECT_TRUE(pets().flags().getPlayerIDCard());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, PaidEarlierAfterAKillTest, testing::ValuesIn(kFoundPaid), kRowName);
+
 }  // namespace
 }  // namespace lumora
