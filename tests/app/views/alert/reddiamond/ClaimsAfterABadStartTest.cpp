@@ -247,15 +247,11 @@ struct FoundPaid {
   const char* fault = nullptr;
 };
 
-constexpr const char* kToldOnTheFarmLost =
-    "a claim found paid by the start's record, the game killed before the farm is up: after the next start the "
-    "player is never told that it went through";
-
 const FoundPaid kFoundPaid[] = {
     {"OneClaim", false, 0},
     {"TwoClaims", true, 0},
-    {"KilledBeforeTheFarm", false, 1, kToldOnTheFarmLost},
-    {"TwoClaimsKilledTwiceBeforeTheFarm", true, 2, kToldOnTheFarmLost},
+    {"KilledBeforeTheFarm", false, 1},
+    {"TwoClaimsKilledTwiceBeforeTheFarm", true, 2},
 };
 
 class PaidEarlierAfterAKillTest : public RedDiamondTest, public testing::WithParamInterface<FoundPaid> {
