@@ -310,5 +310,75 @@ TEST_P(PaidEarlierAfterAKillTest, IsToldOnceOnTheFarm) {
 
 INSTANTIATE_TEST_SUITE_P(Claims, PaidEarlierAfterAKillTest, testing::ValuesIn(kFoundPaid), kRowName);
 
+/// A record of the balances asked before a spend or a grant, its reply coming after that one's answer.
+struct LateRecord {
+  friend void PrintTo(const LateRecord& row, std::ostream* out) { *out << row.name; }
+  const char* name;
+  /// The record, and how it is asked.
+  const char* record;
+  void (*ask)();
+  /// The spend or the grant, answered at once, or its reply late where `late`.
+  void (*change)();
+  const char* changeMethod;
+  bool late = false;
+  const char* fault = nullptr;
+};
+
+void askTheBalances() { gMgr->getPetManager().diamonds().requestGetDiamond(); }
+void askThePull() { gMgr->getPetManager().sync().requestPullData(); }
+void spendTen() {
+  gMgr->getPetManager().diamonds().requestChangeDiamond({.actId = kDiamondBuyGold, .chgValue = -10, .gold = 500});
+}
+void attest() { gMgr->getPetManager().flags().requestAttest("我", "110101199001011234"); }
+
+const LateRecord kLateRecords[] = {
+    {"BalancesAfterASpend", "getDiamond", askTheBalances, spendTen, "chgDiamond"},
+    {"PullAfterASpend", "pullData", askThePull, spendTen, "chgDiamond"},
+    {"BalancesAfterAGrant", "getDiamond", askTheBalances, attest, "realNameAuth"},
+    {"PullAfterAGrant", "pullData", askThePull, attest, "realNameAuth"},
+    {"BalancesBeforeALateSpend", "getDiamond", askTheBalances, spendTen, "chgDiamond", true},
+    {"PullBeforeALateGrant", "pullData", askThePull, attest, "realNameAuth", true},
+};
+
+class ALateRecordOfTheBalancesTest : public RedDiamondTest, public testing::WithParamInterface<LateRecord> {};
+
+// The balances, or the pull, are asked and their reply is late; a spend of ten diamonds or the attestation's grant
+// goes meanwhile. Whichever answer comes last, the figures end as the server's and each change is made once.
+TEST_P(ALateRecordOfTheBalancesTest, DoesNotSetTheFiguresBack) {
+  const LateRecord& row = GetParam();
+  if (row.fault) GTEST_SKIP() << row.fault;
+  drive::Driver& game = begin([](Account& account) { account.diamond = 100; });
+  askTheBalances();
+  game.wait(1);
+  const Account before = game.server().account();
+  game.server().takeRequests();
+  if (row.late) {
+    game.server().fail(row.changeMethod, "delay=6");
+    row.change();
+    game.wait(0.5);
+    game.server().fail(row.record, "delay=3");
+    row.ask();
+  } else {
+    game.server().fail(row.record, "delay=6");
+    row.ask();
+    game.wait(0.5);
+    row.change();
+  }
+  watch(10);
+  closeDialogs();
+  watch(1);
+  const Account& after = game.server().account();
+  EXPECT_NE(after.diamond, before.diamond);
+  EXPECT_EQ(pets().wallet().getDiamond(), after.diamond) << "the figure set back";
+  EXPECT_EQ(held(), after.redDiamond);
+  EXPECT_FALSE(pets().diamonds().isUnsettled());
+  EXPECT_FALSE(pets().doubts().idInDoubt(row.changeMethod));
+  const auto sent = game.server().takeRequests();
+  EXPECT_EQ(std::ranges::count(sent, row.changeMethod, &devserver::RecordedCall::method), 1);
+  EXPECT_TRUE(toastsSeen_.empty() || !toastSeen("网络不太顺畅，请稍后重试")) << "a failure told for none";
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ALateRecordOfTheBalancesTest, testing::ValuesIn(kLateRecords), kRowName);
+
 }  // namespace
 }  // namespace lumora
