@@ -380,5 +380,72 @@ TEST_P(ALateRecordOfTheBalancesTest, DoesNotSetTheFiguresBack) {
 
 INSTANTIATE_TEST_SUITE_P(Records, ALateRecordOfTheBalancesTest, testing::ValuesIn(kLateRecords), kRowName);
 
+/// How the sign-in draw, paid with its reply lost and the game killed, meets a start whose record keeps failing.
+struct DrawRoad {
+  friend void PrintTo(const DrawRoad& road, std::ostream* out) { *out << road.name; }
+  const char* name;
+  /// How the start's record fails for a while.
+  const char* how;
+  /// Whether the player taps the draw again while the record fails.
+  bool tappedAgain;
+  /// Whether midnight passes before the game starts again.
+  bool nextDay = false;
+  const char* fault = nullptr;
+};
+
+const DrawRoad kDrawRoads[] = {
+    {"RecordFailing", "500", false},
+    {"RecordLost", "lose-reply", false},
+    {"RecordRefusedAndTappedAgain", "refuse", true},
+    {"RecordFailingAndTappedAgain", "500", true},
+    {"RecordFailingTheNextDay", "500", false, true},
+};
+
+class ADrawWaitingForAFailingStartTest : public RedDiamondTest, public testing::WithParamInterface<DrawRoad> {};
+
+// The draw is paid with its reply lost and the game killed; the next start's record fails for a minute and a half,
+// however often it is asked, and the player may tap the draw again meanwhile. What the draw paid shows once, it is
+// paid once, nothing is left in doubt, and the record is not asked again once it came.
+TEST_P(ADrawWaitingForAFailingStartTest, ShowsWhatItPaidOnce) {
+  const DrawRoad& road = GetParam();
+  if (road.fault) GTEST_SKIP() << road.fault;
+  drive::Driver& game = arrive();
+  Account before;
+  ASSERT_NO_FATAL_FAILURE(drawIntoDoubt("lose-reply", before));
+  const std::string paid = drawPrizeSince(before);
+  const int64_t paidRed = game.server().account().redDiamond - before.redDiamond;
+  const int64_t paidDiamonds = game.server().account().diamond - before.diamond;
+  game.server().failUntilLifted("pullData", road.how);
+  GameState::abandonAll();
+  game.restart(road.nextDay ? static_cast<double>(kSecondsPerDay) : 0);
+  game.until("HomeFrameLayer", 60);
+  prizesSeen_.clear();
+  toastsSeen_.clear();
+  watch(3);
+  if (road.tappedAgain && game.shows("SignNewAlertLayer/btnDraw")) {
+    press("btnDraw");
+    watch(3);
+  }
+  for (int second = 0; second < 90; ++second) watch(1);
+  game.server().lift("pullData");
+  watch(kLongestAskAgainDelay + 20);
+  closeDialogs();
+  watch(3);
+  closeDialogs();
+  game.server().takeRequests();
+  watch(2 * kLongestAskAgainDelay);
+  const auto sent = game.server().takeRequests();
+  const Account& after = game.server().account();
+  EXPECT_THAT(prizesSeen_, testing::ElementsAre(paid)) << "what the draw paid, shown once";
+  EXPECT_EQ(after.redDiamond - before.redDiamond, paidRed) << "the draw paid twice";
+  EXPECT_EQ(after.diamond - before.diamond, paidDiamonds) << "the draw paid twice";
+  EXPECT_FALSE(pets().doubts().idInDoubt("signIn2"));
+  EXPECT_EQ(held(), after.redDiamond);
+  EXPECT_EQ(pets().wallet().getDiamond(), after.diamond);
+  EXPECT_EQ(std::ranges::count(sent, "pullData", &devserver::RecordedCall::method), 0) << "the record still asked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, ADrawWaitingForAFailingStartTest, testing::ValuesIn(kDrawRoads), kRowName);
+
 }  // namespace
 }  // namespace lumora
