@@ -13,6 +13,7 @@
 #include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PlayerFlags.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
+#include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
@@ -47,6 +48,8 @@ struct StartRoad {
   std::vector<const char*> faults;
   /// For how long, in seconds, the start's record is then answered 500 however often it is asked.
   double failingFor = 0;
+  /// Whether the disk is full as the record comes at last, and has room again a little later.
+  bool diskFull = false;
   /// A fault of the farm's that the row shows, which skips it.
   const char* fault = nullptr;
 };
@@ -56,6 +59,7 @@ const StartRoad kStartRoads[] = {
     {"KilledAndTheRecordLostTwice", true, {"lose-reply", "lose-reply"}},
     {"KilledAndTheRecordLate", true, {"delay=40", "500"}},
     {"KilledAndTheRecordFailingForMinutes", true, {"lose-reply"}, 150},
+    {"KilledAndTheDiskFullAsTheRecordComes", true, {"500"}, 20, true},
 };
 
 class AClaimWaitingForTheStartsRecordTest : public RedDiamondTest,
@@ -104,9 +108,27 @@ TEST_P(AClaimWaitingForTheStartsRecordTest, IsSettledOnceWhenTheRecordComes) {
     EXPECT_TRUE(prizesSeen_.empty());
     // Asked less and less often meanwhile, and not given up.
     const int64_t asked = countOf(game.server().takeRequests(), "pullData");
-    EXPECT_GE(asked, 4);
+    EXPECT_GE(asked, road.failingFor > 100 ? 4 : 2);
     EXPECT_LE(asked, 10);
+    if (road.diskFull) {
+      game.limitDisk(0);
+      toastsSeen_.clear();
+    }
     game.server().lift("pullData");
+  }
+  if (road.diskFull) {
+    watch(2 * kLongestAskAgainDelay);
+    // Settled, it is on disk; left in doubt, the player is told why.
+    if (pets().doubts().idInDoubt(kind.method)) {
+      EXPECT_TRUE(toastSeen(std::string(pets().save().unsavedToast()))) << "the full disk untold";
+    }
+    // Killed now, the next start neither shows the prize again nor loses it.
+    GameState::abandonAll();
+    game.limitDisk(std::nullopt);
+    game.restart();
+    game.until("HomeFrameLayer", 60);
+    watch(2);
+    closeDialogs();
   }
   for (double second = 0; second < 3 * kLongestAskAgainDelay && pets().doubts().idInDoubt(kind.method); ++second) {
     watch(1);
