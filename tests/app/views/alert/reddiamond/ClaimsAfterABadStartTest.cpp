@@ -412,6 +412,8 @@ struct DrawRoad {
   bool tappedAgain;
   /// Whether midnight passes before the game starts again.
   bool nextDay = false;
+  /// What the draw's send meets; it goes in the day's last seconds where midnight passes.
+  const char* send = "lose-reply";
   const char* fault = nullptr;
 };
 
@@ -421,6 +423,9 @@ const DrawRoad kDrawRoads[] = {
     {"RecordRefusedAndTappedAgain", "refuse", true},
     {"RecordFailingAndTappedAgain", "500", true},
     {"RecordFailingTheNextDay", "500", false, true},
+    {"KilledOnItsWayBeforeMidnightRecordLost", "lose-reply", false, true, "delay=30"},
+    {"KilledOnItsWayBeforeMidnightRecordRefused", "refuse", false, true, "delay=30"},
+    {"RefusedBeforeMidnightRecordFailing", "500", false, true, "500"},
 };
 
 class ADrawWaitingForAFailingStartTest : public RedDiamondTest, public testing::WithParamInterface<DrawRoad> {};
@@ -431,15 +436,31 @@ class ADrawWaitingForAFailingStartTest : public RedDiamondTest, public testing::
 TEST_P(ADrawWaitingForAFailingStartTest, ShowsWhatItPaidOnce) {
   const DrawRoad& road = GetParam();
   if (road.fault) GTEST_SKIP() << road.fault;
-  drive::Driver& game = arrive();
+  if (road.nextDay) {
+    // At 23:58:10, and the draw in the day's last seconds.
+    start({.date = 1800028690, .farm = fixture("mid.json")}).until("SignNewAlertLayer");
+    driver().wait(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() - 12));
+  }
+  drive::Driver& game = road.nextDay ? driver() : arrive();
   Account before;
-  ASSERT_NO_FATAL_FAILURE(drawIntoDoubt("lose-reply", before));
+  if (std::string_view(road.send).starts_with("delay")) {
+    // Killed on its way: unsettled, not yet in doubt.
+    watch(kLook);
+    before = game.server().account();
+    game.server().fail("signIn2", road.send);
+    press("btnDraw");
+    watch(2);
+    ASSERT_FALSE(pets().doubts().unsettledOf("signIn2").empty());
+  } else {
+    ASSERT_NO_FATAL_FAILURE(drawIntoDoubt(road.send, before));
+  }
   const std::string paid = drawPrizeSince(before);
   const int64_t paidRed = game.server().account().redDiamond - before.redDiamond;
   const int64_t paidDiamonds = game.server().account().diamond - before.diamond;
   game.server().failUntilLifted("pullData", road.how);
   GameState::abandonAll();
-  game.restart(road.nextDay ? static_cast<double>(kSecondsPerDay) : 0);
+  game.restart(road.nextDay ? static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 30)
+                            : 0);
   game.until("HomeFrameLayer", 60);
   prizesSeen_.clear();
   toastsSeen_.clear();
@@ -458,7 +479,11 @@ TEST_P(ADrawWaitingForAFailingStartTest, ShowsWhatItPaidOnce) {
   watch(2 * kLongestAskAgainDelay);
   const auto sent = game.server().takeRequests();
   const Account& after = game.server().account();
-  EXPECT_THAT(prizesSeen_, testing::ElementsAre(paid)) << "what the draw paid, shown once";
+  if (paidRed + paidDiamonds > 0) {
+    EXPECT_THAT(prizesSeen_, testing::ElementsAre(paid)) << "what the draw paid, shown once";
+  } else {
+    EXPECT_THAT(prizesSeen_, testing::IsEmpty()) << "a prize shown for a draw never paid";
+  }
   EXPECT_EQ(after.redDiamond - before.redDiamond, paidRed) << "the draw paid twice";
   EXPECT_EQ(after.diamond - before.diamond, paidDiamonds) << "the draw paid twice";
   EXPECT_FALSE(pets().doubts().idInDoubt("signIn2"));
