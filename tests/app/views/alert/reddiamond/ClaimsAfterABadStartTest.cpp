@@ -159,6 +159,69 @@ TEST_P(AClaimWaitingForTheStartsRecordTest, IsSettledOnceWhenTheRecordComes) {
 INSTANTIATE_TEST_SUITE_P(Claims, AClaimWaitingForTheStartsRecordTest,
                          testing::Combine(testing::ValuesIn(kDrawn), testing::ValuesIn(kStartRoads)), kJoinedNames);
 
+/// The roads on which the start's record fails a few times only: the longer ones ask nothing more of two claims.
+std::vector<StartRoad> recordFailingAWhile() {
+  std::vector<StartRoad> roads;
+  std::ranges::copy_if(kStartRoads, std::back_inserter(roads),
+                       [](const StartRoad& road) { return road.failingFor == 0; });
+  return roads;
+}
+
+class BothWaitingForTheStartsRecordTest : public AClaimWaitingForTheStartsRecordTest {};
+
+// The box and the wheel are both paid with their replies lost and their records refused, and the game is killed; the
+// next start's record fails on the road's way. One record settles both: what they paid shows once, and neither goes
+// again.
+TEST_P(BothWaitingForTheStartsRecordTest, EachIsSettledOnceAndShownOnce) {
+  const auto& [unused, road] = GetParam();
+  if (road.fault) GTEST_SKIP() << road.fault;
+  drive::Driver& game = begin();
+  std::vector<int64_t> paid;
+  for (const Drawn& kind : kDrawn) {
+    const int64_t before = game.server().account().redDiamond;
+    press(kind.entry);
+    game.server().fail(kind.method, "lose-reply");
+    game.server().fail(kind.record, "refuse");
+    watchVideo("btnVideo");
+    watch(2.5);
+    ASSERT_TRUE(pets().doubts().idInDoubt(kind.method));
+    closeDialogs();
+    paid.push_back(game.server().account().redDiamond - before);
+  }
+  const Account before = game.server().account();
+  prizesSeen_.clear();
+  for (const char* fault : road.faults) game.server().fail("pullData", fault);
+  GameState::abandonAll();
+  game.restart();
+  game.until("HomeFrameLayer", 60);
+  game.server().takeRequests();
+  for (double second = 0; second < 3 * kLongestAskAgainDelay &&
+                          (pets().doubts().idInDoubt("rcRdBox") || pets().doubts().idInDoubt("rcRdDraw"));
+       ++second) {
+    watch(1);
+    closeDialogs();
+  }
+  watch(3);
+  closeDialogs();
+  const auto sent = game.server().takeRequests();
+  // Each once, or the two together once, as the farm shows the prizes that waited for it.
+  std::vector<std::string> each;
+  for (const int64_t one : paid) each.push_back(getRmbStr(static_cast<double>(one)));
+  const std::string together = getRmbStr(static_cast<double>(paid[0] + paid[1]));
+  EXPECT_THAT(prizesSeen_, testing::AnyOf(testing::UnorderedElementsAreArray(each), testing::ElementsAre(together)))
+      << "what they paid shown other than once";
+  for (const Drawn& kind : kDrawn) {
+    EXPECT_FALSE(pets().doubts().idInDoubt(kind.method)) << kind.name;
+    EXPECT_EQ(countOf(sent, kind.method), 0) << kind.name << " sent again";
+  }
+  EXPECT_EQ(game.server().account().redDiamond, before.redDiamond);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, BothWaitingForTheStartsRecordTest,
+                         testing::Combine(testing::Values(kDrawn[0]), testing::ValuesIn(recordFailingAWhile())),
+                         [](const auto& info) { return std::string(std::get<1>(info.param).name); });
+
 /// How a day's task claimed in the day's last seconds fares as the game is killed.
 struct TaskRoad {
   friend void PrintTo(const TaskRoad& road, std::ostream* out) { *out << road.name; }
