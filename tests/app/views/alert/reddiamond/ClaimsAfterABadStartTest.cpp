@@ -103,7 +103,10 @@ TEST_P(AClaimWaitingForTheStartsRecordTest, IsSettledOnceWhenTheRecordComes) {
   const auto mails = pets().mailbox().getMailDatas();
   game.server().takeRequests();
   if (road.failingFor > 0) {
+    toastsShown_.clear();
     for (double second = 0; second < road.failingFor; ++second) watch(1);
+    // The record that goes again by itself fails quietly: the start's failure has been told.
+    EXPECT_LE(toastsShown_.size(), 1u) << testing::PrintToString(toastsShown_);
     ASSERT_TRUE(pets().doubts().idInDoubt(kind.method));
     EXPECT_TRUE(prizesSeen_.empty());
     // Asked less and less often meanwhile, and not given up.
