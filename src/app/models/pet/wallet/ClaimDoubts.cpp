@@ -70,6 +70,8 @@ constexpr Key<std::vector<SavedDoubt>> kClaimsInDoubt{"kClaimsInDoubt"};
 constexpr Key<std::vector<SavedPrize>> kPrizesToShow{"kPrizesToShow"};
 /// The claims whose video was watched and that have not gone since, with what they were to send.
 constexpr Key<std::vector<SavedDoubt>> kKeptVideos{"kKeptVideos"};
+/// A claim found paid without its answer, of which the player is yet to be told on the farm.
+constexpr Key<bool> kPaidEarlierToTell{"kPaidEarlierToTell"};
 
 }  // namespace
 
@@ -93,6 +95,7 @@ void ClaimDoubts::load() {
         {.redDiamond = saved.redDiamond,
          .recordedAfter = saved.recordedAfter ? std::optional(earlier(saved.recordedAfter)) : std::nullopt});
   }
+  paidEarlierForTheFarm_ = pets_.save().getValueForKey(kPaidEarlierToTell);
   keptVideos_.clear();
   for (SavedDoubt& saved : pets_.save().getValueForKey(kKeptVideos)) {
     keptVideos_.push_back({std::move(saved.key), std::move(saved.asSent)});
@@ -337,10 +340,21 @@ void ClaimDoubts::paidEarlier() {
 
 void ClaimDoubts::tellPaidEarlier() {
   if (!pets_.production().getEnterHomeTime() && !gModelUi->isHomeScene()) {
+    // The claim is settled on disk already: a kill before the farm is up would leave the player never told.
     paidEarlierForTheFarm_ = true;
+    pets_.save().setValueForKey(kPaidEarlierToTell, true);
+    pets_.save().flush();
     return;
   }
   addToast(std::string(kEarlierClaimPaidText));
+}
+
+bool ClaimDoubts::takePaidEarlierForTheFarm() {
+  if (!std::exchange(paidEarlierForTheFarm_, false)) return false;
+  // Off the disk before it shows, or a kill would tell it again at the next start.
+  pets_.save().removeValue(kPaidEarlierToTell);
+  pets_.save().flush();
+  return true;
 }
 
 void ClaimDoubts::forget(const ClaimKey& key) {

@@ -209,7 +209,8 @@ class ClaimDoubts : public PetPart {
   /// before the farm has first come up in this run, it waits for the farm: those screens go before it could be read.
   void tellPaidEarlier();
   /// Whether a telling waits for the farm; true once, however many claims the start found paid.
-  bool takePaidEarlierForTheFarm() { return std::exchange(paidEarlierForTheFarm_, false); }
+  /// It is kept on disk until taken, for a kill before the farm is up.
+  bool takePaidEarlierForTheFarm();
 
  private:
   struct Doubt {
