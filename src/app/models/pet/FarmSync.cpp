@@ -286,21 +286,6 @@ SendResult FarmSync::requestPullData() {
   return pull(LostReply::kTold);
 }
 
-bool FarmSync::claimsWaitForThePull() const {
-  const ClaimDoubts& doubts = pets_.doubts();
-  // A draw sent before any record had told the sign day is settled by its retry, not by this record.
-  const auto toldBySignDay = [&](const ClaimKey& key) {
-    const auto asSent = doubts.asSent(key);
-    return asSent && asSent->step;
-  };
-  if (std::ranges::any_of(doubts.inDoubtOf("signIn2"), toldBySignDay) || doubts.inDoubt({"realNameAuth"})) return true;
-  // The fund's dialog is opened by no screen, which would ask its record.
-  if (doubts.inDoubt({"buyFund"}) || !doubts.inDoubtOf("recvFundItem").empty()) return true;
-  const Activities& activities = pets_.activities();
-  return (!activities.getRdBoxData() && !doubts.inDoubtOf("rcRdBox").empty()) ||
-         (!activities.getRdDrawData() && !doubts.inDoubtOf("rcRdDraw").empty());
-}
-
 SendResult FarmSync::pull(LostReply lostReply) {
   const BalanceAsk ask = pets_.diamonds().asking();
   ++pullsOnTheirWay_;
@@ -328,11 +313,11 @@ SendResult FarmSync::pull(LostReply lostReply) {
 }
 
 void FarmSync::pullAgainLater() {
-  if (pullAgain_.pending() || !claimsWaitForThePull()) return;
+  if (pullAgain_.pending()) return;
   pullAgainDelay_ = std::clamp(pullAgainDelay_ * 2, kFirstPullAgainDelay, kLongestPullAgainDelay);
   pullAgain_ = runtime().scheduler.after(*this, pullAgainDelay_, [this] {
     // One on its way asks again by itself should it fail.
-    if (pullsOnTheirWay_ == 0 && claimsWaitForThePull()) pull(LostReply::kQuiet);
+    if (pullsOnTheirWay_ == 0) pull(LostReply::kQuiet);
   });
 }
 
