@@ -293,6 +293,7 @@ SendResult FarmSync::pull(LostReply lostReply) {
       *this, "pullData", {},
       [this, ask](const auto& answer) {
         --pullsOnTheirWay_;
+        const bool firstFailure = pullAgainDelay_ == 0;
         if (answer.ok()) {
           pullAgainDelay_ = 0;
           applyPulled(pets_, answer.data, ask);
@@ -300,8 +301,8 @@ SendResult FarmSync::pull(LostReply lostReply) {
           pullAgainLater();
         }
         // Without it the diamond balance is a placeholder, shown on the farm and refusing every spend: asked until it
-        // comes.
-        if (!answer.ok() && !pets_.wallet().isDiamondKnown()) pets_.diamonds().askUntilTheyCome();
+        // comes, at the balances' own pace, which the pulls that fail again do not hurry.
+        if (!answer.ok() && firstFailure && !pets_.wallet().isDiamondKnown()) pets_.diamonds().askUntilTheyCome();
         sendMsg(EVENT_RESPONSE_PULL_DATA, {answer.code});
       },
       lostReply);
