@@ -177,12 +177,16 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
   using RedDiamondTest::watch;
   using RedDiamondTest::watchVideo;
   /// `faults` are met by the calls of the start, such as the pull that tells the balances.
+  /// `heldAway` meet their fault until lifted.
   void begin(const std::function<void(Account&)>& edit, const std::vector<PetData>& pets,
-             std::vector<std::pair<std::string, std::string>> faults = {}) {
-    if (!faults.empty()) {
-      const auto prepare = [faults = std::move(faults), edit](devserver::StandIn& server) {
+             std::vector<std::pair<std::string, std::string>> faults = {},
+             std::vector<std::pair<std::string, std::string>> heldAway = {}) {
+    if (!faults.empty() || !heldAway.empty()) {
+      const auto prepare = [faults = std::move(faults), heldAway = std::move(heldAway),
+                            edit](devserver::StandIn& server) {
         server.editAccount(edit);
         for (const auto& [method, how] : faults) server.fail(method, how);
+        for (const auto& [method, how] : heldAway) server.failUntilLifted(method, how);
       };
       start({.farm = pets.empty() ? fixture("mid.json") : saveWith(pets), .prepareServer = prepare})
           .until("HomeFrameLayer");
@@ -209,6 +213,8 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
   /// Whether the disk is full once the claim's video closes, or for one without a video, as it is sent.
   bool fullAtTheVideo_ = false;
   bool balanceUnknownAsItWent_ = false;
+  /// Runs as soon as the first send of claimAfter() has gone.
+  std::function<void()> afterTheSend_;
 
   Held server() {
     const Account& account = driver().server().account();
@@ -275,6 +281,7 @@ class ClaimRetriesTest : public RedDiamondTest, public testing::WithParamInterfa
     startWatching();
     game.server().fail(claim.method, way);
     send(true, claim.button);
+    if (afterTheSend_) afterTheSend_();
     // As the claim went, after its video.
     const std::optional<AsSent> asSent = pets().doubts().asSent({claim.method});
     balanceUnknownAsItWent_ = asSent && !asSent->redDiamond;
@@ -701,7 +708,14 @@ INSTANTIATE_TEST_SUITE_P(
 /// is lost. Nothing that the game held before the record is taken for what the claim paid.
 void ClaimRetriesTest::sentBeforeTheStartsRecord(const std::string& fault) {
   const Claim& claim = GetParam();
-  begin(claim.account, claim.pets, {{"pullData", fault}, {"getDiamond", fault}, {"getDiamond", fault}});
+  const std::vector<std::pair<std::string, std::string>> asks{{"getDiamond", fault}, {"getDiamond", fault}};
+  if (fault.starts_with("delay")) {
+    begin(claim.account, claim.pets, {{"pullData", fault}, asks[0], asks[1]});
+  } else {
+    // A failed record is asked again by itself: it fails until the claim has gone.
+    begin(claim.account, claim.pets, asks, {{"pullData", fault}});
+    afterTheSend_ = [this] { driver().server().lift("pullData"); };
+  }
   ASSERT_FALSE(pets().wallet().knownRedDiamond());
   claimAfter("lose-reply");
 }
