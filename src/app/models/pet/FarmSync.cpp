@@ -289,21 +289,6 @@ SendResult FarmSync::requestPullData() {
   return pull(LostReply::kTold);
 }
 
-bool FarmSync::claimsWaitForThePull() const {
-  const ClaimDoubts& doubts = pets_.doubts();
-  // A draw sent before any record had told the sign day is settled by its retry, not by this record.
-  const auto toldBySignDay = [&](const ClaimKey& key) {
-    const auto asSent = doubts.asSent(key);
-    return asSent && asSent->step;
-  };
-  if (std::ranges::any_of(doubts.inDoubtOf("signIn2"), toldBySignDay) || doubts.inDoubt({"realNameAuth"})) return true;
-  // The fund's dialog is opened by no screen, which would ask its record.
-  if (doubts.inDoubt({"buyFund"}) || !doubts.inDoubtOf("recvFundItem").empty()) return true;
-  const Activities& activities = pets_.activities();
-  return (!activities.getRdBoxData() && !doubts.inDoubtOf("rcRdBox").empty()) ||
-         (!activities.getRdDrawData() && !doubts.inDoubtOf("rcRdDraw").empty());
-}
-
 SendResult FarmSync::pull(LostReply lostReply) {
   const BalanceAsk ask = pets_.diamonds().asking();
   ++pullsOnTheirWay_;
@@ -311,6 +296,7 @@ SendResult FarmSync::pull(LostReply lostReply) {
       *this, "pullData", {},
       [this, ask](const auto& answer) {
         --pullsOnTheirWay_;
+        const bool firstFailure = pullAgainDelay_ == 0;
         if (answer.ok()) {
           pullAgainDelay_ = 0;
           applyPulled(pets_, answer.data, ask);
@@ -318,8 +304,8 @@ SendResult FarmSync::pull(LostReply lostReply) {
           pullAgainLater();
         }
         // Without it the diamond balance is a placeholder, shown on the farm and refusing every spend: asked until it
-        // comes.
-        if (!answer.ok() && !pets_.wallet().isDiamondKnown()) pets_.diamonds().askUntilTheyCome();
+        // comes, at the balances' own pace, which the pulls that fail again do not hurry.
+        if (!answer.ok() && firstFailure && !pets_.wallet().isDiamondKnown()) pets_.diamonds().askUntilTheyCome();
         sendMsg(EVENT_RESPONSE_PULL_DATA, {answer.code});
       },
       lostReply);
@@ -331,11 +317,11 @@ SendResult FarmSync::pull(LostReply lostReply) {
 }
 
 void FarmSync::pullAgainLater() {
-  if (pullAgain_.pending() || !claimsWaitForThePull()) return;
+  if (pullAgain_.pending()) return;
   pullAgainDelay_ = std::clamp(pullAgainDelay_ * 2, kFirstPullAgainDelay, kLongestPullAgainDelay);
   pullAgain_ = runtime().scheduler.after(*this, pullAgainDelay_, [this] {
     // One on its way asks again by itself should it fail.
-    if (pullsOnTheirWay_ == 0 && claimsWaitForThePull()) pull(LostReply::kQuiet);
+    if (pullsOnTheirWay_ == 0) pull(LostReply::kQuiet);
   });
 }
 

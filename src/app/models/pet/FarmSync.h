@@ -29,13 +29,10 @@ class FarmSync : public PetPart {
   /// answers false: nothing is restored from it.
   bool didDownloadComplete(const Json& data);
 
-  /// Fetches what the server owns: balances, plunder reports, activities, the ID card. One that fails is asked again,
-  /// less and less often, while a claim waits in doubt that only this record ends.
+  /// Fetches what the server owns: balances, plunder reports, activities, the sign activity, the ID card. One that
+  /// fails is asked again, less and less often, until one comes: without it the farm lacks its activities' icons, the
+  /// sign-in its rewards, and the claims in doubt that only this record ends stay in doubt.
   SendResult requestPullData();
-  /// Whether a claim is in doubt that only this record ends: the sign-in draw, whose sign day it tells, the
-  /// attestation, whose card it tells, the fund's, and the timed activities' claims while their own records are not
-  /// held.
-  bool claimsWaitForThePull() const;
 
  private:
   /// The same, as it goes again by itself: quiet, and the mail list left as it is, for it may be up on the screen.

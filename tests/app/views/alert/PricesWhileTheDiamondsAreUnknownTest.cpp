@@ -31,11 +31,12 @@ class PricesWhileTheDiamondsAreUnknownTest : public FarmDialogTest, public testi
   using FarmDialogTest::buyWithoutGold;
   using FarmDialogTest::press;
 
-  /// The start's record and the asks after it fail: the diamonds are unknown, the server holding none.
+  /// The start's record, asked again by itself, and the asks after it fail: the diamonds are unknown, the server
+  /// holding none.
   void arriveUnknown() {
     const auto prepare = [](devserver::StandIn& server) {
       server.editAccount([](devserver::Account& account) { account.diamond = 0; });
-      server.fail("pullData", "500");
+      server.failUntilLifted("pullData", "500");
       for (int ask = 0; ask < 2; ++ask) server.fail("getDiamond", "500");
     };
     std::vector<PetData> records;

@@ -7,6 +7,7 @@
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/guide/GuideManager.h"
+#include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/st/STManager.h"
@@ -54,6 +55,7 @@ void SignNewAlertLayer::init() {
   btnClose_ = setClickHandler(*this, "btnClose", [this] { closeOnClicked(); }, {.sound = "click3"});
   btnDraw_ = setClickHandler(*this, "btnDraw", [this] { drawOnClicked(); });
   activityPanel_.emplace(view(*this, "pnlBottom"));
+  mainHeight_ = view(*this, "pnlMain").contentSize().height;
   initSlots();
   reloadView();
   if (!isSignDrawnToday()) reportOffer(kAdPosSignDraw);
@@ -76,6 +78,11 @@ void SignNewAlertLayer::onEnterTransitionFinish() {
   regMsg(
       this, [this](const Answer<SignDrawReward>& answer) { handleResponseGetSignDrawAward(answer); },
       EVENT_RESPONSE_GET_SIGN_DRAW_AWARD);
+  // The start's records may come while the dialog is up: the activity's end and count, then its rewards.
+  regMsg(
+      this, [this] { reloadActivity(); }, EVENT_RESPONSE_PULL_DATA);
+  regMsg(
+      this, [this] { reloadActivity(); }, EVENT_RESPONSE_SIGN_ACTIVITY_DATA);
 }
 
 void SignNewAlertLayer::reloadView() {
@@ -88,14 +95,19 @@ void SignNewAlertLayer::reloadPointer() { state_ = restSignWheel(*this, *btnDraw
 void SignNewAlertLayer::reloadActivity() {
   SignActivity& activity = gMgr->getSignManager().activity();
   Label& info = view<Label>(*this, "labSignInfo");
-  if (const int64_t end = activity.getSignActEndTime(); end > ZyTime::GetCurrentTime()) {
+  Node& panel = view(*this, "pnlMain");
+  // Until its record has told the rewards, a running activity shows as one that is over: the count alone, not an
+  // empty panel.
+  const int64_t end = activity.getSignActEndTime();
+  if (end > ZyTime::GetCurrentTime() && !activity.getSignActRwDatas().empty()) {
     startCountdown(info, end, {"该活动在", "后结束", [this] { reloadView(); }});
+    activityPanel_->setVisible(true);
+    panel.setContentSize({panel.contentSize().width, mainHeight_});
     return activityPanel_->reloadView();
   }
   stopCountdown(info);
   info.setText(fmt::format("当前已累计签到{}天", activity.getSignCount()));
   activityPanel_->setVisible(false);
-  Node& panel = view(*this, "pnlMain");
   panel.setContentSize({panel.contentSize().width, kHeightWithoutActivity});
 }
 

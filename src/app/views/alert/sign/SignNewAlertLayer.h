@@ -39,6 +39,8 @@ class SignNewAlertLayer : public AlertLayerBase {
   Weak<Button> btnDraw_;
   Weak<Button> btnClose_;
   DrawState state_ = DrawState::kFree;
+  /// The main panel's height in the layout, with the activity below the wheel.
+  float mainHeight_ = 0;
   /// The dialog has never been open before.
   bool guiding_ = false;
 };

@@ -62,10 +62,10 @@ class BoxBesideTheDrawTest : public TwoSeatBoxesTest, public testing::WithParamI
     closeDialogs();
   }
 
-  /// Starts the game again 5 s into the next day, the pulls of the farm's record refused, and closes what greets the
-  /// player.
+  /// Starts the game again 5 s into the next day, the pulls of the farm's record refused until the test lifts them,
+  /// however often the game asks, and closes what greets the player.
   void restartTheNextDayWithoutARecord() {
-    for (int i = 0; i < 6; ++i) driver().server().fail("pullData", "refuse");
+    driver().server().failUntilLifted("pullData", "refuse");
     driver().restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 5));
     driver().until("HomeFrameLayer");
     driver().wait(3);
@@ -108,6 +108,7 @@ TEST_P(BoxBesideAnEarlierDaysDrawTest, AnEarlierDaysDrawEndedByTodaysDrawDoesNot
   game.wait(3);
   closeDialogs();
   ASSERT_FALSE(pets().doubts().idInDoubt("signIn2"));
+  game.server().lift("pullData");
 
   expectSevenPaidByItsNextTap(kind);
 }
@@ -122,7 +123,7 @@ using BoxBesideAForgottenDoublingTest = BoxBesideTheDrawTest;
 TEST_P(BoxBesideAForgottenDoublingTest, ADoublingEndedByALaterDrawDoesNotPayTheBox) {
   const SeatBoxKind& kind = GetParam();
   drive::Driver& game = arriveWithTwoBoxes(kind);
-  for (int i = 0; i < 6; ++i) game.server().fail("pullData", "refuse");
+  game.server().failUntilLifted("pullData", "refuse");
   ASSERT_NO_FATAL_FAILURE(drawOnceBoxSevenIsJudged(kind, 2, nullptr));
   ASSERT_FALSE(pets().doubts().idInDoubt("signIn2"));
   game.server().fail("signInRetOpenAd2", "lose-reply");
@@ -141,7 +142,8 @@ TEST_P(BoxBesideAForgottenDoublingTest, ADoublingEndedByALaterDrawDoesNotPayTheB
   pets().rewards().requestGetSignDrawAward(3);
   game.wait(3);
   closeDialogs();
-  // The pulls refused above may still be waiting: asked until one comes.
+  // The record comes now, asked until it does.
+  game.server().lift("pullData");
   for (int pull = 0; pull < 20 && pets().doubts().idInDoubt("signInRetOpenAd2"); ++pull) {
     pets().sync().requestPullData();
     game.wait(1);

@@ -84,9 +84,14 @@ class SeatBoxBeforeTheBalancesTest : public TwoSeatBoxesTest,
 // unpaid: the box stays until its retry, which goes without a video and pays it once.
 TEST_P(SeatBoxBeforeTheBalancesTest, ABoxClaimedWhileTheBalanceIsUnknownIsSettledByItsRetry) {
   const auto& [kind, record] = GetParam();
-  const std::string fault = record == StartsRecord::kFailed ? "500" : "delay=4";
-  drive::Driver& game = arriveWithTwoBoxes(kind, {{"pullData", fault}, {"getDiamond", fault}, {"getDiamond", fault}},
-                                           [](Account& account) { account.redDiamond = 500; });
+  const bool failed = record == StartsRecord::kFailed;
+  const std::string fault = failed ? "500" : "delay=4";
+  std::vector<std::pair<std::string, std::string>> faults{{"getDiamond", fault}, {"getDiamond", fault}};
+  // A failed record is asked again by itself: it fails for the whole test, the balances alone telling the box.
+  if (!failed) faults.emplace_back("pullData", fault);
+  drive::Driver& game = arriveWithTwoBoxesMeeting(
+      kind, faults, [](Account& account) { account.redDiamond = 500; },
+      failed ? std::vector<std::string>{"pullData"} : std::vector<std::string>{});
   ASSERT_FALSE(pets().wallet().knownRedDiamond());
   const Account before = game.server().account();
 

@@ -194,7 +194,7 @@ TEST_P(AHeldBoxUnderAttackTest, IsPaidOnceForItsOneVideo) {
   drive::Driver& game =
       road == Road::kAcrossMidnight ? arriveWithTwoBoxes(kind) : arriveWithTwoBoxesBeforeTheBalances(kind);
   if (road == Road::kAcrossMidnight) {
-    game.server().fail("pullData", "500");
+    game.server().failUntilLifted("pullData", "500");
     game.server().failUntilLifted("getDiamond", "500");
     game.restart(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() - 12));
     game.until("HomeFrameLayer");

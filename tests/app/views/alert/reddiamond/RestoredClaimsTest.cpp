@@ -69,7 +69,8 @@ TEST_P(APrizeRestoredAfterAKillTest, IsShownWhenTheBalancesComeThoughTheStartsPu
   drive::Driver& game = begin();
   const Account before = killWhileThePrizeWaits(kind);
 
-  game.server().fail("pullData", "500");
+  // The pull, which the game asks again by itself, fails for the whole test: the balances alone show the prize.
+  game.server().failUntilLifted("pullData", "500");
   game.server().failUntilLifted("getDiamond", "500");
   restartOnTheFarm();
   ASSERT_FALSE(game.shows("GotItemAlertLayer"));
@@ -135,7 +136,8 @@ TEST_P(APrizeRestoredBesideASeatBoxTest, CountsFromBeyondWhatTheSeatBoxPaid) {
   const int64_t otherPaid = game.server().account().redDiamond - before.redDiamond;
   ASSERT_GT(otherPaid, 0);
 
-  game.server().fail("pullData", "500");
+  // The pull, which the game asks again by itself, fails until the box has been held.
+  game.server().failUntilLifted("pullData", "500");
   game.server().failUntilLifted("getDiamond", "500");
   restartOnTheFarm();
   ASSERT_FALSE(game.shows("GotItemAlertLayer"));
@@ -145,6 +147,7 @@ TEST_P(APrizeRestoredBesideASeatBoxTest, CountsFromBeyondWhatTheSeatBoxPaid) {
   watchVideo(kind.button);
   watch(0.5);
   ASSERT_TRUE(calls(kind.method).empty()) << "the box was not held";
+  game.server().lift("pullData");
   // The box's claim waits for the balances, the red diamonds unknown: their rise is the prize that waited, and the box
   // goes once they have come, to show its own. Each is shown once, only its part.
   letTheBalancesCome(kLongestAskAgainDelay);

@@ -64,10 +64,10 @@ class TwoSeatBoxesTest : public RedDiamondTest {
   }
 
   /// After a start whose pull failed, every ask of the balances fails with 500 until the test lets them come, however
-  /// often the game asks meanwhile.
+  /// often the game asks meanwhile. The pull, which the game asks again by itself, fails for the whole test.
   drive::Driver& arriveWithTwoBoxesBeforeTheBalances(
       const SeatBoxKind& kind, std::function<void(Account&)> edit = [](Account&) {}) {
-    drive::Driver& game = arriveWithTwoBoxesMeeting(kind, {{"pullData", "500"}}, std::move(edit), {"getDiamond"});
+    drive::Driver& game = arriveWithTwoBoxesMeeting(kind, {}, std::move(edit), {"pullData", "getDiamond"});
     EXPECT_FALSE(pets().wallet().knownRedDiamond());
     return game;
   }
@@ -91,9 +91,9 @@ class TwoSeatBoxesTest : public RedDiamondTest {
       records[index]->quality = kind.quality;
     }
     farm.set("mypetdatas", toJson(records));
-    drive::Driver& game =
-        faults.empty() ? arrive(edit, "{}", farm) : arriveMeeting(faults, edit, farm, failingUntilLifted);
-    if (faults.empty()) game.back();
+    const bool faultless = faults.empty() && failingUntilLifted.empty();
+    drive::Driver& game = faultless ? arrive(edit, "{}", farm) : arriveMeeting(faults, edit, farm, failingUntilLifted);
+    if (faultless) game.back();
     game.wait(0.3);
     for (const int seat : {7, 8}) {
       PetData& box = *pets().roster().getPetDataById(seat);

@@ -222,6 +222,42 @@ TEST_F(SignInTest, TheHandShowsOnlyOnceAndTheActivitysEndShortensThePanel) {
   EXPECT_EQ(game.node("SignNewAlertLayer/pnlMain").contentSize().height, 680);
 }
 
+// The start's record fails and its balances are lost twice: the dialog shows the count alone, not an empty panel, and
+// the farm no activity. The record is asked again by itself until it comes, and then both show what it tells.
+TEST_F(SignInTest, AStartWhoseRecordFailedShowsItOnceItComes) {
+  const auto prepare = [](devserver::StandIn& server) {
+    server.setOnlineRules("{}");
+    server.editAccount([](Account& account) { account.sign.count = 2; });
+    server.failUntilLifted("pullData", "500");
+    server.fail("getDiamond", "500");
+    server.fail("getDiamond", "500");
+  };
+  drive::Driver& game = start({.farm = fixture("mid.json"), .prepareServer = prepare});
+  game.until("SignNewAlertLayer");
+  game.wait(3);
+  EXPECT_FALSE(game.shows("SignNewAlertLayer/pnlBottom"));
+  EXPECT_EQ(game.node("SignNewAlertLayer/pnlMain").contentSize().height, 680);
+  for (const char* entry : {"nodeRdBox", "nodeRdDraw"}) EXPECT_FALSE(game.shows(entry)) << entry;
+  EXPECT_GE(calls("pullData").size(), 2u) << "not asked again";
+
+  game.server().lift("pullData");
+  game.until("node_c1/labTotal", 70);
+  EXPECT_TRUE(game.shows("SignNewAlertLayer/pnlBottom"));
+  EXPECT_GT(game.node("SignNewAlertLayer/pnlMain").contentSize().height, 680);
+  EXPECT_EQ(game.text("node_c1/labTotal"), "2");
+  EXPECT_TRUE(game.shows("node_c1/btnGet"));
+  EXPECT_NEAR(game.node<ProgressBar>("barProgress").percent(), 100.0 * 2 / 7, 0.01);
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  EXPECT_EQ(pets().wallet().getDiamond(), game.server().account().diamond);
+
+  closeDialogs();
+  game.wait(1);
+  for (const char* entry : {"nodeRdBox", "nodeRdDraw"}) EXPECT_TRUE(game.shows(entry)) << entry;
+  calls("pullData");
+  game.wait(130);
+  EXPECT_TRUE(calls("pullData").empty()) << "asked again after it came";
+}
+
 TEST_F(SignInTest, WithRedDiamondsOffTheWheelPaysDiamondsAndTheFarmOffersNone) {
   drive::Driver& game = arrive([](Account&) {}, kRedDiamondsOff);
   EXPECT_EQ(game.node<Sprite>("node1/imgIcon").source(), "#public_diamond_mid.png");
