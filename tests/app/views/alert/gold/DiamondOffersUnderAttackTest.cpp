@@ -30,9 +30,6 @@ enum class Road {
 struct AttackRoad {
   const char* name;
   Road road;
-  /// A fault that this road finds in some offers, in the player's words; the rows of those offers skip.
-  const char* fault = nullptr;
-  std::set<std::string> faultyOffers = {};
 };
 
 const AttackRoad kRoads[] = {
@@ -49,10 +46,6 @@ class DiamondOffersUnderAttackTest : public DiamondOffersTest,
  protected:
   const DiamondOffer& offer() const override { return std::get<0>(GetParam()); }
   Road road() const { return std::get<1>(GetParam()).road; }
-  bool faulty() const {
-    const AttackRoad& way = std::get<1>(GetParam());
-    return way.fault && way.faultyOffers.contains(offer().name);
-  }
 
   /// Takes the offer, watching its video where one is asked: more than one for one reward is a fault.
   void take(bool twice = false) {
@@ -122,7 +115,6 @@ TEST_P(DiamondOffersUnderAttackTest, EachRefusalIsToldAndTheRewardIsPaidOnceForO
     watch(8);
   }
 
-  if (faulty()) GTEST_SKIP() << std::get<1>(GetParam()).fault;
   EXPECT_EQ(serverDiamonds(), diamondsBefore + offer().diamonds) << "paid or charged other than once";
   EXPECT_EQ(pets().wallet().getDiamond(), serverDiamonds()) << "the figure";
   EXPECT_EQ(videosWatched_, offer().video ? 1 : 0) << "videos asked of the player";

@@ -56,8 +56,6 @@ struct HeldRow {
   Befalls befalls;
   /// A second prize claimed behind the same claim, held with the first.
   const PrizeInDoubt* second = nullptr;
-  /// A fault that this row finds, told as a player would; the row is skipped until it is mended.
-  const char* fault = nullptr;
 };
 
 void PrintTo(const HeldRow& row, std::ostream* out) {
@@ -84,8 +82,7 @@ class HeldPrizeTest : public PrizesTest, public testing::WithParamInterface<Held
 };
 
 TEST_P(HeldPrizeTest, IsShownOnceWhenTheKnownClaimSettles) {
-  const auto& [known, prize, befalls, second, fault] = GetParam();
-  if (fault) GTEST_SKIP() << fault;
+  const auto& [known, prize, befalls, second] = GetParam();
   drive::Driver& game = arriveForBoth(prize, known);
   const Account before = game.server().account();
 
