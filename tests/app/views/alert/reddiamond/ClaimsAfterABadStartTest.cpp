@@ -24,20 +24,6 @@
 namespace lumora {
 namespace {
 
-/// The box or the wheel of the farm, claimed after a video.
-struct Drawn {
-  friend void PrintTo(const Drawn& drawn, std::ostream* out) { *out << drawn.name; }
-  const char* name;
-  const char* method;
-  const char* record;
-  const char* entry;
-};
-
-constexpr Drawn kDrawn[] = {
-    {"Box", "rcRdBox", "getRdBoxData", "nodeRdBox/button"},
-    {"Wheel", "rcRdDraw", "getRdDrawData", "nodeRdDraw/button"},
-};
-
 /// How the start's record fails while the claim waits for it.
 struct StartRoad {
   friend void PrintTo(const StartRoad& road, std::ostream* out) { *out << road.name; }

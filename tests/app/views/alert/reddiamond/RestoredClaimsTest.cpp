@@ -12,21 +12,6 @@
 namespace lumora {
 namespace {
 
-/// The box or the wheel of the farm, claimed after a video.
-struct Drawn {
-  const char* name;
-  const char* method;
-  const char* record;
-  const char* entry;
-};
-
-constexpr Drawn kDrawn[] = {
-    {"Box", "rcRdBox", "getRdBoxData", "nodeRdBox/button"},
-    {"Wheel", "rcRdDraw", "getRdDrawData", "nodeRdDraw/button"},
-};
-
-std::string drawnName(const testing::TestParamInfo<Drawn>& info) { return info.param.name; }
-
 class APrizeRestoredAfterAKillTest : public RedDiamondTest, public testing::WithParamInterface<Drawn> {
  protected:
   /// The claim paid with its reply lost, its record showing it paid, and the balances that are to tell the prize
@@ -114,7 +99,7 @@ TEST_P(APrizeRestoredAfterAKillTest, IsNotCarriedToAnotherPlayer) {
   EXPECT_FALSE(game.shows("GotItemAlertLayer"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Claims, APrizeRestoredAfterAKillTest, testing::ValuesIn(kDrawn), drawnName);
+INSTANTIATE_TEST_SUITE_P(Claims, APrizeRestoredAfterAKillTest, testing::ValuesIn(kDrawn), kRowName);
 
 class APrizeRestoredBesideASeatBoxTest : public TwoSeatBoxesTest,
                                          public testing::WithParamInterface<std::tuple<SeatBoxKind, Drawn>> {};

@@ -1,6 +1,7 @@
 // A fixture for the boxes on seats, which the server counts by kind and opens by that count.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -27,6 +28,20 @@ struct SeatBoxKind {
 inline constexpr SeatBoxKind kSeatBoxKinds[] = {
     {"SkyDrop", 0, "btnVedio", "rcDwnBox"},
     {"RefineOfQuality3", 3, "node_btn_vedio_upfree/button", "rcLhBox"},
+};
+
+/// The box or the wheel of the farm, claimed after a video.
+struct Drawn {
+  friend void PrintTo(const Drawn& drawn, std::ostream* out) { *out << drawn.name; }
+  const char* name;
+  const char* method;
+  const char* record;
+  const char* entry;
+};
+
+inline constexpr Drawn kDrawn[] = {
+    {"Box", "rcRdBox", "getRdBoxData", "nodeRdBox/button"},
+    {"Wheel", "rcRdDraw", "getRdDrawData", "nodeRdDraw/button"},
 };
 
 /// One way of a dimension of a table, and the name that the rows take from it.
