@@ -3,7 +3,7 @@
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdPositions.h"
 #include "app/models/pet/FarmSync.h"
-#include "app/models/pet/PetTest.h"
+#include "app/models/pet/HundredDiamondsTest.h"
 #include "app/models/pet/battle/Tower.h"
 #include "app/models/pet/farm/EggShop.h"
 #include "app/models/pet/farm/Skills.h"
@@ -19,15 +19,8 @@ namespace {
 using testing::Contains;
 
 /// Starts with 100 diamonds, 10 of which buy 500 gold.
-class DiamondLedgerTest : public PetTest {
+class DiamondLedgerTest : public HundredDiamondsTest {
  protected:
-  DiamondLedgerTest() {
-    server.editAccount([](devserver::Account& account) { account.diamond = 100; });
-    ledger().requestGetDiamond();
-    settle();
-  }
-
-  DiamondLedger& ledger() { return pets().diamonds(); }
   SendResult buyGold() {
     return ledger().requestChangeDiamond({.actId = kDiamondBuyGold, .chgValue = -10, .gold = 500});
   }

@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "app/models/pet/PetTest.h"
+#include "app/models/pet/HundredDiamondsTest.h"
 #include "app/models/pet/PlayerFlags.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "devserver/Account.h"
@@ -17,16 +17,10 @@ struct LateRoad {
   friend void PrintTo(const LateRoad& road, std::ostream* out) { *out << road.name; }
 };
 
-/// Starts with 100 diamonds, known.
-class LateBalanceRepliesTest : public PetTest, public testing::WithParamInterface<LateRoad> {
+/// The diamonds told late, each road from 100 known.
+class LateBalanceRepliesTest : public HundredDiamondsTest, public testing::WithParamInterface<LateRoad> {
  public:
-  LateBalanceRepliesTest() {
-    server.editAccount([](devserver::Account& account) { account.diamond = 100; });
-    ledger().requestGetDiamond();
-    settle();
-  }
-
-  DiamondLedger& ledger() { return pets().diamonds(); }
+  using HundredDiamondsTest::ledger;
   /// The attestation pays diamonds, and tells the balance after them.
   void attestSlowly() {
     server.fail("realNameAuth", "delay=3");
