@@ -238,17 +238,13 @@ struct TaskRoad {
   const char* fault = nullptr;
 };
 
-constexpr const char* kTaskPaidUnshown =
-    "a day's task claimed in the day's last seconds is paid, the game killed before its answer: after midnight the "
-    "red diamonds it paid reach the balance, but its prize never shows and nothing tells of it";
-
 const TaskRoad kTaskRoads[] = {
-    {"PaidWithItsReplyLost", "lose-reply", nullptr, false, kTaskPaidUnshown},
-    {"PaidAndTheNewDaysRecordLost", "lose-reply", "lose-reply", false, kTaskPaidUnshown},
-    {"PaidAndTheNewDaysRecordFailing", "lose-reply", "500", false, kTaskPaidUnshown},
+    {"PaidWithItsReplyLost", "lose-reply"},
+    {"PaidAndTheNewDaysRecordLost", "lose-reply", "lose-reply"},
+    {"PaidAndTheNewDaysRecordFailing", "lose-reply", "500"},
     {"Refused", "refuse"},
-    {"AnsweredLate", "delay=30", nullptr, false, kTaskPaidUnshown},
-    {"PaidTwiceOverTwoDays", "lose-reply", nullptr, true, kTaskPaidUnshown},
+    {"AnsweredLate", "delay=30"},
+    {"PaidTwiceOverTwoDays", "lose-reply", nullptr, true},
 };
 
 class ADayTaskKilledBeforeMidnightTest : public TwoSeatBoxesTest, public testing::WithParamInterface<TaskRoad> {
