@@ -235,6 +235,8 @@ struct TaskRoad {
   const char* record = nullptr;
   /// Whether the same happens again the next day, before the game starts on the day after.
   bool twice = false;
+  /// Whether the game is killed again after midnight, before any balances have come.
+  bool killedBeforeTheBalances = false;
   const char* fault = nullptr;
 };
 
@@ -245,6 +247,8 @@ const TaskRoad kTaskRoads[] = {
     {"Refused", "refuse"},
     {"AnsweredLate", "delay=30"},
     {"PaidTwiceOverTwoDays", "lose-reply", nullptr, true},
+    {"PaidAndKilledBeforeTheBalances", "lose-reply", nullptr, false, true},
+    {"RefusedAndKilledBeforeTheBalances", "refuse", nullptr, false, true},
 };
 
 class ADayTaskKilledBeforeMidnightTest : public TwoSeatBoxesTest, public testing::WithParamInterface<TaskRoad> {
@@ -277,7 +281,14 @@ class ADayTaskKilledBeforeMidnightTest : public TwoSeatBoxesTest, public testing
     if (road.record) game.server().fail("pullData", road.record);
     prizesSeen_.clear();
     toastsShown_.clear();
+    if (road.killedBeforeTheBalances) {
+      for (const char* method : {"pullData", "getDiamond"}) game.server().failUntilLifted(method, "lose-reply");
+    }
     startAgain(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 30));
+    if (!road.killedBeforeTheBalances) return;
+    GameState::abandonAll();
+    for (const char* method : {"pullData", "getDiamond"}) game.server().lift(method);
+    startAgain(5);
   }
 };
 
