@@ -467,6 +467,16 @@ void RedDiamondRewards::showUnoffered(std::optional<int64_t> paid, const std::op
   paid_.showWhenBalancesCome(asSent, show);
 }
 
+void RedDiamondRewards::showTaskPaidByTheBalances(const AsSent& asSent) {
+  if (!asSent.pays || *asSent.pays <= 0 || !asSent.redDiamond) return;
+  paid_.showWhenBalancesCome(asSent, [this, pays = *asSent.pays](std::optional<int64_t> paid) {
+    // The task claimed again on the new day, its answer still to come, may have paid the same amount into that rise:
+    // better unshown than shown unpaid.
+    if (pets_.doubts().onItsWay("recvDayTaskRw")) return;
+    if (paid && *paid >= pays) pets_.activities().showOnTheFarm({redDiamonds(pays)});
+  });
+}
+
 ClaimKey RedDiamondRewards::signAdClaim() {
   return {"signInRetOpenAd2", gMgr->getSignManager().getSignInfo().rdSignDay.value_or(0)};
 }

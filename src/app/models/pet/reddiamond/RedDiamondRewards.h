@@ -117,6 +117,10 @@ class RedDiamondRewards : public PetPart {
   void takeSignDay(int signDay);
   /// The login's record of the newcomer's packet: taken ends a claim of it in doubt.
   void takeNewcomerRecord(bool taken);
+  /// Shows on the farm a day's task whose doubt ended once its day had turned, with nothing to tell of it but the
+  /// balances: once they come, a rise since it went (beyond what the game knows was paid for other claims) that holds
+  /// its row's amount shows that amount; anything less, or no figure to count from, shows nothing.
+  void showTaskPaidByTheBalances(const AsSent& asSent);
 
  private:
   /// `offered` is false for a claim that the game sends again by itself, whose dialog is gone.

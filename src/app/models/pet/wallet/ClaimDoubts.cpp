@@ -9,6 +9,7 @@
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/farm/Production.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/PaidSince.h"
@@ -265,7 +266,16 @@ void ClaimDoubts::endEarlierDays(bool byItsRecord) {
     if (byItsRecord && !recordTellsOf(doubt)) continue;
     ended.push_back(doubt);
   }
-  for (const Doubt& doubt : ended) endWithoutItsOutcome(doubt);
+  for (const Doubt& doubt : ended) {
+    endWithoutItsOutcome(doubt);
+    // No record shows a day's task, but its amount is known: the balances that come tell whether it was paid, and the
+    // farm shows it once they do.
+    if (!byItsRecord && doubt.inDoubt) {
+      AsSent asSent = doubt.asSent;
+      asSent.recordedAfter = doubt.recordedAfter;
+      pets_.rewards().showTaskPaidByTheBalances(asSent);
+    }
+  }
 }
 
 ClaimDoubts::Outcome ClaimDoubts::settle(const ClaimKey& key, int code, std::initializer_list<int> doneCodes) {

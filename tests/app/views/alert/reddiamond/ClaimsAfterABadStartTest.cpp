@@ -221,20 +221,20 @@ struct TaskRoad {
   const char* record = nullptr;
   /// Whether the same happens again the next day, before the game starts on the day after.
   bool twice = false;
+  /// Whether the game is killed again after midnight, before any balances have come.
+  bool killedBeforeTheBalances = false;
   const char* fault = nullptr;
 };
 
-constexpr const char* kTaskPaidUnshown =
-    "a day's task claimed in the day's last seconds is paid, the game killed before its answer: after midnight the "
-    "red diamonds it paid reach the balance, but its prize never shows and nothing tells of it";
-
 const TaskRoad kTaskRoads[] = {
-    {"PaidWithItsReplyLost", "lose-reply", nullptr, false, kTaskPaidUnshown},
-    {"PaidAndTheNewDaysRecordLost", "lose-reply", "lose-reply", false, kTaskPaidUnshown},
-    {"PaidAndTheNewDaysRecordFailing", "lose-reply", "500", false, kTaskPaidUnshown},
+    {"PaidWithItsReplyLost", "lose-reply"},
+    {"PaidAndTheNewDaysRecordLost", "lose-reply", "lose-reply"},
+    {"PaidAndTheNewDaysRecordFailing", "lose-reply", "500"},
     {"Refused", "refuse"},
-    {"AnsweredLate", "delay=30", nullptr, false, kTaskPaidUnshown},
-    {"PaidTwiceOverTwoDays", "lose-reply", nullptr, true, kTaskPaidUnshown},
+    {"AnsweredLate", "delay=30"},
+    {"PaidTwiceOverTwoDays", "lose-reply", nullptr, true},
+    {"PaidAndKilledBeforeTheBalances", "lose-reply", nullptr, false, true},
+    {"RefusedAndKilledBeforeTheBalances", "refuse", nullptr, false, true},
 };
 
 class ADayTaskKilledBeforeMidnightTest : public TwoSeatBoxesTest, public testing::WithParamInterface<TaskRoad> {
@@ -267,7 +267,14 @@ class ADayTaskKilledBeforeMidnightTest : public TwoSeatBoxesTest, public testing
     if (road.record) game.server().fail("pullData", road.record);
     prizesSeen_.clear();
     toastsShown_.clear();
+    if (road.killedBeforeTheBalances) {
+      for (const char* method : {"pullData", "getDiamond"}) game.server().failUntilLifted(method, "lose-reply");
+    }
     startAgain(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 30));
+    if (!road.killedBeforeTheBalances) return;
+    GameState::abandonAll();
+    for (const char* method : {"pullData", "getDiamond"}) game.server().lift(method);
+    startAgain(5);
   }
 };
 
