@@ -194,6 +194,11 @@ Activities::Activities(PetManager& pets) : PetPart(pets), paid_(pets) {
 void Activities::showRestoredPrizes() {
   const std::vector<AsSent> prizes = pets_.doubts().takeRestoredPrizes();
   for (const AsSent& prize : prizes) {
+    // A day's task is judged by its amount, as before the kill.
+    if (prize.pays) {
+      pets_.rewards().showTaskPaidByTheBalances(prize);
+      continue;
+    }
     // Its dialog went with the game: the farm shows it, without a figure where none is known.
     paid_.showWhenBalancesCome(prize, [this](std::optional<int64_t> paid) {
       if (paid && *paid > 0) showOnTheFarm({redDiamonds(*paid)});

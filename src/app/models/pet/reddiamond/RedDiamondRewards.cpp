@@ -469,12 +469,15 @@ void RedDiamondRewards::showUnoffered(std::optional<int64_t> paid, const std::op
 
 void RedDiamondRewards::showTaskPaidByTheBalances(const AsSent& asSent) {
   if (!asSent.pays || *asSent.pays <= 0 || !asSent.redDiamond) return;
-  paid_.showWhenBalancesCome(asSent, [this, pays = *asSent.pays](std::optional<int64_t> paid) {
-    // The task claimed again on the new day, its answer still to come, may have paid the same amount into that rise:
-    // better unshown than shown unpaid.
-    if (pets_.doubts().onItsWay("recvDayTaskRw")) return;
-    if (paid && *paid >= pays) pets_.activities().showOnTheFarm({redDiamonds(pays)});
-  });
+  paid_.showWhenBalancesCome(
+      asSent,
+      [this, pays = *asSent.pays](std::optional<int64_t> paid) {
+        // The task claimed again on the new day, its answer still to come, may have paid the same amount into that
+        // rise: better unshown than shown unpaid.
+        if (pets_.doubts().onItsWay("recvDayTaskRw")) return;
+        if (paid && *paid >= pays) pets_.activities().showOnTheFarm({redDiamonds(pays)});
+      },
+      asSent.pays);
 }
 
 ClaimKey RedDiamondRewards::signAdClaim() {

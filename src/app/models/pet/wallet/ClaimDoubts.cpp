@@ -52,10 +52,13 @@ struct SavedPrize {
   std::optional<int64_t> redDiamond;
   /// Its place among those of the saved doubts.
   std::optional<int64_t> recordedAfter;
+  /// A day's task's amount, by which the rise is judged; absent for a prize that the rise tells.
+  std::optional<int64_t> pays;
 
   static void fields(auto& self, auto&& field) {
     field("redDiamond", self.redDiamond);
     field("recordedAfter", asCount(self.recordedAfter));
+    field("pays", asCount(self.pays));
   }
 };
 
@@ -94,6 +97,7 @@ void ClaimDoubts::load() {
   for (const SavedPrize& saved : pets_.save().getValueForKey(kPrizesToShow)) {
     restoredPrizes_.push_back(
         {.redDiamond = saved.redDiamond,
+         .pays = saved.pays,
          .recordedAfter = saved.recordedAfter ? std::optional(earlier(saved.recordedAfter)) : std::nullopt});
   }
   paidEarlierForTheFarm_ = pets_.save().getValueForKey(kPaidEarlierToTell);
@@ -538,7 +542,8 @@ void ClaimDoubts::save() {
   for (const AsSent& prize : prizes) {
     savedPrizes.push_back(
         {.redDiamond = prize.redDiamond,
-         .recordedAfter = prize.recordedAfter ? std::optional(rank(*prize.recordedAfter)) : std::nullopt});
+         .recordedAfter = prize.recordedAfter ? std::optional(rank(*prize.recordedAfter)) : std::nullopt,
+         .pays = prize.pays});
   }
   savedPrizes.empty() ? pets_.save().removeValue(kPrizesToShow)
                       : pets_.save().setValueForKey(kPrizesToShow, savedPrizes);

@@ -20,10 +20,11 @@ PaidSince::PaidSince(PetManager& pets) : PetPart(pets) {
 }
 
 void PaidSince::showWhenBalancesCome(const std::optional<AsSent>& asSent,
-                                     std::function<void(std::optional<int64_t>)> show) {
+                                     std::function<void(std::optional<int64_t>)> show, std::optional<int64_t> pays) {
   pets_.doubts().tellOfPayments(*this);
   waiting_.push_back({.balance = asSent ? asSent->redDiamond : std::nullopt,
                       .recordedAfter = asSent ? asSent->recordedAfter : std::nullopt,
+                      .pays = pays,
                       .after = lastCallNumber(),
                       .show = std::move(show)});
   pets_.doubts().prizesMoved();
@@ -33,7 +34,7 @@ std::vector<AsSent> PaidSince::waiting() const {
   std::vector<AsSent> waiting;
   waiting.reserve(waiting_.size());
   for (const Waiting& claim : waiting_)
-    waiting.push_back({.redDiamond = claim.balance, .recordedAfter = claim.recordedAfter});
+    waiting.push_back({.redDiamond = claim.balance, .pays = claim.pays, .recordedAfter = claim.recordedAfter});
   return waiting;
 }
 

@@ -21,7 +21,11 @@ class PaidSince : public PetPart {
   /// sent before the server had told any balance, or one whose figure a payment of an unknown amount made void): it
   /// was paid, and a screen says so without a figure rather than show 0. Balances refused or lost are asked again until
   /// they come.
-  void showWhenBalancesCome(const std::optional<AsSent>& asSent, std::function<void(std::optional<int64_t> paid)> show);
+  ///
+  /// `pays` is what the claim pays where the game knows it and `show` judges the rise by it, as for a day's task: it is
+  /// saved with what waits, so that a prize restored after a kill is judged the same way (`AsSent::pays`).
+  void showWhenBalancesCome(const std::optional<AsSent>& asSent, std::function<void(std::optional<int64_t> paid)> show,
+                            std::optional<int64_t> pays = std::nullopt);
   /// `redDiamond` is known to have been paid for another claim: what waits counts from beyond it, where its figure was
   /// recorded after calls that `which` takes (not yet holding that payment). One whose place is unknown moves.
   void paidByAnother(int64_t redDiamond, const std::function<bool(const CallPlace&)>& which = {});
@@ -45,6 +49,8 @@ class PaidSince : public PetPart {
     std::optional<int64_t> balance;
     /// Where that balance was recorded among the calls, where it is known.
     std::optional<CallPlace> recordedAfter;
+    /// What the claim pays, where `show` judges the rise by it.
+    std::optional<int64_t> pays;
     /// The last call that had gone when the claim was found paid: balances asked before it may be older than that.
     uint64_t after = 0;
     std::function<void(std::optional<int64_t>)> show;

@@ -223,6 +223,9 @@ struct TaskRoad {
   bool twice = false;
   /// Whether the game is killed again after midnight, before any balances have come.
   bool killedBeforeTheBalances = false;
+  /// Red diamonds that reach the account by another road while the game is down, such as another phone. Less than the
+  /// task pays, a refused task's rise cannot pass for it.
+  int64_t elsewhere = 0;
   const char* fault = nullptr;
 };
 
@@ -235,6 +238,10 @@ const TaskRoad kTaskRoads[] = {
     {"PaidTwiceOverTwoDays", "lose-reply", nullptr, true},
     {"PaidAndKilledBeforeTheBalances", "lose-reply", nullptr, false, true},
     {"RefusedAndKilledBeforeTheBalances", "refuse", nullptr, false, true},
+    {"PaidWithMoreFromElsewhere", "lose-reply", nullptr, false, false, 5000},
+    {"RefusedWithLessFromElsewhere", "refuse", nullptr, false, false, 37},
+    {"PaidAndKilledBeforeTheBalancesWithMoreFromElsewhere", "lose-reply", nullptr, false, true, 5000},
+    {"RefusedAndKilledBeforeTheBalancesWithLessFromElsewhere", "refuse", nullptr, false, true, 37},
 };
 
 class ADayTaskKilledBeforeMidnightTest : public TwoSeatBoxesTest, public testing::WithParamInterface<TaskRoad> {
@@ -267,6 +274,7 @@ class ADayTaskKilledBeforeMidnightTest : public TwoSeatBoxesTest, public testing
     if (road.record) game.server().fail("pullData", road.record);
     prizesSeen_.clear();
     toastsShown_.clear();
+    game.server().editAccount([&road](Account& account) { account.redDiamond += road.elsewhere; });
     if (road.killedBeforeTheBalances) {
       for (const char* method : {"pullData", "getDiamond"}) game.server().failUntilLifted(method, "lose-reply");
     }
@@ -280,7 +288,7 @@ class ADayTaskKilledBeforeMidnightTest : public TwoSeatBoxesTest, public testing
 
 // A day's task is claimed at 23:59:5x and the game killed before its answer; it starts after midnight. Paid, what it
 // paid shows once; unpaid, nothing shows as paid; it is not sent again for the new day, nothing is left in doubt, and
-// the figures are the server's.
+// the figures are the server's. What came by another road meanwhile is not shown as the task's.
 TEST_P(ADayTaskKilledBeforeMidnightTest, EndsOnceAndShowsWhatItPaid) {
   const TaskRoad& road = GetParam();
   if (road.fault) GTEST_SKIP() << road.fault;
@@ -297,7 +305,7 @@ TEST_P(ADayTaskKilledBeforeMidnightTest, EndsOnceAndShowsWhatItPaid) {
     watch(kLongestAskAgainDelay);
     closeDialogs();
     const Account& after = game.server().account();
-    const int64_t dayPaid = after.redDiamond - before.redDiamond;
+    const int64_t dayPaid = after.redDiamond - before.redDiamond - road.elsewhere;
     paid += dayPaid;
     shown.insert(shown.end(), prizesSeen_.begin(), prizesSeen_.end());
     if (dayPaid > 0) {
