@@ -1,0 +1,381 @@
+// The start's record asked again by itself, the sign-in draw beside it, and the telling of a claim found paid at a
+// start, on a bad network: records failing, lost, refused and late many times, another player logging in meanwhile,
+// the game killed before the farm is up and the disk full. Each row ends with one video and one payment for each
+// claim, what it paid shown once, nothing in doubt, every failure told and the farm's figures the server's.
+
+#include <string>
+#include <vector>
+
+#include "RedDiamondTest.h"
+#include "app/models/Managers.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/pet/FarmSync.h"
+#include "app/models/pet/social/Mailbox.h"
+#include "app/models/pet/wallet/ClaimDoubts.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/models/sign/SignManager.h"
+#include "app/utils/GameStateConfig.h"
+#include "app/utils/UserDefaultManager.h"
+#include "app/views/alert/sign/SignNewAlertLayer.h"
+#include "common/GameState.h"
+
+namespace lumora {
+namespace {
+
+class ThePullRepeatedUnderAttackTest;
+
+/// One road of a bad network, played from the start of the game to its end.
+struct Attack {
+  friend void PrintTo(const Attack& attack, std::ostream* out) { *out << attack.name; }
+  const char* name;
+  void (*play)(ThePullRepeatedUnderAttackTest& test);
+  /// A fault of the game's that the row shows, which skips it.
+  const char* fault = nullptr;
+};
+
+class ThePullRepeatedUnderAttackTest : public RedDiamondTest, public testing::WithParamInterface<Attack> {
+ public:
+  using RedDiamondTest::arrive;
+  using RedDiamondTest::begin;
+  using RedDiamondTest::closeDialogs;
+  using RedDiamondTest::dismissReward;
+  using RedDiamondTest::driver;
+  using RedDiamondTest::pets;
+  using RedDiamondTest::press;
+  using RedDiamondTest::prizesSeen_;
+  using RedDiamondTest::timesShown;
+  using RedDiamondTest::toastsShown_;
+  using RedDiamondTest::watch;
+  using RedDiamondTest::watchVideo;
+
+  /// Arrives where the sign-in dialog opens by itself, the server prepared by `prepare` first.
+  drive::Driver& arriveWith(const std::function<void(devserver::StandIn&)>& prepare) {
+    const auto both = [prepare](devserver::StandIn& server) {
+      server.setOnlineRules("{}");
+      prepare(server);
+    };
+    start({.farm = fixture("mid.json"), .prepareServer = both}).until("SignNewAlertLayer", 60);
+    driver().wait(0.5);
+    return driver();
+  }
+
+  /// Waits `seconds`, noting when each pull went, in seconds since this began.
+  std::vector<double> pullsOver(double seconds) {
+    std::vector<double> at;
+    for (double waited = 0; waited < seconds; waited += kStep) {
+      watch(kStep);
+      for (const auto& call : driver().server().takeRequests()) {
+        if (call.method == "pullData") at.push_back(waited + kStep);
+        // However long the record fails, nothing is claimed by the repeat.
+        EXPECT_FALSE(isClaim(call.method)) << call.method << " went meanwhile";
+      }
+    }
+    return at;
+  }
+  static bool isClaim(const std::string& method) {
+    return method.starts_with("rc") || method.starts_with("recv") || method.starts_with("signIn") ||
+           method == "chgDiamond" || method == "newRecvRd";
+  }
+
+  /// What the server says the sign-in has counted, as the farm shows it.
+  void expectTheSignAsTheServers() {
+    const int64_t signs = driver().server().account().sign.count;
+    EXPECT_EQ(gMgr->getSignManager().activity().getSignCount(), signs) << "the sign count";
+    EXPECT_EQ(gMgr->getSignManager().getSignInfo().rdSignDay.value_or(0), signs) << "the sign day";
+  }
+  /// Nothing left in doubt, and the figures the server's.
+  void expectAllSettled() {
+    EXPECT_FALSE(driver().save().contains("kClaimsInDoubt"));
+    EXPECT_FALSE(driver().save().contains("kKeptVideos"));
+    EXPECT_EQ(held(), driver().server().account().redDiamond);
+    EXPECT_EQ(pets().wallet().getDiamond(), driver().server().account().diamond);
+  }
+  /// The sign-in draw in its dialog, answered at once, and its doubling after a video.
+  void drawAndDouble() {
+    press("btnDraw");
+    driver().until("GotItemAlertLayer", 8);
+    watchVideo("node_btn_vedio_rwrate/button");
+    watch(2);
+    closeDialogs();
+  }
+
+  static constexpr double kStep = 0.5;
+};
+
+/// Gaps between the pulls, from the first.
+std::vector<double> gapsOf(const std::vector<double>& at) {
+  std::vector<double> gaps;
+  for (size_t index = 1; index < at.size(); ++index) gaps.push_back(at[index] - at[index - 1]);
+  return gaps;
+}
+
+// The record fails `how` for three minutes and a half: it is asked again quietly, each pause about twice the last up to
+// a minute (a late one waits its time-out first), one at a time, the mail list kept and no claim sent; once it comes,
+// the figures are the server's and it is not asked again.
+void failingForMinutes(ThePullRepeatedUnderAttackTest& test, const char* how, double longestGap) {
+  drive::Driver& game = test.begin();
+  game.server().failUntilLifted("pullData", how);
+  game.server().takeRequests();
+  test.toastsShown_.clear();
+  test.pets().sync().requestPullData();
+  // The player's own pull empties the list, which the mails' own record fills again.
+  test.pets().mailbox().requestPullMails();
+  std::vector<double> at = test.pullsOver(1);
+  const auto mails = test.pets().mailbox().getMailDatas();
+  ASSERT_TRUE(mails);
+  for (const double later : test.pullsOver(209)) at.push_back(later + 1);
+  EXPECT_LE(test.toastsShown_.size(), 1u) << testing::PrintToString(test.toastsShown_);
+  const std::vector<double> gaps = gapsOf(at);
+  ASSERT_GE(gaps.size(), 3u) << testing::PrintToString(at) << testing::PrintToString(test.toastsShown_);
+  EXPECT_NEAR(gaps.front(), 2, 1.01) << testing::PrintToString(gaps);
+  for (size_t index = 1; index < gaps.size(); ++index) {
+    EXPECT_GE(gaps[index], gaps[index - 1] - 1.01) << "hurried: " << testing::PrintToString(gaps);
+    EXPECT_LE(gaps[index], longestGap + 1.01) << "slower than a minute: " << testing::PrintToString(gaps);
+  }
+  ASSERT_TRUE(test.pets().mailbox().getMailDatas()) << "the mail list emptied";
+  for (const MailData& mail : *mails) EXPECT_TRUE(test.pets().mailbox().findMail(mail)) << mail.title;
+
+  game.server().lift("pullData");
+  game.wait(longestGap + 30);
+  game.server().takeRequests();
+  EXPECT_TRUE(test.pullsOver(130).empty()) << "asked again after it came";
+  test.expectTheSignAsTheServers();
+  test.expectAllSettled();
+}
+
+// The player's own pull comes while a repeat of a failed one waits for its pause: nothing more is asked.
+void thePlayersOwnComesMeanwhile(ThePullRepeatedUnderAttackTest& test) {
+  drive::Driver& game = test.begin();
+  game.server().fail("pullData", "500");
+  test.pets().sync().requestPullData();
+  game.wait(0.5);
+  test.pets().sync().requestPullData();
+  game.wait(0.5);
+  game.server().takeRequests();
+  EXPECT_TRUE(test.pullsOver(130).empty()) << "asked again after it came";
+  test.expectAllSettled();
+}
+
+// The player's own pull goes, late, while a repeat of a failed one waits for its pause: the repeat does not go beside
+// it, and once it comes nothing more is asked.
+void thePlayersOwnIsLateMeanwhile(ThePullRepeatedUnderAttackTest& test) {
+  drive::Driver& game = test.begin();
+  game.server().fail("pullData", "500");
+  test.pets().sync().requestPullData();
+  game.wait(1);
+  game.server().fail("pullData", "delay=10");
+  game.server().takeRequests();
+  test.pets().sync().requestPullData();
+  EXPECT_EQ(test.pullsOver(140).size(), 1u) << "two on their way, or asked again after it came";
+  test.expectAllSettled();
+}
+
+// The start's record comes, but the sign activity's own fails: the dialog opened later shows its rewards, not the
+// count alone for good.
+void theSignActivitysRecordFails(ThePullRepeatedUnderAttackTest& test, const char* how) {
+  drive::Driver& game =
+      test.arriveWith([how](devserver::StandIn& server) { server.fail("fetchSignActivityData", how); });
+  game.wait(25);
+  test.closeDialogs();
+  game.wait(70);
+  showSignAlertLayer();
+  game.wait(3);
+  EXPECT_TRUE(game.shows("SignNewAlertLayer/pnlBottom")) << "the activity's rewards never shown";
+  test.closeDialogs();
+  test.expectAllSettled();
+}
+
+// The free tasks' record, which the pull asks, is on its way as the draw is answered: it was read before the draw and
+// does not set the count back, nor does the pull asked with it.
+void theFreeTasksRecordIsLate(ThePullRepeatedUnderAttackTest& test) {
+  drive::Driver& game = test.arrive();
+  game.server().fail("fetchWdActivityData", "delay=6");
+  test.pets().sync().requestPullData();
+  game.wait(1);
+  test.press("btnDraw");
+  test.dismissReward();
+  game.wait(8);
+  test.expectTheSignAsTheServers();
+  test.closeDialogs();
+  showSignAlertLayer();
+  game.wait(1);
+  EXPECT_EQ(game.text("labSignInfo").find(std::to_string(game.server().account().sign.count - 1) + "天"),
+            std::string::npos);
+  test.closeDialogs();
+  test.expectAllSettled();
+}
+
+// A repeat of a failed pull is on its way, late, as the draw and its doubling are answered; it goes again after. The
+// draw goes once for one video, and the count and the day are the server's.
+void theDrawBesideALateRepeat(ThePullRepeatedUnderAttackTest& test, const char* drawFault) {
+  drive::Driver& game = test.arrive();
+  const devserver::Account before = game.server().account();
+  game.server().fail("pullData", "500");
+  game.server().fail("pullData", "delay=6");
+  test.pets().sync().requestPullData();
+  game.wait(2.2);
+  if (drawFault) game.server().fail("signIn2", drawFault);
+  test.press("btnDraw");
+  if (drawFault) {
+    test.watch(3);
+    test.press("btnDraw");
+  }
+  game.until("GotItemAlertLayer", 8);
+  test.watchVideo("node_btn_vedio_rwrate/button");
+  test.watch(10);
+  test.closeDialogs();
+  test.watch(70);
+  game.server().takeRequests();
+  EXPECT_EQ(game.server().account().sign.count, before.sign.count + 1);
+  EXPECT_TRUE(game.server().account().sign.doubled);
+  test.expectTheSignAsTheServers();
+  test.expectAllSettled();
+}
+
+// Another player logs in while the earlier player's pull is late: its record, of the earlier player, sets nothing of
+// the new player's.
+void anotherPlayerWhileAPullIsLate(ThePullRepeatedUnderAttackTest& test) {
+  drive::Driver& game = test.begin();
+  game.server().fail("pullData", "delay=10");
+  test.pets().sync().requestPullData();
+  game.wait(1);
+  game.server().editAccount([](devserver::Account& account) {
+    account.sign.count += 2;
+    account.redDiamond += 700;
+    account.diamond += 30;
+  });
+  gMgr->getLoginManager().clearUserCache();
+  test.pets().sync().requestPullData();
+  game.wait(15);
+  test.expectTheSignAsTheServers();
+  test.expectAllSettled();
+}
+
+// The earlier player's record has failed for minutes; another player logs in, whose first pull fails once: theirs is
+// asked again after the first short pause, not the earlier player's longest, and their balances come.
+void anotherPlayerAfterMinutesOfFailures(ThePullRepeatedUnderAttackTest& test) {
+  drive::Driver& game = test.begin();
+  game.server().failUntilLifted("pullData", "500");
+  test.pets().sync().requestPullData();
+  game.wait(130);
+  game.server().lift("pullData");
+  gMgr->getLoginManager().clearUserCache();
+  game.server().fail("pullData", "500");
+  game.server().fail("getDiamond", "500");
+  test.pets().sync().requestPullData();
+  game.wait(6);
+  EXPECT_TRUE(test.pets().wallet().isDiamondKnown()) << "the new player's balances still unknown";
+  test.expectTheSignAsTheServers();
+  test.expectAllSettled();
+}
+
+/// Kills the game on the start's screens once the telling of a claim found paid waits on disk.
+void killBeforeTheFarm(ThePullRepeatedUnderAttackTest& test) {
+  drive::Driver& game = test.driver();
+  for (int look = 0; look < 300 && !game.save().contains("kPaidEarlierToTell"); ++look) game.wait(0.1);
+  ASSERT_TRUE(game.save().contains("kPaidEarlierToTell"));
+  ASSERT_FALSE(game.shows("HomeFrameLayer"));
+  GameState::abandonAll();
+}
+
+/// A diamond change whose answer is late as the game is killed: the next start finds it paid.
+void killADiamondChange(ThePullRepeatedUnderAttackTest& test) {
+  drive::Driver& game = test.begin([](devserver::Account& account) { account.diamond = 100; });
+  test.pets().diamonds().requestGetDiamond();
+  game.wait(1);
+  game.server().fail("chgDiamond", "delay=60");
+  test.pets().diamonds().requestChangeDiamond({.actId = kDiamondBuyGold, .chgValue = -10, .gold = 500});
+  game.wait(0.2);
+  GameState::abandonAll();
+  game.restart();
+}
+
+/// On the farm, counting the tellings of a claim found paid.
+int64_t toldOnTheFarm(ThePullRepeatedUnderAttackTest& test) {
+  test.driver().until("HomeFrameLayer", 60);
+  test.toastsShown_.clear();
+  test.watch(4);
+  test.closeDialogs();
+  return test.timesShown(std::string(kEarlierClaimPaidText));
+}
+
+// Killed before the farm is up, twice: told once on the farm at the third start, and not again.
+void toldAfterTwoKills(ThePullRepeatedUnderAttackTest& test) {
+  killADiamondChange(test);
+  drive::Driver& game = test.driver();
+  killBeforeTheFarm(test);
+  game.restart();
+  killBeforeTheFarm(test);
+  game.restart();
+  EXPECT_EQ(toldOnTheFarm(test), 1);
+  GameState::abandonAll();
+  game.restart();
+  EXPECT_EQ(toldOnTheFarm(test), 0) << "told again";
+  test.expectAllSettled();
+}
+
+// Told on the farm while the disk is full, and room comes back before the kill: not told again.
+void toldWithTheDiskFull(ThePullRepeatedUnderAttackTest& test) {
+  killADiamondChange(test);
+  drive::Driver& game = test.driver();
+  killBeforeTheFarm(test);
+  game.restart();
+  game.until("HomeFrameLayer", 60);
+  game.limitDisk(0);
+  EXPECT_EQ(toldOnTheFarm(test), 1);
+  game.limitDisk(std::nullopt);
+  game.wait(5);
+  GameState::abandonAll();
+  game.restart();
+  EXPECT_EQ(toldOnTheFarm(test), 0) << "told again";
+  test.expectAllSettled();
+}
+
+// Killed before the farm is up, and another player logs in on the same phone: they are told nothing of the earlier
+// player's claim.
+void anotherPlayerAfterTheKill(ThePullRepeatedUnderAttackTest& test) {
+  killADiamondChange(test);
+  drive::Driver& game = test.driver();
+  for (int look = 0; look < 300 && !game.save().contains("kPaidEarlierToTell"); ++look) game.wait(0.1);
+  ASSERT_TRUE(game.save().contains("kPaidEarlierToTell"));
+  setValue(kUuid, "somebody-else");
+  GameState::flushAll();
+  GameState::abandonAll();
+  game.restart();
+  EXPECT_EQ(toldOnTheFarm(test), 0) << "told another player";
+  test.expectAllSettled();
+}
+
+const Attack kAttacks[] = {
+    {"ThePullFailing500ForMinutes", [](auto& test) { failingForMinutes(test, "500", 60); }},
+    {"ThePullLostForMinutes", [](auto& test) { failingForMinutes(test, "lose-reply", 60); }},
+    {"ThePullRefusedForMinutes", [](auto& test) { failingForMinutes(test, "refuse", 60); }},
+    {"ThePlayersOwnPullLateWhileARepeatWaits", thePlayersOwnIsLateMeanwhile},
+    {"ThePlayersOwnPullComesWhileARepeatWaits", thePlayersOwnComesMeanwhile,
+     "the farm's record, come already, is asked once more when the pause of an earlier failure runs out"},
+    {"TheSignActivitysRecordFailing", [](auto& test) { theSignActivitysRecordFails(test, "500"); },
+     "the sign-in shows the count alone for the rest of the run, its rewards never offered"},
+    {"TheSignActivitysRecordLost", [](auto& test) { theSignActivitysRecordFails(test, "lose-reply"); },
+     "the sign-in shows the count alone for the rest of the run, its rewards never offered"},
+    {"TheFreeTasksRecordLateAsTheDrawIsAnswered", theFreeTasksRecordIsLate},
+    {"TheDrawAnsweredBesideALateRepeat", [](auto& test) { theDrawBesideALateRepeat(test, nullptr); }},
+    {"TheDrawLostBesideALateRepeat", [](auto& test) { theDrawBesideALateRepeat(test, "lose-reply"); }},
+    {"TheDrawRefusedBesideALateRepeat", [](auto& test) { theDrawBesideALateRepeat(test, "refuse"); }},
+    {"AnotherPlayerWhileAPullIsLate", anotherPlayerWhileAPullIsLate,
+     "the earlier player's late record sets the new player's sign-in count and day"},
+    {"AnotherPlayerAfterMinutesOfFailures", anotherPlayerAfterMinutesOfFailures,
+     "the new player waits the earlier player's minute for their record, their balances unknown meanwhile"},
+    {"ThePaidClaimToldAfterTwoKills", toldAfterTwoKills},
+    {"ThePaidClaimToldWithTheDiskFull", toldWithTheDiskFull},
+    {"ThePaidClaimNotToldToAnotherPlayer", anotherPlayerAfterTheKill},
+};
+
+TEST_P(ThePullRepeatedUnderAttackTest, EndsWithEachClaimPaidOnceAndTheFiguresTheServers) {
+  if (GetParam().fault) GTEST_SKIP() << GetParam().fault;
+  GetParam().play(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Attacks, ThePullRepeatedUnderAttackTest, testing::ValuesIn(kAttacks), kRowName);
+
+}  // namespace
+}  // namespace lumora
