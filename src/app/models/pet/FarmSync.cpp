@@ -298,6 +298,8 @@ SendResult FarmSync::pull(LostReply lostReply) {
         --pullsOnTheirWay_;
         const bool firstFailure = pullAgainDelay_ == 0;
         if (answer.ok()) {
+          // Come, also by the player's own ask while a repeat waited for its pause: nothing is asked again.
+          pullAgain_.cancel();
           pullAgainDelay_ = 0;
           applyPulled(pets_, answer.data, ask);
         } else {
