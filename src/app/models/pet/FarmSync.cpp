@@ -289,12 +289,22 @@ SendResult FarmSync::requestPullData() {
   return pull(LostReply::kTold);
 }
 
+void FarmSync::forgetThePlayer() {
+  // The earlier player's pauses and records are theirs: the next player's first failure is asked again soon, and a
+  // record asked for the earlier player that comes late sets nothing of the next one's.
+  pullAgain_.cancel();
+  pullAgainDelay_ = 0;
+  pullsOnTheirWay_ = 0;
+  ++player_;
+}
+
 SendResult FarmSync::pull(LostReply lostReply) {
   const BalanceAsk ask = pets_.diamonds().asking();
   ++pullsOnTheirWay_;
   const SendResult sent = callServer<PulledData>(
       *this, "pullData", {},
-      [this, ask](const auto& answer) {
+      [this, ask, player = player_](const auto& answer) {
+        if (player != player_) return;
         --pullsOnTheirWay_;
         const bool firstFailure = pullAgainDelay_ == 0;
         if (answer.ok()) {
