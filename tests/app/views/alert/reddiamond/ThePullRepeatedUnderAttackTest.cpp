@@ -10,12 +10,14 @@
 #include "app/models/Managers.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/pet/FarmSync.h"
+#include "app/models/pet/PlayerFlags.h"
 #include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/sign/SignManager.h"
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/UserDefaultManager.h"
+#include "app/utils/ZyTime.h"
 #include "app/views/alert/sign/SignNewAlertLayer.h"
 #include "common/GameState.h"
 
@@ -37,6 +39,7 @@ class ThePullRepeatedUnderAttackTest : public RedDiamondTest, public testing::Wi
  public:
   using RedDiamondTest::arrive;
   using RedDiamondTest::begin;
+  using RedDiamondTest::calls;
   using RedDiamondTest::closeDialogs;
   using RedDiamondTest::dismissReward;
   using RedDiamondTest::driver;
@@ -269,6 +272,52 @@ void anotherPlayerAfterMinutesOfFailures(ThePullRepeatedUnderAttackTest& test) {
   test.expectAllSettled();
 }
 
+// The attestation is answered while a repeat of a failed pull, asked before it, is on its way: the card that the
+// late record lacks is kept, and the attestation is not offered again.
+void theAttestationBesideALateRepeat(ThePullRepeatedUnderAttackTest& test) {
+  drive::Driver& game = test.begin();
+  const devserver::Account before = game.server().account();
+  game.server().fail("pullData", "500");
+  game.server().fail("pullData", "delay=8");
+  test.pets().sync().requestPullData();
+  game.wait(2.3);
+  test.pets().flags().requestAttest("我", "110101199001011234");
+  game.wait(10);
+  EXPECT_TRUE(test.pets().flags().getPlayerIDCard()) << "the attestation's card taken back by a late record";
+  EXPECT_GT(game.server().account().diamond, before.diamond);
+  test.expectAllSettled();
+}
+
+// The sign-in draw and its doubling at the day's last seconds, the start's record asked before them and answered after
+// midnight: neither the count nor the day is set back, and the new day's draw goes as its own, once.
+void theDrawAcrossMidnightBesideALateRecord(ThePullRepeatedUnderAttackTest& test) {
+  drive::Driver& game = test.arrive();
+  test.closeDialogs();
+  const devserver::Account before = game.server().account();
+  game.server().fail("pullData", "delay=25");
+  const auto untilMidnight = static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime());
+  game.restart(untilMidnight - 20);
+  game.until("HomeFrameLayer", 8);
+  test.closeDialogs();
+  showSignAlertLayer();
+  game.until("imgMf", 5);
+  ASSERT_LT(ZyTime::GetCurrentTime(), ZyTime::getZeroClockTimestamp(1) - 8) << "the draw too late for its day";
+  test.drawAndDouble();
+  test.watch(25);
+  ASSERT_GT(ZyTime::GetCurrentTime(), ZyTime::getZeroClockTimestamp(0) + 1) << "not past midnight";
+  EXPECT_EQ(game.server().account().sign.count, before.sign.count + 1);
+  test.expectTheSignAsTheServers();
+  showSignAlertLayer();
+  game.until("imgMf", 5);
+  game.server().takeRequests();
+  test.drawAndDouble();
+  EXPECT_EQ(test.calls("signIn2").size(), 1u);
+  EXPECT_EQ(game.server().account().sign.count, before.sign.count + 2);
+  EXPECT_TRUE(game.server().account().sign.doubled);
+  test.expectTheSignAsTheServers();
+  test.expectAllSettled();
+}
+
 /// Kills the game on the start's screens once the telling of a claim found paid waits on disk.
 void killBeforeTheFarm(ThePullRepeatedUnderAttackTest& test) {
   drive::Driver& game = test.driver();
@@ -358,6 +407,9 @@ const Attack kAttacks[] = {
     {"TheDrawAnsweredBesideALateRepeat", [](auto& test) { theDrawBesideALateRepeat(test, nullptr); }},
     {"TheDrawLostBesideALateRepeat", [](auto& test) { theDrawBesideALateRepeat(test, "lose-reply"); }},
     {"TheDrawRefusedBesideALateRepeat", [](auto& test) { theDrawBesideALateRepeat(test, "refuse"); }},
+    {"TheAttestationAnsweredBesideALateRepeat", theAttestationBesideALateRepeat,
+     "attested, and asked to attest again: a late record of the farm takes the card back"},
+    {"TheDrawAcrossMidnightBesideALateRecord", theDrawAcrossMidnightBesideALateRecord},
     {"AnotherPlayerWhileAPullIsLate", anotherPlayerWhileAPullIsLate},
     {"AnotherPlayerAfterMinutesOfFailures", anotherPlayerAfterMinutesOfFailures},
     {"ThePaidClaimToldAfterTwoKills", toldAfterTwoKills},
