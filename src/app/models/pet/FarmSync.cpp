@@ -208,7 +208,7 @@ void applyPulled(const PetManager& pets, const PulledData& pulled, BalanceAsk as
 
   if (pulled.loginDayTl.readable) pets.flags().setLoginDay(bounded(pulled.loginDayTl.value.value_or(0), Bound::kCount));
   if (pulled.IDCard.readable) {
-    pets.flags().setPlayerIDCard(pulled.IDCard.value);
+    pets.flags().takeRecordedIDCard(pulled.IDCard.value);
     // An attestation in doubt went through if the server holds the card: it shows what it paid, as its answer would.
     const bool attested = pulled.IDCard.value.has_value();
     if (pets.doubts().recordShows({"realNameAuth"}, attested) && attested) pets.flags().showAttestFoundMade();
