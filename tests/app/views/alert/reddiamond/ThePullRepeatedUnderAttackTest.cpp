@@ -15,6 +15,7 @@
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/sign/SignManager.h"
+#include "app/models/user/WumkManagerOne.h"
 #include "app/utils/GameStateConfig.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
@@ -194,6 +195,7 @@ void theFreeTasksRecordIsLate(ThePullRepeatedUnderAttackTest& test) {
   drive::Driver& game = test.arrive();
   game.server().fail("fetchWdActivityData", "delay=6");
   test.pets().sync().requestPullData();
+  gMgr->getManager<WumkManagerOne>().requestFetchWumkListData();
   game.wait(1);
   test.press("btnDraw");
   test.dismissReward();
@@ -403,7 +405,8 @@ const Attack kAttacks[] = {
     {"ThePlayersOwnPullComesWhileARepeatWaits", thePlayersOwnComesMeanwhile},
     {"TheSignActivitysRecordFailing", [](auto& test) { theSignActivitysRecordFails(test, "500"); }},
     {"TheSignActivitysRecordLost", [](auto& test) { theSignActivitysRecordFails(test, "lose-reply"); }},
-    {"TheFreeTasksRecordLateAsTheDrawIsAnswered", theFreeTasksRecordIsLate},
+    {"TheFreeTasksRecordLateAsTheDrawIsAnswered", theFreeTasksRecordIsLate,
+     "signed in, and the count goes back a day when the free tasks' record comes late"},
     {"TheDrawAnsweredBesideALateRepeat", [](auto& test) { theDrawBesideALateRepeat(test, nullptr); }},
     {"TheDrawLostBesideALateRepeat", [](auto& test) { theDrawBesideALateRepeat(test, "lose-reply"); }},
     {"TheDrawRefusedBesideALateRepeat", [](auto& test) { theDrawBesideALateRepeat(test, "refuse"); }},
