@@ -202,7 +202,7 @@ void applyPulled(const PetManager& pets, const PulledData& pulled, BalanceAsk as
   // The record has told of the draws that it shows: one of an earlier day can no longer go as it went, and nothing
   // else will tell of it.
   pets.doubts().endEarlierDays(/*byItsRecord=*/true);
-  if (pulled.sign.total && !olderThanTheDraw) sign.activity().setSignCount(*pulled.sign.total);
+  if (pulled.sign.total) sign.takeRecordedSignCount(*pulled.sign.total);
   if (pulled.sign.activityEnd) sign.activity().setSignActEndTime(*pulled.sign.activityEnd);
   if (pulled.wd.freeTaskEnd) gMgr->getWumkRdManager().setWumkActEndTime(*pulled.wd.freeTaskEnd);
 
