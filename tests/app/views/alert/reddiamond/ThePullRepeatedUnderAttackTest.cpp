@@ -237,6 +237,37 @@ void theDrawBesideALateRepeat(ThePullRepeatedUnderAttackTest& test, const char* 
   test.expectAllSettled();
 }
 
+// The doubling's reply is lost, or refused, while a repeat of a failed pull is on its way; tapped again, it goes
+// without a second video, and the draw is doubled once.
+void theDoublingBesideALateRepeat(ThePullRepeatedUnderAttackTest& test, const char* doublingFault) {
+  drive::Driver& game = test.arrive();
+  const devserver::Account before = game.server().account();
+  test.press("btnDraw");
+  game.until("GotItemAlertLayer", 8);
+  game.server().fail("pullData", "500");
+  game.server().fail("pullData", "delay=6");
+  test.pets().sync().requestPullData();
+  game.wait(2.2);
+  game.server().fail("signInRetOpenAd2", doublingFault);
+  test.toastsShown_.clear();
+  test.watchVideo("node_btn_vedio_rwrate/button");
+  test.watch(3);
+  EXPECT_FALSE(test.toastsShown_.empty()) << "the doubling's failure untold";
+  const int64_t videos = game.server().account().videos;
+  if (game.shows("node_btn_vedio_rwrate/button")) {
+    test.press("node_btn_vedio_rwrate/button");
+    EXPECT_FALSE(game.shows("ADTestAlertLayer")) << "a second video for one doubling";
+    test.watch(3);
+  }
+  test.closeDialogs();
+  test.watch(70);
+  EXPECT_EQ(game.server().account().videos, videos);
+  EXPECT_TRUE(game.server().account().sign.doubled);
+  EXPECT_EQ(game.server().account().sign.count, before.sign.count + 1);
+  test.expectTheSignAsTheServers();
+  test.expectAllSettled();
+}
+
 // Another player logs in while the earlier player's pull is late: its record, of the earlier player, sets nothing of
 // the new player's.
 void anotherPlayerWhileAPullIsLate(ThePullRepeatedUnderAttackTest& test) {
@@ -401,6 +432,7 @@ const Attack kAttacks[] = {
     {"ThePullFailing500ForMinutes", [](auto& test) { failingForMinutes(test, "500", 60); }},
     {"ThePullLostForMinutes", [](auto& test) { failingForMinutes(test, "lose-reply", 60); }},
     {"ThePullRefusedForMinutes", [](auto& test) { failingForMinutes(test, "refuse", 60); }},
+    {"ThePullGarbledForMinutes", [](auto& test) { failingForMinutes(test, "garbage", 60); }},
     {"ThePlayersOwnPullLateWhileARepeatWaits", thePlayersOwnIsLateMeanwhile},
     {"ThePlayersOwnPullComesWhileARepeatWaits", thePlayersOwnComesMeanwhile},
     {"TheSignActivitysRecordFailing", [](auto& test) { theSignActivitysRecordFails(test, "500"); }},
@@ -411,6 +443,9 @@ const Attack kAttacks[] = {
     {"TheDrawRefusedBesideALateRepeat", [](auto& test) { theDrawBesideALateRepeat(test, "refuse"); }},
     {"TheAttestationAnsweredBesideALateRepeat", theAttestationBesideALateRepeat},
     {"TheDrawAcrossMidnightBesideALateRecord", theDrawAcrossMidnightBesideALateRecord},
+    {"TheDoublingLostBesideALateRepeat", [](auto& test) { theDoublingBesideALateRepeat(test, "lose-reply"); }},
+    {"TheDoublingRefusedBesideALateRepeat", [](auto& test) { theDoublingBesideALateRepeat(test, "refuse"); }},
+    {"TheDoublingFailing500BesideALateRepeat", [](auto& test) { theDoublingBesideALateRepeat(test, "500"); }},
     {"AnotherPlayerWhileAPullIsLate", anotherPlayerWhileAPullIsLate},
     {"AnotherPlayerAfterMinutesOfFailures", anotherPlayerAfterMinutesOfFailures},
     {"ThePaidClaimToldAfterTwoKills", toldAfterTwoKills},
