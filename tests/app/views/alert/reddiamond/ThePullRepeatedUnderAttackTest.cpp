@@ -11,6 +11,7 @@
 #include "app/models/login/LoginManager.h"
 #include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PlayerFlags.h"
+#include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/social/Mailbox.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
@@ -413,6 +414,32 @@ void toldWithTheDiskFull(ThePullRepeatedUnderAttackTest& test) {
   test.expectAllSettled();
 }
 
+// The disk is full from the start at which the claim is found paid: it cannot be settled on disk, and the player is
+// told why; once room is back it is settled, told once on the farm, and not again after a kill.
+void foundPaidWithTheDiskFullFromTheStart(ThePullRepeatedUnderAttackTest& test) {
+  killADiamondChange(test);
+  drive::Driver& game = test.driver();
+  game.limitDisk(0);
+  game.restart();
+  game.until("HomeFrameLayer", 60);
+  test.toastsShown_.clear();
+  test.watch(6);
+  test.closeDialogs();
+  const int64_t toldWhileFull = test.timesShown(std::string(kEarlierClaimPaidText));
+  if (test.pets().diamonds().isUnsettled()) {
+    EXPECT_GT(test.timesShown(std::string(test.pets().save().unsavedToast())), 0) << "the full disk untold";
+  }
+  game.limitDisk(std::nullopt);
+  test.toastsShown_.clear();
+  test.watch(2 * kLongestAskAgainDelay);
+  test.closeDialogs();
+  EXPECT_EQ(toldWhileFull + test.timesShown(std::string(kEarlierClaimPaidText)), 1);
+  GameState::abandonAll();
+  game.restart();
+  EXPECT_EQ(toldOnTheFarm(test), 0) << "told again";
+  test.expectAllSettled();
+}
+
 // Killed before the farm is up, and another player logs in on the same phone: they are told nothing of the earlier
 // player's claim.
 void anotherPlayerAfterTheKill(ThePullRepeatedUnderAttackTest& test) {
@@ -450,6 +477,7 @@ const Attack kAttacks[] = {
     {"AnotherPlayerAfterMinutesOfFailures", anotherPlayerAfterMinutesOfFailures},
     {"ThePaidClaimToldAfterTwoKills", toldAfterTwoKills},
     {"ThePaidClaimToldWithTheDiskFull", toldWithTheDiskFull},
+    {"ThePaidClaimFoundWithTheDiskFull", foundPaidWithTheDiskFullFromTheStart},
     {"ThePaidClaimNotToldToAnotherPlayer", anotherPlayerAfterTheKill},
 };
 
