@@ -45,6 +45,7 @@ class ThePullRepeatedUnderAttackTest : public RedDiamondTest, public testing::Wi
   using RedDiamondTest::closeDialogs;
   using RedDiamondTest::dismissReward;
   using RedDiamondTest::driver;
+  using RedDiamondTest::held;
   using RedDiamondTest::pets;
   using RedDiamondTest::press;
   using RedDiamondTest::prizesSeen_;
@@ -288,6 +289,37 @@ void anotherPlayerWhileAPullIsLate(ThePullRepeatedUnderAttackTest& test) {
   test.expectAllSettled();
 }
 
+// Another player logs in while the earlier player's balances are late, and the new player's records fail: the
+// earlier player's balances are never shown as the new player's.
+void anotherPlayerWhileTheBalancesAreLate(ThePullRepeatedUnderAttackTest& test) {
+  drive::Driver& game = test.begin();
+  game.server().fail("getDiamond", "delay=10");
+  test.pets().diamonds().requestGetDiamond();
+  game.wait(1);
+  game.server().editAccount([](devserver::Account& account) {
+    account.redDiamond += 700;
+    account.diamond += 30;
+  });
+  gMgr->getLoginManager().clearUserCache();
+  game.server().failUntilLifted("pullData", "500");
+  game.server().failUntilLifted("getDiamond", "500");
+  test.pets().sync().requestPullData();
+  for (int second = 0; second < 14; ++second) {
+    game.wait(1);
+    const devserver::Account& account = game.server().account();
+    if (test.pets().wallet().isDiamondKnown()) {
+      EXPECT_EQ(test.pets().wallet().getDiamond(), account.diamond) << "the earlier player's diamonds shown";
+    }
+    if (test.pets().wallet().knownRedDiamond()) {
+      EXPECT_EQ(test.held(), account.redDiamond) << "the earlier player's red diamonds shown";
+    }
+  }
+  game.server().lift("pullData");
+  game.server().lift("getDiamond");
+  game.wait(130);
+  test.expectAllSettled();
+}
+
 // The earlier player's record has failed for minutes; another player logs in, whose first pull fails once: theirs is
 // asked again after the first short pause, not the earlier player's longest, and their balances come.
 void anotherPlayerAfterMinutesOfFailures(ThePullRepeatedUnderAttackTest& test) {
@@ -475,6 +507,8 @@ const Attack kAttacks[] = {
     {"TheDoublingFailing500BesideALateRepeat", [](auto& test) { theDoublingBesideALateRepeat(test, "500"); }},
     {"AnotherPlayerWhileAPullIsLate", anotherPlayerWhileAPullIsLate},
     {"AnotherPlayerAfterMinutesOfFailures", anotherPlayerAfterMinutesOfFailures},
+    {"AnotherPlayerWhileTheBalancesAreLate", anotherPlayerWhileTheBalancesAreLate,
+     "the new player is shown the earlier player's diamonds and red diamonds, come late"},
     {"ThePaidClaimToldAfterTwoKills", toldAfterTwoKills},
     {"ThePaidClaimToldWithTheDiskFull", toldWithTheDiskFull},
     {"ThePaidClaimFoundWithTheDiskFull", foundPaidWithTheDiskFullFromTheStart},
