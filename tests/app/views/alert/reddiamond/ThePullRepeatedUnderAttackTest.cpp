@@ -18,6 +18,7 @@
 #include "app/models/sign/SignManager.h"
 #include "app/models/user/WumkManagerOne.h"
 #include "app/utils/GameStateConfig.h"
+#include "app/utils/NumberText.h"
 #include "app/utils/UserDefaultManager.h"
 #include "app/utils/ZyTime.h"
 #include "app/views/alert/sign/SignNewAlertLayer.h"
@@ -270,6 +271,44 @@ void theDoublingBesideALateRepeat(ThePullRepeatedUnderAttackTest& test, const ch
   test.expectAllSettled();
 }
 
+// The doubling is refused, or lost, while the farm's record fails for minutes, and its popup closed: nothing offers it
+// again, and it goes by itself once, without a second video, its prize shown once.
+void theDoublingClosedWhileTheRecordFails(ThePullRepeatedUnderAttackTest& test, const char* doublingFault) {
+  drive::Driver& game = test.arrive();
+  const devserver::Account before = game.server().account();
+  test.press("btnDraw");
+  game.until("GotItemAlertLayer", 8);
+  game.server().failUntilLifted("pullData", "500");
+  test.pets().sync().requestPullData();
+  game.wait(1);
+  game.server().fail("signInRetOpenAd2", doublingFault);
+  test.toastsShown_.clear();
+  const int64_t redBefore = game.server().account().redDiamond;
+  // The draw's own dialog is seen before what the doubling shows.
+  test.watch(0.2);
+  test.prizesSeen_.clear();
+  test.watchVideo("node_btn_vedio_rwrate/button");
+  test.watch(3);
+  EXPECT_FALSE(test.toastsShown_.empty()) << "the doubling's failure untold";
+  test.closeDialogs();
+  const int64_t videos = game.server().account().videos;
+  test.watch(90);
+  game.server().lift("pullData");
+  test.watch(90);
+  test.closeDialogs();
+  EXPECT_EQ(game.server().account().videos, videos);
+  EXPECT_TRUE(game.server().account().sign.doubled) << "the doubling never went";
+  const int64_t paid = game.server().account().redDiamond - redBefore;
+  if (paid > 0) {
+    EXPECT_THAT(test.prizesSeen_, testing::ElementsAre(getRmbStr(static_cast<double>(paid))));
+  } else {
+    EXPECT_THAT(test.prizesSeen_, testing::IsEmpty());
+  }
+  EXPECT_EQ(game.server().account().sign.count, before.sign.count + 1);
+  test.expectTheSignAsTheServers();
+  test.expectAllSettled();
+}
+
 // Another player logs in while the earlier player's pull is late: its record, of the earlier player, sets nothing of
 // the new player's.
 void anotherPlayerWhileAPullIsLate(ThePullRepeatedUnderAttackTest& test) {
@@ -505,6 +544,12 @@ const Attack kAttacks[] = {
     {"TheDoublingLostBesideALateRepeat", [](auto& test) { theDoublingBesideALateRepeat(test, "lose-reply"); }},
     {"TheDoublingRefusedBesideALateRepeat", [](auto& test) { theDoublingBesideALateRepeat(test, "refuse"); }},
     {"TheDoublingFailing500BesideALateRepeat", [](auto& test) { theDoublingBesideALateRepeat(test, "500"); }},
+    {"TheDoublingRefusedAndClosedWhileTheRecordFails",
+     [](auto& test) { theDoublingClosedWhileTheRecordFails(test, "refuse"); }},
+    {"TheDoublingLostAndClosedWhileTheRecordFails",
+     [](auto& test) { theDoublingClosedWhileTheRecordFails(test, "lose-reply"); }},
+    {"TheDoubling500AndClosedWhileTheRecordFails",
+     [](auto& test) { theDoublingClosedWhileTheRecordFails(test, "500"); }},
     {"AnotherPlayerWhileAPullIsLate", anotherPlayerWhileAPullIsLate},
     {"AnotherPlayerAfterMinutesOfFailures", anotherPlayerAfterMinutesOfFailures},
     {"AnotherPlayerWhileTheBalancesAreLate", anotherPlayerWhileTheBalancesAreLate},
