@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "RedDiamondTest.h"
+#include "app/configs/AdPosition.h"
 #include "app/models/Managers.h"
+#include "app/models/advertisement/AdManager.h"
 #include "app/models/login/LoginManager.h"
 #include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PlayerFlags.h"
@@ -393,6 +395,20 @@ void theAttestationBesideALateRepeat(ThePullRepeatedUnderAttackTest& test) {
   test.expectAllSettled();
 }
 
+// A video is counted while a repeat of a failed pull, asked before it, is on its way: the late record leaves the
+// count of videos, which the cash-outs' limits are checked against, as the video's answer told it.
+void aVideoBesideALateRepeat(ThePullRepeatedUnderAttackTest& test) {
+  drive::Driver& game = test.begin();
+  game.server().fail("pullData", "500");
+  game.server().fail("pullData", "delay=8");
+  test.pets().sync().requestPullData();
+  game.wait(2.3);
+  gMgr->getAdManager().requestAdPlayEnd(kAdPosSignDraw);
+  game.wait(10);
+  EXPECT_EQ(gMgr->getAdManager().getAdTotal().value_or(0), game.server().account().videos) << "a video uncounted";
+  test.expectAllSettled();
+}
+
 // The sign-in draw and its doubling at the day's last seconds, the start's record asked before them and answered after
 // midnight: neither the count nor the day is set back, and the new day's draw goes as its own, once.
 void theDrawAcrossMidnightBesideALateRecord(ThePullRepeatedUnderAttackTest& test) {
@@ -541,6 +557,8 @@ const Attack kAttacks[] = {
     {"TheDrawRefusedBesideALateRepeat", [](auto& test) { theDrawBesideALateRepeat(test, "refuse"); }},
     {"TheAttestationAnsweredBesideALateRepeat", theAttestationBesideALateRepeat},
     {"TheDrawAcrossMidnightBesideALateRecord", theDrawAcrossMidnightBesideALateRecord},
+    {"AVideoCountedBesideALateRepeat", aVideoBesideALateRepeat,
+     "a video watched goes uncounted for the cash-outs when a late record of the farm comes"},
     {"TheDoublingLostBesideALateRepeat", [](auto& test) { theDoublingBesideALateRepeat(test, "lose-reply"); }},
     {"TheDoublingRefusedBesideALateRepeat", [](auto& test) { theDoublingBesideALateRepeat(test, "refuse"); }},
     {"TheDoublingFailing500BesideALateRepeat", [](auto& test) { theDoublingBesideALateRepeat(test, "500"); }},
