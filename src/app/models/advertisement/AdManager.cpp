@@ -74,7 +74,10 @@ bool AdManager::isAdOpen() const {
 void AdManager::requestAdPlayEnd(AdPosition position) {
   callServer<OpenAdReply>(*this, "openAd", Json::Object{{"aid", position}}, [this](const Answer<OpenAdReply>& answer) {
     if (answer.ok()) {
-      if (answer.data.total) adTotal_ = answer.data.total;
+      if (answer.data.total) {
+        videoCounted_.answered();
+        adTotal_ = answer.data.total;
+      }
       sendMsg(EVENT_REFRESH_REDPOINT);
     }
     sendMsg(EVENT_UPDATE_ADTOTAL);

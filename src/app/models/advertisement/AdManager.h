@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/configs/AdPosition.h"
+#include "app/models/CallOrder.h"
 #include "app/models/ManagerBase.h"
 #include "base/Event.h"
 #include "common/ChannelAds.h"
@@ -55,7 +56,10 @@ class AdManager : public ManagerBase {
 
   /// Videos watched in all, as the server counts them; nothing before it has told.
   std::optional<int64_t> getAdTotal() const { return adTotal_; }
-  void setAdTotal(std::optional<int64_t> total) { adTotal_ = total; }
+  /// As a record of the server's tells it; one asked before the latest video was counted leaves that count.
+  void setAdTotal(std::optional<int64_t> total) {
+    if (!videoCounted_.olderThanAnswer()) adTotal_ = total;
+  }
   /// Tells the server of a watched video.
   void requestAdPlayEnd(AdPosition position);
 
@@ -73,6 +77,7 @@ class AdManager : public ManagerBase {
 
   std::unique_ptr<Parts> parts_;
   std::optional<int64_t> adTotal_;
+  AnswerMark videoCounted_;
 };
 
 }  // namespace lumora

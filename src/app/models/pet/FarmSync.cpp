@@ -202,13 +202,13 @@ void applyPulled(const PetManager& pets, const PulledData& pulled, BalanceAsk as
   // The record has told of the draws that it shows: one of an earlier day can no longer go as it went, and nothing
   // else will tell of it.
   pets.doubts().endEarlierDays(/*byItsRecord=*/true);
-  if (pulled.sign.total && !olderThanTheDraw) sign.activity().setSignCount(*pulled.sign.total);
+  if (pulled.sign.total) sign.takeRecordedSignCount(*pulled.sign.total);
   if (pulled.sign.activityEnd) sign.activity().setSignActEndTime(*pulled.sign.activityEnd);
   if (pulled.wd.freeTaskEnd) gMgr->getWumkRdManager().setWumkActEndTime(*pulled.wd.freeTaskEnd);
 
   if (pulled.loginDayTl.readable) pets.flags().setLoginDay(bounded(pulled.loginDayTl.value.value_or(0), Bound::kCount));
   if (pulled.IDCard.readable) {
-    pets.flags().setPlayerIDCard(pulled.IDCard.value);
+    pets.flags().takeRecordedIDCard(pulled.IDCard.value);
     // An attestation in doubt went through if the server holds the card: it shows what it paid, as its answer would.
     const bool attested = pulled.IDCard.value.has_value();
     if (pets.doubts().recordShows({"realNameAuth"}, attested) && attested) pets.flags().showAttestFoundMade();
@@ -289,15 +289,27 @@ SendResult FarmSync::requestPullData() {
   return pull(LostReply::kTold);
 }
 
+void FarmSync::forgetThePlayer() {
+  // The earlier player's pauses and records are theirs: the next player's first failure is asked again soon, and a
+  // record asked for the earlier player that comes late sets nothing of the next one's.
+  pullAgain_.cancel();
+  pullAgainDelay_ = 0;
+  pullsOnTheirWay_ = 0;
+  ++player_;
+}
+
 SendResult FarmSync::pull(LostReply lostReply) {
   const BalanceAsk ask = pets_.diamonds().asking();
   ++pullsOnTheirWay_;
   const SendResult sent = callServer<PulledData>(
       *this, "pullData", {},
-      [this, ask](const auto& answer) {
+      [this, ask, player = player_](const auto& answer) {
+        if (player != player_) return;
         --pullsOnTheirWay_;
         const bool firstFailure = pullAgainDelay_ == 0;
         if (answer.ok()) {
+          // Come, also by the player's own ask while a repeat waited for its pause: nothing is asked again.
+          pullAgain_.cancel();
           pullAgainDelay_ = 0;
           applyPulled(pets_, answer.data, ask);
         } else {

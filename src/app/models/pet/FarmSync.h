@@ -33,6 +33,8 @@ class FarmSync : public PetPart {
   /// fails is asked again, less and less often, until one comes: without it the farm lacks its activities' icons, the
   /// sign-in its rewards, and the claims in doubt that only this record ends stay in doubt.
   SendResult requestPullData();
+  /// Another player's store is read: what was asked for the earlier player, and the pauses of its failures, are over.
+  void forgetThePlayer();
 
  private:
   /// The same, as it goes again by itself: quiet, and the mail list left as it is, for it may be up on the screen.
@@ -42,6 +44,8 @@ class FarmSync : public PetPart {
   Timer pullAgain_;
   double pullAgainDelay_ = 0;
   int pullsOnTheirWay_ = 0;
+  /// Counts the players whose store was read in this run, so that a record asked for an earlier one is left unread.
+  int player_ = 0;
 };
 
 }  // namespace lumora

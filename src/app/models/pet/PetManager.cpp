@@ -90,6 +90,7 @@ void PetManager::initData(bool loading) {
 }
 
 void PetManager::clearLocalData() {
+  sync().forgetThePlayer();
   save().initLocalData();
   initData(true);
 }

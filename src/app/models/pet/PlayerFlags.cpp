@@ -79,6 +79,11 @@ void PlayerFlags::setPlayerIDCard(const std::optional<std::string>& card) {
   grownUp_ = !birthYear || currentYear() - *birthYear >= kAdultAge;
 }
 
+void PlayerFlags::takeRecordedIDCard(const std::optional<std::string>& card) {
+  if (!card && idCard_ && attested_.olderThanAnswer()) return;
+  setPlayerIDCard(card);
+}
+
 Items PlayerFlags::getAttestReward() const { return {{ItemId::kDiamond, kAttestDiamonds}}; }
 
 SendResult PlayerFlags::requestAttest(const std::string& name, const std::string& idCard) {
@@ -89,7 +94,10 @@ SendResult PlayerFlags::requestAttest(const std::string& name, const std::string
       const bool paidEarlier =
           pets_.doubts().settle(claim, answer.code, {kAlreadyAttested}) == ClaimDoubts::Outcome::kPaidEarlier;
       if (answer.ok()) pets_.wallet().setTotalDiamond(answer.data.diamond);
-      if (answer.ok() || answer.code == kAlreadyAttested) setPlayerIDCard(idCard);
+      if (answer.ok() || answer.code == kAlreadyAttested) {
+        attested_.answered();
+        setPlayerIDCard(idCard);
+      }
       ClaimDoubts::tellServerFault(answer.code);
       sendMsg(EVENT_RESPONSE_ATTEST, {paidEarlier ? NetCode::OK : answer.code, {getAttestReward()}});
     });

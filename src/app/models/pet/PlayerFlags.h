@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/models/CallOrder.h"
 #include "app/models/ServerCall.h"
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/Reward.h"
@@ -41,6 +42,9 @@ class PlayerFlags : public PetPart {
   const std::optional<std::string>& getPlayerIDCard() const { return idCard_; }
   /// Anything but 18 characters counts as no card.
   void setPlayerIDCard(const std::optional<std::string>& card);
+  /// The card as a record of the server's shows it. One asked before the attestation was answered may not hold the card
+  /// yet, and leaves the one that the answer gave.
+  void takeRecordedIDCard(const std::optional<std::string>& card);
   bool isPlayerGrownUp() const { return grownUp_; }
   Items getAttestReward() const;
   SendResult requestAttest(const std::string& name, const std::string& idCard);
@@ -72,6 +76,7 @@ class PlayerFlags : public PetPart {
   int newRecvRd_ = 0;
   bool registerRwShown_ = false;
   std::optional<std::string> idCard_;
+  AnswerMark attested_;
   bool grownUp_ = true;
   int lotusHours_ = 0;
   int signLevel_ = 1;

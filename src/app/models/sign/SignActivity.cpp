@@ -82,10 +82,19 @@ int SignActivity::getUnreadNum() const {
 }
 
 SendResult SignActivity::requestContinuousSignData() {
-  return callServer<ActivityReply>(*this, "fetchSignActivityData", {}, [this](const Answer<ActivityReply>& answer) {
-    takeRecord(answer);
-    sendMsg(EVENT_RESPONSE_SIGN_ACTIVITY_DATA, {answer.code});
-  });
+  ++recordsOnTheirWay_;
+  const SendResult sent =
+      callServer<ActivityReply>(*this, "fetchSignActivityData", {}, [this](const Answer<ActivityReply>& answer) {
+        --recordsOnTheirWay_;
+        takeRecord(answer);
+        sendMsg(EVENT_RESPONSE_SIGN_ACTIVITY_DATA, {answer.code});
+      });
+  if (!sent) --recordsOnTheirWay_;
+  return sent;
+}
+
+void SignActivity::askRewardsWhileUnknown() {
+  if (boolInSignActTime() && rows_.empty() && recordsOnTheirWay_ == 0) requestContinuousSignData();
 }
 
 void SignActivity::takeRecord(const Answer<ActivityReply>& answer) {

@@ -49,6 +49,8 @@ class SignActivity : public Owner {
   int getUnreadNum() const;
 
   SendResult requestContinuousSignData();
+  /// Asks the rewards again where the activity runs and an earlier record of them failed, unless one is on its way.
+  void askRewardsWhileUnknown();
   SendResult requestRecSignActReward(int total);
 
  private:
@@ -69,6 +71,7 @@ class SignActivity : public Owner {
   std::optional<int64_t> amountOf(int total) const;
 
   int signCount_ = 0;
+  int recordsOnTheirWay_ = 0;
   std::optional<int64_t> endTime_;
   std::vector<Row> rows_;
   std::vector<int> received_;

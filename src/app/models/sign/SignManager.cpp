@@ -63,6 +63,10 @@ void SignManager::signDrawSuccess(int signDay) {
   sendMsg(EVENT_RESPONSE_CONTINUOUS_SIGN, {NetCode::OK});
 }
 
+void SignManager::takeRecordedSignCount(int count) {
+  if (!olderThanTheLastDraw()) activity_.setSignCount(count);
+}
+
 bool SignManager::boolTodayIsSignAction() const { return getTodayValue(petkey::kTodayDrawed); }
 
 int SignManager::getSignUnreadNum() {

@@ -84,6 +84,8 @@ class SignManager : public ManagerBase {
   /// Whether the record being read was asked before the last draw was answered: the sign day and count that it shows
   /// may be older than that draw's, and must not set them back.
   bool olderThanTheLastDraw() const { return drawAnswered_.olderThanAnswer(); }
+  /// The count of sign-ins as a record of the server's tells it; one asked before the last draw was answered leaves it.
+  void takeRecordedSignCount(int count);
   bool boolTodayIsSignAction() const;
   /// For the home screen's red point.
   int getSignUnreadNum();

@@ -204,7 +204,7 @@ SendResult WumkManagerOne::requestFetchWumkListData() {
     }
     for (const WumkGroupTotal& total : reply.task_total_list) {
       if (total.group == LadderGroup::kSignIns) {
-        gMgr->getSignManager().activity().setSignCount(narrowWhole<int>(total.total, Bound::kCount));
+        gMgr->getSignManager().takeRecordedSignCount(narrowWhole<int>(total.total, Bound::kCount));
       } else if (total.group == LadderGroup::kVideos) {
         gMgr->getAdManager().setAdTotal(total.total);
       }

@@ -40,8 +40,10 @@ void Wallet::load() {
   redDiamond_ = 0;
   diamondKnown_ = false;
   redDiamondKnown_ = false;
-  diamondCall_.reset();
-  redDiamondCall_.reset();
+  // Balances asked before this store was read may be another player's, as when one logs in while the earlier one's
+  // are on their way: only those asked since tell its figures.
+  diamondCall_ = lastCallNumber() + 1;
+  redDiamondCall_ = lastCallNumber() + 1;
   consumed_ = pets_.save().getValueForKey(kConsumedData);
   pets_.guard().refreshCheckValue();
 }

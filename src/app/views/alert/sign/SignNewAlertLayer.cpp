@@ -56,6 +56,9 @@ void SignNewAlertLayer::init() {
   btnDraw_ = setClickHandler(*this, "btnDraw", [this] { drawOnClicked(); });
   activityPanel_.emplace(view(*this, "pnlBottom"));
   mainHeight_ = view(*this, "pnlMain").contentSize().height;
+  // A record of the rewards that failed is not asked again by the start: the dialog would show the count alone for
+  // good.
+  gMgr->getSignManager().activity().askRewardsWhileUnknown();
   initSlots();
   reloadView();
   if (!isSignDrawnToday()) reportOffer(kAdPosSignDraw);
