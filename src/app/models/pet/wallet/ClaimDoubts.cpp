@@ -489,6 +489,13 @@ bool ClaimDoubts::unsettledSince(const std::optional<CallPlace>& recordedAfter) 
   });
 }
 
+bool ClaimDoubts::anyInDoubt() const { return std::ranges::any_of(doubts_, &Doubt::inDoubt); }
+
+bool ClaimDoubts::waitsWithoutAFigure() const {
+  return std::ranges::any_of(waitingPrizes_, &PaidSince::waitsWithoutAFigure) ||
+         std::ranges::any_of(restoredPrizes_, [](const AsSent& prize) { return !prize.redDiamond; });
+}
+
 void ClaimDoubts::balanceTold() {
   for (Doubt& doubt : doubts_) {
     if ((doubt.asSent.pays || doubt.asSent.paysUnknown) && doubt.inDoubt && !doubt.inBalancesAfter &&

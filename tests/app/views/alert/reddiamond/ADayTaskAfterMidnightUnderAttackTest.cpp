@@ -56,9 +56,6 @@ struct Attack {
 
 constexpr const char* kTwoTasksOneShown =
     "two day tasks claimed in the day's last seconds, both paid: after midnight one 0.01元 shows, the other never";
-constexpr const char* kARefusedTaskShownPaid =
-    "a day task refused in the day's last seconds shows 0.01元 after midnight: the rise of the box or the wheel "
-    "claimed just before it passes for it";
 
 const Attack kAttacks[] = {
     {.name = "TwoTasksPaid", .secondTask = true, .fault = kTwoTasksOneShown},
@@ -71,20 +68,15 @@ const Attack kAttacks[] = {
     {.name = "TheWheelAlone", .task = false, .beside = 3},
     {.name = "BesideTheBox", .beside = 2},
     {.name = "BesideTheWheel", .beside = 3},
-    {.name = "RefusedBesideTheBox", .send = "refuse", .beside = 2, .fault = kARefusedTaskShownPaid},
-    {.name = "RefusedBesideTheWheel", .send = "refuse", .beside = 3, .fault = kARefusedTaskShownPaid},
-    {.name = "RefusedBesideTheBoxStillInDoubt",
-     .send = "refuse",
-     .beside = 2,
-     .besideUnsettled = true,
-     .fault = kARefusedTaskShownPaid},
+    {.name = "RefusedBesideTheBox", .send = "refuse", .beside = 2},
+    {.name = "RefusedBesideTheWheel", .send = "refuse", .beside = 3},
+    {.name = "RefusedBesideTheBoxStillInDoubt", .send = "refuse", .beside = 2, .besideUnsettled = true},
     {.name = "BesideTheWheelStillInDoubt", .beside = 3, .besideUnsettled = true},
     {.name = "BesideTheWheelKilledBeforeTheBalances", .beside = 3, .kill = Kill::kBeforeTheBalances},
     {.name = "RefusedBesideTheBoxKilledBeforeTheBalances",
      .send = "refuse",
      .beside = 2,
-     .kill = Kill::kBeforeTheBalances,
-     .fault = kARefusedTaskShownPaid},
+     .kill = Kill::kBeforeTheBalances},
     {.name = "ClaimedAgainAnsweredBeforeTheBalances", .again = Again::kAnswered},
     {.name = "ClaimedAgainLostBeforeTheBalances", .again = Again::kLost},
     {.name = "ClaimedAgainRefusedBeforeTheBalances", .again = Again::kRefused},
