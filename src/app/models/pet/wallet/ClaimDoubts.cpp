@@ -270,8 +270,10 @@ void ClaimDoubts::endEarlierDays(bool byItsRecord) {
     if (byItsRecord && !recordTellsOf(doubt)) continue;
     ended.push_back(doubt);
   }
+  // Each ended voids the figures of the others, which are judged by their amounts from the figures they went with: all
+  // end before any waits, or only the last would.
+  for (const Doubt& doubt : ended) endWithoutItsOutcome(doubt);
   for (const Doubt& doubt : ended) {
-    endWithoutItsOutcome(doubt);
     // No record shows a day's task, but its amount is known: the balances that come tell whether it was paid, and the
     // farm shows it once they do.
     if (!byItsRecord && doubt.inDoubt) {

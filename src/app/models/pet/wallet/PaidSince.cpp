@@ -106,12 +106,14 @@ void PaidSince::balancesCame(bool ok) {
     const int64_t now = pets_.wallet().getRedDiamond();
     const std::optional<int64_t> paid =
         claim.balance ? std::optional(std::max<int64_t>(now - *claim.balance, 0)) : std::nullopt;
-    if (paid) pets_.doubts().paidByAnother(*paid);
+    // One judged by its amount takes that amount of the rise, where it holds it, and leaves the rest to the others.
+    const std::optional<int64_t> taken = paid && claim.pays && *paid >= *claim.pays ? claim.pays : paid;
+    if (taken) pets_.doubts().paidByAnother(*taken);
     pets_.doubts().prizesMoved();
     // Off the disk before it shows, or a kill would show it again at the next start.
     if (!pets_.save().flush()) {
       // Unwritten, it waits for the next balances, and the others count from where they did.
-      if (paid) pets_.doubts().paidByAnother(-*paid);
+      if (taken) pets_.doubts().paidByAnother(-*taken);
       claim.due = false;
       waiting_.push_back(std::move(claim));
       pets_.doubts().prizesMoved();

@@ -54,16 +54,10 @@ struct Attack {
   const char* fault = nullptr;
 };
 
-constexpr const char* kTwoTasksOneShown =
-    "two day tasks claimed in the day's last seconds, both paid: after midnight one 0.01元 shows, the other never";
-
 const Attack kAttacks[] = {
-    {.name = "TwoTasksPaid", .secondTask = true, .fault = kTwoTasksOneShown},
+    {.name = "TwoTasksPaid", .secondTask = true},
     {.name = "TwoTasksRefused", .send = "refuse", .secondTask = true},
-    {.name = "TwoTasksPaidAndKilledBeforeTheBalances",
-     .secondTask = true,
-     .kill = Kill::kBeforeTheBalances,
-     .fault = kTwoTasksOneShown},
+    {.name = "TwoTasksPaidAndKilledBeforeTheBalances", .secondTask = true, .kill = Kill::kBeforeTheBalances},
     {.name = "TheBoxAlone", .task = false, .beside = 2},
     {.name = "TheWheelAlone", .task = false, .beside = 3},
     {.name = "BesideTheBox", .beside = 2},
