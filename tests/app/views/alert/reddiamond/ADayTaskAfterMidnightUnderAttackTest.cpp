@@ -1,8 +1,8 @@
 // A day's task claimed in the day's last seconds and killed before its answer, on a bad network: with a second task,
-// the red-diamond box or the wheel in doubt beside it, the task claimed again on the new day, the game killed again,
-// the disk full as the prize is to show, another player on the phone, and a store of an older game. Each amount the
-// server paid shows once and as paid, nothing shows that it did not pay, no claim goes twice, nothing is left in doubt,
-// every failure is told, and the farm's figures end as the server's.
+// the red-diamond box, the wheel, the sign-in draw, its doubling or a cash-out in doubt beside it, the task claimed
+// again on the new day, the game killed again, the disk full as the prize is to show, another player on the phone, and
+// a store of an older game. Each amount the server paid shows once and as paid, nothing shows that it did not pay, no
+// claim goes twice, nothing is left in doubt, every failure is told, and the farm's figures end as the server's.
 
 #include <string>
 #include <vector>
@@ -38,6 +38,9 @@ struct Attack {
   /// The box's or the wheel's place among `kPrizesInDoubt`, left in doubt just before the task with its reply lost; -1
   /// for none.
   int beside = -1;
+  /// The place among `kKnownAmounts` of a claim of a known amount left in doubt just before the task with its reply
+  /// lost; -1 for none.
+  int known = -1;
   /// Whether the record of the claim beside is refused after midnight until the balances have come, so that it is
   /// still in doubt when they do.
   bool besideUnsettled = false;
@@ -71,6 +74,12 @@ const Attack kAttacks[] = {
      .send = "refuse",
      .beside = 2,
      .kill = Kill::kBeforeTheBalances},
+    {.name = "BesideTheSignInDraw", .known = 0},
+    {.name = "BesideTheDoubling", .known = 1},
+    {.name = "BesideACashout", .known = 4},
+    {.name = "RefusedBesideTheSignInDraw", .send = "refuse", .known = 0},
+    {.name = "RefusedBesideACashout", .send = "refuse", .known = 4},
+    {.name = "BesideTheSignInDrawKilledBeforeTheBalances", .known = 0, .kill = Kill::kBeforeTheBalances},
     {.name = "ClaimedAgainAnsweredBeforeTheBalances", .again = Again::kAnswered},
     {.name = "ClaimedAgainLostBeforeTheBalances", .again = Again::kLost},
     {.name = "ClaimedAgainRefusedBeforeTheBalances", .again = Again::kRefused},
@@ -169,6 +178,17 @@ TEST_P(ADayTaskAfterMidnightUnderAttackTest, ShowsEachPaymentOnceAndSettles) {
     ASSERT_GT(paid, 0);
     expected.push_back(prizeText(paid));
   }
+  const KnownAmount* known = attack.known >= 0 ? &kKnownAmounts[attack.known] : nullptr;
+  if (known) {
+    known->prepare(game);
+    game.wait(1);
+    closeDialogs();
+    const int64_t before = game.server().account().redDiamond;
+    loseTheReplyOf(game, *known);
+    ASSERT_NO_FATAL_FAILURE(claimIntoDoubt(*known));
+    const int64_t paid = game.server().account().redDiamond - before;
+    if (paid > 0) expected.push_back(prizeText(paid));
+  }
   ASSERT_GT(toMidnight(), 4) << "midnight came before the task";
 
   // The day's last seconds: the task or tasks claimed, and the game killed before any answer.
@@ -254,13 +274,18 @@ TEST_P(ADayTaskAfterMidnightUnderAttackTest, ShowsEachPaymentOnceAndSettles) {
     watch(5);
     closeDialogs();
   }
+  if (known && pets().doubts().idInDoubt(known->method)) {
+    known->claim();
+    watch(5);
+    closeDialogs();
+  }
   if (attack.kill == Kill::kAfterTheBalances) {
     GameState::abandonAll();
     startAgain(5);
     waitForTheBalances();
   }
 
-  if (beside && attack.task) {
+  if ((beside || known) && attack.task) {
     // The task's end after midnight leaves the rise that it shares with the claim beside untold apart: each may show
     // without its figure, but nothing shows that was not paid, nor twice.
     std::vector<std::string> left = expected;
