@@ -270,8 +270,10 @@ void ClaimDoubts::endEarlierDays(bool byItsRecord) {
     if (byItsRecord && !recordTellsOf(doubt)) continue;
     ended.push_back(doubt);
   }
+  // Each ended voids the figures of the others, which are judged by their amounts from the figures they went with: all
+  // end before any waits, or only the last would.
+  for (const Doubt& doubt : ended) endWithoutItsOutcome(doubt);
   for (const Doubt& doubt : ended) {
-    endWithoutItsOutcome(doubt);
     // No record shows a day's task, but its amount is known: the balances that come tell whether it was paid, and the
     // farm shows it once they do.
     if (!byItsRecord && doubt.inDoubt) {
@@ -487,6 +489,13 @@ bool ClaimDoubts::unsettledSince(const std::optional<CallPlace>& recordedAfter) 
     return other.inDoubt && (other.asSent.pays.value_or(0) != 0 || other.asSent.paysUnknown) &&
            (!other.inBalancesAfter || !recordedAfter || *recordedAfter < *other.inBalancesAfter);
   });
+}
+
+bool ClaimDoubts::anyInDoubt() const { return std::ranges::any_of(doubts_, &Doubt::inDoubt); }
+
+bool ClaimDoubts::waitsWithoutAFigure() const {
+  return std::ranges::any_of(waitingPrizes_, &PaidSince::waitsWithoutAFigure) ||
+         std::ranges::any_of(restoredPrizes_, [](const AsSent& prize) { return !prize.redDiamond; });
 }
 
 void ClaimDoubts::balanceTold() {

@@ -193,6 +193,10 @@ class ClaimDoubts : public PetPart {
   /// The same for a prize found paid that waits for the balances, by where its figure was recorded (unknown: before
   /// every call): until such a claim is settled, a rise from that figure may hold its payment or its price.
   bool unsettledSince(const std::optional<CallPlace>& recordedAfter) const;
+  /// Whether any claim is in doubt, of whatever amount: a rise may hold what it paid.
+  bool anyInDoubt() const;
+  /// Whether a prize found paid waits for the balances without a figure, here or restored from the last run.
+  bool waitsWithoutAFigure() const;
   /// The server has told the red-diamond balance: a claim whose latest send came back before it was asked is in that
   /// balance if it was paid, and so in every balance that a claim sent from now on records.
   void balanceTold();

@@ -60,6 +60,10 @@ void PaidSince::paidUnknown(const std::function<bool(const CallPlace&)>& which) 
   }
 }
 
+bool PaidSince::waitsWithoutAFigure() const {
+  return std::ranges::any_of(waiting_, [](const Waiting& claim) { return !claim.balance; });
+}
+
 bool PaidSince::holdsForAnother() const {
   return std::ranges::any_of(waiting_, [](const Waiting& claim) { return claim.held; });
 }
@@ -68,6 +72,15 @@ void PaidSince::balancesCame(bool ok) {
   // The ledger asks again until they come.
   if (!ok) return;
   const std::optional<uint64_t> asked = callBeingAnswered();
+  // A claim judged by its amount, such as a day's task ended after midnight, tells its rise apart from nothing that the
+  // same rise may hold: a payment of an unknown amount that waits here without a figure voids its figure, and so it
+  // shows nothing, rather than take that payment for its own.
+  if (pets_.doubts().waitsWithoutAFigure()) {
+    for (Waiting& claim : waiting_) {
+      if (claim.pays) claim.balance.reset();
+    }
+    pets_.doubts().prizesMoved();
+  }
   // Finding the claim paid asked for the balances as the last call before it waited: any asked earlier may be older
   // than the payment.
   for (Waiting& claim : waiting_) {
@@ -75,7 +88,9 @@ void PaidSince::balancesCame(bool ok) {
     // Another claim in doubt may have paid or taken its known amount beyond the figure: the rise would hold it, and
     // shown now, the prize would be that claim's too, or be lessened by its price. It waits for that claim's settling,
     // which asks the balances again.
-    claim.held = claim.due && claim.balance && pets_.doubts().unsettledSince(claim.recordedAfter);
+    // One judged by its amount waits for every claim in doubt, whatever its amount: an unknown one would pass for it.
+    claim.held = claim.due && claim.balance &&
+                 (pets_.doubts().unsettledSince(claim.recordedAfter) || (claim.pays && pets_.doubts().anyInDoubt()));
     if (claim.held) claim.due = false;
   }
   // Balances asked before a prize was found paid tell nothing of it, and their answer may have ended the ask that
@@ -91,12 +106,14 @@ void PaidSince::balancesCame(bool ok) {
     const int64_t now = pets_.wallet().getRedDiamond();
     const std::optional<int64_t> paid =
         claim.balance ? std::optional(std::max<int64_t>(now - *claim.balance, 0)) : std::nullopt;
-    if (paid) pets_.doubts().paidByAnother(*paid);
+    // One judged by its amount takes that amount of the rise, where it holds it, and leaves the rest to the others.
+    const std::optional<int64_t> taken = paid && claim.pays && *paid >= *claim.pays ? claim.pays : paid;
+    if (taken) pets_.doubts().paidByAnother(*taken);
     pets_.doubts().prizesMoved();
     // Off the disk before it shows, or a kill would show it again at the next start.
     if (!pets_.save().flush()) {
       // Unwritten, it waits for the next balances, and the others count from where they did.
-      if (paid) pets_.doubts().paidByAnother(-*paid);
+      if (taken) pets_.doubts().paidByAnother(-*taken);
       claim.due = false;
       waiting_.push_back(std::move(claim));
       pets_.doubts().prizesMoved();

@@ -41,6 +41,8 @@ class PaidSince : public PetPart {
   /// Whether a prize whose balances have come waits still, behind another claim in doubt that the figure it counts
   /// from does not hold (`ClaimDoubts::unsettledSince`): shown now, that claim's payment or price would be in it.
   bool holdsForAnother() const;
+  /// Whether a prize waits here without a figure: a payment of an unknown amount that the balances will hold.
+  bool waitsWithoutAFigure() const;
 
  private:
   void balancesCame(bool ok);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DayTaskAtMidnight.h"
 #include "SeatBoxesTest.h"
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdManager.h"
@@ -244,29 +245,16 @@ const TaskRoad kTaskRoads[] = {
     {"RefusedAndKilledBeforeTheBalancesWithLessFromElsewhere", "refuse", nullptr, false, true, 37},
 };
 
-class ADayTaskKilledBeforeMidnightTest : public TwoSeatBoxesTest, public testing::WithParamInterface<TaskRoad> {
+class ADayTaskKilledBeforeMidnightTest : public DayTaskAtMidnight<TwoSeatBoxesTest>,
+                                         public testing::WithParamInterface<TaskRoad> {
  protected:
-  static void finishFrogTask() {
-    for (int step = 0; step < 2; ++step) gMgr->getAdManager().tasks().taskProgressUp(TaskId::kFrogRw);
-  }
-
-  /// Starts again `secondsLater`, on the farm with what greets the player closed.
-  void startAgain(double secondsLater) {
-    driver().restart(secondsLater);
-    driver().until("HomeFrameLayer", 60);
-    watch(3);
-    closeDialogs();
-    watch(0.5);
-    closeDialogs();
-  }
-
   /// The task claimed in the day's last seconds, its send meeting the road's fault, the game killed before it is
   /// answered, and started again after midnight.
   void claimAndKillBeforeMidnight(const TaskRoad& road) {
     drive::Driver& game = driver();
-    startAgain(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() - 12));
-    ASSERT_GT(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime(), 3) << "midnight came before the claim";
-    finishFrogTask();
+    startAgain(toMidnight() - 12);
+    ASSERT_GT(toMidnight(), 3) << "midnight came before the claim";
+    finishTask();
     game.server().fail("recvDayTaskRw", road.send);
     pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
     game.wait(0.2);
@@ -278,7 +266,7 @@ class ADayTaskKilledBeforeMidnightTest : public TwoSeatBoxesTest, public testing
     if (road.killedBeforeTheBalances) {
       for (const char* method : {"pullData", "getDiamond"}) game.server().failUntilLifted(method, "lose-reply");
     }
-    startAgain(static_cast<double>(ZyTime::getZeroClockTimestamp(1) - ZyTime::GetCurrentTime() + 30));
+    startAgain(toMidnight() + 30);
     if (!road.killedBeforeTheBalances) return;
     GameState::abandonAll();
     for (const char* method : {"pullData", "getDiamond"}) game.server().lift(method);
