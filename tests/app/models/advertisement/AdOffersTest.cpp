@@ -153,10 +153,10 @@ TEST_F(AdOffersTest, ADiamondRewardItsCountAndItsCoolDownOutlastAKillRightAfterI
       const int64_t diamondsBefore = server.account().diamond;
       const int awarded = ads().positions().getAwardedCountById(position, sub);
       if (lost) server.fail("chgDiamond", "lose-reply");
-      // As its dialog asks it: the spend is reported to the statistics.
+      // As its dialog asks it: the spend is reported to the statistics, which hold the settings' save for a second.
       ASSERT_TRUE(pets().diamonds().requestChangeDiamond(change, position));
-      settle();
-      advance(kFrame);
+      // Killed within that second, once the change is answered or settled.
+      advance(0.25);
       kill();
       login();
       AdPositions& positions = ads().positions();
