@@ -186,6 +186,8 @@ Activities::Activities(PetManager& pets) : PetPart(pets), paid_(pets) {
   regMsg(
       this,
       [this](const Answer<BalanceRecord>& answer) {
+        // Balances asked since a move's reply was lost hold what its cell paid or took.
+        if (answer.ok() && moveLost_ && !moveLost_->olderThanAnswer()) moveLost_.reset();
         if (answer.ok()) showRestoredPrizes();
       },
       EVENT_RESPONSE_GET_DIAMOND);
@@ -560,9 +562,11 @@ SendResult Activities::requestChessOpenAd() {
 SendResult Activities::moveOnBoard(std::string_view method, Json params, Event<Answer<BoardData>> event) {
   // What a cell pays is the server's draw, which only a rise of the balances tells once a reply is lost.
   if (const SendResult waits = pets_.boxes().waitForTheBoxes({std::string(method)}); !waits) return waits;
-  return callServer<BoardData>(*this, method, std::move(params), [this, event](const auto& answer) {
+  const SendResult sent = callServer<BoardData>(*this, method, std::move(params), [this, event](const auto& answer) {
+    movesOnTheWay_ = std::max(movesOnTheWay_ - 1, 0);
     // A move is never sent again, so one whose reply is lost is settled by the balances and the board's record.
     if (answer.code == Reply::kTransportFailure) {
+      moveLost_ = AnswerMark::now();
       pets_.diamonds().askUntilTheyCome();
       requestGetRDRichData();
     }
@@ -579,6 +583,8 @@ SendResult Activities::moveOnBoard(std::string_view method, Json params, Event<A
     ClaimDoubts::tellServerFault(answer.code);
     sendMsg(event, answer);
   });
+  if (sent) ++movesOnTheWay_;
+  return sent;
 }
 
 }  // namespace lumora

@@ -208,6 +208,9 @@ class Activities : public PetPart {
   /// The claim that a video of the board makes: named by the board's videos left as it goes, which the server counts
   /// down as it pays, so that the board's record tells a claim in doubt paid or not.
   ClaimKey extraThrowClaim() const { return {"chessOpenAd", boardVideosLeft_.value_or(0)}; }
+  /// Whether a move on the board is on its way, or its reply was lost and no balances asked since have come: what its
+  /// cell paid or took may then be in the balances and in no figure that a claim in doubt went with.
+  bool isMoveUnsettled() const { return movesOnTheWay_ > 0 || moveLost_.has_value(); }
 
  private:
   /// What differs between the box and the draw.
@@ -259,6 +262,8 @@ class Activities : public PetPart {
   SingleCall fundPull_;
   OldWheelData oldWheel_;
   std::optional<int64_t> boardVideosLeft_;
+  int movesOnTheWay_ = 0;
+  std::optional<AnswerMark> moveLost_;
 };
 
 }  // namespace lumora

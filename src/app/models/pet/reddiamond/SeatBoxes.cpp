@@ -358,10 +358,11 @@ SendResult SeatBoxes::waitForTheBoxes(const ClaimKey& claim) {
 
 SendResult SeatBoxes::waitForTheUnknownAmounts() {
   const auto unsettled = [&](std::string_view method) { return !pets_.doubts().unsettledOf(method).empty(); };
-  // So is a merge's, whose lost reply only balances asked since settle.
-  if (std::ranges::none_of(kUnknownAmounts, unsettled) && !pets_.rewards().isMergeUnsettled()) return {};
+  // So are a merge's and a move's on the board, whose lost reply only balances asked since settle.
+  const bool unsettledElsewhere = pets_.rewards().isMergeUnsettled() || pets_.activities().isMoveUnsettled();
+  if (std::ranges::none_of(kUnknownAmounts, unsettled) && !unsettledElsewhere) return {};
   addToast(std::string(kAnotherClaimUnsettled));
-  if (pets_.rewards().isMergeUnsettled()) pets_.diamonds().askUntilTheyCome();
+  if (unsettledElsewhere) pets_.diamonds().askUntilTheyCome();
   std::vector<ClaimKey> inDoubt;
   for (const std::string_view method : kUnknownAmounts) {
     std::ranges::move(pets_.doubts().inDoubtOf(method), std::back_inserter(inDoubt));

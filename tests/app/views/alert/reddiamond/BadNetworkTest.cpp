@@ -277,6 +277,44 @@ TEST_P(BadNetworkSeatBoxTest, AThrowWhoseReplyIsLostWaitsForTheBoxInDoubt) {
   expectSettled();
 }
 
+// A throw on the dice board lands on red diamonds with its reply lost, and the balances that the loss asks are
+// refused; box 7 is then tapped for its video. Until balances asked since come, what the cell paid may be in them but
+// not in the box's figure: the box's claim does not go, and says so, or a 500 to it would have the cell's payment taken
+// for its prize and the box leave the farm unpaid. Once they have come, its next tap goes without a second video and
+// shows its own prize.
+TEST_P(BadNetworkSeatBoxTest, ABoxWaitsForTheBalancesAfterAThrowsLostReply) {
+  const SeatBoxKind& kind = GetParam();
+  drive::Driver& game = arriveWithTwoBoxes(kind);
+  const Account before = game.server().account();
+  game.server().fail("chessThrowDice", "lose-reply");
+  refuseBalancesTwice();
+  ASSERT_TRUE(pets().activities().requestRichPointData(1, BoardMove::kByThrow));
+  game.wait(0.5);
+  const int64_t afterTheThrow = game.server().account().redDiamond;
+  ASSERT_GT(afterTheThrow, before.redDiamond) << "the cell paid nothing";
+  closeDialogs();
+  game.server().takeRequests();
+
+  // Sent, the claim would meet 500s until the balances have come.
+  game.server().failUntilLifted(kind.method, "500");
+  press("seat7");
+  watchVideo(kind.button);
+  game.wait(0.3);
+  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+  EXPECT_TRUE(calls(kind.method).empty());
+  game.wait(10);
+  closeDialogs();
+  ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
+  EXPECT_EQ(heldOfKind(kind.quality), 2);
+
+  game.server().lift(kind.method);
+  openSevenForItsPrize(kind, afterTheThrow);
+  EXPECT_FALSE(pets().roster().getPetDataById(7));
+  EXPECT_EQ(heldOfKind(kind.quality), 1);
+  EXPECT_EQ(game.server().account().videos, before.videos + 1);
+  expectSettled();
+}
+
 // Box 7 is answered 500 unpaid and its balances refused; box 8, claimed for its video meanwhile, waits for the
 // balances that judge box 7, and those are lost too. The player is told, and box 8's next tap goes without a video.
 TEST_P(BadNetworkSeatBoxTest, ABoxWaitingForBalancesThatAreLostIsTold) {
