@@ -105,8 +105,8 @@ void GoldExchangeAlertLayer::handleVideoClosed() {
 }
 
 void GoldExchangeAlertLayer::exchangeForDiamonds(const DealPanel& panel) {
-  // The ledger refuses while an earlier change is unsettled, and asks the balance that settles it; one still on its
-  // way it refuses without a word, and the player would see a button that does nothing.
+  // The ledger refuses, with the same toast, while an earlier change is on its way or unsettled; asked first, the deal
+  // of a change that cannot go is not worked out.
   DiamondLedger& diamonds = gMgr->getPetManager().diamonds();
   if (diamonds.isInFlight()) return showToast(ToastId::kChangeDiamondRequesting);
   ExchangeResult result = calExchangeResult(panel.deal, baseGold_, /*free=*/false);
