@@ -39,6 +39,7 @@ void SignManager::init() {
 }
 
 void SignManager::clearLocalData() {
+  activity_.forgetThePlayer();
   isDidGetSignInfo_ = false;
   setValue(kLastDrawAngle, 0);
   signInfo_ = {};

@@ -1,0 +1,171 @@
+// Another player logs in while an answer of the earlier player's is on its way: an attestation, a video counted, the
+// sign activity's record or the free tasks' record. The new player's own record comes before it, after it, or fails
+// for a while. Whatever the order, the farm ends with the new player's figures as the server holds them: no card of
+// the earlier player's, their count of videos or of sign-ins, nor their sign rewards shown taken or open; nor are any
+// of these shown meanwhile while the new player's records fail.
+
+#include <string>
+#include <vector>
+
+#include "RedDiamondTest.h"
+#include "app/configs/AdPosition.h"
+#include "app/models/Managers.h"
+#include "app/models/advertisement/AdManager.h"
+#include "app/models/login/LoginManager.h"
+#include "app/models/pet/FarmSync.h"
+#include "app/models/pet/PlayerFlags.h"
+#include "app/models/sign/SignManager.h"
+#include "app/models/user/WumkManagerOne.h"
+#include "app/views/alert/sign/SignNewAlertLayer.h"
+
+namespace lumora {
+namespace {
+
+/// What the earlier player asked last, answered late.
+enum class Late { kAttestation, kVideo, kActivityRecord, kFreeTasksRecord };
+/// How the new player's own record fares.
+enum class Own { kComesFirst, kComesAfter, kFailsForAWhile, kActivityRecordFailsOnce };
+
+struct Road {
+  friend void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
+  std::string name;
+  Late late;
+  Own own;
+  /// A fault of the game's that the row shows, which skips it.
+  const char* fault = nullptr;
+};
+
+std::vector<Road> roads() {
+  const std::pair<Late, const char*> lates[] = {{Late::kAttestation, "Attestation"},
+                                                {Late::kVideo, "Video"},
+                                                {Late::kActivityRecord, "SignActivitysRecord"},
+                                                {Late::kFreeTasksRecord, "FreeTasksRecord"}};
+  const std::pair<Own, const char*> owns[] = {{Own::kComesFirst, "TheirRecordFirst"},
+                                              {Own::kComesAfter, "TheirRecordAfter"},
+                                              {Own::kFailsForAWhile, "TheirRecordFailing"},
+                                              {Own::kActivityRecordFailsOnce, "TheirSignActivitysRecordFailingOnce"}};
+  std::vector<Road> all;
+  for (const auto& [late, lateName] : lates) {
+    for (const auto& [own, ownName] : owns) {
+      all.push_back({.name = std::string("TheEarlierPlayers") + lateName + "Late" + ownName, .late = late, .own = own});
+    }
+  }
+  return all;
+}
+
+class AnEarlierPlayersLateAnswersTest : public RedDiamondTest, public testing::WithParamInterface<Road> {
+ protected:
+  /// The earlier player: attested no card yet, two sign rewards open and one taken, some videos.
+  static void asTheEarlierPlayer(Account& account) {
+    account.birthYear.reset();
+    account.sign.count = 5;
+    account.sign.thresholdsReceived = {2};
+    account.videos = 7;
+  }
+  /// The new player, whose store is read next: no card, one sign-in, no reward, one video.
+  static void asTheNewPlayer(Account& account) {
+    account.birthYear.reset();
+    account.sign.count = 1;
+    account.sign.thresholdsReceived = {};
+    account.videos = 1;
+    account.redDiamond += 300;
+    account.diamond += 20;
+  }
+
+  void askLate(Late late) {
+    switch (late) {
+      case Late::kAttestation:
+        driver().server().fail("realNameAuth", "delay=6");
+        pets().flags().requestAttest("我", "110101199001011234");
+        break;
+      case Late::kVideo:
+        driver().server().fail("openAd", "delay=6");
+        gMgr->getAdManager().requestAdPlayEnd(kAdPosSignDraw);
+        break;
+      case Late::kActivityRecord:
+        driver().server().fail("fetchSignActivityData", "delay=6");
+        gMgr->getSignManager().activity().requestContinuousSignData();
+        break;
+      case Late::kFreeTasksRecord:
+        driver().server().fail("fetchWdActivityData", "delay=6");
+        gMgr->getManager<WumkManagerOne>().requestFetchWumkListData();
+        break;
+    }
+  }
+
+  /// While the new player's records fail: none of the earlier player's figures shows.
+  void expectNoneOfTheEarlierPlayersFigures() {
+    SCOPED_TRACE("while the new player's records fail");
+    EXPECT_FALSE(pets().flags().getPlayerIDCard()) << "the earlier player's card";
+    EXPECT_NE(gMgr->getAdManager().getAdTotal(), std::optional<int64_t>(7)) << "the earlier player's count of videos";
+    EXPECT_NE(gMgr->getSignManager().activity().getSignCount(), 5) << "the earlier player's count of sign-ins";
+    for (const SignActReward& reward : gMgr->getSignManager().activity().getSignActRwDatas()) {
+      EXPECT_NE(reward.status, SignActReward::Status::kReceived) << "the earlier player's reward of " << reward.total;
+    }
+  }
+
+  /// The figures of the new player as the server holds them, on the farm and in the sign-in dialog.
+  void expectTheNewPlayersFigures(const char* when) {
+    SCOPED_TRACE(when);
+    const Account& account = driver().server().account();
+    EXPECT_FALSE(pets().flags().getPlayerIDCard()) << "the earlier player's card";
+    EXPECT_EQ(gMgr->getAdManager().getAdTotal().value_or(0), account.videos) << "the count of videos";
+    const SignActivity& activity = gMgr->getSignManager().activity();
+    EXPECT_EQ(activity.getSignCount(), account.sign.count) << "the count of sign-ins";
+    for (const SignActReward& reward : activity.getSignActRwDatas()) {
+      const bool taken = std::ranges::count(account.sign.thresholdsReceived, reward.total) > 0;
+      EXPECT_EQ(reward.status == SignActReward::Status::kReceived, taken) << "the reward of " << reward.total;
+    }
+    showSignAlertLayer();
+    driver().wait(3);
+    for (int row = 1; row <= 3; ++row) {
+      const std::string taken = "SignNewAlertLayer/node_c" + std::to_string(row) + "/imgYlq";
+      EXPECT_FALSE(driver().shows(taken)) << "a reward shown taken: " << taken;
+    }
+    closeDialogs();
+  }
+};
+
+TEST_P(AnEarlierPlayersLateAnswersTest, LeavesTheNewPlayersFigures) {
+  const Road& road = GetParam();
+  if (road.fault) GTEST_SKIP() << road.fault;
+  drive::Driver& game = begin(asTheEarlierPlayer);
+  game.wait(2);
+  ASSERT_EQ(gMgr->getSignManager().activity().getSignCount(), 5);
+  askLate(road.late);
+  game.wait(1);
+  game.server().editAccount(asTheNewPlayer);
+  gMgr->getLoginManager().clearUserCache();
+  switch (road.own) {
+    case Own::kComesFirst:
+      break;
+    case Own::kComesAfter:
+      game.server().fail("pullData", "delay=8");
+      break;
+    case Own::kFailsForAWhile:
+      for (const char* method : {"pullData", "fetchSignActivityData", "fetchWdActivityData"}) {
+        game.server().failUntilLifted(method, "500");
+      }
+      break;
+    case Own::kActivityRecordFailsOnce:
+      game.server().fail("fetchSignActivityData", "500");
+      break;
+  }
+  pets().sync().requestPullData();
+  gMgr->getManager<WumkManagerOne>().requestFetchWumkListData();
+  watch(15);
+  if (road.own == Own::kFailsForAWhile) {
+    expectNoneOfTheEarlierPlayersFigures();
+    for (const char* method : {"pullData", "fetchSignActivityData", "fetchWdActivityData"}) game.server().lift(method);
+    watch(70);
+  }
+  expectTheNewPlayersFigures("at last");
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  EXPECT_EQ(pets().wallet().getDiamond(), game.server().account().diamond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, AnEarlierPlayersLateAnswersTest, testing::ValuesIn(roads()), kRowName);
+
+}  // namespace
+}  // namespace lumora
