@@ -169,3 +169,134 @@ INSTANTIATE_TEST_SUITE_P(Roads, AnEarlierPlayersLateAnswersTest, testing::Values
 
 }  // namespace
 }  // namespace lumora
+
+namespace lumora {
+namespace {
+
+/// A record of the farm, or the free tasks', asked while the sign-in draw is on its way.
+struct DrawRoad {
+  friend void PrintTo(const DrawRoad& road, std::ostream* out) { *out << road.name; }
+  std::string name;
+  /// How the draw's send fares.
+  const char* draw;
+  /// Which record goes meanwhile: "pullData" or "fetchWdActivityData".
+  const char* record;
+  /// How the record fares.
+  const char* how;
+  const char* fault = nullptr;
+};
+
+std::vector<DrawRoad> drawRoads() {
+  std::vector<DrawRoad> all;
+  for (const auto& [draw, drawName] : {std::pair{"delay=5", "DrawLate"}, {"lose-reply", "DrawLost"}}) {
+    for (const auto& [record, recordName] :
+         {std::pair{"pullData", "TheFarmsRecord"}, {"fetchWdActivityData", "TheFreeTasksRecord"}}) {
+      for (const auto& [how, howName] : {std::pair{"", "AnsweredAtOnce"}, {"delay=8", "AnsweredAfter"}}) {
+        all.push_back(
+            {.name = std::string(drawName) + recordName + howName, .draw = draw, .record = record, .how = how});
+      }
+    }
+  }
+  return all;
+}
+
+class TheDrawBesideARecordTest : public RedDiamondTest, public testing::WithParamInterface<DrawRoad> {};
+
+// The draw is tapped, its answer late or lost, and a record goes meanwhile: the count of sign-ins, which opens the
+// sign rewards, ends as the server's, never one more, and the draw is paid once.
+TEST_P(TheDrawBesideARecordTest, CountsTheDrawOnce) {
+  const DrawRoad& road = GetParam();
+  if (road.fault) GTEST_SKIP() << road.fault;
+  drive::Driver& game = arrive();
+  const Account before = game.server().account();
+  game.server().fail("signIn2", road.draw);
+  press("btnDraw");
+  game.wait(1);
+  if (*road.how) game.server().fail(road.record, road.how);
+  if (std::string(road.record) == "pullData") {
+    pets().sync().requestPullData();
+  } else {
+    gMgr->getManager<WumkManagerOne>().requestFetchWumkListData();
+  }
+  watch(15);
+  if (game.shows("btnDraw") && pets().doubts().idInDoubt("signIn2")) {
+    press("btnDraw");
+    watch(5);
+  }
+  closeDialogs();
+  watch(70);
+  const Account& after = game.server().account();
+  EXPECT_EQ(after.sign.count, before.sign.count + 1);
+  EXPECT_EQ(gMgr->getSignManager().activity().getSignCount(), after.sign.count) << "the count of sign-ins";
+  EXPECT_EQ(gMgr->getSignManager().getSignInfo().rdSignDay.value_or(0), after.sign.count) << "the sign day";
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  EXPECT_EQ(held(), after.redDiamond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, TheDrawBesideARecordTest, testing::ValuesIn(drawRoads()), kRowName);
+
+}  // namespace
+}  // namespace lumora
+
+namespace lumora {
+namespace {
+
+/// How the sign activity's record fails while the sign-in dialog is opened again and again, and how many asks those
+/// openings may make at most.
+struct OpeningRoad {
+  friend void PrintTo(const OpeningRoad& road, std::ostream* out) { *out << road.name; }
+  const char* name;
+  const char* how;
+  size_t mostAsks;
+};
+
+class TheSignDialogOpenedOftenTest : public RedDiamondTest, public testing::WithParamInterface<OpeningRoad> {};
+
+// Ten openings of the dialog while the record fails: no more than one ask each, none beside one on its way, and once
+// the record comes the rewards show and it is not asked again.
+TEST_P(TheSignDialogOpenedOftenTest, AsksTheRewardsOnceAnOpening) {
+  const OpeningRoad& road = GetParam();
+  const auto prepare = [&](devserver::StandIn& server) {
+    server.setOnlineRules("{}");
+    server.failUntilLifted("fetchSignActivityData", road.how);
+  };
+  start({.farm = fixture("mid.json"), .prepareServer = prepare}).until("SignNewAlertLayer", 60);
+  drive::Driver& game = driver();
+  watch(3);
+  closeDialogs();
+  watch(1);
+  const auto asks = [&] { return calls("fetchSignActivityData").size(); };
+  game.server().takeRequests();
+  size_t asked = 0;
+  for (int opening = 0; opening < 10; ++opening) {
+    showSignAlertLayer();
+    watch(1);
+    closeDialogs();
+    watch(0.5);
+    asked += asks();
+  }
+  EXPECT_LE(asked, road.mostAsks) << "the server flooded";
+  game.server().lift("fetchSignActivityData");
+  watch(30);
+  game.server().takeRequests();
+  showSignAlertLayer();
+  watch(3);
+  EXPECT_TRUE(game.shows("SignNewAlertLayer/pnlBottom")) << "the activity's rewards never shown";
+  closeDialogs();
+  game.server().takeRequests();
+  for (int opening = 0; opening < 3; ++opening) {
+    showSignAlertLayer();
+    watch(1);
+    closeDialogs();
+  }
+  EXPECT_EQ(asks(), 0u) << "asked again once known";
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, TheSignDialogOpenedOftenTest,
+                         testing::Values(OpeningRoad{"Failing500", "500", 10}, OpeningRoad{"Refused", "refuse", 10},
+                                         OpeningRoad{"Late", "delay=40", 1}),
+                         kRowName);
+
+}  // namespace
+}  // namespace lumora
