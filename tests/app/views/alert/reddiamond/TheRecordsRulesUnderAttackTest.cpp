@@ -300,3 +300,42 @@ INSTANTIATE_TEST_SUITE_P(Roads, TheSignDialogOpenedOftenTest,
 
 }  // namespace
 }  // namespace lumora
+
+namespace lumora {
+namespace {
+
+/// How the repeat of a failed pull fares while the player's own pull comes meanwhile.
+struct RepeatRoad {
+  friend void PrintTo(const RepeatRoad& road, std::ostream* out) { *out << road.name; }
+  const char* name;
+  const char* how;
+};
+
+class ARepeatBesideThePlayersOwnPullTest : public RedDiamondTest, public testing::WithParamInterface<RepeatRoad> {};
+
+// A failed pull's repeat is on its way as the player's own pull comes; the repeat then fails, or comes late: the record
+// has come, and nothing is asked again.
+TEST_P(ARepeatBesideThePlayersOwnPullTest, AsksNothingAgainOnceOneCame) {
+  drive::Driver& game = begin();
+  game.wait(3);
+  game.server().takeRequests();
+  game.server().fail("pullData", "500");
+  game.server().fail("pullData", GetParam().how);
+  pets().sync().requestPullData();
+  game.wait(3);
+  pets().sync().requestPullData();
+  game.wait(1);
+  ASSERT_EQ(calls("pullData").size(), 3u) << "the repeat did not go before the player's own";
+  game.wait(130);
+  EXPECT_TRUE(calls("pullData").empty()) << "asked again after it came";
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  EXPECT_EQ(pets().wallet().getDiamond(), game.server().account().diamond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ARepeatBesideThePlayersOwnPullTest,
+                         testing::Values(RepeatRoad{"Lost", "lose-reply"}, RepeatRoad{"Refused", "refuse"},
+                                         RepeatRoad{"Late", "delay=6"}),
+                         kRowName);
+
+}  // namespace
+}  // namespace lumora
