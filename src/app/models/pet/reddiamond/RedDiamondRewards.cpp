@@ -274,6 +274,9 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
     const SendResult sent = callServer<SignReply>(
         *this, kDrawClaim, Json::Object{{"optId", slot}}, [this, claim, slot](const auto& answer) {
           gMgr->getSignManager().drawCameBack();
+          // A draw that went for an earlier player was theirs: the next player's sign-in is not taken by it, nor is its
+          // prize shown to them.
+          if (answersAnEarlierPlayer()) return pets_.boxes().claimAnswered();
           const SignReply& reply = answer.data;
           SignDrawReward reward;
           if (pets_.doubts().settle(claim, answer.code, {kAlreadyDrawn}) == ClaimDoubts::Outcome::kPaidEarlier) {

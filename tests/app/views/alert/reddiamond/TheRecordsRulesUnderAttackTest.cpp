@@ -14,15 +14,17 @@
 #include "app/models/login/LoginManager.h"
 #include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PlayerFlags.h"
+#include "app/models/pet/reddiamond/RedDiamondRewards.h"
 #include "app/models/sign/SignManager.h"
 #include "app/models/user/WumkManagerOne.h"
+#include "app/utils/ZyTime.h"
 #include "app/views/alert/sign/SignNewAlertLayer.h"
 
 namespace lumora {
 namespace {
 
 /// What the earlier player asked last, answered late.
-enum class Late { kAttestation, kVideo, kActivityRecord, kFreeTasksRecord };
+enum class Late { kAttestation, kVideo, kActivityRecord, kFreeTasksRecord, kDraw };
 /// How the new player's own record fares.
 enum class Own { kComesFirst, kComesAfter, kFailsForAWhile, kActivityRecordFailsOnce };
 
@@ -39,7 +41,8 @@ std::vector<Road> roads() {
   const std::pair<Late, const char*> lates[] = {{Late::kAttestation, "Attestation"},
                                                 {Late::kVideo, "Video"},
                                                 {Late::kActivityRecord, "SignActivitysRecord"},
-                                                {Late::kFreeTasksRecord, "FreeTasksRecord"}};
+                                                {Late::kFreeTasksRecord, "FreeTasksRecord"},
+                                                {Late::kDraw, "SignInDraw"}};
   const std::pair<Own, const char*> owns[] = {{Own::kComesFirst, "TheirRecordFirst"},
                                               {Own::kComesAfter, "TheirRecordAfter"},
                                               {Own::kFailsForAWhile, "TheirRecordFailing"},
@@ -65,6 +68,7 @@ class AnEarlierPlayersLateAnswersTest : public RedDiamondTest, public testing::W
   /// The new player, whose store is read next: no card, one sign-in, no reward, one video.
   static void asTheNewPlayer(Account& account) {
     account.birthYear.reset();
+    account.sign.lastDay = 0;
     account.sign.count = 1;
     account.sign.thresholdsReceived = {};
     account.videos = 1;
@@ -90,6 +94,10 @@ class AnEarlierPlayersLateAnswersTest : public RedDiamondTest, public testing::W
         driver().server().fail("fetchWdActivityData", "delay=6");
         gMgr->getManager<WumkManagerOne>().requestFetchWumkListData();
         break;
+      case Late::kDraw:
+        driver().server().fail("signIn2", "delay=6");
+        pets().rewards().requestGetSignDrawAward(1);
+        break;
     }
   }
 
@@ -112,6 +120,9 @@ class AnEarlierPlayersLateAnswersTest : public RedDiamondTest, public testing::W
     EXPECT_EQ(gMgr->getAdManager().getAdTotal().value_or(0), account.videos) << "the count of videos";
     const SignActivity& activity = gMgr->getSignManager().activity();
     EXPECT_EQ(activity.getSignCount(), account.sign.count) << "the count of sign-ins";
+    EXPECT_EQ(gMgr->getSignManager().getSignInfo().rdSignDay.value_or(0), account.sign.count) << "the sign day";
+    EXPECT_EQ(gMgr->getSignManager().boolTodayIsSignAction(), account.sign.lastDay == ZyTime::GetToday())
+        << "today's draw";
     for (const SignActReward& reward : activity.getSignActRwDatas()) {
       const bool taken = std::ranges::count(account.sign.thresholdsReceived, reward.total) > 0;
       EXPECT_EQ(reward.status == SignActReward::Status::kReceived, taken) << "the reward of " << reward.total;
