@@ -1,8 +1,11 @@
-// Another player logs in while an answer of the earlier player's is on its way: an attestation, a video counted, the
-// sign activity's record or the free tasks' record. The new player's own record comes before it, after it, or fails
+// The rules by which the farm's record, the free tasks' and the sign activity's are read, attacked. Another player
+// logs in while an answer of the earlier player's is on its way: an attestation, a video counted, the sign-in draw, the
+// sign activity's record or the free tasks' record; the new player's own record comes before it, after it, or fails
 // for a while. Whatever the order, the farm ends with the new player's figures as the server holds them: no card of
-// the earlier player's, their count of videos or of sign-ins, nor their sign rewards shown taken or open; nor are any
-// of these shown meanwhile while the new player's records fail.
+// the earlier player's, their count of videos or of sign-ins, their draw of the day, nor their sign rewards shown taken
+// or open; nor are any of these shown meanwhile while the new player's records fail. Besides: a record beside a draw
+// on its way, the sign-in dialog opened again and again while its rewards fail, and a failed pull's repeat beside the
+// player's own pull.
 
 #include <string>
 #include <vector>
