@@ -13,6 +13,12 @@ uint64_t lastCallNumber();
 /// While a reply's handler runs, the number of the call that it answers; none outside any handler.
 std::optional<uint64_t> callBeingAnswered();
 
+/// Another player's store is about to be read: every call that went so far was asked for the earlier player.
+void beginAnotherPlayer();
+/// Whether the reply being read answers a call that went for an earlier player: what it tells is theirs, and sets
+/// nothing of the player who has logged in since. Outside any reply, no.
+bool answersAnEarlierPlayer();
+
 /// When a claim last came back (answered, or its reply lost), so that a record asked before that, which may have been
 /// read before the server had the claim, is known to say nothing of it: neither settle a doubt of it nor undo what its
 /// answer changed.

@@ -14,6 +14,8 @@ namespace {
 
 uint64_t gLastCallNumber = 0;
 std::optional<uint64_t> gCallBeingAnswered;
+/// The first call that went for the player whose store is read now.
+uint64_t gFirstCallOfThePlayer = 0;
 
 /// Puts back the number of an outer handler, should a reply be handled within one.
 class Answering {
@@ -32,6 +34,10 @@ class Answering {
 uint64_t lastCallNumber() { return gLastCallNumber; }
 
 std::optional<uint64_t> callBeingAnswered() { return gCallBeingAnswered; }
+
+void beginAnotherPlayer() { gFirstCallOfThePlayer = gLastCallNumber + 1; }
+
+bool answersAnEarlierPlayer() { return gCallBeingAnswered && *gCallBeingAnswered < gFirstCallOfThePlayer; }
 
 SendResult callServerForJson(const Owner& owner, std::string_view method, Json params,
                              std::function<void(int code, const Json& data)> handler, Server server,

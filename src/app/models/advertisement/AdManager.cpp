@@ -73,7 +73,8 @@ bool AdManager::isAdOpen() const {
 
 void AdManager::requestAdPlayEnd(AdPosition position) {
   callServer<OpenAdReply>(*this, "openAd", Json::Object{{"aid", position}}, [this](const Answer<OpenAdReply>& answer) {
-    if (answer.ok()) {
+    // The count of a video that went for an earlier player is theirs.
+    if (answer.ok() && !answersAnEarlierPlayer()) {
       if (answer.data.total) {
         videoCounted_.answered();
         adTotal_ = answer.data.total;

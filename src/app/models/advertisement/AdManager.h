@@ -60,6 +60,11 @@ class AdManager : public ManagerBase {
   void setAdTotal(std::optional<int64_t> total) {
     if (!videoCounted_.olderThanAnswer()) adTotal_ = total;
   }
+  /// Another player logs in: the count was the earlier player's.
+  void forgetTheTotal() {
+    adTotal_.reset();
+    videoCounted_ = {};
+  }
   /// Tells the server of a watched video.
   void requestAdPlayEnd(AdPosition position);
 

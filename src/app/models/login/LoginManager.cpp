@@ -1,7 +1,9 @@
 #include "app/models/login/LoginManager.h"
 
+#include "app/models/CallOrder.h"
 #include "app/models/Managers.h"
 #include "app/models/ModelUi.h"
+#include "app/models/advertisement/AdManager.h"
 #include "app/models/pet/FarmSync.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/PetTables.h"
@@ -313,6 +315,10 @@ SendResult LoginManager::requestDownload() {
 }
 
 void LoginManager::clearUserCache() {
+  // What the earlier player asked and is answered later is theirs, and sets nothing of the next player's: neither a
+  // figure nor the mark of an answer that would hold the next player's records off.
+  beginAnotherPlayer();
+  gMgr->getAdManager().forgetTheTotal();
   gMgr->getSignManager().clearLocalData();
   gMgr->getPetManager().clearLocalData();
   setValue(kIsGuidedSecondWeekSign, false);

@@ -94,7 +94,8 @@ SendResult PlayerFlags::requestAttest(const std::string& name, const std::string
       const bool paidEarlier =
           pets_.doubts().settle(claim, answer.code, {kAlreadyAttested}) == ClaimDoubts::Outcome::kPaidEarlier;
       if (answer.ok()) pets_.wallet().setTotalDiamond(answer.data.diamond);
-      if (answer.ok() || answer.code == kAlreadyAttested) {
+      // The card of an attestation that went for an earlier player is theirs.
+      if ((answer.ok() || answer.code == kAlreadyAttested) && !answersAnEarlierPlayer()) {
         attested_.answered();
         setPlayerIDCard(idCard);
       }

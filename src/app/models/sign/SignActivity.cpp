@@ -86,11 +86,21 @@ SendResult SignActivity::requestContinuousSignData() {
   const SendResult sent =
       callServer<ActivityReply>(*this, "fetchSignActivityData", {}, [this](const Answer<ActivityReply>& answer) {
         --recordsOnTheirWay_;
+        // A record asked for an earlier player shows their rewards: the next player's are asked for them.
+        if (answersAnEarlierPlayer()) return;
         takeRecord(answer);
         sendMsg(EVENT_RESPONSE_SIGN_ACTIVITY_DATA, {answer.code});
       });
   if (!sent) --recordsOnTheirWay_;
   return sent;
+}
+
+void SignActivity::forgetThePlayer() {
+  signCount_ = 0;
+  endTime_.reset();
+  rows_.clear();
+  received_.clear();
+  rewardAnswered_ = {};
 }
 
 void SignActivity::askRewardsWhileUnknown() {

@@ -49,6 +49,8 @@ class SignActivity : public Owner {
   int getUnreadNum() const;
 
   SendResult requestContinuousSignData();
+  /// Another player logs in: the count, the end and the rewards were the earlier player's, and are asked anew.
+  void forgetThePlayer();
   /// Asks the rewards again where the activity runs and an earlier record of them failed, unless one is on its way.
   void askRewardsWhileUnknown();
   SendResult requestRecSignActReward(int total);

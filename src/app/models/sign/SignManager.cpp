@@ -39,6 +39,8 @@ void SignManager::init() {
 }
 
 void SignManager::clearLocalData() {
+  activity_.forgetThePlayer();
+  drawOnItsWay_ = false;
   isDidGetSignInfo_ = false;
   setValue(kLastDrawAngle, 0);
   signInfo_ = {};

@@ -81,9 +81,16 @@ class SignManager : public ManagerBase {
 
   /// The server has accepted today's draw.
   void signDrawSuccess(int signDay);
-  /// Whether the record being read was asked before the last draw was answered: the sign day and count that it shows
-  /// may be older than that draw's, and must not set them back.
-  bool olderThanTheLastDraw() const { return drawAnswered_.olderThanAnswer(); }
+  /// A draw has gone, and until it comes back a record may have been read before or after the server had it.
+  void drawGoes() { drawOnItsWay_ = true; }
+  /// The draw's answer, or the loss of it, is being read.
+  void drawCameBack() { drawOnItsWay_ = false; }
+  /// Whether the record being read was asked before the last draw was answered, or comes while a draw is on its way:
+  /// the sign day and count that it shows may be older than that draw's, and must not set them back, nor be counted
+  /// again by the draw's answer.
+  bool olderThanTheLastDraw() const {
+    return drawAnswered_.olderThanAnswer() || (drawOnItsWay_ && callBeingAnswered());
+  }
   /// The count of sign-ins as a record of the server's tells it; one asked before the last draw was answered leaves it.
   void takeRecordedSignCount(int count);
   bool boolTodayIsSignAction() const;
@@ -120,6 +127,7 @@ class SignManager : public ManagerBase {
   bool isDidGetSignInfo_ = false;
   bool signAlertShowed_ = false;
   AnswerMark drawAnswered_;
+  bool drawOnItsWay_ = false;
 };
 
 }  // namespace lumora

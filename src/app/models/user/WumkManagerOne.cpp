@@ -186,6 +186,8 @@ int64_t WumkManagerOne::getLeftTimeOfActivity() const {
 
 SendResult WumkManagerOne::requestFetchWumkListData() {
   return callServer<ListReply>(*this, "fetchWdActivityData", {}, [this](const Answer<ListReply>& answer) {
+    // A record asked for an earlier player tells their counts and their claims, not the next player's.
+    if (answersAnEarlierPlayer()) return;
     if (!answer.ok()) {
       toastFailure(answer.code, {}, fmt::format("拉取无门槛红包数据获取失败(code={})", answer.code));
       return sendMsg(EVENT_RESPONSE_FETCH_WUMK_INFO, {answer.code});

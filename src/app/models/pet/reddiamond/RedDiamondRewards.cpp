@@ -271,8 +271,12 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
   const AsSent asSent{.step = gMgr->getSignManager().getSignInfo().rdSignDay,
                       .pays = gMgr->getSignManager().wheel().redDiamondsOf(slot)};
   return pets_.doubts().send(claim, asSent, [&] {
-    return callServer<SignReply>(
+    const SendResult sent = callServer<SignReply>(
         *this, kDrawClaim, Json::Object{{"optId", slot}}, [this, claim, slot](const auto& answer) {
+          gMgr->getSignManager().drawCameBack();
+          // A draw that went for an earlier player was theirs: the next player's sign-in is not taken by it, nor is its
+          // prize shown to them.
+          if (answersAnEarlierPlayer()) return pets_.boxes().claimAnswered();
           const SignReply& reply = answer.data;
           SignDrawReward reward;
           if (pets_.doubts().settle(claim, answer.code, {kAlreadyDrawn}) == ClaimDoubts::Outcome::kPaidEarlier) {
@@ -299,6 +303,8 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
           sendMsg(EVENT_RESPONSE_GET_SIGN_DRAW_AWARD, {answer.code, reward});
           pets_.boxes().claimAnswered();
         });
+    if (sent) gMgr->getSignManager().drawGoes();
+    return sent;
   });
 }
 
