@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 
+#include "app/models/CallOrder.h"
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/guide/GuideManager.h"
@@ -295,7 +296,6 @@ void FarmSync::forgetThePlayer() {
   pullAgain_.cancel();
   pullAgainDelay_ = 0;
   pullsOnTheirWay_ = 0;
-  ++player_;
 }
 
 SendResult FarmSync::pull(LostReply lostReply) {
@@ -303,8 +303,8 @@ SendResult FarmSync::pull(LostReply lostReply) {
   ++pullsOnTheirWay_;
   const SendResult sent = callServer<PulledData>(
       *this, "pullData", {},
-      [this, ask, player = player_](const auto& answer) {
-        if (player != player_) return;
+      [this, ask](const auto& answer) {
+        if (answersAnEarlierPlayer()) return;
         --pullsOnTheirWay_;
         const bool firstFailure = pullAgainDelay_ == 0;
         if (answer.ok()) {

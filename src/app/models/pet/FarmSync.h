@@ -44,8 +44,6 @@ class FarmSync : public PetPart {
   Timer pullAgain_;
   double pullAgainDelay_ = 0;
   int pullsOnTheirWay_ = 0;
-  /// Counts the players whose store was read in this run, so that a record asked for an earlier one is left unread.
-  int player_ = 0;
 };
 
 }  // namespace lumora

@@ -273,10 +273,10 @@ SendResult RedDiamondRewards::requestGetSignDrawAward(int slot) {
   return pets_.doubts().send(claim, asSent, [&] {
     const SendResult sent = callServer<SignReply>(
         *this, kDrawClaim, Json::Object{{"optId", slot}}, [this, claim, slot](const auto& answer) {
-          gMgr->getSignManager().drawCameBack();
           // A draw that went for an earlier player was theirs: the next player's sign-in is not taken by it, nor is its
-          // prize shown to them.
+          // prize shown to them, nor does it end the wait of a draw of theirs on its way.
           if (answersAnEarlierPlayer()) return pets_.boxes().claimAnswered();
+          gMgr->getSignManager().drawCameBack();
           const SignReply& reply = answer.data;
           SignDrawReward reward;
           if (pets_.doubts().settle(claim, answer.code, {kAlreadyDrawn}) == ClaimDoubts::Outcome::kPaidEarlier) {
