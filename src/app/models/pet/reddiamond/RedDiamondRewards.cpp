@@ -464,6 +464,10 @@ void RedDiamondRewards::showUnoffered(std::optional<int64_t> paid, const std::op
     if (amount && *amount > 0) pets_.activities().showOnTheFarm({redDiamonds(*amount)});
   };
   if (paid) return show(paid);
+  // Found paid, a claim whose amount the game knows as it goes paid that amount, which the other claims have counted
+  // already: no rise need tell it, and a figure that another claim's end left unknown does not hide it, nor, waiting
+  // without a figure, keep a day's task from being shown.
+  if (asSent && asSent->pays && *asSent->pays > 0) return show(asSent->pays);
   paid_.showWhenBalancesCome(asSent, show);
 }
 
