@@ -493,6 +493,14 @@ bool ClaimDoubts::unsettledSince(const std::optional<CallPlace>& recordedAfter) 
 
 bool ClaimDoubts::anyInDoubt() const { return std::ranges::any_of(doubts_, &Doubt::inDoubt); }
 
+std::vector<ClaimKey> ClaimDoubts::allInDoubt() const {
+  std::vector<ClaimKey> keys;
+  for (const Doubt& doubt : doubts_) {
+    if (doubt.inDoubt) keys.push_back(doubt.key);
+  }
+  return keys;
+}
+
 bool ClaimDoubts::waitsWithoutAFigure() const {
   return std::ranges::any_of(waitingPrizes_, &PaidSince::waitsWithoutAFigure) ||
          std::ranges::any_of(restoredPrizes_, [](const AsSent& prize) { return !prize.redDiamond; });

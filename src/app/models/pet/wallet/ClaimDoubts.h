@@ -195,6 +195,8 @@ class ClaimDoubts : public PetPart {
   bool unsettledSince(const std::optional<CallPlace>& recordedAfter) const;
   /// Whether any claim is in doubt, of whatever amount: a rise may hold what it paid.
   bool anyInDoubt() const;
+  /// Every claim in doubt, of whatever method.
+  std::vector<ClaimKey> allInDoubt() const;
   /// Whether a prize found paid waits for the balances without a figure, here or restored from the last run.
   bool waitsWithoutAFigure() const;
   /// The server has told the red-diamond balance: a claim whose latest send came back before it was asked is in that
