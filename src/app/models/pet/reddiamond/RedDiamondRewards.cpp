@@ -179,6 +179,8 @@ SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amoun
         pets_.doubts().forget({"rcWtMergePetRw", level});
         if (answer.code == Reply::kTransportFailure) {
           mergeLost_ = AnswerMark::now();
+          // The merge showed its reward as it was made: a day's task judged by the rise does not take it for its own.
+          pets_.doubts().mayHavePaid(amount);
           pets_.diamonds().askUntilTheyCome();
         }
         if (answer.ok()) {

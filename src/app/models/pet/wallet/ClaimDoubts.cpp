@@ -419,6 +419,22 @@ void ClaimDoubts::paidByAnother(int64_t redDiamond) {
   move(redDiamond, [](const CallPlace&) { return true; });
 }
 
+void ClaimDoubts::mayHavePaid(int64_t redDiamond) {
+  if (redDiamond == 0) return;
+  for (PaidSince* waiting : waitingPrizes_) waiting->mayHavePaid(redDiamond);
+  const auto move = [&](std::optional<int64_t>& figure) {
+    if (figure) figure = bounded(addSaturating(*figure, redDiamond), Bound::kCount);
+  };
+  for (AsSent& prize : restoredPrizes_) {
+    if (prize.pays) move(prize.redDiamond);
+  }
+  for (Doubt& doubt : doubts_) {
+    const auto kind = std::ranges::find(kPaidOnceADay, doubt.key.method, &PaidOnceADay::method);
+    if (kind != kPaidOnceADay.end() && !kind->shownByARecord) move(doubt.asSent.redDiamond);
+  }
+  save();
+}
+
 void ClaimDoubts::paidUnknown(const ClaimKey& paid) {
   forgetBalances([&](const Doubt& other) { return other.key != paid; }, [](const CallPlace&) { return true; });
 }

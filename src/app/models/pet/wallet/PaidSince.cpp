@@ -55,6 +55,12 @@ void PaidSince::paidByAnother(int64_t redDiamond, const std::function<bool(const
   }
 }
 
+void PaidSince::mayHavePaid(int64_t redDiamond) {
+  for (Waiting& claim : waiting_) {
+    if (claim.pays && claim.balance) *claim.balance = bounded(addSaturating(*claim.balance, redDiamond), Bound::kCount);
+  }
+}
+
 void PaidSince::paidUnknown(const std::function<bool(const CallPlace&)>& which) {
   for (Waiting& claim : waiting_) {
     if (takes(which, claim.recordedAfter)) claim.balance.reset();
