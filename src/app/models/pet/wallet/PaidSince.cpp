@@ -100,10 +100,12 @@ void PaidSince::balancesCame(bool ok) {
                  (pets_.doubts().unsettledSince(claim.recordedAfter) || (claim.pays && pets_.doubts().anyInDoubt()));
     if (claim.held) claim.due = false;
   }
-  // Held, it waits for those claims' settling, which a player may never tap for, as a cash-out's whose screen is not
-  // opened again: what settles each is asked (their record, or their own send where no screen offers them), and its
-  // settling asks the balances that show the prize.
-  if (holdsForAnother()) pets_.boxes().askWhatSettles(pets_.doubts().allInDoubt());
+  // One judged by its amount, a day's task whose day is gone and whose screen offers nothing, waits held for claims
+  // that a player may never tap for again, as a cash-out's whose screen is not opened: what settles each is asked
+  // (their record, or their own send where no screen offers them), and its settling asks the balances that show it.
+  if (std::ranges::any_of(waiting_, [](const Waiting& claim) { return claim.held && claim.pays; })) {
+    pets_.boxes().askWhatSettles(pets_.doubts().allInDoubt());
+  }
   // Balances asked before a prize was found paid tell nothing of it, and their answer may have ended the ask that
   // finding it made: newer ones are asked, until they come.
   const bool older = std::ranges::any_of(waiting_, [](const Waiting& claim) { return !claim.due && !claim.held; });
