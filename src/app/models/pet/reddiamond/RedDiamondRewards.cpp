@@ -179,6 +179,8 @@ SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amoun
         pets_.doubts().forget({"rcWtMergePetRw", level});
         if (answer.code == Reply::kTransportFailure) {
           mergeLost_ = AnswerMark::now();
+          // The merge showed its reward as it was made: a day's task judged by the rise does not take it for its own.
+          pets_.doubts().mayHavePaid(amount);
           pets_.diamonds().askUntilTheyCome();
         }
         if (answer.ok()) {
@@ -470,6 +472,10 @@ void RedDiamondRewards::showUnoffered(std::optional<int64_t> paid, const std::op
     if (amount && *amount > 0) pets_.activities().showOnTheFarm({redDiamonds(*amount)});
   };
   if (paid) return show(paid);
+  // Found paid, a claim whose amount the game knows as it goes paid that amount, which the other claims have counted
+  // already: no rise need tell it, and a figure that another claim's end left unknown does not hide it, nor, waiting
+  // without a figure, keep a day's task from being shown.
+  if (asSent && asSent->pays && *asSent->pays > 0) return show(asSent->pays);
   paid_.showWhenBalancesCome(asSent, show);
 }
 

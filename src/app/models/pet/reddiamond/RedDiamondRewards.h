@@ -126,7 +126,8 @@ class RedDiamondRewards : public PetPart {
   /// `offered` is false for a claim that the game sends again by itself, whose dialog is gone.
   SendResult sendLevelPacket(int level, int multiple, bool newPet, bool offered);
   SendResult sendSignAd(int slot, int extraMultiple, bool offered);
-  /// Shows on the farm what a claim paid whose dialog is gone: `paid`, or else the rise of the balances since it went.
+  /// Shows on the farm what a claim paid whose dialog is gone: `paid`, or else the amount it knew as it went, or else
+  /// the rise of the balances since it went.
   void showUnoffered(std::optional<int64_t> paid, const std::optional<AsSent>& asSent);
   /// Shows once what a draw in doubt paid that the sign day of a record shows taken, as its answer would have.
   void showDrawFoundTaken(int slot, const std::optional<AsSent>& asSent);

@@ -69,6 +69,9 @@ class SeatBoxes : public PetPart {
   /// Whether a claim of that method is of a known amount whose doubt can end without its outcome known: it waits for
   /// the boxes, and holds a box's claim until the balances tell of it.
   static bool endsUnknown(std::string_view method);
+  /// Asks what settles each of `claims` in doubt (`kWhatSettles`): its record, or its own send again where no screen
+  /// offers it. One ask serves every claim that it settles, and a record already on its way is not asked again.
+  void askWhatSettles(const std::vector<ClaimKey>& claims);
 
  private:
   struct Opening;
@@ -105,9 +108,6 @@ class SeatBoxes : public PetPart {
   bool boxesOnTheirWayOrInDoubt(const ClaimKey& claim) const;
   /// Whether one of those claims is on its way: its answer, or the balances that its loss asks, come next.
   bool endingUnknownOnItsWay() const;
-  /// Asks what settles each of `claims` in doubt (`kWhatSettles`): its record, or its own send again where no screen
-  /// offers it. One ask serves every claim that it settles, and a record already on its way is not asked again.
-  void askWhatSettles(const std::vector<ClaimKey>& claims);
   /// The claims in doubt that `box` waits for, for the balance to tell what it paid (`ClaimDoubts::waitsFor`).
   std::vector<ClaimKey> awaitedBy(const ClaimKey& box) const;
   /// The boxes in doubt whose balance the balances are to read: those of this run's claims, and those found on disk.

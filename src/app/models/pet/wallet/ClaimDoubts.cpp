@@ -419,6 +419,22 @@ void ClaimDoubts::paidByAnother(int64_t redDiamond) {
   move(redDiamond, [](const CallPlace&) { return true; });
 }
 
+void ClaimDoubts::mayHavePaid(int64_t redDiamond) {
+  if (redDiamond == 0) return;
+  for (PaidSince* waiting : waitingPrizes_) waiting->mayHavePaid(redDiamond);
+  const auto move = [&](std::optional<int64_t>& figure) {
+    if (figure) figure = bounded(addSaturating(*figure, redDiamond), Bound::kCount);
+  };
+  for (AsSent& prize : restoredPrizes_) {
+    if (prize.pays) move(prize.redDiamond);
+  }
+  for (Doubt& doubt : doubts_) {
+    const auto kind = std::ranges::find(kPaidOnceADay, doubt.key.method, &PaidOnceADay::method);
+    if (kind != kPaidOnceADay.end() && !kind->shownByARecord) move(doubt.asSent.redDiamond);
+  }
+  save();
+}
+
 void ClaimDoubts::paidUnknown(const ClaimKey& paid) {
   forgetBalances([&](const Doubt& other) { return other.key != paid; }, [](const CallPlace&) { return true; });
 }
@@ -492,6 +508,14 @@ bool ClaimDoubts::unsettledSince(const std::optional<CallPlace>& recordedAfter) 
 }
 
 bool ClaimDoubts::anyInDoubt() const { return std::ranges::any_of(doubts_, &Doubt::inDoubt); }
+
+std::vector<ClaimKey> ClaimDoubts::allInDoubt() const {
+  std::vector<ClaimKey> keys;
+  for (const Doubt& doubt : doubts_) {
+    if (doubt.inDoubt) keys.push_back(doubt.key);
+  }
+  return keys;
+}
 
 bool ClaimDoubts::waitsWithoutAFigure() const {
   return std::ranges::any_of(waitingPrizes_, &PaidSince::waitsWithoutAFigure) ||

@@ -182,6 +182,10 @@ class ClaimDoubts : public PetPart {
   /// paid net of that, so that a payment that the game has seen is not taken for one that it has not. So do the
   /// prizes that wait for the balances to be shown.
   void paidByAnother(int64_t redDiamond);
+  /// `redDiamond` may have been paid for a claim whose reply was lost and that nothing settles or records, such as a
+  /// merge's: the claims judged by their amount once their day has turned (a day's task), in doubt or waiting for the
+  /// balances, count from beyond it. Unpaid, such a claim shows nothing rather than take the rise for its own.
+  void mayHavePaid(int64_t redDiamond);
   /// A claim of an amount that the game does not know has been paid, answered: the balances recorded for the others
   /// before it tell nothing of what they paid, and each is settled by its record or its retry instead.
   void paidUnknown(const ClaimKey& paid);
@@ -195,6 +199,8 @@ class ClaimDoubts : public PetPart {
   bool unsettledSince(const std::optional<CallPlace>& recordedAfter) const;
   /// Whether any claim is in doubt, of whatever amount: a rise may hold what it paid.
   bool anyInDoubt() const;
+  /// Every claim in doubt, of whatever method.
+  std::vector<ClaimKey> allInDoubt() const;
   /// Whether a prize found paid waits for the balances without a figure, here or restored from the last run.
   bool waitsWithoutAFigure() const;
   /// The server has told the red-diamond balance: a claim whose latest send came back before it was asked is in that

@@ -6,6 +6,7 @@
 #include "app/models/CallOrder.h"
 #include "app/models/ModelUi.h"
 #include "app/models/pet/PetManager.h"
+#include "app/models/pet/reddiamond/SeatBoxes.h"
 #include "app/models/pet/save/PetSave.h"
 #include "app/models/pet/wallet/DiamondLedger.h"
 #include "app/models/pet/wallet/Wallet.h"
@@ -54,6 +55,12 @@ void PaidSince::paidByAnother(int64_t redDiamond, const std::function<bool(const
   }
 }
 
+void PaidSince::mayHavePaid(int64_t redDiamond) {
+  for (Waiting& claim : waiting_) {
+    if (claim.pays && claim.balance) *claim.balance = bounded(addSaturating(*claim.balance, redDiamond), Bound::kCount);
+  }
+}
+
 void PaidSince::paidUnknown(const std::function<bool(const CallPlace&)>& which) {
   for (Waiting& claim : waiting_) {
     if (takes(which, claim.recordedAfter)) claim.balance.reset();
@@ -92,6 +99,12 @@ void PaidSince::balancesCame(bool ok) {
     claim.held = claim.due && claim.balance &&
                  (pets_.doubts().unsettledSince(claim.recordedAfter) || (claim.pays && pets_.doubts().anyInDoubt()));
     if (claim.held) claim.due = false;
+  }
+  // One judged by its amount, a day's task whose day is gone and whose screen offers nothing, waits held for claims
+  // that a player may never tap for again, as a cash-out's whose screen is not opened: what settles each is asked
+  // (their record, or their own send where no screen offers them), and its settling asks the balances that show it.
+  if (std::ranges::any_of(waiting_, [](const Waiting& claim) { return claim.held && claim.pays; })) {
+    pets_.boxes().askWhatSettles(pets_.doubts().allInDoubt());
   }
   // Balances asked before a prize was found paid tell nothing of it, and their answer may have ended the ask that
   // finding it made: newer ones are asked, until they come.

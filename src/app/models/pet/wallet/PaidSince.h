@@ -29,6 +29,9 @@ class PaidSince : public PetPart {
   /// `redDiamond` is known to have been paid for another claim: what waits counts from beyond it, where its figure was
   /// recorded after calls that `which` takes (not yet holding that payment). One whose place is unknown moves.
   void paidByAnother(int64_t redDiamond, const std::function<bool(const CallPlace&)>& which = {});
+  /// `redDiamond` may have been paid for another claim, whose reply was lost and which nothing settles, such as a
+  /// merge's: a prize judged by its amount counts from beyond it, so that the rise is not taken for its own.
+  void mayHavePaid(int64_t redDiamond);
   /// Another claim has moved the balances by an amount that the game does not know: no rise from a figure recorded
   /// after calls that `which` takes tells what a waiting claim paid any more, and each is shown without a figure.
   void paidUnknown(const std::function<bool(const CallPlace&)>& which);
