@@ -12,7 +12,21 @@
 namespace lumora {
 namespace {
 
-class BadNetworkSeatBoxTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {};
+class BadNetworkSeatBoxTest : public TwoSeatBoxesTest, public testing::WithParamInterface<SeatBoxKind> {
+ protected:
+  /// Taps box 7 for its video while another claim's payment may be in the balances but in no figure: its claim does
+  /// not go, and says so, and the box stays.
+  void tapSevenWhileAnotherIsUnsettled(const SeatBoxKind& kind) {
+    press("seat7");
+    watchVideo(kind.button);
+    driver().wait(0.3);
+    EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
+    EXPECT_TRUE(calls(kind.method).empty());
+    driver().wait(10);
+    closeDialogs();
+    ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
+  }
+};
 
 // Box 7 is paid with its reply lost and its balances refused; box 8 is then claimed for its own video, paid too with
 // its reply lost. Had box 8 gone while box 7 waited for the balances that judge it, one rise would hold both prizes:
@@ -118,14 +132,7 @@ TEST_P(BadNetworkSeatBoxTest, ABoxWaitsForTheBalancesAfterAMergesLostReply) {
   ASSERT_EQ(game.server().account().redDiamond, before.redDiamond + kMergePays);
   game.server().takeRequests();
 
-  press("seat7");
-  watchVideo(kind.button);
-  game.wait(0.3);
-  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
-  EXPECT_TRUE(calls(kind.method).empty());
-  game.wait(10);
-  closeDialogs();
-  ASSERT_TRUE(pets().roster().getPetDataById(7));
+  ASSERT_NO_FATAL_FAILURE(tapSevenWhileAnotherIsUnsettled(kind));
 
   openSevenForItsPrize(kind, before.redDiamond + kMergePays);
   EXPECT_FALSE(pets().roster().getPetDataById(7));
@@ -297,14 +304,7 @@ TEST_P(BadNetworkSeatBoxTest, ABoxWaitsForTheBalancesAfterAThrowsLostReply) {
 
   // Sent, the claim would meet 500s until the balances have come.
   game.server().failUntilLifted(kind.method, "500");
-  press("seat7");
-  watchVideo(kind.button);
-  game.wait(0.3);
-  EXPECT_TRUE(toasts("上一笔红钻操作尚未确认，请稍后再试"));
-  EXPECT_TRUE(calls(kind.method).empty());
-  game.wait(10);
-  closeDialogs();
-  ASSERT_TRUE(pets().roster().getPetDataById(7)) << "removed unpaid";
+  ASSERT_NO_FATAL_FAILURE(tapSevenWhileAnotherIsUnsettled(kind));
   EXPECT_EQ(heldOfKind(kind.quality), 2);
 
   game.server().lift(kind.method);

@@ -181,12 +181,6 @@ TEST_P(AnEarlierPlayersLateAnswersTest, LeavesTheNewPlayersFigures) {
 
 INSTANTIATE_TEST_SUITE_P(Roads, AnEarlierPlayersLateAnswersTest, testing::ValuesIn(roads()), kRowName);
 
-}  // namespace
-}  // namespace lumora
-
-namespace lumora {
-namespace {
-
 /// A record of the farm, or the free tasks', asked while the sign-in draw is on its way.
 struct DrawRoad {
   friend void PrintTo(const DrawRoad& road, std::ostream* out) { *out << road.name; }
@@ -249,12 +243,6 @@ TEST_P(TheDrawBesideARecordTest, CountsTheDrawOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Roads, TheDrawBesideARecordTest, testing::ValuesIn(drawRoads()), kRowName);
 
-}  // namespace
-}  // namespace lumora
-
-namespace lumora {
-namespace {
-
 /// How the sign activity's record fails while the sign-in dialog is opened again and again, and how many asks those
 /// openings may make at most.
 struct OpeningRoad {
@@ -311,12 +299,6 @@ INSTANTIATE_TEST_SUITE_P(Roads, TheSignDialogOpenedOftenTest,
                          testing::Values(OpeningRoad{"Failing500", "500", 10}, OpeningRoad{"Refused", "refuse", 10},
                                          OpeningRoad{"Late", "delay=40", 1}),
                          kRowName);
-
-}  // namespace
-}  // namespace lumora
-
-namespace lumora {
-namespace {
 
 /// How the repeat of a failed pull fares while the player's own pull comes meanwhile.
 struct RepeatRoad {
