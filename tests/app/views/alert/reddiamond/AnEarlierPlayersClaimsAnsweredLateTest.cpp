@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PrizesInDoubt.h"
 #include "RedDiamondTest.h"
 #include "app/models/Managers.h"
 #include "app/models/login/LoginManager.h"
@@ -15,13 +16,30 @@
 namespace lumora {
 namespace {
 
-/// The earlier player's claim whose answer comes late.
-enum class Claim { kAttestation, kDraw, kDoubling };
+/// The earlier player's claims whose answers come late: the attestation, and each claim of a known amount.
+struct LateClaim {
+  std::string name;
+  const char* method;
+  std::function<void(drive::Driver&)> prepare;
+  std::function<void()> claim;
+};
+
+std::vector<LateClaim> lateClaims() {
+  std::vector<LateClaim> all{{"Attestation", "realNameAuth", [](drive::Driver&) {},
+                              [] { gMgr->getPetManager().flags().requestAttest("我", "110101199001011234"); }}};
+  for (const KnownAmount& known : kKnownAmounts) {
+    // Named "AndThe..." beside a seat box: here it is alone.
+    std::string name = known.name;
+    if (name.starts_with("And")) name.erase(0, 3);
+    all.push_back({name, known.method, known.prepare, known.claim});
+  }
+  return all;
+}
 
 struct LateRoad {
   friend void PrintTo(const LateRoad& road, std::ostream* out) { *out << road.name; }
   std::string name;
-  Claim claim;
+  LateClaim claim;
   /// Whether the new player's own record fails meanwhile.
   bool recordFails;
   /// A fault of the game's that the row shows, which skips it.
@@ -29,53 +47,17 @@ struct LateRoad {
 };
 
 std::vector<LateRoad> lateRoads() {
-  const std::pair<Claim, const char*> claims[] = {
-      {Claim::kAttestation, "Attestation"}, {Claim::kDraw, "SignInDraw"}, {Claim::kDoubling, "SignInDoubling"}};
   std::vector<LateRoad> all;
-  for (const auto& [claim, claimName] : claims) {
+  for (const LateClaim& claim : lateClaims()) {
     for (const auto& [fails, failsName] : {std::pair{false, "TheirRecordFirst"}, {true, "TheirRecordFailing"}}) {
-      all.push_back({.name = std::string("TheEarlierPlayers") + claimName + "Late" + failsName,
-                     .claim = claim,
-                     .recordFails = fails});
+      all.push_back(
+          {.name = "TheEarlierPlayers" + claim.name + "Late" + failsName, .claim = claim, .recordFails = fails});
     }
   }
   return all;
 }
 
-class AnEarlierPlayersClaimsAnsweredLateTest : public RedDiamondTest, public testing::WithParamInterface<LateRoad> {
- protected:
-  static const char* methodOf(Claim claim) {
-    switch (claim) {
-      case Claim::kAttestation:
-        return "realNameAuth";
-      case Claim::kDraw:
-        return "signIn2";
-      case Claim::kDoubling:
-        return "signInRetOpenAd2";
-    }
-    return "";
-  }
-  void send(Claim claim) {
-    switch (claim) {
-      case Claim::kAttestation:
-        pets().flags().requestAttest("我", "110101199001011234");
-        break;
-      case Claim::kDraw:
-        pets().rewards().requestGetSignDrawAward(1);
-        break;
-      case Claim::kDoubling:
-        pets().rewards().requestSignAdAward(1, 1);
-        break;
-    }
-  }
-  /// What the claim needs first: the doubling, today's draw.
-  void prepare(Claim claim) {
-    if (claim != Claim::kDoubling) return;
-    pets().rewards().requestGetSignDrawAward(1);
-    watch(2);
-    closeDialogs();
-  }
-};
+class AnEarlierPlayersClaimsAnsweredLateTest : public RedDiamondTest, public testing::WithParamInterface<LateRoad> {};
 
 // The claim goes for the earlier player, another logs in and their record comes, then the claim's answer: nothing of it
 // shows to the new player, nothing of theirs is left in doubt by it, and the figures are the server's.
@@ -84,10 +66,14 @@ TEST_P(AnEarlierPlayersClaimsAnsweredLateTest, ShowsTheNewPlayerNothing) {
   if (road.fault) GTEST_SKIP() << road.fault;
   drive::Driver& game = begin([](Account& account) { account.birthYear.reset(); });
   game.wait(2);
-  prepare(road.claim);
-  game.server().fail(methodOf(road.claim), "delay=6");
-  send(road.claim);
+  road.claim.prepare(game);
+  watch(3);
+  closeDialogs();
+  game.server().takeRequests();
+  game.server().fail(road.claim.method, "delay=6");
+  road.claim.claim();
   game.wait(1);
+  ASSERT_FALSE(calls(road.claim.method).empty()) << "the claim did not go";
   game.server().editAccount([](Account& account) {
     account.birthYear.reset();
     account.redDiamond += 300;
@@ -107,6 +93,23 @@ TEST_P(AnEarlierPlayersClaimsAnsweredLateTest, ShowsTheNewPlayerNothing) {
   // The new player's own record failing is told once.
   EXPECT_LE(toastsShown_.size(), road.recordFails ? 1u : 0u) << testing::PrintToString(toastsShown_);
   EXPECT_FALSE(pets().flags().getPlayerIDCard()) << "the earlier player's card";
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+  EXPECT_EQ(pets().wallet().getDiamond(), game.server().account().diamond);
+
+  // The new player's own claim of the kind goes, and is paid and shown once.
+  SCOPED_TRACE("the new player's own claim");
+  road.claim.prepare(game);
+  watch(3);
+  closeDialogs();
+  game.server().takeRequests();
+  prizesSeen_.clear();
+  road.claim.claim();
+  watch(8);
+  EXPECT_EQ(calls(road.claim.method).size(), 1u) << "the new player's claim did not go";
+  EXPECT_LE(prizesSeen_.size(), 1u) << testing::PrintToString(prizesSeen_);
+  closeDialogs();
+  watch(3);
   EXPECT_FALSE(game.save().contains("kClaimsInDoubt"));
   EXPECT_EQ(held(), game.server().account().redDiamond);
   EXPECT_EQ(pets().wallet().getDiamond(), game.server().account().diamond);
