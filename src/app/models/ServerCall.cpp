@@ -69,7 +69,8 @@ std::string tryLaterText(int code) { return fmt::format("{}({})", kTryLaterText,
 
 void toastFailure(int code, std::initializer_list<FailureText> texts, std::string_view otherwise) {
   // The HTTP client announces a missing reply itself.
-  if (code == NetCode::OK || code == Reply::kTransportFailure) return;
+  // The failure of a call that went for an earlier player is theirs, and nothing that the next player asked.
+  if (code == NetCode::OK || code == Reply::kTransportFailure || answersAnEarlierPlayer()) return;
   const auto own = std::ranges::find(texts, code, &FailureText::code);
   gHooks->app->addToast(std::string(own != texts.end() ? own->text : otherwise));
 }

@@ -91,11 +91,13 @@ SendResult PlayerFlags::requestAttest(const std::string& name, const std::string
   const ClaimKey claim{"realNameAuth"};
   return pets_.doubts().send(claim, [&] {
     return callServer<Attestation>(*this, claim.method, params, [this, claim, idCard](const auto& answer) {
+      // An attestation that went for an earlier player was theirs: its card, its reward and its failure are not shown
+      // to the player who has logged in since.
+      if (answersAnEarlierPlayer()) return;
       const bool paidEarlier =
           pets_.doubts().settle(claim, answer.code, {kAlreadyAttested}) == ClaimDoubts::Outcome::kPaidEarlier;
       if (answer.ok()) pets_.wallet().setTotalDiamond(answer.data.diamond);
-      // The card of an attestation that went for an earlier player is theirs.
-      if ((answer.ok() || answer.code == kAlreadyAttested) && !answersAnEarlierPlayer()) {
+      if (answer.ok() || answer.code == kAlreadyAttested) {
         attested_.answered();
         setPlayerIDCard(idCard);
       }

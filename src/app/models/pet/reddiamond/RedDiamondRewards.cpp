@@ -330,6 +330,8 @@ SendResult RedDiamondRewards::sendSignAd(int slot, int extraMultiple, bool offer
   }
   const SendResult sent = pets_.doubts().send(claim, AsSent{.pays = pays, .params = params}, [&] {
     return callServer<BalanceRecord>(*this, claim.method, params, [this, claim, pays, offered](const auto& answer) {
+      // A doubling that went for an earlier player was theirs, as their draw was: its prize is not shown to the next.
+      if (answersAnEarlierPlayer()) return pets_.boxes().claimAnswered();
       const std::optional<AsSent> asSent = pets_.doubts().asSent(claim);
       // Shown on the farm already when nothing offered it.
       const Reward shown{offered && pays ? Items{redDiamonds(*pays)} : Items{}};

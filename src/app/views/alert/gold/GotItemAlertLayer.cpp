@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/models/CallOrder.h"
 #include "app/models/Managers.h"
 #include "app/models/pet/PetManager.h"
 #include "app/models/pet/reddiamond/RedDiamondRewards.h"
@@ -98,6 +99,8 @@ void GotItemAlertLayer::showDoubled(int rate) {
 }
 
 Weak<GotItemAlertLayer> showGainAwardAlert(Items items, std::optional<AlertId> fromAlertId, int signPos) {
+  // What an answer to a claim of an earlier player's pays is theirs: the player logged in since gained nothing.
+  if (answersAnEarlierPlayer()) return nullptr;
   // A grant of nothing, or of a count that a server sent below zero, is no gain.
   std::erase_if(items, [](const Item& item) { return !(item.count > 0); });
   if (items.empty()) return nullptr;
