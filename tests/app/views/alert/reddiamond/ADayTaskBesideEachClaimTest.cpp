@@ -198,6 +198,9 @@ struct MergesRow {
   const char* send;
   /// Whether the game is killed once they are made, before the balances come.
   bool killed = false;
+  /// Whether the merges are made in the day's last seconds before the task, the balances lost, rather than after
+  /// midnight: the figure that the task goes with does not hold them.
+  bool before = false;
   const char* fault = nullptr;
 };
 
@@ -207,6 +210,8 @@ const MergesRow kMergesRows[] = {
     {"TaskRefused", "refuse"},
     {"TaskPaid", "lose-reply"},
     {"TaskRefusedKilledBeforeTheBalances", "refuse", true},
+    {"MadeBeforeTheTaskRefused", "refuse", false, true},
+    {"MadeBeforeTheTaskPaid", "lose-reply", false, true},
 };
 
 class ADayTaskBesideLostMergesTest : public DayTaskAtMidnight<PrizesTest>,
@@ -219,6 +224,22 @@ TEST_P(ADayTaskBesideLostMergesTest, AreNotTakenForTheTask) {
   if (row.fault) GTEST_SKIP() << row.fault;
   drive::Driver& game = begin();
   startAgain(toMidnight() - 20);
+  // Forty red diamonds a merge, three merges: more than the task pays.
+  const auto makeMerges = [&] {
+    const int64_t beforeMerges = game.server().account().redDiamond;
+    game.server().failUntilLifted("rcWtMergePetRw", "lose-reply");
+    for (int merge = 0; merge < 3; ++merge) {
+      pets().rewards().requestRecvMergePetReward(pets().roster().getTopPetLevel() - 1, 40);
+      watch(1);
+    }
+    EXPECT_EQ(game.server().account().redDiamond - beforeMerges, 120) << "the merges unpaid";
+    game.server().lift("rcWtMergePetRw");
+  };
+  if (row.before) {
+    for (const char* method : {"pullData", "getDiamond"}) game.server().failUntilLifted(method, "lose-reply");
+    makeMerges();
+    ASSERT_GT(toMidnight(), 4) << "midnight came before the task";
+  }
   const int64_t beforeTask = game.server().account().redDiamond;
   finishTask();
   game.server().fail("recvDayTaskRw", row.send);
@@ -229,15 +250,7 @@ TEST_P(ADayTaskBesideLostMergesTest, AreNotTakenForTheTask) {
   prizesSeen_.clear();
   for (const char* method : {"pullData", "getDiamond"}) game.server().failUntilLifted(method, "lose-reply");
   startAgain(toMidnight() + 30);
-  // Forty red diamonds a merge, three merges: more than the task pays.
-  const int64_t beforeMerges = game.server().account().redDiamond;
-  game.server().failUntilLifted("rcWtMergePetRw", "lose-reply");
-  for (int merge = 0; merge < 3; ++merge) {
-    pets().rewards().requestRecvMergePetReward(pets().roster().getTopPetLevel() - 1, 40);
-    watch(1);
-  }
-  ASSERT_EQ(game.server().account().redDiamond - beforeMerges, 120) << "the merges unpaid";
-  game.server().lift("rcWtMergePetRw");
+  if (!row.before) makeMerges();
   if (row.killed) {
     GameState::abandonAll();
     startAgain(5);
