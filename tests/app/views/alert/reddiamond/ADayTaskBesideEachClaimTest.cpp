@@ -270,3 +270,98 @@ INSTANTIATE_TEST_SUITE_P(Merges, ADayTaskBesideLostMergesTest, testing::ValuesIn
 
 }  // namespace
 }  // namespace lumora
+
+namespace lumora {
+namespace {
+
+/// A claim beside the task whose settling asks the server fails for minutes: the claim itself, sent again by the game
+/// where no screen offers it, and the record that shows it.
+struct FailingRow {
+  const char* beside;
+  std::vector<const char*> failing;
+  const char* fault = nullptr;
+};
+
+void PrintTo(const FailingRow& row, std::ostream* out) { *out << row.beside; }
+
+const FailingRow kFailingRows[] = {
+    {"AndTheDoubling", {"signInRetOpenAd2"}},
+    {"AndTheTwoDayReward", {"rcSignActivityReward", "fetchSignActivityData"}},
+    {"AndACashout", {"redPacketWxCashout", "redPacketPullData"}},
+    {"AndAMail", {"rcMailAttachment", "pullMails"}},
+    {"AndAnInviteAchievement", {"rcInviteAchieve", "getInviteData"}},
+    {"AndANewLevelPacket", {"recvMergePetRw"}},
+};
+
+class ADayTaskHeldBehindAFailingSettleTest : public DayTaskAtMidnight<PrizesTest>,
+                                             public testing::WithParamInterface<FailingRow> {};
+
+// The task that ended after midnight waits for the claim beside it, whose settling asks are answered 500 for five
+// minutes: they go at a pace, not once for each balances that come, and once the server is back all settles and the
+// task's payment shows once.
+TEST_P(ADayTaskHeldBehindAFailingSettleTest, AsksAtAPaceAndSettlesOnceTheServerIsBack) {
+  const FailingRow& row = GetParam();
+  if (row.fault) GTEST_SKIP() << row.fault;
+  const KnownAmount& beside = *std::ranges::find_if(
+      kKnownAmounts, [&](const KnownAmount& claim) { return std::string_view(claim.name) == row.beside; });
+  drive::Driver& game = begin();
+  startAgain(toMidnight() - 40);
+  beside.prepare(game);
+  game.wait(1);
+  closeDialogs();
+  game.wait(0.5);
+  closeDialogs();
+  const int64_t beforeBeside = game.server().account().redDiamond;
+  loseTheReplyOf(game, beside);
+  ASSERT_NO_FATAL_FAILURE(claimIntoDoubt(beside));
+  const int64_t besidePaid = game.server().account().redDiamond - beforeBeside;
+  ASSERT_GT(toMidnight(), 4) << "midnight came before the task";
+  const int64_t beforeTask = game.server().account().redDiamond;
+  finishTask();
+  game.server().fail("recvDayTaskRw", "lose-reply");
+  pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
+  game.wait(0.2);
+  GameState::abandonAll();
+  const int64_t taskPaid = game.server().account().redDiamond - beforeTask;
+  ASSERT_GT(taskPaid, 0);
+
+  for (const char* method : row.failing) game.server().failUntilLifted(method, "500");
+  prizesSeen_.clear();
+  toastsShown_.clear();
+  for (const char* method : row.failing) calls(method);
+  calls("getDiamond");
+  startAgain(toMidnight() + 30);
+  watch(300);
+  closeDialogs();
+  size_t asks = 0;
+  for (const char* method : row.failing) asks += calls(method).size();
+  const size_t balances = calls("getDiamond").size();
+  EXPECT_LE(asks, 30u) << "the settling asks flood the server";
+  EXPECT_LE(balances, 30u) << "the balances asked without a pause";
+  EXPECT_LE(toastsShown_.size(), 10u) << "a stack of toasts: " << testing::PrintToString(toastsShown_);
+
+  for (const char* method : row.failing) game.server().lift(method);
+  watch(4 * kLongestAskAgainDelay);
+  closeDialogs();
+  watch(2);
+  closeDialogs();
+  std::vector<std::string> left{prizeText(taskPaid)};
+  if (besidePaid > 0) left.push_back(prizeText(besidePaid));
+  for (const std::string& prize : prizesSeen_) {
+    const auto found = std::ranges::find(left, prize);
+    EXPECT_NE(found, left.end()) << prize << " shown, not paid (or shown twice)";
+    if (found != left.end()) left.erase(found);
+  }
+  EXPECT_EQ(std::ranges::count(prizesSeen_, prizeText(taskPaid)), 1)
+      << "the task's payment shown other than once; shown " << testing::PrintToString(prizesSeen_);
+  EXPECT_EQ(calls("recvDayTaskRw").size(), 0u) << "a task's claim sent again";
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt")) << "left in doubt";
+  EXPECT_FALSE(game.save().contains("kPrizesToShow")) << "a prize left waiting";
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, ADayTaskHeldBehindAFailingSettleTest, testing::ValuesIn(kFailingRows),
+                         [](const auto& info) { return std::string(info.param.beside).substr(3); });
+
+}  // namespace
+}  // namespace lumora
