@@ -126,7 +126,10 @@ RedDiamondRewards::RedDiamondRewards(PetManager& pets) : PetPart(pets), paid_(pe
       this,
       [this](const Answer<BalanceRecord>& answer) {
         // Balances asked since a merge's reply was lost hold its payment, if it was paid.
-        if (answer.ok() && mergeLost_ && !mergeLost_->olderThanAnswer()) mergeLost_.reset();
+        if (answer.ok() && mergeLost_ && !mergeLost_->olderThanAnswer()) {
+          mergeLost_.reset();
+          lostMerges_ = 0;
+        }
         sendHeldMerges();
       },
       EVENT_RESPONSE_GET_DIAMOND);
@@ -178,7 +181,9 @@ SendResult RedDiamondRewards::requestRecvMergePetReward(int level, int64_t amoun
         // doubt, and the balances, asked at once, show whether the server paid it.
         pets_.doubts().forget({"rcWtMergePetRw", level});
         if (answer.code == Reply::kTransportFailure) {
+          if (!mergeLost_) lostMerges_ = 0;
           mergeLost_ = AnswerMark::now();
+          lostMerges_ = bounded(addSaturating(lostMerges_, amount), Bound::kCount);
           // The merge showed its reward as it was made: a day's task judged by the rise does not take it for its own.
           pets_.doubts().mayHavePaid(amount);
           pets_.diamonds().askUntilTheyCome();

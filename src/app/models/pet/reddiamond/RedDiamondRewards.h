@@ -84,6 +84,9 @@ class RedDiamondRewards : public PetPart {
   /// Whether a merge's claim is on its way, or its reply was lost and no balances asked since have come: a seat box's
   /// claim would record a balance without the merge's payment meanwhile, and take that payment for its prize.
   bool isMergeUnsettled() const { return mergesOnTheWay_ > 0 || mergeLost_.has_value(); }
+  /// What the merges whose replies were lost asked, since balances that hold them last came: they may be in the
+  /// balances and in no figure that the wallet knows.
+  int64_t lostMergesUnsettled() const { return mergeLost_ ? lostMerges_ : 0; }
   /// Reads the merges' claims that waited for the seat boxes when the game last stopped; they go once none waits.
   void load();
   /// Claims the packet of a new level.
@@ -143,6 +146,7 @@ class RedDiamondRewards : public PetPart {
   int mergesOnTheWay_ = 0;
   /// When a merge's reply was last lost, until balances asked since come.
   std::optional<AnswerMark> mergeLost_;
+  int64_t lostMerges_ = 0;
   std::shared_ptr<const bool> offer(ClaimKey claim);
   bool isOffered(const ClaimKey& claim) const;
 

@@ -118,7 +118,16 @@ SendResult ClaimDoubts::sending(const ClaimKey& key, AsSent asSent) {
   if (!doubt) {
     // A balance that the server has not told yet is no figure to judge a payment by: a claim sent meanwhile is
     // settled by its record or its retry, not by a rise from nothing.
-    if (!asSent.redDiamond) asSent.redDiamond = pets_.wallet().knownRedDiamond();
+    if (!asSent.redDiamond) {
+      asSent.redDiamond = pets_.wallet().knownRedDiamond();
+      // Judged by its amount once its day has turned, a day's task counts from beyond the merges whose replies were
+      // lost and that no balances have told since, as it does from those lost while it waits (`mayHavePaid`).
+      const auto kind = std::ranges::find(kPaidOnceADay, key.method, &PaidOnceADay::method);
+      if (asSent.redDiamond && kind != kPaidOnceADay.end() && !kind->shownByARecord) {
+        asSent.redDiamond =
+            bounded(addSaturating(*asSent.redDiamond, pets_.rewards().lostMergesUnsettled()), Bound::kCount);
+      }
+    }
     if (!asSent.day) asSent.day = ZyTime::GetToday();
     if (!asSent.time) asSent.time = ZyTime::GetCurrentTime();
     doubt = &doubts_.emplace_back(

@@ -12,8 +12,15 @@
 #include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/MsgManager.h"
 #include "base/Bounded.h"
+#include "base/Runtime.h"
 
 namespace lumora {
+namespace {
+
+/// The first pause before what settles a held prize is asked again; it doubles up to the balances' longest.
+constexpr double kFirstSettleAgainDelay = 2;
+
+}  // namespace
 
 PaidSince::PaidSince(PetManager& pets) : PetPart(pets) {
   regMsg(
@@ -75,6 +82,28 @@ bool PaidSince::holdsForAnother() const {
   return std::ranges::any_of(waiting_, [](const Waiting& claim) { return claim.held; });
 }
 
+void PaidSince::settleTheHeld() {
+  // One judged by its amount, a day's task whose day is gone and whose screen offers nothing, waits held for claims
+  // that a player may never tap for again, as a cash-out's whose screen is not opened: what settles each is asked
+  // (their record, or their own send where no screen offers them), and its settling asks the balances that show it.
+  if (std::ranges::none_of(waiting_, [](const Waiting& claim) { return claim.held && claim.pays; })) {
+    settleAgain_.cancel();
+    settleAgainDelay_ = 0;
+    return;
+  }
+  // Asked within the pause, by balances that a failed settling asked, it waits for the pause's end.
+  if (settleAgain_.pending()) return;
+  // Settled meanwhile, the held prize waits for balances that tell it released.
+  const std::vector<ClaimKey> inDoubt = pets_.doubts().allInDoubt();
+  if (inDoubt.empty()) {
+    pets_.diamonds().askUntilTheyCome();
+  } else {
+    pets_.boxes().askWhatSettles(inDoubt);
+  }
+  settleAgainDelay_ = std::clamp(settleAgainDelay_ * 2, kFirstSettleAgainDelay, kLongestAskAgainDelay);
+  settleAgain_ = runtime().scheduler.after(*this, settleAgainDelay_, [this] { settleTheHeld(); });
+}
+
 void PaidSince::balancesCame(bool ok) {
   // The ledger asks again until they come.
   if (!ok) return;
@@ -100,12 +129,7 @@ void PaidSince::balancesCame(bool ok) {
                  (pets_.doubts().unsettledSince(claim.recordedAfter) || (claim.pays && pets_.doubts().anyInDoubt()));
     if (claim.held) claim.due = false;
   }
-  // One judged by its amount, a day's task whose day is gone and whose screen offers nothing, waits held for claims
-  // that a player may never tap for again, as a cash-out's whose screen is not opened: what settles each is asked
-  // (their record, or their own send where no screen offers them), and its settling asks the balances that show it.
-  if (std::ranges::any_of(waiting_, [](const Waiting& claim) { return claim.held && claim.pays; })) {
-    pets_.boxes().askWhatSettles(pets_.doubts().allInDoubt());
-  }
+  settleTheHeld();
   // Balances asked before a prize was found paid tell nothing of it, and their answer may have ended the ask that
   // finding it made: newer ones are asked, until they come.
   const bool older = std::ranges::any_of(waiting_, [](const Waiting& claim) { return !claim.due && !claim.held; });

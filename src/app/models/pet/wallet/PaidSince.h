@@ -8,6 +8,7 @@
 
 #include "app/models/pet/PetPart.h"
 #include "app/models/pet/wallet/ClaimDoubts.h"
+#include "base/Scheduler.h"
 
 namespace lumora {
 
@@ -49,6 +50,10 @@ class PaidSince : public PetPart {
 
  private:
   void balancesCame(bool ok);
+  /// While a prize judged by its amount is held, asks what settles every claim in doubt: at once, and again after a
+  /// growing pause while it is still held, so that a settling ask that fails (or whose failure asks the balances, which
+  /// come held again) neither floods the server nor leaves the prize waiting for good.
+  void settleTheHeld();
 
   struct Waiting {
     std::optional<int64_t> balance;
@@ -65,6 +70,8 @@ class PaidSince : public PetPart {
     bool held = false;
   };
   std::vector<Waiting> waiting_;
+  Timer settleAgain_;
+  double settleAgainDelay_ = 0;
 };
 
 }  // namespace lumora

@@ -198,6 +198,9 @@ struct MergesRow {
   const char* send;
   /// Whether the game is killed once they are made, before the balances come.
   bool killed = false;
+  /// Whether the merges are made in the day's last seconds before the task, the balances lost, rather than after
+  /// midnight: the figure that the task goes with does not hold them.
+  bool before = false;
   const char* fault = nullptr;
 };
 
@@ -207,6 +210,8 @@ const MergesRow kMergesRows[] = {
     {"TaskRefused", "refuse"},
     {"TaskPaid", "lose-reply"},
     {"TaskRefusedKilledBeforeTheBalances", "refuse", true},
+    {"MadeBeforeTheTaskRefused", "refuse", false, true},
+    {"MadeBeforeTheTaskPaid", "lose-reply", false, true},
 };
 
 class ADayTaskBesideLostMergesTest : public DayTaskAtMidnight<PrizesTest>,
@@ -219,6 +224,22 @@ TEST_P(ADayTaskBesideLostMergesTest, AreNotTakenForTheTask) {
   if (row.fault) GTEST_SKIP() << row.fault;
   drive::Driver& game = begin();
   startAgain(toMidnight() - 20);
+  // Forty red diamonds a merge, three merges: more than the task pays.
+  const auto makeMerges = [&] {
+    const int64_t beforeMerges = game.server().account().redDiamond;
+    game.server().failUntilLifted("rcWtMergePetRw", "lose-reply");
+    for (int merge = 0; merge < 3; ++merge) {
+      pets().rewards().requestRecvMergePetReward(pets().roster().getTopPetLevel() - 1, 40);
+      watch(1);
+    }
+    EXPECT_EQ(game.server().account().redDiamond - beforeMerges, 120) << "the merges unpaid";
+    game.server().lift("rcWtMergePetRw");
+  };
+  if (row.before) {
+    for (const char* method : {"pullData", "getDiamond"}) game.server().failUntilLifted(method, "lose-reply");
+    makeMerges();
+    ASSERT_GT(toMidnight(), 4) << "midnight came before the task";
+  }
   const int64_t beforeTask = game.server().account().redDiamond;
   finishTask();
   game.server().fail("recvDayTaskRw", row.send);
@@ -229,15 +250,7 @@ TEST_P(ADayTaskBesideLostMergesTest, AreNotTakenForTheTask) {
   prizesSeen_.clear();
   for (const char* method : {"pullData", "getDiamond"}) game.server().failUntilLifted(method, "lose-reply");
   startAgain(toMidnight() + 30);
-  // Forty red diamonds a merge, three merges: more than the task pays.
-  const int64_t beforeMerges = game.server().account().redDiamond;
-  game.server().failUntilLifted("rcWtMergePetRw", "lose-reply");
-  for (int merge = 0; merge < 3; ++merge) {
-    pets().rewards().requestRecvMergePetReward(pets().roster().getTopPetLevel() - 1, 40);
-    watch(1);
-  }
-  ASSERT_EQ(game.server().account().redDiamond - beforeMerges, 120) << "the merges unpaid";
-  game.server().lift("rcWtMergePetRw");
+  if (!row.before) makeMerges();
   if (row.killed) {
     GameState::abandonAll();
     startAgain(5);
@@ -254,6 +267,101 @@ TEST_P(ADayTaskBesideLostMergesTest, AreNotTakenForTheTask) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Merges, ADayTaskBesideLostMergesTest, testing::ValuesIn(kMergesRows), kRowName);
+
+}  // namespace
+}  // namespace lumora
+
+namespace lumora {
+namespace {
+
+/// A claim beside the task whose settling asks the server fails for minutes: the claim itself, sent again by the game
+/// where no screen offers it, and the record that shows it.
+struct FailingRow {
+  const char* beside;
+  std::vector<const char*> failing;
+  const char* fault = nullptr;
+};
+
+void PrintTo(const FailingRow& row, std::ostream* out) { *out << row.beside; }
+
+const FailingRow kFailingRows[] = {
+    {"AndTheDoubling", {"signInRetOpenAd2"}},
+    {"AndTheTwoDayReward", {"rcSignActivityReward", "fetchSignActivityData"}},
+    {"AndACashout", {"redPacketWxCashout", "redPacketPullData"}},
+    {"AndAMail", {"rcMailAttachment", "pullMails"}},
+    {"AndAnInviteAchievement", {"rcInviteAchieve", "getInviteData"}},
+    {"AndANewLevelPacket", {"recvMergePetRw"}},
+};
+
+class ADayTaskHeldBehindAFailingSettleTest : public DayTaskAtMidnight<PrizesTest>,
+                                             public testing::WithParamInterface<FailingRow> {};
+
+// The task that ended after midnight waits for the claim beside it, whose settling asks are answered 500 for five
+// minutes: they go at a pace, not once for each balances that come, and once the server is back all settles and the
+// task's payment shows once.
+TEST_P(ADayTaskHeldBehindAFailingSettleTest, AsksAtAPaceAndSettlesOnceTheServerIsBack) {
+  const FailingRow& row = GetParam();
+  if (row.fault) GTEST_SKIP() << row.fault;
+  const KnownAmount& beside = *std::ranges::find_if(
+      kKnownAmounts, [&](const KnownAmount& claim) { return std::string_view(claim.name) == row.beside; });
+  drive::Driver& game = begin();
+  startAgain(toMidnight() - 40);
+  beside.prepare(game);
+  game.wait(1);
+  closeDialogs();
+  game.wait(0.5);
+  closeDialogs();
+  const int64_t beforeBeside = game.server().account().redDiamond;
+  loseTheReplyOf(game, beside);
+  ASSERT_NO_FATAL_FAILURE(claimIntoDoubt(beside));
+  const int64_t besidePaid = game.server().account().redDiamond - beforeBeside;
+  ASSERT_GT(toMidnight(), 4) << "midnight came before the task";
+  const int64_t beforeTask = game.server().account().redDiamond;
+  finishTask();
+  game.server().fail("recvDayTaskRw", "lose-reply");
+  pets().rewards().requestRecvTaskRw(TaskId::kFrogRw, TaskType::kDaily);
+  game.wait(0.2);
+  GameState::abandonAll();
+  const int64_t taskPaid = game.server().account().redDiamond - beforeTask;
+  ASSERT_GT(taskPaid, 0);
+
+  for (const char* method : row.failing) game.server().failUntilLifted(method, "500");
+  prizesSeen_.clear();
+  toastsShown_.clear();
+  for (const char* method : row.failing) calls(method);
+  calls("getDiamond");
+  startAgain(toMidnight() + 30);
+  watch(300);
+  closeDialogs();
+  size_t asks = 0;
+  for (const char* method : row.failing) asks += calls(method).size();
+  const size_t balances = calls("getDiamond").size();
+  EXPECT_LE(asks, 30u) << "the settling asks flood the server";
+  EXPECT_LE(balances, 30u) << "the balances asked without a pause";
+  EXPECT_LE(toastsShown_.size(), 10u) << "a stack of toasts: " << testing::PrintToString(toastsShown_);
+
+  for (const char* method : row.failing) game.server().lift(method);
+  watch(4 * kLongestAskAgainDelay);
+  closeDialogs();
+  watch(2);
+  closeDialogs();
+  std::vector<std::string> left{prizeText(taskPaid)};
+  if (besidePaid > 0) left.push_back(prizeText(besidePaid));
+  for (const std::string& prize : prizesSeen_) {
+    const auto found = std::ranges::find(left, prize);
+    EXPECT_NE(found, left.end()) << prize << " shown, not paid (or shown twice)";
+    if (found != left.end()) left.erase(found);
+  }
+  EXPECT_EQ(std::ranges::count(prizesSeen_, prizeText(taskPaid)), 1)
+      << "the task's payment shown other than once; shown " << testing::PrintToString(prizesSeen_);
+  EXPECT_EQ(calls("recvDayTaskRw").size(), 0u) << "a task's claim sent again";
+  EXPECT_FALSE(game.save().contains("kClaimsInDoubt")) << "left in doubt";
+  EXPECT_FALSE(game.save().contains("kPrizesToShow")) << "a prize left waiting";
+  EXPECT_EQ(held(), game.server().account().redDiamond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, ADayTaskHeldBehindAFailingSettleTest, testing::ValuesIn(kFailingRows),
+                         [](const auto& info) { return std::string(info.param.beside).substr(3); });
 
 }  // namespace
 }  // namespace lumora
