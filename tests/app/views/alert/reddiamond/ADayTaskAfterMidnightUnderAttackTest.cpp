@@ -153,14 +153,6 @@ class ADayTaskAfterMidnightUnderAttackTest : public DayTaskAtMidnight<PrizesTest
     pets().save().write("kPrizesToShow", Json(std::move(stripped)));
     ASSERT_TRUE(pets().save().flush());
   }
-
-  void waitForTheBalances() {
-    for (double second = 0; second < 2 * kLongestAskAgainDelay && !pets().wallet().knownRedDiamond(); ++second) {
-      watch(1);
-    }
-    watch(kLongestAskAgainDelay);
-    closeDialogs();
-  }
 };
 
 TEST_P(ADayTaskAfterMidnightUnderAttackTest, ShowsEachPaymentOnceAndSettles) {

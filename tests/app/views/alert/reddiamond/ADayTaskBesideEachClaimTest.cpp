@@ -48,16 +48,24 @@ constexpr Named<Kill> kKills[] = {{"", Kill::kNone},
                                   {"KilledOnceTheyCame", Kill::kOnceTheyCame},
                                   {"KilledWhileThePrizeShows", Kill::kWhileThePrizeShows}};
 
-class ADayTaskBesideEachClaimTest : public DayTaskAtMidnight<PrizesTest>, public testing::WithParamInterface<Row> {
+/// The day's last seconds, with a claim of a known amount ready beside the task.
+class BesideAKnownAmount : public DayTaskAtMidnight<PrizesTest> {
  protected:
-  void waitForTheBalances() {
-    for (double second = 0; second < 2 * kLongestAskAgainDelay && !pets().wallet().knownRedDiamond(); ++second) {
-      watch(1);
-    }
-    watch(kLongestAskAgainDelay);
+  /// Starts again 40 s before midnight with `beside` ready to claim, on the farm with what greets the player closed.
+  drive::Driver& arriveBeside(const KnownAmount& beside) {
+    drive::Driver& game = begin();
+    startAgain(toMidnight() - 40);
+    beside.prepare(game);
+    game.wait(1);
     closeDialogs();
+    game.wait(0.5);
+    closeDialogs();
+    return game;
   }
+};
 
+class ADayTaskBesideEachClaimTest : public BesideAKnownAmount, public testing::WithParamInterface<Row> {
+ protected:
   /// Watches until another prize's dialog shows, and kills the game before the player closes it; whether one showed.
   bool killedAsAPrizeShows() {
     const size_t seen = prizesSeen_.size();
@@ -77,13 +85,7 @@ TEST_P(ADayTaskBesideEachClaimTest, ShowsEachPaymentOnceAndSettles) {
   const KnownAmount& beside = *row.beside;
   const Settled settled = row.settled.way;
   const Kill kill = row.kill.way;
-  drive::Driver& game = begin();
-  startAgain(toMidnight() - 40);
-  beside.prepare(game);
-  game.wait(1);
-  closeDialogs();
-  game.wait(0.5);
-  closeDialogs();
+  drive::Driver& game = arriveBeside(beside);
   const int64_t beforeBeside = game.server().account().redDiamond;
   if (settled == Settled::kAnswered) {
     beside.claim();
@@ -293,7 +295,7 @@ const FailingRow kFailingRows[] = {
     {"AndANewLevelPacket", {"recvMergePetRw"}},
 };
 
-class ADayTaskHeldBehindAFailingSettleTest : public DayTaskAtMidnight<PrizesTest>,
+class ADayTaskHeldBehindAFailingSettleTest : public BesideAKnownAmount,
                                              public testing::WithParamInterface<FailingRow> {};
 
 // The task that ended after midnight waits for the claim beside it, whose settling asks are answered 500 for five
@@ -304,13 +306,7 @@ TEST_P(ADayTaskHeldBehindAFailingSettleTest, AsksAtAPaceAndSettlesOnceTheServerI
   if (row.fault) GTEST_SKIP() << row.fault;
   const KnownAmount& beside = *std::ranges::find_if(
       kKnownAmounts, [&](const KnownAmount& claim) { return std::string_view(claim.name) == row.beside; });
-  drive::Driver& game = begin();
-  startAgain(toMidnight() - 40);
-  beside.prepare(game);
-  game.wait(1);
-  closeDialogs();
-  game.wait(0.5);
-  closeDialogs();
+  drive::Driver& game = arriveBeside(beside);
   const int64_t beforeBeside = game.server().account().redDiamond;
   loseTheReplyOf(game, beside);
   ASSERT_NO_FATAL_FAILURE(claimIntoDoubt(beside));

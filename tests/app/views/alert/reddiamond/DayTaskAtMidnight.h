@@ -5,6 +5,8 @@
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdTasks.h"
+#include "app/models/pet/wallet/DiamondLedger.h"
+#include "app/models/pet/wallet/Wallet.h"
 #include "app/utils/ZyTime.h"
 
 namespace lumora {
@@ -25,6 +27,16 @@ class DayTaskAtMidnight : public Base {
     this->watch(3);
     this->closeDialogs();
     this->watch(0.5);
+    this->closeDialogs();
+  }
+
+  /// Watches until the red-diamond balance is known and the longest pause of the balances' asks has passed, then closes
+  /// what shows.
+  void waitForTheBalances() {
+    for (double second = 0; second < 2 * kLongestAskAgainDelay && !this->pets().wallet().knownRedDiamond(); ++second) {
+      this->watch(1);
+    }
+    this->watch(kLongestAskAgainDelay);
     this->closeDialogs();
   }
 
