@@ -280,21 +280,12 @@ TEST_P(ADayTaskAfterMidnightUnderAttackTest, ShowsEachPaymentOnceAndSettles) {
   if ((beside || known) && attack.task) {
     // The task's end after midnight leaves the rise that it shares with the claim beside untold apart: each may show
     // without its figure, but nothing shows that was not paid, nor twice.
-    std::vector<std::string> left = expected;
-    for (const std::string& prize : prizesSeen_) {
-      const auto found = std::ranges::find(left, prize);
-      EXPECT_NE(found, left.end()) << prize << " shown, not paid (or shown twice); paid "
-                                   << testing::PrintToString(expected);
-      if (found != left.end()) left.erase(found);
-    }
+    expectShownOnlyWhatWasPaid(expected);
   } else {
     EXPECT_THAT(prizesSeen_, testing::UnorderedElementsAreArray(expected));
   }
-  EXPECT_EQ(taskSends(), 0u) << "a task's claim sent again once settled";
   EXPECT_EQ(againPaid, attack.again == Again::kNone ? 0 : 100) << "the new day's task paid other than once";
-  EXPECT_FALSE(game.save().contains("kClaimsInDoubt")) << "left in doubt";
-  EXPECT_FALSE(game.save().contains("kPrizesToShow")) << "a prize left waiting";
-  EXPECT_EQ(held(), game.server().account().redDiamond);
+  expectTheTasksSettled();
   EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(game.server().account().redDiamond), ""));
 }
 

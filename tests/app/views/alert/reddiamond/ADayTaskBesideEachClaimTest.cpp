@@ -152,20 +152,12 @@ TEST_P(ADayTaskBesideEachClaimTest, ShowsEachPaymentOnceAndSettles) {
   std::vector<std::string> paid;
   if (taskPaid > 0) paid.push_back(prizeText(taskPaid));
   if (settled != Settled::kAnswered && besidePaid > 0) paid.push_back(prizeText(besidePaid));
-  std::vector<std::string> left = paid;
-  for (const std::string& prize : prizesSeen_) {
-    const auto found = std::ranges::find(left, prize);
-    EXPECT_NE(found, left.end()) << prize << " shown, not paid (or shown twice); paid " << testing::PrintToString(paid);
-    if (found != left.end()) left.erase(found);
-  }
+  expectShownOnlyWhatWasPaid(paid);
   if (taskPaid > 0) {
     EXPECT_GE(std::ranges::count(prizesSeen_, prizeText(taskPaid)), 1)
         << "the task's payment never shown; shown " << testing::PrintToString(prizesSeen_);
   }
-  EXPECT_EQ(calls("recvDayTaskRw").size(), 0u) << "a task's claim sent again once settled";
-  EXPECT_FALSE(game.save().contains("kClaimsInDoubt")) << "left in doubt";
-  EXPECT_FALSE(game.save().contains("kPrizesToShow")) << "a prize left waiting";
-  EXPECT_EQ(held(), game.server().account().redDiamond);
+  expectTheTasksSettled();
   EXPECT_EQ(game.text("HomeMainLayer/labRmb"), getRmbStr(static_cast<double>(game.server().account().redDiamond), ""));
 }
 
@@ -341,19 +333,12 @@ TEST_P(ADayTaskHeldBehindAFailingSettleTest, AsksAtAPaceAndSettlesOnceTheServerI
   closeDialogs();
   watch(2);
   closeDialogs();
-  std::vector<std::string> left{prizeText(taskPaid)};
-  if (besidePaid > 0) left.push_back(prizeText(besidePaid));
-  for (const std::string& prize : prizesSeen_) {
-    const auto found = std::ranges::find(left, prize);
-    EXPECT_NE(found, left.end()) << prize << " shown, not paid (or shown twice)";
-    if (found != left.end()) left.erase(found);
-  }
+  std::vector<std::string> paid{prizeText(taskPaid)};
+  if (besidePaid > 0) paid.push_back(prizeText(besidePaid));
+  expectShownOnlyWhatWasPaid(paid);
   EXPECT_EQ(std::ranges::count(prizesSeen_, prizeText(taskPaid)), 1)
       << "the task's payment shown other than once; shown " << testing::PrintToString(prizesSeen_);
-  EXPECT_EQ(calls("recvDayTaskRw").size(), 0u) << "a task's claim sent again";
-  EXPECT_FALSE(game.save().contains("kClaimsInDoubt")) << "left in doubt";
-  EXPECT_FALSE(game.save().contains("kPrizesToShow")) << "a prize left waiting";
-  EXPECT_EQ(held(), game.server().account().redDiamond);
+  expectTheTasksSettled();
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, ADayTaskHeldBehindAFailingSettleTest, testing::ValuesIn(kFailingRows),

@@ -2,6 +2,12 @@
 // again after midnight.
 #pragma once
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "app/models/Managers.h"
 #include "app/models/advertisement/AdManager.h"
 #include "app/models/advertisement/AdTasks.h"
@@ -38,6 +44,25 @@ class DayTaskAtMidnight : public Base {
     }
     this->watch(kLongestAskAgainDelay);
     this->closeDialogs();
+  }
+
+  /// Each prize that the farm showed is one of `paid`, and none shows more often than it was paid.
+  void expectShownOnlyWhatWasPaid(const std::vector<std::string>& paid) {
+    std::vector<std::string> left = paid;
+    for (const std::string& prize : this->prizesSeen_) {
+      const auto found = std::ranges::find(left, prize);
+      EXPECT_NE(found, left.end()) << prize << " shown, not paid (or shown twice); paid "
+                                   << testing::PrintToString(paid);
+      if (found != left.end()) left.erase(found);
+    }
+  }
+
+  /// No task's claim went again, nothing waits in doubt or to be shown, and the farm's figure is the server's.
+  void expectTheTasksSettled() {
+    EXPECT_EQ(this->calls("recvDayTaskRw").size(), 0u) << "a task's claim sent again once settled";
+    EXPECT_FALSE(this->driver().save().contains("kClaimsInDoubt")) << "left in doubt";
+    EXPECT_FALSE(this->driver().save().contains("kPrizesToShow")) << "a prize left waiting";
+    EXPECT_EQ(this->held(), this->driver().server().account().redDiamond);
   }
 
   /// Seconds from now to the coming midnight.
